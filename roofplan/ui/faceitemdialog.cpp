@@ -11,8 +11,11 @@
 #include "core/unitconverter.h"
 #include "geometry/plate.h"
 #include "localisation/transstring.h"
+#include "localisation/ui/uifont.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "roofplan/faceitemplates.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/yanemen.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -41,6 +44,77 @@ TFaceItemDialog::TFaceItemDialog(QWidget* owner, double planUnit, TFusezu* plan,
     : TTwinFieldDialog(owner, planUnit), plan_(plan), edited_(edited) {}
 
 TFaceItemDialog::~TFaceItemDialog() = default;
+
+bool TFaceItemDialog::Open(const char* formName, bool placed, const TYanemen& face) {
+    setObjectName(QString::fromUtf8(formName));
+    if (!placed) {
+        setResult(QDialog::Rejected);
+        return false;
+    }
+    usable_ = true;
+    ApplyUiFont(this);
+    facePlate_ = face.turned_plate.get();
+    return true;
+}
+
+void TFaceItemDialog::FinishStart() {
+    FillFields();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+std::vector<TTwinFieldDialog::TRowNames> TFaceItemDialog::ClearanceRows() {
+    return {{"Label2", "３：屋根左端からの距離", "edt_xl1", "edt_xl1_p"},
+            {"Label1", "４：屋根右端からの距離", "edt_xl2", "edt_xl2_p"},
+            {"Label4", "５：軒からの水平距離", "edt_yl1", "edt_yl1_p"},
+            {"Label7", "６：棟からの水平距離", "edt_yl2", "edt_yl2_p"}};
+}
+
+std::vector<TTwinFieldDialog::TRowNames> TFaceItemDialog::BoxRows(const char* widthCaption,
+                                                                  const char* depthCaption) {
+    std::vector<TRowNames> rows = {{"Label31", widthCaption, "edt_xw", "edt_xw_p"},
+                                   {"Label33", depthCaption, "edt_yw", "edt_yw_p"}};
+    for (const TRowNames& row : ClearanceRows()) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void TFaceItemDialog::TakeBoxEdits(const std::vector<TRowEdits>& rows,
+                                   FaceItemFields::TBoxField first) {
+    const std::pair<QLineEdit**, QLineEdit**> edits[] = {
+        {&edt_xw, &edt_xw_p},   {&edt_yw, &edt_yw_p},   {&edt_xl1, &edt_xl1_p},
+        {&edt_xl2, &edt_xl2_p}, {&edt_yl1, &edt_yl1_p}, {&edt_yl2, &edt_yl2_p}};
+    std::size_t field = static_cast<std::size_t>(first);
+    for (std::size_t i = 0; i < rows.size() && field < std::size(edits); ++i, ++field) {
+        *edits[field].first = rows[i].Metres;
+        *edits[field].second = rows[i].Modules;
+    }
+}
+
+void TFaceItemDialog::BindBoxFields(std::initializer_list<FaceItemFields::TBoxField> fields,
+                                    const TBoxBinding& binding, bool storeShown) {
+    namespace FF = FaceItemFields;
+    const std::pair<QLineEdit*, QLineEdit*> edits[] = {
+        {edt_xw, edt_xw_p},   {edt_yw, edt_yw_p},   {edt_xl1, edt_xl1_p},
+        {edt_xl2, edt_xl2_p}, {edt_yl1, edt_yl1_p}, {edt_yl2, edt_yl2_p}};
+    for (const FF::TBoxField f : fields) {
+        const auto [metres, modules] = edits[static_cast<std::size_t>(f)];
+        auto get = [value = binding.Value, f] { return value(f); };
+        auto set = [apply = binding.Apply, f](double v) { apply(f, v); };
+        auto range = [rangeOf = binding.Range, f] { return rangeOf(f); };
+        BindLength(metres, get, set, range, storeShown);
+        BindModules(modules, get, set, range, storeShown);
+    }
+}
+
+std::vector<QLabel*> TFaceItemDialog::UnitLabelsOf(std::initializer_list<QLineEdit*> edits) const {
+    std::vector<QLabel*> units;
+    for (QLineEdit* e : edits) {
+        units.push_back(findChild<QLabel*>("lbl_" + e->objectName() + "_unit"));
+    }
+    return units;
+}
 
 TPreviewBox* TFaceItemDialog::MakePreview(QWidget* parent) {
     PB_Image = new TPreviewBox(parent);
@@ -174,6 +248,33 @@ void TFaceItemDialog::DrawPlate(TDvkCanvas& canvas, const Tplate* plate, TColor 
     canvas.Brush.Style = bsSolid;
     canvas.PolygonWorld(points.data(), static_cast<int>(points.size()) - 1);
     canvas.Pen.Width = 1;
+}
+
+double TFaceItemDialog::PaintBoxPlan(TDvkCanvas& canvas, int width, int height,
+                                     const FaceItem::TFaceClearances& box, double faceWidth,
+                                     double faceDepth, double sectionHeight,
+                                     const std::function<void()>& footprint) {
+    const double fw = faceWidth;
+    const double fd = faceDepth;
+    const double s = BeginPreview(canvas, width, height, fw + 1.5 + 1.0 + fd + 1.0,
+                                  std::max(fd, sectionHeight) + 1.5 + 1.0);
+    if (!(s > 0.0)) {
+        return 0.0;
+    }
+    const double f = 14.0 / s;
+    DrawPlate(canvas, facePlate_, kSilver, kShadow);
+    footprint();
+    const FaceItem::TFaceClearances& c = box;
+    ChainAlongX(canvas, -0.5, {0.0, c.LeftClearance, c.LeftClearance + c.Width, fw}, {3, 1, 4}, f);
+    ChainAlongY(canvas, -0.5, {0.0, c.EavesClearance, c.EavesClearance + c.Depth, fd}, {5, 2, 6},
+                f);
+    return s;
+}
+
+void TFaceItemDialog::HeightMark(TDvkCanvas& canvas, double x, double y0, double y1) {
+    canvas.LineWorld(x + 0.5, y0, x + 0.5, y1, kShadow, 1);
+    canvas.LineWorld(x + 0.3, y0, x + 0.7, y0);
+    canvas.LineWorld(x + 0.3, y1, x + 0.7, y1);
 }
 
 void TFaceItemDialog::Paint(TCanvas& canvas, const TRect& rect) {

@@ -8,7 +8,6 @@
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
-#include "localisation/ui/uifont.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "platform/locale.h"
 #include "roofplan/fusezu.h"
@@ -29,18 +28,11 @@ namespace FF = FaceItemFields;
 TFsz_Demado_frm::TFsz_Demado_frm(QWidget* owner, bool startInMetres, double planUnit,
                                  const TYanemen& face, TDemado* edited, TFusezu* plan)
     : TFaceItemDialog(owner, planUnit, plan, edited) {
-    setObjectName(QStringLiteral("TFsz_Demado_frm"));
-    if (!edited || edited->DormerKind < 0) {
-        setResult(QDialog::Rejected);
+    if (!Open("TFsz_Demado_frm", edited && edited->DormerKind >= 0, face)) {
         return;
     }
-    usable_ = true;
-    ApplyUiFont(this);
-    copy_.CopyFrom(*edited);
-    copy_.FitToFace(face);
-    FF::Refresh(copy_);
+    TakeWorkingCopy(copy_, *edited, face);
     face_ = &face;
-    facePlate_ = face.turned_plate.get();
     Build(startInMetres);
     Translation::Translate("TFsz_Demado_frm", this);
     if (!Platform::IsJapaneseEdition()) {
@@ -50,17 +42,11 @@ TFsz_Demado_frm::TFsz_Demado_frm(QWidget* owner, bool startInMetres, double plan
         findChild<QLabel*>(QStringLiteral("Label5"))->hide();
     }
     SetUnitLabel();
-    std::vector<QLabel*> units;
-    for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl2, edt_height0,
-                         Edt_rof_w, Edt_rof_l}) {
-        units.push_back(findChild<QLabel*>("lbl_" + e->objectName() + "_unit"));
-    }
-    SetUnitLabels(units);
+    SetUnitLabels(UnitLabelsOf({edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl2, edt_height0,
+                                Edt_rof_w, Edt_rof_l}));
     AlignEdits();
     SetEditRightAligned(edt_height0);
-    FillFields();
-    adjustSize();
-    setFixedSize(sizeHint());
+    FinishStart();
 }
 
 void TFsz_Demado_frm::Build(bool startInMetres) {
@@ -72,22 +58,11 @@ void TFsz_Demado_frm::Build(bool startInMetres) {
     down->addLayout(across);
 
     std::vector<TRowEdits> rows;
-    QWidget* sizes = MakeTwinBlock(
-        this, "edt_m1_pnl", "edt_p1_pnl",
-        {{"Label31", "１：ドーマーの幅", "edt_xw", "edt_xw_p"},
-         {"Label33", "２：ドーマーの奥行", "edt_yw", "edt_yw_p"},
-         {"Label2", "３：屋根左端からの距離", "edt_xl1", "edt_xl1_p"},
-         {"Label1", "４：屋根右端からの距離", "edt_xl2", "edt_xl2_p"},
-         {"Label4", "５：軒からの水平距離", "edt_yl1", "edt_yl1_p"},
-         {"Label7", "６：棟からの水平距離", "edt_yl2", "edt_yl2_p"}},
-        rows, &edt_m1_pnl, &edt_p1_pnl);
+    QWidget* sizes =
+        MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl",
+                      BoxRows("１：ドーマーの幅", "２：ドーマーの奥行"), rows, &edt_m1_pnl, &edt_p1_pnl);
     across->addWidget(sizes, 0, Qt::AlignTop);
-    edt_xw = rows[0].Metres, edt_xw_p = rows[0].Modules;
-    edt_yw = rows[1].Metres, edt_yw_p = rows[1].Modules;
-    edt_xl1 = rows[2].Metres, edt_xl1_p = rows[2].Modules;
-    edt_xl2 = rows[3].Metres, edt_xl2_p = rows[3].Modules;
-    edt_yl1 = rows[4].Metres, edt_yl1_p = rows[4].Modules;
-    edt_yl2 = rows[5].Metres, edt_yl2_p = rows[5].Modules;
+    TakeBoxEdits(rows, FF::TBoxField::Width);
 
     auto* middle = new QVBoxLayout();
     across->addLayout(middle);
@@ -137,21 +112,9 @@ void TFsz_Demado_frm::Build(bool startInMetres) {
     unitPanels_ = {{edt_m1_pnl, false}, {edt_p1_pnl, true}, {edt_m2_pnl, false},
                    {edt_p2_pnl, true}};
     TDemado& c = copy_;
-    const struct {
-        QLineEdit* metres;
-        QLineEdit* modules;
-        FF::TBoxField field;
-    } boxes[] = {{edt_xw, edt_xw_p, FF::TBoxField::Width},  {edt_yw, edt_yw_p, FF::TBoxField::Depth},
-                 {edt_xl1, edt_xl1_p, FF::TBoxField::Left}, {edt_xl2, edt_xl2_p, FF::TBoxField::Right},
-                 {edt_yl1, edt_yl1_p, FF::TBoxField::Eaves}, {edt_yl2, edt_yl2_p, FF::TBoxField::Ridge}};
-    for (const auto& b : boxes) {
-        const FF::TBoxField f = b.field;
-        auto get = [&c, f] { return FF::BoxFieldValue(c, f); };
-        auto set = [&c, f](double v) { FF::ApplyBoxField(c, f, v); };
-        auto range = [&c, f] { return FF::BoxFieldRange(c, f); };
-        BindLength(b.metres, get, set, range);
-        BindModules(b.modules, get, set, range);
-    }
+    BindBoxFields({FF::TBoxField::Width, FF::TBoxField::Depth, FF::TBoxField::Left,
+                   FF::TBoxField::Right, FF::TBoxField::Eaves, FF::TBoxField::Ridge},
+                  BoxRulesOf(c));
     for (auto [metres, modules, side] :
          {std::tuple{Edt_rof_w, Edt_rof_w_p, FF::TOverhang::Side},
           std::tuple{Edt_rof_l, Edt_rof_l_p, FF::TOverhang::Front}}) {
@@ -193,18 +156,14 @@ void TFsz_Demado_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
     const double fw = c.FaceWidth;
     const double fd = c.FaceDepth;
     const double rise = c.RidgeZ - c.EavesZ;
-    const double s = BeginPreview(canvas, width, height, fw + 1.5 + 1.0 + fd + 1.0,
-                                  std::max(fd, rise) + 1.5 + 1.0);
+    const double s = PaintBoxPlan(canvas, width, height, c, fw, fd, rise, [&] {
+        DrawPlate(canvas, c.OutlineFacePlate.get(), kGray, kTeal);
+    });
     if (!(s > 0.0)) {
         return;
     }
     const double f = 14.0 / s;
-    DrawPlate(canvas, facePlate_, kSilver, kShadow);
-    DrawPlate(canvas, c.OutlineFacePlate.get(), kGray, kTeal);
     const double ay = c.CornerA.y;
-    ChainAlongX(canvas, -0.5, {0.0, c.LeftClearance, c.LeftClearance + c.Width, fw}, {3, 1, 4}, f);
-    ChainAlongY(canvas, -0.5, {0.0, c.EavesClearance, c.EavesClearance + c.Depth, fd}, {5, 2, 6},
-                f);
 
     // The section through the slope: depths drawn across from X0.
     const double t = std::tan(c.FaceSlope);
@@ -219,9 +178,7 @@ void TFsz_Demado_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
     canvas.LineWorld(x0 + ay, eaves, x0 + c.CornerB.y, eaves);
     canvas.LineWorld(x0 + ay + c.FrontOverhang, eaves, x0 + ay + c.FrontOverhang, foot);
     ChainAlongX(canvas, -0.5, {x0, x0 + ay, meet, x0 + fd}, {5, 2, 6}, f);
-    canvas.LineWorld(x0 + fd + 0.5, fd * t, x0 + fd + 0.5, -0.5, kShadow, 1);
-    canvas.LineWorld(x0 + fd + 0.3, fd * t, x0 + fd + 0.7, fd * t);
-    canvas.LineWorld(x0 + fd + 0.3, -0.5, x0 + fd + 0.7, -0.5);
+    HeightMark(canvas, x0 + fd, fd * t, -0.5);
     canvas.TextOutWorldFormat(x0 + ay - f, (rise + foot) / 2 + f / 2, clBlack, "%d", 9);
     canvas.TextOutWorldFormat(meet + 0.2, (rise + eaves) / 2 + f / 2, clBlack, "%d", 10);
     canvas.TextOutWorldFormat(x0 + fd + 0.4, (rise - 0.5) / 2 + f / 2, clBlack, "%d", 7);

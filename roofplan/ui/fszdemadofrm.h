@@ -15,8 +15,7 @@ public:
     TFsz_Demado_frm(QWidget* owner, bool startInMetres, double planUnit, const TYanemen& face,
                     TDemado* edited, TFusezu* plan);
 
-    QLineEdit *edt_xw, *edt_xw_p, *edt_yw, *edt_yw_p, *edt_xl1, *edt_xl1_p, *edt_xl2, *edt_xl2_p;
-    QLineEdit *edt_yl1, *edt_yl1_p, *edt_yl2, *edt_yl2_p, *edt_height0;
+    QLineEdit* edt_height0 = nullptr;
     QLineEdit *Edt_rof_w, *Edt_rof_w_p, *Edt_rof_l, *Edt_rof_l_p, *Edt_kobai_sun, *Edt_kobai_deg;
     QWidget* Panel1 = nullptr;
     QWidget* kobetu_pnl = nullptr;
@@ -41,5 +40,4 @@ private:
 
     TDemado copy_;
     const TYanemen* face_ = nullptr;
-    const Tplate* facePlate_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "core/dvkcanvas.h"
 #include "core/ui/previewbox.h"
 #include "localisation/ui/formtranslation.h"
-#include "localisation/ui/uifont.h"
 #include "roofplan/yanemen.h"
 
 #include <QHBoxLayout>
@@ -18,59 +17,32 @@ namespace FF = FaceItemFields;
 
 TFsz_Entotu_frm::TFsz_Entotu_frm(QWidget* owner, bool startInMetres, double planUnit,
                                  const TYanemen& face, TEntotu* edited, TFusezu* plan)
-    : TFaceItemDialog(owner, planUnit, plan, edited) {
-    setObjectName(QStringLiteral("TFsz_Entotu_frm"));
-    if (!edited || edited->ObstacleKind < 0) {
-        setResult(QDialog::Rejected);
-        return;
-    }
-    usable_ = true;
-    ApplyUiFont(this);
-    copy_.CopyFrom(*edited);
-    copy_.FitToFace(face);
-    FF::Refresh(copy_);
-    facePlate_ = face.turned_plate.get();
-    Build(startInMetres, false);
-    Translation::Translate("TFsz_Entotu_frm", this);
-    Finish();
-}
+    : TFsz_Entotu_frm(owner, startInMetres, planUnit, face, edited, plan, false) {}
 
 TFsz_Entotu_frm::TFsz_Entotu_frm(QWidget* owner, bool startInMetres, double planUnit,
-                                 const TYanemen& face, TEntotu* edited, TFusezu* plan, TBuilding)
+                                 const TYanemen& face, TEntotu* edited, TFusezu* plan,
+                                 bool building)
     : TFaceItemDialog(owner, planUnit, plan, edited) {
-    setObjectName(QStringLiteral("TFsz_Entotu_Bil_frm"));
-    if (!edited || edited->ObstacleKind < 0) {
-        setResult(QDialog::Rejected);
+    if (!Open(building ? "TFsz_Entotu_Bil_frm" : "TFsz_Entotu_frm",
+              edited && edited->ObstacleKind >= 0, face)) {
         return;
     }
-    usable_ = true;
-    ApplyUiFont(this);
-    copy_.CopyFrom(*edited);
-    copy_.FitToFace(face);
-    FF::Refresh(copy_);
-    facePlate_ = face.turned_plate.get();
-    Build(startInMetres, true);
+    TakeWorkingCopy(copy_, *edited, face);
+    Build(startInMetres, building);
     // The chimney's texts, then the building's own where it has them.
     Translation::Translate("TFsz_Entotu_frm", this);
-    Translation::Translate("TFsz_Entotu_Bil_frm", this);
-    Finish();
-}
-
-void TFsz_Entotu_frm::Finish() {
-    SetUnitLabel();
-    std::vector<QLabel*> units;
-    for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl2, edt_height0,
-                         edt_height1, edt_height2}) {
-        units.push_back(findChild<QLabel*>("lbl_" + e->objectName() + "_unit"));
+    if (building) {
+        Translation::Translate("TFsz_Entotu_Bil_frm", this);
     }
+    SetUnitLabel();
+    const std::vector<QLabel*> units = UnitLabelsOf(
+        {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl2, edt_height0, edt_height1, edt_height2});
     SetUnitLabels(units);
-    if (objectName() == QLatin1String("TFsz_Entotu_Bil_frm")) {
+    if (building) {
         units.back()->setText(QStringLiteral("°"));
     }
     AlignEdits();
-    FillFields();
-    adjustSize();
-    setFixedSize(sizeHint());
+    FinishStart();
 }
 
 void TFsz_Entotu_frm::Build(bool startInMetres, bool building) {
@@ -80,20 +52,10 @@ void TFsz_Entotu_frm::Build(bool startInMetres, bool building) {
     down->addLayout(across);
     std::vector<TRowEdits> rows;
     across->addWidget(MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl",
-                                    {{"Label31", "１：煙突の幅", "edt_xw", "edt_xw_p"},
-                                     {"Label33", "２：煙突の奥行", "edt_yw", "edt_yw_p"},
-                                     {"Label2", "３：屋根左端からの距離", "edt_xl1", "edt_xl1_p"},
-                                     {"Label1", "４：屋根右端からの距離", "edt_xl2", "edt_xl2_p"},
-                                     {"Label4", "５：軒からの水平距離", "edt_yl1", "edt_yl1_p"},
-                                     {"Label7", "６：棟からの水平距離", "edt_yl2", "edt_yl2_p"}},
-                                    rows, &edt_m1_pnl, &edt_p1_pnl),
+                                    BoxRows("１：煙突の幅", "２：煙突の奥行"), rows, &edt_m1_pnl,
+                                    &edt_p1_pnl),
                       0, Qt::AlignTop);
-    edt_xw = rows[0].Metres, edt_xw_p = rows[0].Modules;
-    edt_yw = rows[1].Metres, edt_yw_p = rows[1].Modules;
-    edt_xl1 = rows[2].Metres, edt_xl1_p = rows[2].Modules;
-    edt_xl2 = rows[3].Metres, edt_xl2_p = rows[3].Modules;
-    edt_yl1 = rows[4].Metres, edt_yl1_p = rows[4].Modules;
-    edt_yl2 = rows[5].Metres, edt_yl2_p = rows[5].Modules;
+    TakeBoxEdits(rows, FF::TBoxField::Width);
     std::vector<TRowEdits> heights;
     across->addWidget(MakeTwinBlock(this, "Panel1", nullptr,
                                     {{"Label9", "７：地面からの高さ", "edt_height0", nullptr},
@@ -121,28 +83,14 @@ void TFsz_Entotu_frm::Build(bool startInMetres, bool building) {
     }
 
     TEntotu& c = copy_;
-    const struct {
-        QLineEdit* metres;
-        QLineEdit* modules;
-        FF::TBoxField field;
-    } boxes[] = {{edt_xw, edt_xw_p, FF::TBoxField::Width},  {edt_yw, edt_yw_p, FF::TBoxField::Depth},
-                 {edt_xl1, edt_xl1_p, FF::TBoxField::Left}, {edt_xl2, edt_xl2_p, FF::TBoxField::Right},
-                 {edt_yl1, edt_yl1_p, FF::TBoxField::Eaves}, {edt_yl2, edt_yl2_p, FF::TBoxField::Ridge}};
-    for (const auto& b : boxes) {
-        const FF::TBoxField f = b.field;
-        auto get = [&c, f] { return FF::BoxFieldValue(c, f); };
-        std::function<void(double)> set;
-        std::function<FF::TRange()> range;
-        if (building) {
-            set = [&c, f](double v) { FF::ApplyStructureField(c, f, v); };
-            range = [&c, f] { return FF::StructureFieldRange(c, f); };
-        } else {
-            set = [&c, f](double v) { FF::ApplyBoxField(c, f, v); };
-            range = [&c, f] { return FF::BoxFieldRange(c, f); };
-        }
-        BindLength(b.metres, get, set, range);
-        BindModules(b.modules, get, set, range);
+    TBoxBinding rules = BoxRulesOf(c);
+    if (building) {
+        rules.Apply = [&c](FF::TBoxField f, double v) { FF::ApplyStructureField(c, f, v); };
+        rules.Range = [&c](FF::TBoxField f) { return FF::StructureFieldRange(c, f); };
     }
+    BindBoxFields({FF::TBoxField::Width, FF::TBoxField::Depth, FF::TBoxField::Left,
+                   FF::TBoxField::Right, FF::TBoxField::Eaves, FF::TBoxField::Ridge},
+                  rules);
     const auto height = [&](QLineEdit* edit, FF::THeight which, bool roofRange) {
         BindLength(
             edit, [&c, which] { return FF::HeightValue(c, which); },
@@ -171,18 +119,14 @@ void TFsz_Entotu_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
     const double fw = c.FaceWidth;
     const double fd = c.FaceDepth;
     const double top = c.TopHeight - c.EavesZ;
-    const double s = BeginPreview(canvas, width, height, fw + 1.5 + 1.0 + fd + 1.0,
-                                  std::max(fd, top) + 1.5 + 1.0);
+    const double s = PaintBoxPlan(canvas, width, height, c, fw, fd, top, [&] {
+        canvas.RectangleStyledWorld(c.CornerA.x, c.CornerA.y, c.CornerB.x, c.CornerB.y, 3, kTeal,
+                                    kGray, bsSolid);
+    });
     if (!(s > 0.0)) {
         return;
     }
     const double f = 14.0 / s;
-    DrawPlate(canvas, facePlate_, kSilver, kShadow);
-    canvas.RectangleStyledWorld(c.CornerA.x, c.CornerA.y, c.CornerB.x, c.CornerB.y, 3, kTeal, kGray,
-                                bsSolid);
-    ChainAlongX(canvas, -0.5, {0.0, c.LeftClearance, c.LeftClearance + c.Width, fw}, {3, 1, 4}, f);
-    ChainAlongY(canvas, -0.5, {0.0, c.EavesClearance, c.EavesClearance + c.Depth, fd}, {5, 2, 6},
-                f);
 
     const double t = std::tan(c.FaceTilt);
     const double x0 = fw + 1.0;
@@ -195,9 +139,7 @@ void TFsz_Entotu_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
     canvas.LineWorld(front, top, x0 + c.CornerA.y, za);
     canvas.LineWorld(back, top, back, zb);
     ChainAlongX(canvas, -0.5, {x0, front, back, x0 + fd}, {5, 2, 6}, f);
-    canvas.LineWorld(x0 + fd + 0.5, -0.5, x0 + fd + 0.5, top, kShadow, 1);
-    canvas.LineWorld(x0 + fd + 0.3, -0.5, x0 + fd + 0.7, -0.5);
-    canvas.LineWorld(x0 + fd + 0.3, top, x0 + fd + 0.7, top);
+    HeightMark(canvas, x0 + fd, -0.5, top);
     canvas.TextOutWorldFormat(front - f, (top + za) / 2 + f / 2, clBlack, "%d", 8);
     canvas.TextOutWorldFormat(back + 0.2, (top + zb) / 2 + f / 2, clBlack, "%d", 9);
     canvas.TextOutWorldFormat(x0 + fd + 0.4, (top - 0.5) / 2 + f / 2, clBlack, "%d", 7);
@@ -205,7 +147,7 @@ void TFsz_Entotu_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
 
 TFsz_Entotu_Bil_frm::TFsz_Entotu_Bil_frm(QWidget* owner, bool startInMetres, double planUnit,
                                          const TYanemen& face, TEntotu* edited, TFusezu* plan)
-    : TFsz_Entotu_frm(owner, startInMetres, planUnit, face, edited, plan, TBuilding{}) {}
+    : TFsz_Entotu_frm(owner, startInMetres, planUnit, face, edited, plan, true) {}
 
 void TFsz_Entotu_Bil_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
     const TEntotu& c = copy_;
@@ -255,9 +197,7 @@ void TFsz_Entotu_Bil_frm::PaintPreview(TDvkCanvas& canvas, int width, int height
     canvas.CircleWorld(x0 + pa.y, 1, 2.0 / s, clBlack, 1, psSolid, clBlack, bsSolid);
     canvas.SetPen(psSolid, 1, kShadow);
     ChainAlongX(canvas, -0.5, {x0, x0 + pa.y, x0 + my}, {5, 6}, t);
-    canvas.LineWorld(x0 + my + 0.5, 0, x0 + my + 0.5, top);
-    canvas.LineWorld(x0 + my + 0.3, 0, x0 + my + 0.7, 0);
-    canvas.LineWorld(x0 + my + 0.3, top, x0 + my + 0.7, top);
+    HeightMark(canvas, x0 + my, 0.0, top);
     canvas.TextOutWorldFormat(x0 + my + 0.5 + t / 2, top / 2 + t / 2, clBlack, "%d", 7);
     canvas.TextOutWorldFormat(x0 + pw.y - t / 2, (1 + top) / 2 + t / 2, clBlack, "%d", 8);
 }

@@ -658,7 +658,7 @@ void TFsz_Panel_Bil_frm::PaintPreview(TDvkCanvas& canvas, int width, int height)
         return;
     }
     const double th = 14.0 / s;
-    DrawPlate(canvas, faceOutline_, kSilver, kShadow);
+    DrawPlate(canvas, facePlate_, kSilver, kShadow);
     const auto outline = [](const TF_Panel* a) { return a->cells[0].face_plate.get(); };
     for (const TF_Panel* a : work_panels) {
         if (a != &w && a->group_no != w.group_no) {

@@ -8,7 +8,6 @@
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/stdcontrols.h"
-#include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "roofplan/yanemen.h"
@@ -41,39 +40,28 @@ constexpr TColor kButtonFaceColor = 0xF0F0F0;
 TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput,
                                double unitP, const TYanemen& face, TF_Panel* edited,
                                TFusezu* plan)
-    : TFaceItemDialog(owner, unitP, plan, edited), copy_(-1), moduleDb_(moduleDb) {
-    setObjectName(QStringLiteral("TFsz_Panel_frm"));
-    if (!edited || edited->type < 0) {
-        setResult(QDialog::Rejected);
-        return;
+    : TFsz_Panel_frm(owner, moduleDb, metreInput, unitP, face, edited, plan, true) {
+    if (usable_) {
+        FinishStart();
     }
-    Start(face, metreInput, true);
-    FillFields();
-    adjustSize();
-    setFixedSize(sizeHint());
 }
 
 TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput,
                                double unitP, const TYanemen& face, TF_Panel* edited,
                                TFusezu* plan, TUnbound)
+    : TFsz_Panel_frm(owner, moduleDb, metreInput, unitP, face, edited, plan, false) {}
+
+TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput,
+                               double unitP, const TYanemen& face, TF_Panel* edited,
+                               TFusezu* plan, bool bind)
     : TFaceItemDialog(owner, unitP, plan, edited), copy_(-1), moduleDb_(moduleDb) {
-    setObjectName(QStringLiteral("TFsz_Panel_frm"));
-    if (!edited || edited->type < 0) {
-        setResult(QDialog::Rejected);
+    if (!Open("TFsz_Panel_frm", edited && edited->type >= 0, face)) {
         return;
     }
-    Start(face, metreInput, false);
-}
-
-void TFsz_Panel_frm::Start(const TYanemen& face, bool metreInput, bool bind) {
-    const TF_Panel* edited = static_cast<const TF_Panel*>(edited_);
-    usable_ = true;
-    ApplyUiFont(this);
     copy_ = *edited;
     copy_.SetFaceGeometry(face.GetPanelFace());
     longSide_ = std::max(copy_.mdl_xw, copy_.mdl_yw);
     shortSide_ = std::min(copy_.mdl_xw, copy_.mdl_yw);
-    faceOutline_ = face.turned_plate.get();
     Build(metreInput, bind);
     choice_->Maker = copy_.maker;
     choice_->Model = copy_.kata;
@@ -92,12 +80,8 @@ void TFsz_Panel_frm::Start(const TYanemen& face, bool metreInput, bool bind) {
         Panel_Kata_cmb->setEnabled(false);
     }
     SetUnitLabel();
-    std::vector<QLabel*> units;
-    for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl1_2, edt_yl2, edt_yl2_2,
-                         edt_mdl_xw, edt_mdl_yw}) {
-        units.push_back(findChild<QLabel*>("lbl_" + e->objectName() + "_unit"));
-    }
-    SetUnitLabels(units);
+    SetUnitLabels(UnitLabelsOf({edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl1_2, edt_yl2,
+                                edt_yl2_2, edt_mdl_xw, edt_mdl_yw}));
     const bool metric = GlobalUnitConverter().IsMetric();
     for (QLineEdit* e : {Edt_pitch_LR, Edt_pitch_UD}) {
         findChild<QLabel*>("lbl_" + e->objectName() + "_unit")
@@ -134,24 +118,16 @@ void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
                            sizes, &sizeM, &sizeP);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setEnabled(false);
-    edt_xw = sizes[0].Metres, edt_xw_p = sizes[0].Modules;
-    edt_yw = sizes[1].Metres, edt_yw_p = sizes[1].Modules;
+    TakeBoxEdits(sizes, FF::TBoxField::Width);
     left->addWidget(Panel1);
     std::vector<TRowEdits> rows;
-    left->addWidget(MakeTwinBlock(
-        this, "edt_m1_pnl", "edt_p1_pnl",
-        {{"Label2", "３：屋根左端からの距離", "edt_xl1", "edt_xl1_p"},
-         {"Label1", "４：屋根右端からの距離", "edt_xl2", "edt_xl2_p"},
-         {"Label4", "５：軒からの水平距離", "edt_yl1", "edt_yl1_p"},
-         {"Label7", "６：棟からの水平距離", "edt_yl2", "edt_yl2_p"},
-         // The slope distances have no P twin: below, so the twins stay in line.
-         {"Label5", "( 軒からの斜面距離", "edt_yl1_2", nullptr},
-         {"Label8", "( 棟からの斜面距離", "edt_yl2_2", nullptr}},
-        rows, &edt_m1_pnl, &edt_p1_pnl));
-    edt_xl1 = rows[0].Metres, edt_xl1_p = rows[0].Modules;
-    edt_xl2 = rows[1].Metres, edt_xl2_p = rows[1].Modules;
-    edt_yl1 = rows[2].Metres, edt_yl1_p = rows[2].Modules;
-    edt_yl2 = rows[3].Metres, edt_yl2_p = rows[3].Modules;
+    std::vector<TRowNames> distances = ClearanceRows();
+    // The slope distances have no P twin: below, so the twins stay in line.
+    distances.push_back({"Label5", "( 軒からの斜面距離", "edt_yl1_2", nullptr});
+    distances.push_back({"Label8", "( 棟からの斜面距離", "edt_yl2_2", nullptr});
+    left->addWidget(
+        MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl", distances, rows, &edt_m1_pnl, &edt_p1_pnl));
+    TakeBoxEdits(rows, FF::TBoxField::Left);
     edt_yl1_2 = rows[4].Metres;
     edt_yl2_2 = rows[5].Metres;
     for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl1_2, edt_yl2, edt_yl2_2,
@@ -393,7 +369,7 @@ void TFsz_Panel_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
         return;
     }
     const double th = 14.0 / s;
-    DrawPlate(canvas, faceOutline_, kSilver, kShadow);
+    DrawPlate(canvas, facePlate_, kSilver, kShadow);
     const double k = std::cos(c.face_slope);
     for (const TPlanModule& cell : c.cells) {
         if (!cell.IsUsed() || !cell.face_plate || cell.face_plate->GetPointCount() < 3) {

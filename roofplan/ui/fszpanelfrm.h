@@ -26,9 +26,8 @@ public:
                    const TYanemen& face, TF_Panel* edited, TFusezu* plan);
     ~TFsz_Panel_frm() override;
 
-    QLineEdit *edt_xw, *edt_xw_p, *edt_yw, *edt_yw_p;
-    QLineEdit *edt_xl1, *edt_xl1_p, *edt_xl2, *edt_xl2_p;
-    QLineEdit *edt_yl1, *edt_yl1_p, *edt_yl1_2, *edt_yl2, *edt_yl2_p, *edt_yl2_2;
+    // The distances from the eaves and the ridge along the slope.
+    QLineEdit *edt_yl1_2 = nullptr, *edt_yl2_2 = nullptr;
     QLineEdit *Edt_pitch_LR = nullptr, *Edt_pitch_UD = nullptr;
     QLineEdit *edt_mdl_xw = nullptr, *edt_mdl_yw = nullptr, *Edt_maisu = nullptr;
     QWidget* Panel1 = nullptr;
@@ -59,7 +58,6 @@ protected:
     virtual void DirectionClicked();
 
     TF_Panel copy_;
-    const Tplate* faceOutline_ = nullptr;
     const Tpv* moduleDb_;
     // The maker and model lists.
     std::unique_ptr<TModuleChoice> choice_;
@@ -68,7 +66,8 @@ protected:
 
 private:
     // bind: the array dialog's fields; the rack dialog binds its own.
-    void Start(const TYanemen& face, bool metreInput, bool bind);
+    TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreInput, double unitP,
+                   const TYanemen& face, TF_Panel* edited, TFusezu* plan, bool bind);
     void Build(bool metreInput, bool bind);
     void BindDistances();
 

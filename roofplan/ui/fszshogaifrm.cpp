@@ -10,7 +10,6 @@
 #include "geometry/plate.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
-#include "localisation/ui/uifont.h"
 #include "objectdialogs/ui/outlinegridcontrols.h"
 #include "roofplan/yanemen.h"
 
@@ -50,27 +49,17 @@ bool IsEditingCell(const QTableWidget* grid) {
 TFsz_Shogai_frm::TFsz_Shogai_frm(QWidget* owner, TFusezu* plan, TShogai* edited,
                                  const TYanemen& face, double planUnit, bool startInMetres)
     : TFaceItemDialog(owner, planUnit, plan, edited) {
-    setObjectName(QStringLiteral("TFsz_Shogai_frm"));
-    if (!edited || edited->RoofNumber < 0) {
-        setResult(QDialog::Rejected);
+    if (!Open("TFsz_Shogai_frm", edited && edited->RoofNumber >= 0, face)) {
         return;
     }
-    usable_ = true;
-    ApplyUiFont(this);
     edit_ = std::make_unique<TShogaiEdit>(*edited, face, planUnit);
     edit_->Modules = !startInMetres;
     Build(startInMetres);
     Translation::Translate("TFsz_Shogai_frm", this);
     SetUnitLabel();
-    std::vector<QLabel*> units;
-    for (QLineEdit* e : {edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl2}) {
-        units.push_back(findChild<QLabel*>("lbl_" + e->objectName() + "_unit"));
-    }
-    SetUnitLabels(units);
+    SetUnitLabels(UnitLabelsOf({edt_xw, edt_yw, edt_xl1, edt_xl2, edt_yl1, edt_yl2}));
     AlignEdits();
-    FillFields();
-    adjustSize();
-    setFixedSize(sizeHint());
+    FinishStart();
 }
 
 TFsz_Shogai_frm::~TFsz_Shogai_frm() = default;
@@ -137,20 +126,12 @@ void TFsz_Shogai_frm::Build(bool startInMetres) {
                                        {"Label33", "２：設置禁止エリアの奥行", "edt_yw", "edt_yw_p"}},
                                       sizes, nullptr, nullptr));
     Panel1->setEnabled(false);
-    edt_xw = sizes[0].Metres, edt_xw_p = sizes[0].Modules;
-    edt_yw = sizes[1].Metres, edt_yw_p = sizes[1].Modules;
+    TakeBoxEdits(sizes, FF::TBoxField::Width);
     middle->addWidget(Panel1);
     std::vector<TRowEdits> clearances;
-    middle->addWidget(MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl",
-                                    {{"Label2", "３：屋根左端からの距離", "edt_xl1", "edt_xl1_p"},
-                                     {"Label1", "４：屋根右端からの距離", "edt_xl2", "edt_xl2_p"},
-                                     {"Label4", "５：軒からの水平距離", "edt_yl1", "edt_yl1_p"},
-                                     {"Label7", "６：棟からの水平距離", "edt_yl2", "edt_yl2_p"}},
-                                    clearances, &edt_m1_pnl, &edt_p1_pnl));
-    edt_xl1 = clearances[0].Metres, edt_xl1_p = clearances[0].Modules;
-    edt_xl2 = clearances[1].Metres, edt_xl2_p = clearances[1].Modules;
-    edt_yl1 = clearances[2].Metres, edt_yl1_p = clearances[2].Modules;
-    edt_yl2 = clearances[3].Metres, edt_yl2_p = clearances[3].Modules;
+    middle->addWidget(MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl", ClearanceRows(), clearances,
+                                    &edt_m1_pnl, &edt_p1_pnl));
+    TakeBoxEdits(clearances, FF::TBoxField::Left);
     for (QLineEdit* e : {edt_xw_p, edt_yw_p, edt_xl1_p, edt_xl2_p, edt_yl1_p, edt_yl2_p}) {
         e->setMaxLength(12);
     }
@@ -169,28 +150,19 @@ void TFsz_Shogai_frm::Build(bool startInMetres) {
 
 void TFsz_Shogai_frm::BindFields() {
     TShogaiEdit& e = *edit_;
-    for (auto [metres, modules, field] : {std::tuple{edt_xw, edt_xw_p, FF::TBoxField::Width},
-                                          std::tuple{edt_yw, edt_yw_p, FF::TBoxField::Depth}}) {
-        // Shown only: their panel is disabled.
-        auto get = [&e, f = field] { return e.FieldValue(f); };
-        auto none = [](double) {};
-        auto all = [] { return FF::TRange{0.0, 1e300}; };
-        BindLength(metres, get, none, all, false);
-        BindModules(modules, get, none, all, false);
-    }
-    for (auto [metres, modules, field] : {std::tuple{edt_xl1, edt_xl1_p, FF::TBoxField::Left},
-                                          std::tuple{edt_xl2, edt_xl2_p, FF::TBoxField::Right},
-                                          std::tuple{edt_yl1, edt_yl1_p, FF::TBoxField::Eaves},
-                                          std::tuple{edt_yl2, edt_yl2_p, FF::TBoxField::Ridge}}) {
-        const FF::TBoxField f = field;
-        auto get = [&e, f] { return e.FieldValue(f); };
-        auto set = [&e, f](double v) { e.ApplyClearance(f, v); };
-        auto range = [&e, f] { return e.ClearanceRange(f); };
-        // A clearance moves the area from where it is: storing the shown,
-        // rounded value once more would move it again.
-        BindLength(metres, get, set, range, false);
-        BindModules(modules, get, set, range, false);
-    }
+    const auto value = [&e](FF::TBoxField f) { return e.FieldValue(f); };
+    // Shown only: their panel is disabled.
+    BindBoxFields({FF::TBoxField::Width, FF::TBoxField::Depth},
+                  {value, [](FF::TBoxField, double) {},
+                   [](FF::TBoxField) { return FF::TRange{0.0, 1e300}; }},
+                  false);
+    // A clearance moves the area from where it is: storing the shown, rounded
+    // value once more would move it again.
+    BindBoxFields({FF::TBoxField::Left, FF::TBoxField::Right, FF::TBoxField::Eaves,
+                   FF::TBoxField::Ridge},
+                  {value, [&e](FF::TBoxField f, double v) { e.ApplyClearance(f, v); },
+                   [&e](FF::TBoxField f) { return e.ClearanceRange(f); }},
+                  false);
 }
 
 void TFsz_Shogai_frm::FillFields() {

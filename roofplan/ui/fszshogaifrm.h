@@ -25,9 +25,6 @@ public:
     TStringGrid* SGrid = nullptr;
     QLabel* Label9 = nullptr;
     QWidget* Panel1 = nullptr;
-    QLineEdit *edt_xw = nullptr, *edt_xw_p = nullptr, *edt_yw = nullptr, *edt_yw_p = nullptr;
-    QLineEdit *edt_xl1 = nullptr, *edt_xl1_p = nullptr, *edt_xl2 = nullptr, *edt_xl2_p = nullptr;
-    QLineEdit *edt_yl1 = nullptr, *edt_yl1_p = nullptr, *edt_yl2 = nullptr, *edt_yl2_p = nullptr;
     QMenu* PopupMenu = nullptr;
     QAction *CutItem = nullptr, *CopyItem = nullptr, *PasteItem = nullptr, *InsertItem = nullptr,
             *DeleteItem = nullptr;

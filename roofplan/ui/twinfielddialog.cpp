@@ -59,7 +59,7 @@ std::string TTwinFieldDialog::Caption() const {
 
 QWidget* TTwinFieldDialog::MakeTwinBlock(QWidget* parent, const char* metrePanel,
                                          const char* planPanel,
-                                         std::initializer_list<TRowNames> rows,
+                                         const std::vector<TRowNames>& rows,
                                          std::vector<TRowEdits>& made, QWidget** metres,
                                          QWidget** modules) {
     using namespace DialogControls;

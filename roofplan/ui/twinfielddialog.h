@@ -59,7 +59,7 @@ protected:
     // Rows in a block: the captions, the metre panel and the P panel side by
     // side, one row per field, every row the height of an edit.
     QWidget* MakeTwinBlock(QWidget* parent, const char* metrePanel, const char* planPanel,
-                           std::initializer_list<TRowNames> rows, std::vector<TRowEdits>& made,
+                           const std::vector<TRowNames>& rows, std::vector<TRowEdits>& made,
                            QWidget** metres, QWidget** modules);
     // One roof slope: caption, degree edit with "°", the sun slope's label
     // "寸勾配", sun edit with "寸".
