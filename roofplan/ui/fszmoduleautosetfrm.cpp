@@ -297,9 +297,14 @@ void TFsz_Module_autoset_frm::SetRadioGroups() {
 }
 
 void TFsz_Module_autoset_frm::ApplyChoice() {
-    choice_->Maker = param_.maker = choice_->ShownMaker();
-    choice_->Model = param_.kata = choice_->ShownModel();
-    choice_->FindShownSides(mdl_long_, mdl_short_);
+    // Without a database the lists are empty: their texts would take the
+    // set's module away (the main window's defaults lost theirs when the
+    // direction was clicked).
+    if (pv_db_) {
+        choice_->Maker = param_.maker = choice_->ShownMaker();
+        choice_->Model = param_.kata = choice_->ShownModel();
+        choice_->FindShownSides(mdl_long_, mdl_short_);
+    }
     LayModule();
 }
 

@@ -157,6 +157,21 @@ TEST_F(LayoutDialogs, TheMainWindowsModuleSettingsHaveNoModuleChoice) {
     EXPECT_DOUBLE_EQ(dialog.Param().mdl_xw, 1.65) << "no database: the size stays";
 }
 
+// Without a database the lists stay empty: turning the module keeps the
+// module the set names and swaps its sides, as the rack settings do.
+TEST_F(LayoutDialogs, TheMainWindowsModuleSettingsKeepTheModuleWhenItIsTurned) {
+    const Tmdl_set_param standard;
+    TFsz_Module_autoset_frm dialog(nullptr, true, &standard, nullptr, LaidParams());
+    ShowActive(dialog);
+    dialog.mdl_hoko_RB->Button(1)->click();
+    dialog.OK_Button->click();
+    EXPECT_EQ(dialog.Param().maker, "Vesmira Solar");
+    EXPECT_EQ(dialog.Param().kata, "VS-300");
+    EXPECT_EQ(dialog.Param().mdl_hoko, 0);
+    EXPECT_DOUBLE_EQ(dialog.Param().mdl_xw, 0.99);
+    EXPECT_DOUBLE_EQ(dialog.Param().mdl_yw, 1.65);
+}
+
 // A house whose plan has a gable roof and a layout module that fits it.
 struct TPlacementFixture {
     std::unique_ptr<THouse> house = FszTest::GableHouse();
