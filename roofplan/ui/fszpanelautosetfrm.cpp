@@ -9,7 +9,6 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/stdcontrols.h"
-#include "localisation/ui/uifont.h"
 #include "model/pvmodule.h"
 #include "model/setubi.h"
 #include "model/sun.h"
@@ -17,7 +16,6 @@
 #include "roofplan/layoutscan.h"
 #include "roofplan/ui/layoutdialogrows.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,22 +105,18 @@ std::string RackSpacingRefusal(const Tmdl_set_param& p) {
 TFsz_Panel_autoset_frm::TFsz_Panel_autoset_frm(QWidget* owner, const Tmdl_set_param& edited,
                                                const Tpv* pvDb, const Tsetubi* site, int hours,
                                                const Tmdl_set_param* standardParam, int mode)
-    : QDialog(owner), param_(edited), standard_param_(standardParam), pv_db_(pvDb), setubi_(site),
-      hours_(hours) {
-    setObjectName(QStringLiteral("TFsz_Panel_autoset_frm"));
-    ApplyUiFont(this);
-    mdl_dim1_ = std::max(param_.mdl_xw, param_.mdl_yw);
-    mdl_dim2_ = std::min(param_.mdl_xw, param_.mdl_yw);
+    : TLayoutSettingsDialog(owner, "TFsz_Panel_autoset_frm", edited, standardParam, pvDb, false),
+      setubi_(site), hours_(hours) {
     Build();
-    choice_->Maker = param_.maker;
-    choice_->Model = param_.kata;
+    ChooseCopysModule();
     Translation::Translate("TFsz_Panel_autoset_frm", this);
     SetUnitLabels();
+    depthUnit_->setText(GlobalUnitConverter().IsMetric() ? QStringLiteral("m)")
+                                                         : QStringLiteral(")"));
     choice_->FillMakers();
     choice_->FillModels();
     ShowValues();
-    RB_yoko->SetItemIndex(param_.yoko);
-    RB_tate->SetItemIndex(param_.tate);
+    ShowAlignment();
     const auto& strings = Translation::Texts().Fsz_Panel_autoset_frm;
     if (mode == 0) {
         for (QWidget* w : {static_cast<QWidget*>(Standard_Btn), Panel_module, Panel2,
@@ -137,113 +131,60 @@ TFsz_Panel_autoset_frm::TFsz_Panel_autoset_frm(QWidget* owner, const Tmdl_set_pa
         SetEditRightAligned(e);
     }
     SetEditRightAligned(B_jikan);
-    adjustSize();
-    setFixedSize(sizeHint());
-}
-
-TFsz_Panel_autoset_frm::~TFsz_Panel_autoset_frm() {
-    for (TFieldEdit* field : fields_) {
-        field->Edit()->removeEventFilter(field);
-    }
-}
-
-std::string TFsz_Panel_autoset_frm::Caption() const {
-    return windowTitle().toStdString();
+    FixSize();
 }
 
 void TFsz_Panel_autoset_frm::Build() {
     using namespace DialogControls;
-    setWindowTitle(QStringLiteral("太陽電池アレイ設定"));
-    auto* down = new QVBoxLayout(this);
-    auto* across = new QHBoxLayout();
-    down->addLayout(across);
-    auto* left = new QVBoxLayout();
-    auto* right = new QVBoxLayout();
-    across->addLayout(left);
-    across->addLayout(right);
+    const TColumns columns = MakeColumns("太陽電池アレイ設定");
+    QBoxLayout* left = columns.Left;
+    QBoxLayout* right = columns.Right;
 
     // A labelled row of a grid: caption, edit, unit.
     const auto row = [](QWidget* parent, QGridLayout* grid, int r, const char* label,
                         const char* text, const char* edit, int maxLength,
                         std::vector<QLabel*>* units) {
-        grid->addWidget(MakeLabel(parent, label, text, 0, 0, 0), r, 0);
-        QLineEdit* e = MakeEdit(parent, edit, 0, 0, 90, maxLength);
-        grid->addWidget(e, r, 1);
-        QLabel* unit =
-            MakeLabel(parent, (std::string("lbl_") + edit + "_unit").c_str(), "", 0, 0, 0);
-        unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance(QStringLiteral("m)")) + 4);
-        grid->addWidget(unit, r, 2);
-        if (units) {
-            units->push_back(unit);
-        }
-        return std::pair{e, unit};
+        return AddLengthRow(parent, grid, r, 0, label, text, edit, maxLength, "m)", units);
     };
 
-    Panel_module = new QWidget(this);
-    Panel_module->setObjectName(QStringLiteral("Panel_module"));
-    auto* modules = new QVBoxLayout(Panel_module);
-    modules->setContentsMargins(0, 0, 0, 0);
-    const TModuleLists lists = MakeModuleLists(Panel_module, modules, 220, 0);
-    Panel_Maker_cmb = lists.Makers;
-    Panel_Kata_cmb = lists.Models;
-    choice_ = std::make_unique<TModuleChoice>(lists, pv_db_, false);
-    choice_->OnChosen = [this] { ApplyModuleChoice(); };
-    left->addWidget(Panel_module);
-
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setEnabled(false);
-    auto* size = new QGridLayout(Panel2);
-    size->setContentsMargins(0, 0, 0, 0);
-    size->addWidget(MakeLabel(Panel2, "Label22", "【モジュールサイズ】", 0, 0, 0), 0, 0, 1, 3);
-    edt_mdl_xw = row(Panel2, size, 1, "Label23", "左右", "edt_mdl_xw", 12, &lengthUnits_).first;
-    edt_mdl_yw = row(Panel2, size, 2, "Label26", "上下", "edt_mdl_yw", 12, &lengthUnits_).first;
+    MakeModulePanel(left, 0);
+    const TModuleSizePanel size = MakeModuleSizePanel(this, "m)", &lengthUnits_);
+    Panel2 = size.Panel;
+    edt_mdl_xw = size.Rows.Across.Edit;
+    edt_mdl_yw = size.Rows.Up.Edit;
     left->addWidget(Panel2);
 
-    left->addWidget(MakeLabel(this, "Label16", "【設置方向】", 0, 0, 0));
-    mdl_hoko_RB = new TRadioGroup(this);
-    mdl_hoko_RB->setObjectName(QStringLiteral("mdl_hoko_RB"));
-    mdl_hoko_RB->SetColumns(2);
-    mdl_hoko_RB->SetItems({QStringLiteral("横置き"), QStringLiteral("縦置き")});
-    mdl_hoko_RB->OnClick = [this] {
-        param_.mdl_hoko = mdl_hoko_RB->ItemIndex() == 0 ? 1 : 0;
-        ApplyModuleChoice();
-    };
-    left->addWidget(mdl_hoko_RB);
-    left->addWidget(MakeLabel(this, "Label17", "【モジュールピッチ】", 0, 0, 0));
-    auto* gaps = new QGridLayout();
-    left->addLayout(gaps);
-    Edt_pitch_LR = row(this, gaps, 0, "Label19", "左右", "Edt_pitch_LR", 10, &smallUnits_).first;
-    Edt_pitch_UD = row(this, gaps, 1, "Label18", "上下", "Edt_pitch_UD", 10, &smallUnits_).first;
+    MakeDirection(left);
+    const TPairRows gaps = MakeGapRows(this, left, 10, "m)", &smallUnits_);
+    Edt_pitch_LR = gaps.Across.Edit;
+    Edt_pitch_UD = gaps.Up.Edit;
     left->addWidget(MakeLabel(this, "Label3", "【設置不可領域】", 0, 0, 0));
     auto* margins = new QGridLayout();
     left->addLayout(margins);
-    auto [outline, outlineUnit] =
-        row(this, margins, 0, "Label8", "屋根外周", "Edt_y_haba_up", 12, &lengthUnits_);
-    Edt_y_haba_up = outline;
+    Edt_y_haba_up =
+        row(this, margins, 0, "Label8", "屋根外周", "Edt_y_haba_up", 12, &lengthUnits_).Edit;
     Label8 = findChild<QLabel*>(QStringLiteral("Label8"));
     Edt_s_haba_up =
-        row(this, margins, 1, "Label10", "障害物周囲", "Edt_s_haba_up", 12, &lengthUnits_).first;
-    (void)outlineUnit;
+        row(this, margins, 1, "Label10", "障害物周囲", "Edt_s_haba_up", 12, &lengthUnits_).Edit;
     left->addStretch(1);
 
     // The rack.
     auto* rack = new QGroupBox(QStringLiteral("【架台】"), this);
     rack->setObjectName(QStringLiteral("GroupBox_rack"));
     auto* racks = new QGridLayout(rack);
-    LEdit_ksha = row(rack, racks, 0, "Label_ksha", "傾斜角", "LEdit_ksha", 10, nullptr).first;
+    LEdit_ksha = row(rack, racks, 0, "Label_ksha", "傾斜角", "LEdit_ksha", 10, nullptr).Edit;
     findChild<QLabel*>(QStringLiteral("lbl_LEdit_ksha_unit"))->setText(QStringLiteral("°"));
-    LEdit_Z0 = row(rack, racks, 1, "Label_Z0", "設置高さ", "LEdit_Z0", 12, &lengthUnits_).first;
+    LEdit_Z0 = row(rack, racks, 1, "Label_Z0", "設置高さ", "LEdit_Z0", 12, &lengthUnits_).Edit;
     LEdit_keijo_LR =
-        row(rack, racks, 2, "Label_keijo_LR", "左右枚数", "LEdit_keijo_LR", 10, nullptr).first;
+        row(rack, racks, 2, "Label_keijo_LR", "左右枚数", "LEdit_keijo_LR", 10, nullptr).Edit;
     LEdit_keijo_UD =
-        row(rack, racks, 3, "Label_keijo_UD", "上下枚数", "LEdit_keijo_UD", 10, nullptr).first;
+        row(rack, racks, 3, "Label_keijo_UD", "上下枚数", "LEdit_keijo_UD", 10, nullptr).Edit;
     LEdit_p_pitch_LR =
         row(rack, racks, 4, "Label_p_pitch_LR", "間隔A", "LEdit_p_pitch_LR", 12, &lengthUnits_)
-            .first;
+            .Edit;
     LEdit_p_pitch_UD =
         row(rack, racks, 5, "Label_p_pitch_UD", "間隔B", "LEdit_p_pitch_UD", 12, &lengthUnits_)
-            .first;
+            .Edit;
     right->addWidget(rack);
 
     GroupBox_size = new QGroupBox(QStringLiteral("【架台サイズ】"), this);
@@ -251,14 +192,14 @@ void TFsz_Panel_autoset_frm::Build() {
     GroupBox_size->setEnabled(false);
     auto* sizes = new QGridLayout(GroupBox_size);
     LEdit_width =
-        row(GroupBox_size, sizes, 0, "Label_width", "幅", "LEdit_width", 12, &lengthUnits_).first;
+        row(GroupBox_size, sizes, 0, "Label_width", "幅", "LEdit_width", 12, &lengthUnits_).Edit;
     LEdit_length =
         row(GroupBox_size, sizes, 1, "Label_length", "長さ", "LEdit_length", 12, &lengthUnits_)
-            .first;
-    auto [depth, depthUnit] =
+            .Edit;
+    const TLengthRow depth =
         row(GroupBox_size, sizes, 2, "Label_depth", "(奥行", "LEdit_depth", 12, nullptr);
-    LEdit_depth = depth;
-    depthUnit_ = depthUnit;
+    LEdit_depth = depth.Edit;
+    depthUnit_ = depth.Unit;
     right->addWidget(GroupBox_size);
 
     Panel_B_kankaku = new QWidget(this);
@@ -273,7 +214,7 @@ void TFsz_Panel_autoset_frm::Build() {
     hint->addWidget(B_jikan, 0, 1);
     LEdit_kankaku_B = row(Panel_B_kankaku, hint, 1, "Label_kankaku_B", "推奨間隔B",
                           "LEdit_kankaku_B", 12, &lengthUnits_)
-                          .first;
+                          .Edit;
     LEdit_kankaku_B->setReadOnly(true);
     right->addWidget(Panel_B_kankaku);
     connect(B_jikan, &QSpinBox::valueChanged, this, [this](int v) {
@@ -281,40 +222,18 @@ void TFsz_Panel_autoset_frm::Build() {
         ShowValues();
     });
 
-    auto* align = new QGroupBox(QStringLiteral("【自動配置時設定】"), this);
-    align->setObjectName(QStringLiteral("GroupBox2"));
-    auto* aligns = new QGridLayout(align);
-    aligns->addWidget(MakeLabel(align, "Label1", "【横位置】", 0, 0, 0), 0, 0);
-    RB_yoko = new TRadioGroup(align);
-    RB_yoko->setObjectName(QStringLiteral("RB_yoko"));
-    RB_yoko->SetColumns(3);
-    RB_yoko->SetItems(
-        {QStringLiteral("左寄せ"), QStringLiteral("中央寄せ"), QStringLiteral("右寄せ")});
-    aligns->addWidget(RB_yoko, 0, 1);
-    aligns->addWidget(MakeLabel(align, "Label2", "【縦位置】", 0, 0, 0), 1, 0);
-    RB_tate = new TRadioGroup(align);
-    RB_tate->setObjectName(QStringLiteral("RB_tate"));
-    RB_tate->SetColumns(3);
-    RB_tate->SetItems(
-        {QStringLiteral("下寄せ"), QStringLiteral("中央寄せ"), QStringLiteral("上寄せ")});
-    aligns->addWidget(RB_tate, 1, 1);
-    right->addWidget(align);
+    const TAlignmentGroup alignment = MakeAlignmentGroup(this, false);
+    RB_yoko = alignment.Horizontal;
+    RB_tate = alignment.Vertical;
+    right->addWidget(alignment.Box);
     right->addStretch(1);
 
-    const TLayoutButtons buttons = MakeLayoutButtonRow(this, down);
-    Default_Btn = buttons.Default;
-    Standard_Btn = buttons.Standard;
-    OK_Button = buttons.Ok;
-    Cancel_Button = buttons.Cancel;
-    connect(Default_Btn, &QPushButton::clicked, this, [this] { DefaultClicked(); });
-    connect(Standard_Btn, &QPushButton::clicked, this, [this] { StandardClicked(); });
-    connect(OK_Button, &QPushButton::clicked, this, [this] { OkClicked(); });
+    MakeButtons(columns.Down);
     BindFields();
 }
 
 void TFsz_Panel_autoset_frm::BindFields() {
     namespace OD = ObjectDialogs;
-    const auto show = [this] { ShowValues(); };
     Tmdl_set_param& p = param_;
     const TInputBounds gap{10.0, 0.0, InputRangeClosed, InputKindSmallLength};
     const TInputBounds length{1000.0, 0.0, InputRangeClosed, InputKindLength};
@@ -348,19 +267,8 @@ void TFsz_Panel_autoset_frm::BindFields() {
         {LEdit_keijo_UD, fszpanelautosetfrm_detail::Count(&p.keijo_UD)},
     };
     for (const auto& f : fields) {
-        fields_.push_back(new TFieldEdit(f.edit, &focusWatch_, f.spec, show));
+        BindField(f.edit, f.spec);
     }
-}
-
-void TFsz_Panel_autoset_frm::SetUnitLabels() {
-    const bool metric = GlobalUnitConverter().IsMetric();
-    for (QLabel* label : lengthUnits_) {
-        label->setText(metric ? QStringLiteral("m") : QString());
-    }
-    for (QLabel* label : smallUnits_) {
-        label->setText(metric ? QStringLiteral("mm") : QString());
-    }
-    depthUnit_->setText(metric ? QStringLiteral("m)") : QStringLiteral(")"));
 }
 
 void TFsz_Panel_autoset_frm::ShowValues() {
@@ -368,10 +276,7 @@ void TFsz_Panel_autoset_frm::ShowValues() {
     const auto length = [&units](double v) {
         return QString::fromStdString(units.LengthToString(v));
     };
-    {
-        const QSignalBlocker block(mdl_hoko_RB);
-        mdl_hoko_RB->SetItemIndex(param_.mdl_hoko == 1 ? 0 : 1);
-    }
+    ShowDirection();
     const bool sized = param_.mdl_xw > 0.0 && param_.mdl_yw > 0.0;
     if (sized) {
         edt_mdl_xw->setText(length(param_.mdl_xw));
@@ -396,57 +301,9 @@ void TFsz_Panel_autoset_frm::ShowValues() {
     }
 }
 
-void TFsz_Panel_autoset_frm::ApplyModuleChoice() {
-    if (!pv_db_) {
-        return;
-    }
-    choice_->Maker = param_.maker = choice_->ShownMaker();
-    choice_->Model = param_.kata = choice_->ShownModel();
-    choice_->FindShownSides(mdl_dim1_, mdl_dim2_);
-    ApplyModuleSize();
-}
-
-void TFsz_Panel_autoset_frm::ApplyModuleSize() {
-    const bool landscape = param_.mdl_hoko == 1;
-    param_.mdl_xw = landscape ? mdl_dim1_ : mdl_dim2_;
-    param_.mdl_yw = landscape ? mdl_dim2_ : mdl_dim1_;
-    ShowValues();
-}
-
-void TFsz_Panel_autoset_frm::DefaultClicked() {
-    const std::string maker = param_.maker;
-    const std::string kata = param_.kata;
-    param_.SetDefault();
-    param_.maker = maker;
-    param_.kata = kata;
-    ApplyModuleSize();
-    RB_yoko->SetItemIndex(param_.yoko);
-    RB_tate->SetItemIndex(param_.tate);
-}
-
-void TFsz_Panel_autoset_frm::StandardClicked() {
-    if (!standard_param_) {
-        return;
-    }
-    const std::string maker = param_.maker;
-    const std::string kata = param_.kata;
-    param_ = *standard_param_;
-    param_.maker = maker;
-    param_.kata = kata;
-    ApplyModuleSize();
-    RB_yoko->SetItemIndex(param_.yoko);
-    RB_tate->SetItemIndex(param_.tate);
-}
-
 void TFsz_Panel_autoset_frm::OkClicked() {
-    if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-        for (TFieldEdit* field : fields_) {
-            if (field->Edit() == focused) {
-                field->Exit();
-            }
-        }
-    }
-    ApplyModuleSize();
+    TakeFocusedField();
+    LayModule();
     if (param_.keijo_LR * param_.keijo_UD > fszpanelautosetfrm_detail::kMaxRackModules) {
         Message::GetMessageSink().ShowMessage(Translation::Texts().Fusezu.msg_ModuleOfArray,
                                               Message::mtError, {Message::mbOK});
@@ -460,7 +317,6 @@ void TFsz_Panel_autoset_frm::OkClicked() {
     // One margin on every side.
     param_.y_haba_LR = param_.y_haba_down = param_.y_haba_up;
     param_.s_haba_LR = param_.s_haba_down = param_.s_haba_up;
-    param_.yoko = std::max(RB_yoko->ItemIndex(), 0);
-    param_.tate = std::max(RB_tate->ItemIndex(), 0);
+    TakeAlignment();
     accept();
 }

@@ -139,54 +139,25 @@ void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
     // The module: direction, gaps, maker and model, its size and count.
     auto* middle = new QVBoxLayout();
     across->addLayout(middle);
-    middle->addWidget(MakeLabel(this, "Label16", "【設置方向】", 0, 0, 0));
-    mdl_hoko_RB = new TRadioGroup(this);
-    mdl_hoko_RB->setObjectName(QStringLiteral("mdl_hoko_RB"));
-    mdl_hoko_RB->SetColumns(2);
-    mdl_hoko_RB->SetItems({QStringLiteral("横置き"), QStringLiteral("縦置き")});
+    mdl_hoko_RB = MakeDirectionRow(this, middle);
     mdl_hoko_RB->OnClick = [this] { DirectionClicked(); };
-    middle->addWidget(mdl_hoko_RB);
-    middle->addWidget(MakeLabel(this, "Label17", "【モジュールピッチ】", 0, 0, 0));
-    auto* gaps = new QGridLayout();
-    middle->addLayout(gaps);
-    int row = 0;
-    for (auto [label, text, name, made] :
-         {std::tuple{"Label19", "左右", "Edt_pitch_LR", &Edt_pitch_LR},
-          std::tuple{"Label18", "上下", "Edt_pitch_UD", &Edt_pitch_UD}}) {
-        gaps->addWidget(MakeLabel(this, label, text, 0, 0, 0), row, 0);
-        *made = MakeEdit(this, name, 0, 0, 90, 12);
-        gaps->addWidget(*made, row, 1);
-        gaps->addWidget(MakeLabel(this, (std::string("lbl_") + name + "_unit").c_str(), "mm", 0,
-                                  0, 0),
-                        row, 2);
-        ++row;
-    }
-    gaps->setColumnStretch(3, 1);
+    const TPairRows gaps = MakeGapRows(this, middle, 12, nullptr, nullptr);
+    Edt_pitch_LR = gaps.Across.Edit;
+    Edt_pitch_UD = gaps.Up.Edit;
+    gaps.Grid->setColumnStretch(3, 1);
     const TModuleLists lists = MakeModuleLists(this, middle, 200, 200);
     Panel_Maker_cmb = lists.Makers;
     Panel_Kata_cmb = lists.Models;
     choice_ = std::make_unique<TModuleChoice>(lists, moduleDb_, true);
     choice_->OnChosen = [this] { ApplyModuleSelection(); };
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setEnabled(false);
-    auto* size = new QGridLayout(Panel2);
-    size->setContentsMargins(0, 0, 0, 0);
-    size->addWidget(MakeLabel(Panel2, "Label22", "【モジュールサイズ】", 0, 0, 0), 0, 0, 1, 3);
-    row = 1;
-    for (auto [label, text, name, made] :
-         {std::tuple{"Label23", "左右", "edt_mdl_xw", &edt_mdl_xw},
-          std::tuple{"Label26", "上下", "edt_mdl_yw", &edt_mdl_yw}}) {
-        size->addWidget(MakeLabel(Panel2, label, text, 0, 0, 0), row, 0);
-        *made = MakeEdit(Panel2, name, 0, 0, 90, 12);
-        size->addWidget(*made, row, 1);
-        size->addWidget(MakeLabel(Panel2, (std::string("lbl_") + name + "_unit").c_str(), "m", 0,
-                                  0, 0),
-                        row, 2);
-        SetEditColor(*made, fszpanelfrm_detail::kButtonFaceColor);
-        ++row;
+    const TModuleSizePanel size = MakeModuleSizePanel(this, nullptr, nullptr);
+    Panel2 = size.Panel;
+    edt_mdl_xw = size.Rows.Across.Edit;
+    edt_mdl_yw = size.Rows.Up.Edit;
+    for (QLineEdit* e : {edt_mdl_xw, edt_mdl_yw}) {
+        SetEditColor(e, fszpanelfrm_detail::kButtonFaceColor);
     }
-    size->setColumnStretch(3, 1);
+    size.Rows.Grid->setColumnStretch(3, 1);
     middle->addWidget(Panel2);
     Panel4 = new QWidget(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));

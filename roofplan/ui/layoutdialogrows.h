@@ -2,17 +2,70 @@
 // The rows the roof-plan layout dialogs share (the module and rack layout
 // settings, the module array dialog): the module choice, a maker list that
 // holds each maker of the module database once and a model list of the valid
-// models of the chosen maker, and the button row of the layout settings.
+// models of the chosen maker, the direction, the gaps and the module's size,
+// the alignment groups, the caption, edit and unit rows of their grids, and
+// the button row of the layout settings.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QBoxLayout;
 class QComboBox;
 class QDialog;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
+class TRadioGroup;
 class Tpv;
+
+// A caption, an edit 90 pixels wide and its unit label "lbl_<edit>_unit" in
+// a row of a grid, from the column given. unitSample: the unit label is at
+// least as wide as this text and 4 pixels (none: its own width); its text
+// comes from the dialog's units. units: where the unit label is listed.
+struct TLengthRow {
+    QLineEdit* Edit = nullptr;
+    QLabel* Unit = nullptr;
+};
+TLengthRow AddLengthRow(QWidget* parent, QGridLayout* grid, int row, int column, const char* label,
+                        const char* caption, const char* edit, int maxLength,
+                        const char* unitSample, std::vector<QLabel*>* units);
+
+// "【設置方向】" (Label16) over the direction's group mdl_hoko_RB, "横置き"
+// and "縦置き", added to `into`.
+TRadioGroup* MakeDirectionRow(QWidget* parent, QBoxLayout* into);
+
+// "【モジュールピッチ】" (Label17) over a grid of the gaps across ("左右",
+// Edt_pitch_LR) and up ("上下", Edt_pitch_UD), added to `into`.
+struct TPairRows {
+    QGridLayout* Grid = nullptr;
+    TLengthRow Across;
+    TLengthRow Up;
+};
+TPairRows MakeGapRows(QWidget* parent, QBoxLayout* into, int maxLength, const char* unitSample,
+                      std::vector<QLabel*>* units);
+
+// Panel2, disabled: "【モジュールサイズ】" (Label22) over the module's extents
+// across ("左右", edt_mdl_xw) and up ("上下", edt_mdl_yw).
+struct TModuleSizePanel {
+    QWidget* Panel = nullptr;
+    TPairRows Rows;
+};
+TModuleSizePanel MakeModuleSizePanel(QWidget* parent, const char* unitSample,
+                                     std::vector<QLabel*>* units);
+
+// GroupBox2 "【自動配置時設定】": the horizontal alignment RB_yoko, the
+// vertical RB_tate and, withPattern, the layout pattern RB_kosi_chdr.
+struct TAlignmentGroup {
+    QGroupBox* Box = nullptr;
+    TRadioGroup* Horizontal = nullptr;
+    TRadioGroup* Vertical = nullptr;
+    TRadioGroup* Pattern = nullptr;
+};
+TAlignmentGroup MakeAlignmentGroup(QWidget* parent, bool withPattern);
 
 // The maker and model lists under their captions "【メーカー名】" (Label24)
 // and "【モジュール型式】" (Label25), added to `into` one below the other; a
