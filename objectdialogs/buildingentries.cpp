@@ -6,21 +6,9 @@
 
 namespace ObjectDialogs {
 
-namespace {
-
-std::vector<const Tbuild*> DocumentBuildings(const Tkage& document) {
-    std::vector<const Tbuild*> list;
-    for (unsigned i = 0; i < document.GetBuildingCount(); ++i) {
-        list.push_back(document.GetBuilding(i));
-    }
-    return list;
-}
-
-} // namespace
-
 TBuildingEntries::TBuildingEntries(Tkage& document, const Tpv* modules,
                                    const TColorSetting* colours)
-    : TPlanHostEntries(document, modules, colours, DocumentBuildings(document)) {}
+    : TPlanHostEntries(document, modules, colours) {}
 
 void TBuildingEntries::ResetNew(Tbuild& building) const {
     ResetNewBuilding(building);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class Tbuttai;
 class Tkage;
 
 namespace ObjectDialogs {
@@ -55,6 +56,13 @@ protected:
     Tkage& document_;
     int cadType_;
 };
+
+// The document's objects of one kind (a CAD type), in the document's order:
+// the order of its typed lists, of the dialogs' lists and of the entries
+// behind a TDocumentEntrySink.
+std::vector<const Tbuttai*> DocumentObjectsOfKind(const Tkage& document, int cadType);
+// The same of kind T (its GetCadType), as T.
+template <class T> std::vector<const T*> DocumentEntries(const Tkage& document);
 
 template <class T> class TDocumentEntrySink : public TEntrySink<T>, private TDocumentObjectSink {
 public:

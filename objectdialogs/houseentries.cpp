@@ -10,26 +10,6 @@
 
 namespace ObjectDialogs {
 
-namespace {
-namespace houseentries_detail {
-
-std::vector<const THouse*> DocumentHouses(const Tkage& document) {
-    std::vector<const THouse*> list;
-    const int count = static_cast<int>(document.CountOfKind(CAD_HOUSE));
-    for (int i = 0; i < count; ++i) {
-        if (const auto* house =
-                dynamic_cast<const THouse*>(document.GetObjectOfKind(CAD_HOUSE, i))) {
-            list.push_back(house);
-        }
-    }
-    return list;
-}
-
-} // namespace houseentries_detail
-} // namespace
-
-using namespace houseentries_detail;
-
 void ResetHouseToDefaults(THouse& house, const TColorSetting* colours) {
     house.IsPlanMode = false;
     house.X = 0.0;
@@ -50,7 +30,7 @@ void ResetHouseToDefaults(THouse& house, const TColorSetting* colours) {
 }
 
 THouseEntries::THouseEntries(Tkage& document, const Tpv* modules, const TColorSetting* colours)
-    : TPlanHostEntries(document, modules, colours, DocumentHouses(document)) {}
+    : TPlanHostEntries(document, modules, colours) {}
 
 void THouseEntries::ResetNew(THouse& house) const {
     ResetHouseToDefaults(house, colours_);

@@ -10,13 +10,13 @@ namespace ObjectDialogs {
 
 template <class T>
 TPlanHostEntries<T>::TPlanHostEntries(Tkage& document, const Tpv* modules,
-                                      const TColorSetting* colours,
-                                      const std::vector<const T*>& hosts)
+                                      const TColorSetting* colours)
     : document_(document), modules_(modules), colours_(colours), sink_(document),
-      hosts_(sink_, hosts), hostKind_(T().GetCadType()), nextId_(document.GetNextObjectId()) {
+      hosts_(sink_, DocumentEntries<T>(document)), hostKind_(T().GetCadType()),
+      nextId_(document.GetNextObjectId()) {
     std::vector<Tpanel*> links;
-    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
-        panels_.push_back(std::make_unique<Tpanel>(*document.GetPanel(i)));
+    for (const Tpanel* panel : DocumentEntries<Tpanel>(document)) {
+        panels_.push_back(std::make_unique<Tpanel>(*panel));
         links.push_back(panels_.back().get());
     }
     initialWired_ = WiredModules();

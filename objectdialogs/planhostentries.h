@@ -67,11 +67,10 @@ public:
     void ApplyPlanArrays();
 
 protected:
-    // Copies the document's hosts and PV arrays and links the plan arrays of
+    // Copies the document's hosts and PV arrays (DocumentEntries) and links the plan arrays of
     // the hosts in roof-plan input to their PV arrays
     // (SyncPlanArraysFromPanels).
-    TPlanHostEntries(Tkage& document, const Tpv* modules, const TColorSetting* colours,
-                     const std::vector<const T*>& hosts);
+    TPlanHostEntries(Tkage& document, const Tpv* modules, const TColorSetting* colours);
 
     // A new host's values.
     virtual void ResetNew(T& host) const = 0;

@@ -1,7 +1,11 @@
 #include "objectdialogs/entrylist.h"
 
 #include "document/kage.h"
+#include "model/cadtype.h"
+#include "model/free.h"
 #include "model/polyhedron.h"
+#include "model/tower.h"
+#include "model/tree.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,8 @@ namespace objectdialogs_entrylist_test_file {
 
 namespace {
 
+using ObjectDialogs::DocumentEntries;
+using ObjectDialogs::DocumentObjectsOfKind;
 using ObjectDialogs::TDocumentEntrySink;
 using ObjectDialogs::TEntryList;
 using ObjectDialogs::TListEntrySink;
@@ -118,6 +124,43 @@ TEST(EntryList, DocumentSinkMakesOneCommandPerChangeOnTheKindsObjects) {
     ASSERT_EQ(doc.GetPolyhedronCount(), 1u);
     EXPECT_EQ(doc.GetPolyhedron(0)->Name, "P2");
     EXPECT_EQ(doc.GetUndoCount(), before + 3);
+}
+
+// Entry i of a dialog's list is the document's object i of the kind, which
+// the sink replaces and removes by that index: kinds mixed in the document
+// still list in its order, each kind apart.
+TEST(EntryList, DocumentEntriesListOneKindInTheDocumentsOrder) {
+    Tkage doc;
+    const auto add = [&doc](Tbuttai&& object, const char* name) {
+        object.Name = name;
+        doc.AddObject(&object);
+    };
+    add(Tpolyhedron(), "P1");
+    add(Ttetto(), "T1");
+    add(Tfree(), "F1");
+    add(Tpolyhedron(), "P2");
+    add(Tfree(), "F2");
+    add(Ttetto(), "T2");
+    add(Tpolyhedron(), "P3");
+
+    const auto names = [](const auto& list) {
+        std::vector<std::string> result;
+        for (const auto* object : list) {
+            result.push_back(object->Name);
+        }
+        return result;
+    };
+    EXPECT_EQ(names(DocumentEntries<Tpolyhedron>(doc)),
+              (std::vector<std::string>{"P1", "P2", "P3"}));
+    EXPECT_EQ(names(DocumentEntries<Ttetto>(doc)), (std::vector<std::string>{"T1", "T2"}));
+    EXPECT_EQ(names(DocumentEntries<Tfree>(doc)), (std::vector<std::string>{"F1", "F2"}));
+    EXPECT_EQ(names(DocumentObjectsOfKind(doc, CAD_FREE)), (std::vector<std::string>{"F1", "F2"}));
+    EXPECT_TRUE(DocumentEntries<TTree>(doc).empty());
+    const std::vector<const Tpolyhedron*> polyhedra = DocumentEntries<Tpolyhedron>(doc);
+    for (unsigned i = 0; i < polyhedra.size(); ++i) {
+        EXPECT_EQ(polyhedra[i], doc.GetPolyhedron(i));
+        EXPECT_EQ(polyhedra[i], doc.GetObjectOfKind(CAD_POLYHEDRON, static_cast<int>(i)));
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/skyline.h"
+#include "objectdialogs/entrylist.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "shading/ui/formfarshading.h"
 #include "sitetools/skylinevalues.h"
@@ -189,8 +190,7 @@ void TFrameSkyline::LoadFromDocument() {
     if (!document_) {
         return;
     }
-    for (unsigned i = 0; i < document_->GetSkylineCount(); ++i) {
-        const TSkyline* source = document_->GetSkyline(i);
+    for (const TSkyline* source : ObjectDialogs::DocumentEntries<TSkyline>(*document_)) {
         auto copy = std::make_unique<TSkyline>(*source);
         copy->Id = source->Id;
         ComboBoxSelect->addItem(QString::fromStdString(copy->Name));

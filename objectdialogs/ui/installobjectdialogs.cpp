@@ -5,6 +5,7 @@
 #include "localisation/transstring.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
+#include "objectdialogs/entrylist.h"
 #include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
@@ -36,11 +37,8 @@ template <class TForm> int RunObjectForm(QWidget* owner, TObjectDialogArgs& args
 
 std::vector<std::string> NamesOfKind(const Tkage& document, int cadType) {
     std::vector<std::string> names;
-    for (unsigned i = 0; i < document.GetObjectCount(); ++i) {
-        const Tbuttai* object = document.GetObject(i);
-        if (object->GetCadType() == cadType) {
-            names.push_back(object->Name);
-        }
+    for (const Tbuttai* object : ObjectDialogs::DocumentObjectsOfKind(document, cadType)) {
+        names.push_back(object->Name);
     }
     return names;
 }

@@ -209,8 +209,8 @@ private:
     std::vector<TColorPanelEntry> colorPanels_;
 };
 
-// The frame over the document's objects of one kind T, listed as working
-// copies; T keeps its sunlit and shaded colours in ColorMain and
+// The frame over the document's objects of one kind T (DocumentEntries),
+// listed as working copies; T keeps its sunlit and shaded colours in ColorMain and
 // ColorMainShade.
 template <class T> class TObjectKindFrame : public TObjectDialogFrame {
 public:
@@ -232,10 +232,9 @@ public:
 
 protected:
     TObjectKindFrame(QWidget* owner, const TColorSetting* colors, Tkage& document,
-                     TObjectDialogKind kind, const TFrameControlNames& names,
-                     const std::vector<const T*>& objects)
+                     TObjectDialogKind kind, const TFrameControlNames& names)
         : TObjectDialogFrame(owner, colors, document, kind, names), sink_(document),
-          objects_(sink_, objects) {}
+          objects_(sink_, ObjectDialogs::DocumentEntries<T>(document)) {}
 
     ObjectDialogs::IEntryList& Entries() override { return objects_; }
     const ObjectDialogs::IEntryList& Entries() const override { return objects_; }

@@ -73,14 +73,6 @@ protected:
     }
 };
 
-std::vector<const Tfree*> DocumentFreeShapes(const Tkage& document) {
-    std::vector<const Tfree*> list;
-    for (unsigned i = 0; i < document.CountOfKind(CAD_FREE); ++i) {
-        list.push_back(static_cast<const Tfree*>(document.GetObjectOfKindInList(CAD_FREE, i)));
-    }
-    return list;
-}
-
 } // namespace zuzifreefrm_detail
 } // namespace
 
@@ -91,8 +83,7 @@ TZuzi_Free_frm::TZuzi_Free_frm(QWidget* owner, const TColorSetting* colors, Tkag
                        {"Free_cmb", "Free_Add_btn", "Free_Chg_btn", "Free_Del_btn", "Free_Cpy_btn",
                         "Free_Img_pb", "Free_Img_btn", "Free_Haiti_btn", "Free_meisyo_chk",
                         "Free_hansha_chk", "Free_color_chk", "Free_wall_scolor_pnl",
-                        "Free_wall_kcolor_pnl", "Free_zuzi_color_autoset_btn"},
-                       DocumentFreeShapes(document)) {
+                        "Free_wall_kcolor_pnl", "Free_zuzi_color_autoset_btn"}) {
     setObjectName(QStringLiteral("Zuzi_Free_frm"));
     setWindowTitle(QString::fromUtf8("任意形状"));
     BuildFields();

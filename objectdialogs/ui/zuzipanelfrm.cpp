@@ -34,14 +34,6 @@ namespace zuzipanelfrm_detail {
 constexpr int kPanelMessageLimit = 200;
 constexpr TColor kPanelPreviewFrame = 0xC0C0C0; // clSilver
 
-std::vector<const Tpanel*> DocumentPanels(const Tkage& document) {
-    std::vector<const Tpanel*> list;
-    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
-        list.push_back(document.GetPanel(i));
-    }
-    return list;
-}
-
 std::string CutText(std::string text, std::size_t limit) {
     if (text.size() > limit) {
         std::size_t cut = limit;
@@ -63,9 +55,8 @@ using namespace zuzipanelfrm_detail;
 
 namespace ObjectDialogs {
 
-TPanelEntryList::TPanelEntryList(Tkage& document, TEntrySink<Tpanel>& sink,
-                                 const std::vector<const Tpanel*>& entries)
-    : TEntryList<Tpanel>(sink, entries), document_(document) {}
+TPanelEntryList::TPanelEntryList(Tkage& document, TEntrySink<Tpanel>& sink)
+    : TEntryList<Tpanel>(sink, DocumentEntries<Tpanel>(document)), document_(document) {}
 
 int TPanelEntryList::AppendPrepared(const std::string& name, Tpanel panel) {
     PrepareAppendedPanel(panel, document_.GetNextObjectId(),
@@ -103,7 +94,7 @@ TZuzi_Panel_frm::TZuzi_Panel_frm(QWidget* owner, const TColorSetting* colors, co
                           "Panel_Cpy_btn", "Panel_Img_pb", "Panel_Img_btn", "Panel_haiti_btn",
                           "Panel_meisyo_chk", "Panel_reflection_check", "Panel_color_chk",
                           "Panel_scolor_pnl", "Panel_kcolor_pnl", "Panel_zuzi_color_autoset_btn"}),
-      modules_(modules), sink_(document), panels_(document, sink_, DocumentPanels(document)) {
+      modules_(modules), sink_(document), panels_(document, sink_) {
     setObjectName(QStringLiteral("Zuzi_Panel_frm"));
     setWindowTitle(QString::fromUtf8("太陽電池アレイ"));
     const auto& ini = *Translation::TransString().GetVesmiraIni();

@@ -40,8 +40,8 @@ namespace ObjectDialogs {
 // module array in its host's roof plan.
 class TPanelEntryList : public TEntryList<Tpanel> {
 public:
-    TPanelEntryList(Tkage& document, TEntrySink<Tpanel>& sink,
-                    const std::vector<const Tpanel*>& entries);
+    // The document's PV arrays.
+    TPanelEntryList(Tkage& document, TEntrySink<Tpanel>& sink);
     int AppendNew(const std::string& name) override;
     int AppendCopy(const std::string& name) override;
     int Remove(int index) override;

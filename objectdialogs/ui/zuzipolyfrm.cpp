@@ -40,14 +40,6 @@ public:
     Message::TMsgDlgButtons GetButtons() const override { return {Message::mbOK}; }
 };
 
-std::vector<const Tpolyhedron*> DocumentPolyhedra(const Tkage& document) {
-    std::vector<const Tpolyhedron*> list;
-    for (unsigned i = 0; i < document.GetPolyhedronCount(); ++i) {
-        list.push_back(document.GetPolyhedron(i));
-    }
-    return list;
-}
-
 bool InPolyRange(double v, double lo, double hi) {
     return v >= lo && v <= hi;
 }
@@ -62,8 +54,7 @@ TZuzi_Poly_frm::TZuzi_Poly_frm(QWidget* owner, const TColorSetting* colors, Tkag
                        {"Poly_cmb", "Poly_Add_btn", "Poly_Chg_btn", "Poly_Del_btn", "Poly_Cpy_btn",
                         "Poly_Img_pb", "Poly_Img_btn", "Poly_Haiti_btn", "Poly_meisyo_chk",
                         "Poly_hansha_chk", "Poly_color_chk", "Poly_wall_scolor_pnl",
-                        "Poly_wall_kcolor_pnl", "Poly_zuzi_color_autoset_btn"},
-                       DocumentPolyhedra(document)) {
+                        "Poly_wall_kcolor_pnl", "Poly_zuzi_color_autoset_btn"}) {
     setObjectName(QStringLiteral("Zuzi_Poly_frm"));
     setWindowTitle(QString::fromUtf8("多面体"));
     BuildFields();

@@ -27,14 +27,6 @@ constexpr TColor kTowerDefaultShaded = 0xC0C0C0;
 // Caption, edit and unit of the value rows.
 constexpr DialogControls::TRowColumns kTowerRow{10, 116, 130, 100, 234, 24};
 
-std::vector<const Ttetto*> DocumentTowers(const Tkage& document) {
-    std::vector<const Ttetto*> list;
-    for (unsigned i = 0; i < document.GetTowerCount(); ++i) {
-        list.push_back(document.GetTower(i));
-    }
-    return list;
-}
-
 } // namespace zuzitettofrm_detail
 } // namespace
 
@@ -46,8 +38,7 @@ TZuzi_Tetto_frm::TZuzi_Tetto_frm(QWidget* owner, const TColorSetting* colors, Tk
                         "Tetto_Cpy_btn", "Tetto_Image_pb", "Tetto_Img_btn", "Tetto_Haiti_btn",
                         "Tetto_meisyo_chk", "Tetto_hansha_chk", "Tetto_color_chk",
                         "Tetto_wall_scolor_pnl", "Tetto_wall_kcolor_pnl",
-                        "Tetto_zuzi_color_autoset_btn"},
-                       DocumentTowers(document)) {
+                        "Tetto_zuzi_color_autoset_btn"}) {
     setObjectName(QStringLiteral("Zuzi_Tetto_frm"));
     setWindowTitle(QString::fromUtf8("角錐・角柱・角錐台"));
     BuildFields();

@@ -48,14 +48,6 @@ constexpr int kTreeMouseWidth = 330;
 // Caption, edit and unit of the rows below the position.
 constexpr DialogControls::TRowColumns kTreeRow{10, 150, 200, 90, 294, 24};
 
-std::vector<const TTree*> DocumentTrees(const Tkage& document) {
-    std::vector<const TTree*> list;
-    for (unsigned i = 0; i < document.GetTreeCount(); ++i) {
-        list.push_back(document.GetTree(i));
-    }
-    return list;
-}
-
 } // namespace zuzitreefrm_detail
 } // namespace
 
@@ -66,8 +58,7 @@ TZuzi_Tree_frm::TZuzi_Tree_frm(QWidget* owner, const TColorSetting* colors, Tkag
                        {"CBox_Tree", "Btn_Tree_Add", "Btn_Tree_Rename", "Btn_Tree_Delete",
                         "Btn_Tree_Copy", "PBox_Tree", "Btn_Tree_Image", "Btn_Tree_Haiti",
                         "ChBox_Tree_Name", "ChBox_Tree_ReflectionCheck", "ChBox_Tree_Color",
-                        "Pnl_Sun_Leaves_Color", "Pnl_Shade_Leaves_Color", "Btn_ShadeColorAutoSet"},
-                       DocumentTrees(document)),
+                        "Pnl_Sun_Leaves_Color", "Pnl_Shade_Leaves_Color", "Btn_ShadeColorAutoSet"}),
       FMinGridRows(ObjectDialogs::kTreeMinGridRows),
       FSpareGridRows(ObjectDialogs::kTreeSpareGridRows) {
     setObjectName(QStringLiteral("Zuzi_Tree_frm"));
