@@ -78,6 +78,10 @@ void PlotFileRect(HBINFILE file, int16_t tag, const std::array<int32_t, 4>& r) {
     PlotRecordRect(file, tag, r[0], r[1], r[2], r[3]);
 }
 
+void PlotFileGetRect(HBINFILE file, std::array<int32_t, 4>& r) {
+    PlotRecordGetRect(file, r[0], r[1], r[2], r[3]);
+}
+
 // Axis i and one int16 of each of its slots.
 template <typename Field>
 void PlotFileSlots(HBINFILE file, int16_t tag, int axis, const Tjiku& a, Field field) {
@@ -95,18 +99,6 @@ void PlotFileAxisShort(HBINFILE file, int16_t tag, int axis, int32_t value) {
 }
 
 // ---- reading ----
-
-void PlotFileGetFloatAsDouble(HBINFILE file, double& field) {
-    if (BinRemaining(file) >= 4) {
-        field = BinReadFloat(file);
-    }
-}
-
-void PlotFileGetDouble(HBINFILE file, double& field) {
-    if (BinRemaining(file) >= 8) {
-        field = BinReadDouble(file);
-    }
-}
 
 void PlotFileGetTime(HBINFILE file, Ttime& time) {
     if (BinRemaining(file) >= 4) {
@@ -175,14 +167,10 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         PlotRecordGetColor(file, plot.frameColor);
         break;
     case kPlotTagChartRect:
-        for (int32_t& v : plot.chartRectPx) {
-            PlotRecordGetShort(file, v);
-        }
+        PlotFileGetRect(file, plot.chartRectPx);
         break;
     case kPlotTagPlotRect:
-        for (int32_t& v : plot.plotRect) {
-            PlotRecordGetShort(file, v);
-        }
+        PlotFileGetRect(file, plot.plotRect);
         break;
     case kPlotTagOldOffsets:
         if (Tjiku* a = axisAt(2)) {
@@ -214,14 +202,14 @@ void PlotFileRecord(Tgraph_plot& plot, HBINFILE file, int16_t tag, int32_t end, 
         break;
     case kPlotTagRangeFloat:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
-            PlotFileGetFloatAsDouble(file, a->min);
-            PlotFileGetFloatAsDouble(file, a->max);
+            PlotRecordGetFloat(file, a->min);
+            PlotRecordGetFloat(file, a->max);
         }
         break;
     case kPlotTagRangeDouble:
         if (Tjiku* a = axisAt(PlotFileIndex(file))) {
-            PlotFileGetDouble(file, a->min);
-            PlotFileGetDouble(file, a->max);
+            PlotRecordGetDouble(file, a->min);
+            PlotRecordGetDouble(file, a->max);
         }
         break;
     case kPlotTagAxisTitle: {
@@ -415,21 +403,19 @@ bool PlotFileRecords(Tgraph_plot& plot, HBINFILE file, int32_t end, bool picture
         if (end - position < 4) {
             return false;
         }
-        BinSeek(file, position, BIN_BEGIN);
-        const int16_t tag = BinReadShort(file);
-        const int32_t length = SectionLength16(tag, BinReadShort(file));
-        if (tag == kPlotTagEnd) {
+        const TPlotRecordHead head = PlotRecordHeadAt(file, position);
+        if (head.Tag == kPlotTagEnd) {
             break;
         }
-        const int64_t next = static_cast<int64_t>(position) + 4 + length;
-        if (length < 0 || next > end) {
+        if (head.Length < 0 || head.Next > end) {
             return false;
         }
+        const auto next = static_cast<int32_t>(head.Next);
         {
-            TBinReadLimit limit(file, static_cast<int32_t>(next));
-            PlotFileRecord(plot, file, tag, static_cast<int32_t>(next), pictures, state);
+            TBinReadLimit limit(file, next);
+            PlotFileRecord(plot, file, head.Tag, next, pictures, state);
         }
-        position = static_cast<int32_t>(next);
+        position = next;
         BinSeek(file, position, BIN_BEGIN);
     }
     const std::array<int32_t, 4>& area = plot.plotRect;
@@ -480,13 +466,12 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
         PlotRecordShort(file, i);
         BinWriteDouble(file, a.min);
         BinWriteDouble(file, a.max);
-        int32_t title = 0;
-        BinBeginSection16(file, kPlotTagAxisTitle, title);
-        PlotRecordShort(file, i);
-        if (static_cast<std::size_t>(i) + 2 < titles.size()) {
-            fits = WritePlotText(file, *titles[static_cast<std::size_t>(i) + 2]) && fits;
-        }
-        fits = EndPlotRecord16(file, title) && fits;
+        const bool titleFits = PlotRecordNested(file, kPlotTagAxisTitle, [&] {
+            PlotRecordShort(file, i);
+            const std::size_t index = static_cast<std::size_t>(i) + 2;
+            return index >= titles.size() || WritePlotText(file, *titles[index]);
+        });
+        fits = titleFits && fits;
         PlotFileSlots(file, kPlotTagKinds, i, a, [](const TjikuSeries& s) { return s.kind; });
         PlotFileSlots(file, kPlotTagBrushes, i, a,
                       [](const TjikuSeries& s) { return s.brushStyle; });
@@ -513,12 +498,10 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     }
     for (int16_t labelTag : {kPlotTagLabel0, kPlotTagLabel1}) {
         const std::size_t index = labelTag == kPlotTagLabel0 ? 0 : 1;
-        int32_t label = 0;
-        BinBeginSection16(file, labelTag, label);
-        if (index < titles.size()) {
-            fits = WritePlotText(file, *titles[index]) && fits;
-        }
-        fits = EndPlotRecord16(file, label) && fits;
+        const bool labelFits = PlotRecordNested(file, labelTag, [&] {
+            return index >= titles.size() || WritePlotText(file, *titles[index]);
+        });
+        fits = labelFits && fits;
     }
     PlotRecordShortRecord(file, kPlotTagGridMode, xGridMode);
     PlotRecordShortRecord(file, kPlotTagXLog, xLog != 0 ? 1 : 0);
@@ -541,31 +524,32 @@ bool Tgraph_plot::Write(HBINFILE file, int16_t tag, int axisCountWritten) const 
     PlotRecordShortRecord(file, kPlotTagAlignAxes, alignAxes);
     for (std::size_t k = 0; k < texts.size() || k < items.size(); ++k) {
         if (k < texts.size() && texts[k]->visible) {
-            int32_t record = 0;
-            BinBeginSection16(file, kPlotTagTextItem, record);
-            PlotRecordShort(file, static_cast<int32_t>(k));
-            fits = WritePlotTextEx(file, *texts[k]) && fits;
-            fits = EndPlotRecord16(file, record) && fits;
+            const bool textFits = PlotRecordNested(file, kPlotTagTextItem, [&] {
+                PlotRecordShort(file, static_cast<int32_t>(k));
+                return WritePlotTextEx(file, *texts[k]);
+            });
+            fits = textFits && fits;
         }
         if (k < items.size() && items[k]->visible) {
-            int32_t record = 0;
-            BinBeginSection16(file, kPlotTagPictureItem, record);
-            PlotRecordShort(file, static_cast<int32_t>(k));
-            fits = WritePlotItem(file, *items[k]) && fits;
-            fits = EndPlotRecord16(file, record) && fits;
+            const bool itemFits = PlotRecordNested(file, kPlotTagPictureItem, [&] {
+                PlotRecordShort(file, static_cast<int32_t>(k));
+                return WritePlotItem(file, *items[k]);
+            });
+            fits = itemFits && fits;
         }
     }
     if (!nondisplaySeries.empty()) {
-        int32_t record = 0;
-        BinBeginSection16(file, kPlotTagHidden, record);
-        BinWriteLong(file, static_cast<int32_t>(nondisplaySeries.size()));
-        for (const TNondisplaySeries& s : nondisplaySeries) {
-            BinWriteLong(file, s.id);
-            PlotRecordColor(file, s.color);
-            BinWriteDouble(file, s.upper);
-            BinWriteDouble(file, s.lower);
-        }
-        fits = EndPlotRecord16(file, record) && fits;
+        const bool hiddenFits = PlotRecordNested(file, kPlotTagHidden, [&] {
+            BinWriteLong(file, static_cast<int32_t>(nondisplaySeries.size()));
+            for (const TNondisplaySeries& s : nondisplaySeries) {
+                BinWriteLong(file, s.id);
+                PlotRecordColor(file, s.color);
+                BinWriteDouble(file, s.upper);
+                BinWriteDouble(file, s.lower);
+            }
+            return true;
+        });
+        fits = hiddenFits && fits;
     }
     PlotRecordHeader(file, kPlotTagEnd, 0);
     if (tag > 0) {

@@ -97,10 +97,10 @@ bool PlotElWriteTextLevel(HBINFILE file, const TText& t) {
     }
     PlotRecordShortRecord(file, kElementTagDirection, t.direction);
     PlotRecordColors(file, kElementTagTextColors, {t.textColor, t.textShadowColor});
-    int32_t font = 0;
-    BinBeginSection16(file, kElementTagFont, font);
-    PlotElFont(file, t.baseFont);
-    const bool fontFits = EndPlotRecord16(file, font);
+    const bool fontFits = PlotRecordNested(file, kElementTagFont, [&] {
+        PlotElFont(file, t.baseFont);
+        return true;
+    });
     return PlotElEndBlock(file, start) && fontFits;
 }
 
@@ -114,11 +114,11 @@ bool PlotElWriteExtendedLevel(HBINFILE file, const TTextEx& t) {
     PlotRecordHeader(file, kElementTagTexts, kElementShortTextBytes + kElementLongTextBytes);
     PlotElFixedText(file, t.shortText, kElementShortTextBytes);
     PlotElFixedText(file, t.longText, kElementLongTextBytes);
-    int32_t fonts = 0;
-    BinBeginSection16(file, kElementTagFonts, fonts);
-    PlotElFont(file, t.fontA);
-    PlotElFont(file, t.fontB);
-    const bool fontsFit = EndPlotRecord16(file, fonts);
+    const bool fontsFit = PlotRecordNested(file, kElementTagFonts, [&] {
+        PlotElFont(file, t.fontA);
+        PlotElFont(file, t.fontB);
+        return true;
+    });
     PlotRecordColors(file, kElementTagColors, {t.colorA, t.colorB, t.colorC});
     PlotRecordRect(file, kElementTagExtraRectB, t.extraRectB.left, t.extraRectB.top,
                    t.extraRectB.right, t.extraRectB.bottom);
@@ -165,13 +165,6 @@ void PlotElGetFont(HBINFILE file, LOGFONT& font) {
     }
 }
 
-void PlotElGetRect(HBINFILE file, TElementRect& rect) {
-    PlotRecordGetShort(file, rect.left);
-    PlotRecordGetShort(file, rect.top);
-    PlotRecordGetShort(file, rect.right);
-    PlotRecordGetShort(file, rect.bottom);
-}
-
 // One level's block from the file position, records handed to the handler
 // with reads limited to the record. The file is left at the block's end.
 template <typename Handler> void PlotElReadBlock(HBINFILE file, int32_t end, Handler&& handle) {
@@ -179,13 +172,12 @@ template <typename Handler> void PlotElReadBlock(HBINFILE file, int32_t end, Han
     int32_t position = BinTell(file);
     int32_t blockEnd = end;
     while (position + 4 <= end) {
-        BinSeek(file, position, BIN_BEGIN);
-        const int16_t tag = BinReadShort(file);
-        const int32_t length = SectionLength16(tag, BinReadShort(file));
-        if (tag == 0 || length < 0 || length > kElementRecordMax || position + 4 + length > end) {
+        const TPlotRecordHead head = PlotRecordHeadAt(file, position);
+        const int16_t tag = head.Tag;
+        if (tag == 0 || head.Length < 0 || head.Length > kElementRecordMax || head.Next > end) {
             break;
         }
-        const int32_t next = position + 4 + length;
+        const auto next = static_cast<int32_t>(head.Next);
         if (tag == kElementTagBlockStart) {
             TBinReadLimit limit(file, next);
             if (BinRemaining(file) >= 4) {
@@ -213,10 +205,7 @@ void PlotElReadWindow(HBINFILE file, Twindow& w, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
         case kElementTagRect:
-            PlotRecordGetShort(file, w.left);
-            PlotRecordGetShort(file, w.top);
-            PlotRecordGetShort(file, w.right);
-            PlotRecordGetShort(file, w.bottom);
+            PlotRecordGetRect(file, w.left, w.top, w.right, w.bottom);
             break;
         case kElementTagFrame:
             PlotRecordGetShort(file, w.pointerDir);
@@ -269,7 +258,8 @@ void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
     PlotElReadBlock(file, end, [&](int16_t tag) {
         switch (tag) {
         case kElementTagExtraRectA:
-            PlotElGetRect(file, t.extraRectA);
+            PlotRecordGetRect(file, t.extraRectA.left, t.extraRectA.top, t.extraRectA.right,
+                              t.extraRectA.bottom);
             break;
         case kElementTagPaths:
             PlotElGetText(file, t.backPicturePath, kElementPathBytes);
@@ -289,7 +279,8 @@ void PlotElReadExtendedLevel(HBINFILE file, TTextEx& t, int32_t end) {
             PlotRecordGetColor(file, t.colorC);
             break;
         case kElementTagExtraRectB:
-            PlotElGetRect(file, t.extraRectB);
+            PlotRecordGetRect(file, t.extraRectB.left, t.extraRectB.top, t.extraRectB.right,
+                              t.extraRectB.bottom);
             break;
         case kElementTagScale:
             PlotRecordGetFloat(file, t.scalePercent);
@@ -337,12 +328,6 @@ std::unique_ptr<IChartPicture> PlotElLoadPicture(const std::string& storedPath) 
 }
 
 } // namespace
-
-bool EndPlotRecord16(HBINFILE file, int32_t position) {
-    const int32_t length = BinTell(file) - position - 2;
-    BinEndSection16(file, position);
-    return length <= 32767;
-}
 
 std::string StoredPicturePath(const std::string& storedPath) {
     const std::string native = Platform::Files::NativePath(storedPath);

@@ -45,8 +45,3 @@ void ReadPlotItem(HBINFILE file, Titem& item, int32_t end, bool loadPictures = t
 // The file a stored picture path names: the path itself when it is an
 // absolute path to an existing file, else its file name in the program folder.
 std::string StoredPicturePath(const std::string& storedPath);
-
-// Closes a 16-bit record opened with BinBeginSection16; false (the length
-// patched with its low 16 bits all the same) when the payload is over 32767
-// bytes, which a reader would take as a negative length.
-bool EndPlotRecord16(HBINFILE file, int32_t position);

@@ -56,3 +56,37 @@ void PlotRecordGetFloat(HBINFILE file, float& field) {
         field = static_cast<float>(BinReadFloat(file));
     }
 }
+
+void PlotRecordGetFloat(HBINFILE file, double& field) {
+    if (BinRemaining(file) >= 4) {
+        field = BinReadFloat(file);
+    }
+}
+
+void PlotRecordGetDouble(HBINFILE file, double& field) {
+    if (BinRemaining(file) >= 8) {
+        field = BinReadDouble(file);
+    }
+}
+
+void PlotRecordGetRect(HBINFILE file, int32_t& l, int32_t& t, int32_t& r, int32_t& b) {
+    PlotRecordGetShort(file, l);
+    PlotRecordGetShort(file, t);
+    PlotRecordGetShort(file, r);
+    PlotRecordGetShort(file, b);
+}
+
+bool EndPlotRecord16(HBINFILE file, int32_t position) {
+    const int32_t length = BinTell(file) - position - 2;
+    BinEndSection16(file, position);
+    return length <= 32767;
+}
+
+TPlotRecordHead PlotRecordHeadAt(HBINFILE file, int32_t position) {
+    BinSeek(file, position, BIN_BEGIN);
+    TPlotRecordHead head;
+    head.Tag = BinReadShort(file);
+    head.Length = SectionLength16(head.Tag, BinReadShort(file));
+    head.Next = static_cast<int64_t>(position) + 4 + head.Length;
+    return head;
+}
