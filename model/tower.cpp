@@ -228,7 +228,10 @@ int32_t Ttetto::Write(HBINFILE file) const {
 }
 
 TReadResult Ttetto::Read(HBINFILE file) {
+    // The direction as stored, here and after the read: Assign turns it
+    // through SetDirection.
     Ttetto read(*this);
+    read.Direction = Direction;
     read.Monitors.clear();
     const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
@@ -259,6 +262,7 @@ TReadResult Ttetto::Read(HBINFILE file) {
         return result;
     }
     Assign(read);
+    Direction = read.Direction;
     return result;
 }
 

@@ -198,6 +198,27 @@ TEST_F(TowerRecord, RoundTripKeepsTheTowerAndItsMonitors) {
     EXPECT_EQ(d.Monitors[0].CheckOutline[0], TPoint2(2.0, 3.0));
 }
 
+// The base record's direction is stored as read, as every solid's is: read and
+// saved again, the record keeps its bytes (the setter's turn into one
+// revolution is the dialogs' and the old records').
+TEST_F(TowerRecord, StoredDirectionIsReadAsStored) {
+    for (const double direction : {400.0, -725.5, 359.5, 1200.0}) {
+        SCOPED_TRACE(direction);
+        const auto check = [&](auto solid) {
+            solid.Direction = direction;
+            RoundTrip([&](HBINFILE out) { solid.Write(out); });
+            const std::string stored = ReadRaw();
+            decltype(solid) back;
+            ASSERT_EQ(back.Read(OpenRead()), TReadResult::Ok);
+            EXPECT_EQ(back.Direction, direction);
+            RoundTrip([&](HBINFILE out) { back.Write(out); });
+            EXPECT_EQ(ReadRaw(), stored);
+        };
+        check(Ttetto());
+        check(Tpolyhedron());
+    }
+}
+
 TEST_F(TowerRecord, OldRecordLeavesAnUnknownTagToTheCaller) {
     std::string bytes = Le16(2) + Flt(1.0f) + Flt(-2.0f) + Flt(1.5f) + Flt(9.0f) + Flt(0.5f);
     bytes += Le16(3) + Le16(6) + Le16(2);
@@ -279,4 +300,4 @@ TEST(Tower, AssignFromAnotherKindCopiesOnlyTheBasePart) {
     EXPECT_EQ(copy.Radius, 2.0);
 }
 
-}  // namespace model_tower_test_file
+} // namespace model_tower_test_file
