@@ -108,13 +108,12 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
         return count >= 0 && count <= kMaxVertices &&
                static_cast<int64_t>(fixed) + static_cast<int64_t>(count) * each <= length;
     };
-    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    // The base record and the monitors as every solid's; the two colour pairs here.
+    const auto section = [&](HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagReserved:
             read.Reserved = BinReadIntOr(in, read.Reserved);
             break;
-        case kTagBase:
-            return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagVertices: {
             if (length < 4) {
                 break; // no count: the outline stays
@@ -164,13 +163,12 @@ TReadResult Tbuild::Read(HBINFILE file, const TColorSetting* colours) {
             ReadColorPair(in, read.ColorSub, read.ColorSubShade);
             ReadColorPair(in, read.ColorMain, read.ColorMainShade);
             break;
-        case kTagMonitors:
-            return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
         return true;
-    });
+    };
+    const TReadResult result = ReadSolidSections(file, read, {kTagBase, 0, kTagMonitors}, section);
     if (result == TReadResult::BadLength) {
         return result;
     }
@@ -303,10 +301,9 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             BinSeek(file, 4, BIN_CURRENT);
             break;
         case kOldDirection:
-            if (!OldRecordHas(file, 4)) {
+            if (!ReadOldDirection(file, *this)) {
                 return false;
             }
-            SetDirection(BinReadFloat(file));
             break;
         case kOldColors:
             if (documentVersion < kColorsSinceVersion) {
@@ -336,7 +333,7 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             ParapetPlateCount = BinReadShort(file);
             break;
         case kOldMonitor:
-            if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {
+            if (!ReadOldMonitor(file, Monitors)) {
                 return false;
             }
             break;

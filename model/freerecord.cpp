@@ -84,11 +84,8 @@ int32_t Tfree::Write(HBINFILE file) const {
 }
 
 TReadResult Tfree::Read(HBINFILE file) {
-    Tfree read(*this);
-    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const auto section = [](Tfree& read, HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
-        case kTagBase:
-            return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagOrigin:
             read.OriginX = BinReadDoubleOr(in, read.OriginX);
             read.OriginY = BinReadDoubleOr(in, read.OriginY);
@@ -122,9 +119,6 @@ TReadResult Tfree::Read(HBINFILE file) {
             read.ShapeType = BinReadIntOr(in, read.ShapeType);
             read.Radius = NarrowRadius(BinReadDoubleOr(in, read.Radius));
             break;
-        case kTagColors:
-            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
-            break;
         case kTagPreset:
             read.PresetHeight = BinReadDoubleOr(in, read.PresetHeight);
             read.PresetCrownBase = BinReadDoubleOr(in, read.PresetCrownBase);
@@ -141,12 +135,8 @@ TReadResult Tfree::Read(HBINFILE file) {
             break; // tag 11 and unknown tags: passed over
         }
         return true;
-    });
-    if (result == TReadResult::BadLength) {
-        return result;
-    }
-    Assign(read);
-    return result;
+    };
+    return ReadSolidRecord(file, *this, {kTagBase, kTagColors, 0}, section);
 }
 
 bool Tfree::ReadOld(HBINFILE file, int documentVersion) {

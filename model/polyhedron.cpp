@@ -471,17 +471,8 @@ int32_t Tpolyhedron::Write(HBINFILE file) const {
 }
 
 TReadResult Tpolyhedron::Read(HBINFILE file) {
-    Tpolyhedron read;
-    read.CopyBase(*this);
-    read.Radius = Radius;
-    read.PolyPattern = PolyPattern;
-    read.BaseFixChecked = BaseFixChecked;
-    read.ColorMain = ColorMain;
-    read.ColorMainShade = ColorMainShade;
-    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
+    const auto section = [](Tpolyhedron& read, HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
-        case kTagBase:
-            return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagRadius:
             read.Radius = BinReadDoubleOr(in, read.Radius);
             break;
@@ -490,27 +481,12 @@ TReadResult Tpolyhedron::Read(HBINFILE file) {
                 ClampedPolyPattern(BinReadIntOr(in, static_cast<int32_t>(read.PolyPattern)));
             read.BaseFixChecked = BinReadIntOr(in, read.BaseFixChecked) != 0;
             break;
-        case kTagColors:
-            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
-            break;
-        case kTagMonitors:
-            return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
         return true;
-    });
-    if (result == TReadResult::BadLength) {
-        return result;
-    }
-    CopyBase(read);
-    Radius = read.Radius;
-    PolyPattern = read.PolyPattern;
-    BaseFixChecked = read.BaseFixChecked;
-    ColorMain = read.ColorMain;
-    ColorMainShade = read.ColorMainShade;
-    Monitors = std::move(read.Monitors);
-    return result;
+    };
+    return ReadSolidRecord(file, *this, {kTagBase, kTagColors, kTagMonitors}, section);
 }
 
 bool Tpolyhedron::ReadOld(HBINFILE file) {
@@ -547,10 +523,9 @@ bool Tpolyhedron::ReadOld(HBINFILE file) {
             }
             break;
         case 5:
-            if (!OldRecordHas(file, 4)) {
+            if (!ReadOldDirection(file, *this)) {
                 return false;
             }
-            SetDirection(BinReadFloat(file));
             break;
         case 6:
             if (!ReadOldColors(file, IsOwnColor, ColorMain, ColorMainShade)) {
@@ -558,7 +533,7 @@ bool Tpolyhedron::ReadOld(HBINFILE file) {
             }
             break;
         case 7:
-            if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {
+            if (!ReadOldMonitor(file, Monitors)) {
                 return false;
             }
             break;

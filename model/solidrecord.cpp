@@ -44,3 +44,15 @@ bool ReadOldColors(HBINFILE file, bool& own, TColor& main, TColor& shade) {
     shade = static_cast<TColor>(BinReadLong(file));
     return true;
 }
+
+bool ReadOldDirection(HBINFILE file, Tbuttai& solid) {
+    if (!OldRecordHas(file, 4)) {
+        return false;
+    }
+    solid.SetDirection(BinReadFloat(file));
+    return true;
+}
+
+bool ReadOldMonitor(HBINFILE file, TCheckAreas& monitors) {
+    return ReadCheckArea(file, monitors) != TReadResult::BadLength;
+}

@@ -228,15 +228,8 @@ int32_t Ttetto::Write(HBINFILE file) const {
 }
 
 TReadResult Ttetto::Read(HBINFILE file) {
-    // The direction as stored, here and after the read: Assign turns it
-    // through SetDirection.
-    Ttetto read(*this);
-    read.Direction = Direction;
-    read.Monitors.clear();
-    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t) {
+    const auto section = [](Ttetto& read, HBINFILE in, int32_t tag, int32_t) {
         switch (tag) {
-        case kTagBase:
-            return read.ReadBaseRecord(in) != TReadResult::BadLength;
         case kTagSize:
             read.Height = BinReadDoubleOr(in, read.Height);
             read.Radius = BinReadDoubleOr(in, read.Radius);
@@ -248,22 +241,12 @@ TReadResult Ttetto::Read(HBINFILE file) {
             read.TettoShape =
                 static_cast<TTettoShape>(BinReadIntOr(in, static_cast<int32_t>(read.TettoShape)));
             break;
-        case kTagColors:
-            ReadColorPair(in, read.ColorMain, read.ColorMainShade);
-            break;
-        case kTagMonitors:
-            return ReadCheckAreas(in, read.Monitors) != TReadResult::BadLength;
         default:
             break;
         }
         return true;
-    });
-    if (result == TReadResult::BadLength) {
-        return result;
-    }
-    Assign(read);
-    Direction = read.Direction;
-    return result;
+    };
+    return ReadSolidRecord(file, *this, {kTagBase, kTagColors, kTagMonitors}, section);
 }
 
 bool Ttetto::ReadOld(HBINFILE file) {

@@ -310,8 +310,7 @@ int32_t TTree::Write(HBINFILE file) const {
 }
 
 TReadResult TTree::Read(HBINFILE file) {
-    TTree read(*this);
-    const TReadResult result = ReadSoundRecord(file, [&](HBINFILE in, int32_t tag, int32_t length) {
+    const auto section = [](TTree& read, HBINFILE in, int32_t tag, int32_t length) {
         switch (tag) {
         case kTagGeometry:
             read.X = BinReadDoubleOr(in, read.X);
@@ -366,10 +365,6 @@ TReadResult TTree::Read(HBINFILE file) {
             break;
         }
         return true;
-    });
-    if (result == TReadResult::BadLength) {
-        return result;
-    }
-    Assign(read);
-    return result;
+    };
+    return ReadSolidRecord(file, *this, {}, section);
 }
