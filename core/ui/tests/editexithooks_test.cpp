@@ -3,7 +3,7 @@
 // once the form that owns it is being torn down.
 
 #include "core/ui/editexitfilter.h"
-#include "core/ui/placedcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/tests/widgetdriver.h"
 
 #include <QDialog>
@@ -41,8 +41,8 @@ enum class THook { NumberEdit, ExitFilter };
 class TBoundForm : public QWidget {
 public:
     TBoundForm(QWidget* host, TExits& exits, THook hook) : QWidget(host), mark_{&exits} {
-        Edit = PlacedControls::NewEdit(this, "Edit", 8, 8, 80);
-        Other = PlacedControls::NewButton(this, "Other", "Other", 8, 40);
+        Edit = DialogControls::MakeEdit(this, "Edit", 8, 8, 80, 0);
+        Other = DialogControls::MakeButton(this, "Other", "Other", 8, 40);
         // Only the outside record is touched: the test itself stays sound when
         // the handler runs too late.
         auto exit = [this, &exits] {
@@ -50,10 +50,10 @@ public:
                 ++exits.afterMembersGone;
                 return;
             }
-            exits.texts.push_back(PlacedControls::Text(Edit));
+            exits.texts.push_back(DialogControls::Text(Edit));
         };
         if (hook == THook::NumberEdit) {
-            PlacedControls::BindNumberEdit(
+            DialogControls::BindNumberEdit(
                 Edit, &focusWatch_, [](const std::string& text) { return !text.empty(); }, exit,
                 nullptr);
         } else {
@@ -87,7 +87,7 @@ TEST(EditExitHooks, RunOnLeavingTheEditAndNotWhileTheFormIsTornDown) {
             if (hook == THook::NumberEdit) {
                 // The edit runs its exit handler when asked (Enter on OK).
                 form->Edit->setText("13");
-                PlacedControls::RunEditExit(form->Edit);
+                DialogControls::RunEditExit(form->Edit);
                 expected.push_back("13");
                 ASSERT_EQ(exits.texts, expected);
             }
