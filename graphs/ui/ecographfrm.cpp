@@ -2,8 +2,8 @@
 
 #include "core/numformat.h"
 #include "core/programstate.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
-#include "core/ui/placedcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/layouthelpers.h"
@@ -21,11 +21,6 @@
 #include <QTabWidget>
 
 namespace {
-
-using PlacedControls::NewButton;
-using PlacedControls::NewCheck;
-using PlacedControls::NewEdit;
-using PlacedControls::NewLabel;
 
 constexpr int kEcoFormWidth = 540;
 constexpr int kEcoFormHeight = 390;
@@ -130,14 +125,16 @@ TEco_Graph_frm::TEco_Graph_frm(QWidget* owner, const TCurrency& currency,
     }
 
     const int buttons = kEcoFormHeight - 36;
-    BtnOpen = NewButton(this, "BtnOpen", QString::fromUtf8("初期設定に戻す"), 8, buttons, 110);
-    BtnSave = NewButton(this, "BtnSave", QString::fromUtf8("KSKの保存"), 124, buttons, 100);
+    BtnOpen = DialogControls::MakeButton(this, "BtnOpen", QString::fromUtf8("初期設定に戻す"), 8,
+                                         buttons, 110);
+    BtnSave = DialogControls::MakeButton(this, "BtnSave", QString::fromUtf8("KSKの保存"), 124,
+                                         buttons, 100);
     // Nothing shows the default-chart buttons.
     BtnOpen->hide();
     BtnSave->hide();
-    BtnOK = NewButton(this, "BtnOK", "OK", kEcoFormWidth - 172, buttons);
-    BtnCancel =
-        NewButton(this, "BtnCancel", QString::fromUtf8("キャンセル"), kEcoFormWidth - 89, buttons);
+    BtnOK = DialogControls::MakeButton(this, "BtnOK", "OK", kEcoFormWidth - 172, buttons);
+    BtnCancel = DialogControls::MakeButton(this, "BtnCancel", QString::fromUtf8("キャンセル"),
+                                           kEcoFormWidth - 89, buttons);
     BtnOK->setDefault(true);
 
     ApplyUiFont(this);
@@ -176,8 +173,9 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
     const TEcoGraphSeries* table = EcoGraphPageSeries(page, count);
     for (int i = 0; i < count; ++i) {
         const int top = kEcoRowTop + i * kEcoRowStep;
-        QCheckBox* check = NewCheck(sheet, table[i].checkName,
-                                    QString::fromUtf8(kEcoSeriesCaptions[page][i]), 12, top, 170);
+        QCheckBox* check = DialogControls::MakeCheckBox(
+            sheet, table[i].checkName, QString::fromUtf8(kEcoSeriesCaptions[page][i]), 12, top, 170,
+            DialogControls::kLowBoxHeight);
         auto* panel = new QFrame(sheet);
         panel->setObjectName(table[i].panelName);
         panel->setFrameShape(QFrame::Box);
@@ -194,13 +192,16 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
     const auto rangeRow = [&](int minEdit, int top, const char* wave, QLabel** unit,
                               const char* unitName, const char* unitText) {
         RangeEdits[static_cast<std::size_t>(minEdit)] =
-            NewEdit(sheet, EcoRangeEditName(minEdit), kEcoEditLeft, top - 2, kEcoEditWidth);
-        NewLabel(sheet, wave, QString::fromUtf8("～"), kEcoEditLeft + kEcoEditWidth + 4, top + 1);
-        RangeEdits[static_cast<std::size_t>(minEdit + 1)] =
-            NewEdit(sheet, EcoRangeEditName(minEdit + 1), kEcoEditLeft + kEcoEditWidth + 24,
-                    top - 2, kEcoEditWidth);
-        QLabel* label = NewLabel(sheet, unitName, QString::fromUtf8(unitText),
-                                 kEcoEditLeft + 2 * kEcoEditWidth + 30, top + 1);
+            DialogControls::MakeEdit(sheet, EcoRangeEditName(minEdit), kEcoEditLeft, top - 2,
+                                     kEcoEditWidth, 0, DialogControls::kLowEditHeight);
+        DialogControls::MakeFittedLabel(sheet, wave, QString::fromUtf8("～"),
+                                        kEcoEditLeft + kEcoEditWidth + 4, top + 1);
+        RangeEdits[static_cast<std::size_t>(minEdit + 1)] = DialogControls::MakeEdit(
+            sheet, EcoRangeEditName(minEdit + 1), kEcoEditLeft + kEcoEditWidth + 24, top - 2,
+            kEcoEditWidth, 0, DialogControls::kLowEditHeight);
+        QLabel* label =
+            DialogControls::MakeFittedLabel(sheet, unitName, QString::fromUtf8(unitText),
+                                            kEcoEditLeft + 2 * kEcoEditWidth + 30, top + 1);
         if (unit) {
             *unit = label;
         }
@@ -213,10 +214,10 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
         rangeRow(EcoMoneyEdit(page), kEcoRowTop, names.wave, &UnitLabels[p], names.unitLabel, "円");
     }
     int top = kEcoRowTop + 3 * kEcoRowStep + 6;
-    AdjustButtons[p] =
-        NewButton(sheet, names.adjust, QString::fromUtf8("自動範囲設定"), 12, top, 110);
-    DefaultColorButtons[p] =
-        NewButton(sheet, names.defaultColor, QString::fromUtf8("標準設定"), 130, top, 90);
+    AdjustButtons[p] = DialogControls::MakeButton(sheet, names.adjust,
+                                                  QString::fromUtf8("自動範囲設定"), 12, top, 110);
+    DefaultColorButtons[p] = DialogControls::MakeButton(
+        sheet, names.defaultColor, QString::fromUtf8("標準設定"), 130, top, 90);
     connect(AdjustButtons[p], &QPushButton::clicked, this,
             [this, page] { AdjustRangeClick(page); });
     connect(DefaultColorButtons[p], &QPushButton::clicked, this,
@@ -229,27 +230,33 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
         period->setGeometry(12, top, 300, 52);
         for (const int edit : {kEdtTimePeriodMin, kEdtTimePeriodMax}) {
             const int left = edit == kEdtTimePeriodMin ? 12 : 126;
-            QLineEdit* e = NewEdit(period, EcoRangeEditName(edit), left, 20, 80);
+            QLineEdit* e = DialogControls::MakeEdit(period, EcoRangeEditName(edit), left, 20, 80, 0,
+                                                    DialogControls::kLowEditHeight);
             e->setFrame(false);
             e->setEnabled(false);
             RangeEdits[static_cast<std::size_t>(edit)] = e;
         }
-        NewLabel(period, "LblTimePeriodWave", QString::fromUtf8("～"), 98, 22);
-        NewLabel(period, "LblTimePeriodUnit", QString::fromUtf8("年"), 212, 22);
+        DialogControls::MakeFittedLabel(period, "LblTimePeriodWave", QString::fromUtf8("～"), 98,
+                                        22);
+        DialogControls::MakeFittedLabel(period, "LblTimePeriodUnit", QString::fromUtf8("年"), 212,
+                                        22);
         top += 64;
     }
     Is3DChecks[p] =
-        NewCheck(sheet, names.is3D, QString::fromUtf8("グラフを3D表示にする"), 12, top, 240);
+        DialogControls::MakeCheckBox(sheet, names.is3D, QString::fromUtf8("グラフを3D表示にする"),
+                                     12, top, 240, DialogControls::kLowBoxHeight);
     connect(Is3DChecks[p], &QCheckBox::clicked, this, [this, page] { Is3DClick(page); });
     auto* group = new QGroupBox(QString::fromUtf8("グラフの傾き角度"), sheet);
     group->setObjectName(names.angleGroup);
     group->setGeometry(12, top + 26, 300, 76);
-    NewLabel(group, names.jougeLabel, QString::fromUtf8("上下方向"), 14, 24);
-    AngleJougeEdits[p] = NewEdit(group, names.jouge, 110, 20, 70);
-    NewLabel(group, names.jougeUnit, QString::fromUtf8("度"), 186, 24);
-    NewLabel(group, names.sayuLabel, QString::fromUtf8("左右方向"), 14, 50);
-    AngleSayuEdits[p] = NewEdit(group, names.sayu, 110, 46, 70);
-    NewLabel(group, names.sayuUnit, QString::fromUtf8("度"), 186, 50);
+    DialogControls::MakeFittedLabel(group, names.jougeLabel, QString::fromUtf8("上下方向"), 14, 24);
+    AngleJougeEdits[p] = DialogControls::MakeEdit(group, names.jouge, 110, 20, 70, 0,
+                                                  DialogControls::kLowEditHeight);
+    DialogControls::MakeFittedLabel(group, names.jougeUnit, QString::fromUtf8("度"), 186, 24);
+    DialogControls::MakeFittedLabel(group, names.sayuLabel, QString::fromUtf8("左右方向"), 14, 50);
+    AngleSayuEdits[p] =
+        DialogControls::MakeEdit(group, names.sayu, 110, 46, 70, 0, DialogControls::kLowEditHeight);
+    DialogControls::MakeFittedLabel(group, names.sayuUnit, QString::fromUtf8("度"), 186, 50);
     AngleGroups[p] = group;
     if (page == kEcoPageRecovery) {
         // The payback chart is always drawn flat.
@@ -258,8 +265,8 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
     } else {
         top += 112;
     }
-    DigitLabels[p] =
-        NewLabel(sheet, names.digitLabel, QString::fromUtf8("金額の単位"), 12, top + 4);
+    DigitLabels[p] = DialogControls::MakeFittedLabel(sheet, names.digitLabel,
+                                                     QString::fromUtf8("金額の単位"), 12, top + 4);
     UnitCombos[p] = new QComboBox(sheet);
     UnitCombos[p]->setObjectName(names.combo);
     UnitCombos[p]->setGeometry(110, top, 120, 24);
@@ -271,20 +278,20 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
         if (!e || e->parentWidget() != sheet || edit >= kEdtTimePeriodMin) {
             continue;
         }
-        PlacedControls::BindNumberEdit(
+        DialogControls::BindNumberEdit(
             e, &focusWatch_, EcoRangeTextValid,
             [this, edit, e] {
-                settings_.RangeExit(edit, PlacedControls::Text(e));
+                settings_.RangeExit(edit, DialogControls::Text(e));
                 ShowSettings();
             },
             EcoGraphNumericKey);
     }
     for (const bool jouge : {true, false}) {
         QLineEdit* e = jouge ? AngleJougeEdits[p] : AngleSayuEdits[p];
-        PlacedControls::BindNumberEdit(
+        DialogControls::BindNumberEdit(
             e, &focusWatch_, EcoAngleTextValid,
             [this, page, jouge, e] {
-                settings_.AngleExit(page, jouge, PlacedControls::Text(e));
+                settings_.AngleExit(page, jouge, DialogControls::Text(e));
                 ShowSettings();
             },
             EcoGraphNumericKey);
@@ -328,8 +335,8 @@ void TEco_Graph_frm::ShowSettings() {
             }
         }
         Is3DChecks[p]->setChecked(s.is3D);
-        PlacedControls::SetText(AngleJougeEdits[p], s.angleJouge);
-        PlacedControls::SetText(AngleSayuEdits[p], s.angleSayu);
+        DialogControls::SetText(AngleJougeEdits[p], s.angleJouge);
+        DialogControls::SetText(AngleSayuEdits[p], s.angleSayu);
         AngleJougeEdits[p]->setEnabled(s.anglesEnabled);
         AngleSayuEdits[p]->setEnabled(s.anglesEnabled);
         QComboBox* combo = UnitCombos[p];
@@ -345,7 +352,7 @@ void TEco_Graph_frm::ShowSettings() {
     }
     for (int edit = 0; edit < kEcoRangeEditCount; ++edit) {
         QLineEdit* e = RangeEdits[static_cast<std::size_t>(edit)];
-        PlacedControls::SetText(e, settings_.rangeText[static_cast<std::size_t>(edit)]);
+        DialogControls::SetText(e, settings_.rangeText[static_cast<std::size_t>(edit)]);
         if (edit < kEdtTimePeriodMin) {
             e->setEnabled(settings_.rangeEnabled[static_cast<std::size_t>(edit)]);
         }
@@ -408,7 +415,7 @@ void TEco_Graph_frm::BtnSaveClick() {
 void TEco_Graph_frm::BtnOKClick() {
     // A pending entry is taken first, as when the focus moves to OK.
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-        PlacedControls::RunEditExit(edit);
+        DialogControls::RunEditExit(edit);
     }
     settings_.Accept();
     accept();

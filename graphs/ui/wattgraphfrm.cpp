@@ -4,7 +4,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/programstate.h"
-#include "core/ui/placedcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -27,12 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-using PlacedControls::NewButton;
-using PlacedControls::NewCheck;
-using PlacedControls::NewEdit;
-using PlacedControls::NewLabel;
-using PlacedControls::NewRadio;
 
 constexpr int kWattFormWidth = 500;
 constexpr int kWattFormHeight = 408;
@@ -119,7 +113,8 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         const TWattStream& s = table[static_cast<std::size_t>(i)];
         const int top = kWattRowTop + i * kWattRowStep;
         StreamChecks[static_cast<std::size_t>(i)] =
-            NewCheck(streams, s.checkName, QString::fromUtf8(captions[i]), 12, top, 180);
+            DialogControls::MakeCheckBox(streams, s.checkName, QString::fromUtf8(captions[i]), 12,
+                                         top, 180, DialogControls::kLowBoxHeight);
         auto* panel = new QFrame(streams);
         panel->setObjectName(s.panelName);
         panel->setFrameShape(QFrame::Box);
@@ -129,43 +124,56 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         StreamPanels[static_cast<std::size_t>(i)] = panel;
         if (!MinEdits[static_cast<std::size_t>(s.group)]) {
             MinEdits[static_cast<std::size_t>(s.group)] =
-                NewEdit(streams, WattGroupMinEdit(s.group), 250, top - 2, 80);
-            WaveLabels[static_cast<std::size_t>(s.group)] =
-                NewLabel(streams, waveNames[s.group], QString::fromUtf8("～"), 336, top + 1);
+                DialogControls::MakeEdit(streams, WattGroupMinEdit(s.group), 250, top - 2, 80, 0,
+                                         DialogControls::kLowEditHeight);
+            WaveLabels[static_cast<std::size_t>(s.group)] = DialogControls::MakeFittedLabel(
+                streams, waveNames[s.group], QString::fromUtf8("～"), 336, top + 1);
             MaxEdits[static_cast<std::size_t>(s.group)] =
-                NewEdit(streams, WattGroupMaxEdit(s.group), 356, top - 2, 80);
+                DialogControls::MakeEdit(streams, WattGroupMaxEdit(s.group), 356, top - 2, 80, 0,
+                                         DialogControls::kLowEditHeight);
         }
     }
     const int lower = kWattRowTop + kWattStreamCount * kWattRowStep + 8;
-    CheckBoxAutoRange = NewCheck(streams, "CheckBoxAutoRange", QString::fromUtf8("自動範囲調整"),
-                                 12, lower + 4, 120);
-    BtnAdjustRange =
-        NewButton(streams, "BtnAdjustRange", QString::fromUtf8("最適範囲調整"), 136, lower, 100);
-    BtnDefaultcolor =
-        NewButton(streams, "BtnDefaultcolor", QString::fromUtf8("標準設定"), 242, lower, 80);
+    CheckBoxAutoRange = DialogControls::MakeCheckBox(streams, "CheckBoxAutoRange",
+                                                     QString::fromUtf8("自動範囲調整"), 12,
+                                                     lower + 4, 120, DialogControls::kLowBoxHeight);
+    BtnAdjustRange = DialogControls::MakeButton(streams, "BtnAdjustRange",
+                                                QString::fromUtf8("最適範囲調整"), 136, lower, 100);
+    BtnDefaultcolor = DialogControls::MakeButton(streams, "BtnDefaultcolor",
+                                                 QString::fromUtf8("標準設定"), 242, lower, 80);
     GroupBoxAutoRange = new QGroupBox(streams);
     GroupBoxAutoRange->setObjectName("GroupBoxAutoRange");
     GroupBoxAutoRange->setGeometry(330, lower - 12, 136, 40);
-    CheckBoxControlRateStandard = NewCheck(GroupBoxAutoRange, "CheckBoxControlRateStandard",
-                                           QString::fromUtf8("制御率基準"), 10, 14, 120);
+    CheckBoxControlRateStandard = DialogControls::MakeCheckBox(
+        GroupBoxAutoRange, "CheckBoxControlRateStandard", QString::fromUtf8("制御率基準"), 10, 14,
+        120, DialogControls::kLowBoxHeight);
 
     // ---- general settings ----
-    ChkIs3D = NewCheck(general, "ChkIs3D", QString::fromUtf8("グラフを3D表示にする"), 16, 14, 240);
-    NewLabel(general, "LblAngle", QString::fromUtf8("グラフの傾き角度"), 16, 44);
-    NewLabel(general, "LblAngleJouge", QString::fromUtf8("上下方向"), 36, 70);
-    EdtAngleJouge = NewEdit(general, "EdtAngleJouge", 120, 66, 70);
-    NewLabel(general, "LblAngleJougeUnit", QString::fromUtf8("度"), 196, 70);
-    NewLabel(general, "LblAngleSayu", QString::fromUtf8("左右方向"), 36, 98);
-    EdtAngleSayu = NewEdit(general, "EdtAngleSayu", 120, 94, 70);
-    NewLabel(general, "LblAngleSayuUnit", QString::fromUtf8("度"), 196, 98);
+    ChkIs3D =
+        DialogControls::MakeCheckBox(general, "ChkIs3D", QString::fromUtf8("グラフを3D表示にする"),
+                                     16, 14, 240, DialogControls::kLowBoxHeight);
+    DialogControls::MakeFittedLabel(general, "LblAngle", QString::fromUtf8("グラフの傾き角度"), 16,
+                                    44);
+    DialogControls::MakeFittedLabel(general, "LblAngleJouge", QString::fromUtf8("上下方向"), 36,
+                                    70);
+    EdtAngleJouge = DialogControls::MakeEdit(general, "EdtAngleJouge", 120, 66, 70, 0,
+                                             DialogControls::kLowEditHeight);
+    DialogControls::MakeFittedLabel(general, "LblAngleJougeUnit", QString::fromUtf8("度"), 196, 70);
+    DialogControls::MakeFittedLabel(general, "LblAngleSayu", QString::fromUtf8("左右方向"), 36, 98);
+    EdtAngleSayu = DialogControls::MakeEdit(general, "EdtAngleSayu", 120, 94, 70, 0,
+                                            DialogControls::kLowEditHeight);
+    DialogControls::MakeFittedLabel(general, "LblAngleSayuUnit", QString::fromUtf8("度"), 196, 98);
     RGrpMemoriType = new QGroupBox(QString::fromUtf8("目盛形式"), general);
     RGrpMemoriType->setObjectName("RGrpMemoriType");
     RGrpMemoriType->setGeometry(16, 128, 440, 72);
-    MemoriTypes[0] = NewRadio(RGrpMemoriType, "RGrpMemoriType_0",
-                              QString::fromUtf8("格子1（補助線の位置を合わせない）"), 12, 20, 400);
-    MemoriTypes[1] = NewRadio(RGrpMemoriType, "RGrpMemoriType_1",
-                              QString::fromUtf8("格子2（補助線の位置を統一）"), 12, 44, 400);
-    NewLabel(general, "LblPlotArea", QString::fromUtf8("プロット領域"), 16, 208);
+    MemoriTypes[0] = DialogControls::MakeRadio(
+        RGrpMemoriType, "RGrpMemoriType_0", QString::fromUtf8("格子1（補助線の位置を合わせない）"),
+        12, 20, 400, DialogControls::kLowBoxHeight);
+    MemoriTypes[1] = DialogControls::MakeRadio(RGrpMemoriType, "RGrpMemoriType_1",
+                                               QString::fromUtf8("格子2（補助線の位置を統一）"), 12,
+                                               44, 400, DialogControls::kLowBoxHeight);
+    DialogControls::MakeFittedLabel(general, "LblPlotArea", QString::fromUtf8("プロット領域"), 16,
+                                    208);
     const char* const areaNames[4] = {"EdtPlotAreaLeft", "EdtPlotAreaTop", "EdtPlotAreaRight",
                                       "EdtPlotAreaBottom"};
     const char* const areaLabels[4] = {"LblPlotAreaLeft", "LblPlotAreaTop", "LblPlotAreaRight",
@@ -173,21 +181,28 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
     const char* const areaCaptions[4] = {"左", "上", "右", "下"};
     for (int side = 0; side < 4; ++side) {
         const int left = 24 + side * 108;
-        NewLabel(general, areaLabels[side], QString::fromUtf8(areaCaptions[side]), left, 234);
-        PlotAreaEdits[static_cast<std::size_t>(side)] =
-            NewEdit(general, areaNames[side], left + 24, 230, 60);
+        DialogControls::MakeFittedLabel(general, areaLabels[side],
+                                        QString::fromUtf8(areaCaptions[side]), left, 234);
+        PlotAreaEdits[static_cast<std::size_t>(side)] = DialogControls::MakeEdit(
+            general, areaNames[side], left + 24, 230, 60, 0, DialogControls::kLowEditHeight);
     }
-    NewLabel(general, "LblLeftAxisMargin", QString::fromUtf8("縦軸間隔（左方向）"), 16, 266);
-    EdtLeftAxisMargin = NewEdit(general, "EdtLeftAxisMargin", 180, 262, 60);
-    NewLabel(general, "LblRightAxisMargin", QString::fromUtf8("縦軸間隔（右方向）"), 16, 294);
-    EdtRightAxisMargin = NewEdit(general, "EdtRightAxisMargin", 180, 290, 60);
+    DialogControls::MakeFittedLabel(general, "LblLeftAxisMargin",
+                                    QString::fromUtf8("縦軸間隔（左方向）"), 16, 266);
+    EdtLeftAxisMargin = DialogControls::MakeEdit(general, "EdtLeftAxisMargin", 180, 262, 60, 0,
+                                                 DialogControls::kLowEditHeight);
+    DialogControls::MakeFittedLabel(general, "LblRightAxisMargin",
+                                    QString::fromUtf8("縦軸間隔（右方向）"), 16, 294);
+    EdtRightAxisMargin = DialogControls::MakeEdit(general, "EdtRightAxisMargin", 180, 290, 60, 0,
+                                                  DialogControls::kLowEditHeight);
 
     const int buttons = kWattFormHeight - 38;
-    BtnOpen = NewButton(this, "BtnOpen", QString::fromUtf8("初期設定に戻す"), 8, buttons, 110);
-    BtnSave = NewButton(this, "BtnSave", QString::fromUtf8("KSKの保存"), 124, buttons, 100);
-    BtnOK = NewButton(this, "BtnOK", "OK", kWattFormWidth - 172, buttons);
-    BtnCancel =
-        NewButton(this, "BtnCancel", QString::fromUtf8("キャンセル"), kWattFormWidth - 89, buttons);
+    BtnOpen = DialogControls::MakeButton(this, "BtnOpen", QString::fromUtf8("初期設定に戻す"), 8,
+                                         buttons, 110);
+    BtnSave = DialogControls::MakeButton(this, "BtnSave", QString::fromUtf8("KSKの保存"), 124,
+                                         buttons, 100);
+    BtnOK = DialogControls::MakeButton(this, "BtnOK", "OK", kWattFormWidth - 172, buttons);
+    BtnCancel = DialogControls::MakeButton(this, "BtnCancel", QString::fromUtf8("キャンセル"),
+                                           kWattFormWidth - 89, buttons);
     BtnOK->setDefault(true);
 
     ApplyUiFont(this);
@@ -205,13 +220,13 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
     for (int g = 0; g < kWattGroupCount; ++g) {
         for (const bool isMax : {false, true}) {
             QLineEdit* edit = (isMax ? MaxEdits : MinEdits)[static_cast<std::size_t>(g)];
-            PlacedControls::BindNumberEdit(
+            DialogControls::BindNumberEdit(
                 edit, &focusWatch_,
                 [this, g, isMax](const std::string& text) {
                     return settings_.RangeTextValid(g, isMax, text);
                 },
                 [this, g, isMax, edit] {
-                    settings_.RangeExit(g, isMax, PlacedControls::Text(edit));
+                    settings_.RangeExit(g, isMax, DialogControls::Text(edit));
                     ShowSettings();
                 },
                 WattGraphNumericKey);
@@ -219,41 +234,41 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
     }
     WattGraphWatch(MaxEdits[kWattGroupControlRate], QEvent::FocusIn, [this] {
         settings_.LimitingMaxEntered();
-        PlacedControls::SetText(MaxEdits[kWattGroupControlRate],
+        DialogControls::SetText(MaxEdits[kWattGroupControlRate],
                                 settings_.maxText[kWattGroupControlRate]);
     });
     for (const bool vertical : {true, false}) {
         QLineEdit* edit = vertical ? EdtAngleJouge : EdtAngleSayu;
-        PlacedControls::BindNumberEdit(
+        DialogControls::BindNumberEdit(
             edit, &focusWatch_,
             [this](const std::string& text) { return settings_.AngleTextValid(text); },
             [this, vertical, edit] {
-                settings_.AngleExit(vertical, PlacedControls::Text(edit));
+                settings_.AngleExit(vertical, DialogControls::Text(edit));
                 ShowSettings();
             },
             WattGraphNumericKey);
     }
     for (int side = 0; side < 4; ++side) {
         QLineEdit* edit = PlotAreaEdits[static_cast<std::size_t>(side)];
-        PlacedControls::BindNumberEdit(
+        DialogControls::BindNumberEdit(
             edit, &focusWatch_, WattGraphWholeUpTo(side == 0 || side == 2 ? 640 : 400),
             [this, side, edit] {
-                settings_.PlotAreaExit(side, PlacedControls::Text(edit));
+                settings_.PlotAreaExit(side, DialogControls::Text(edit));
                 ShowSettings();
             },
             FilterDigitKey);
     }
-    PlacedControls::BindNumberEdit(
+    DialogControls::BindNumberEdit(
         EdtLeftAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
-            settings_.LeftMarginExit(PlacedControls::Text(EdtLeftAxisMargin));
+            settings_.LeftMarginExit(DialogControls::Text(EdtLeftAxisMargin));
             ShowSettings();
         },
         FilterDigitKey);
-    PlacedControls::BindNumberEdit(
+    DialogControls::BindNumberEdit(
         EdtRightAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
-            settings_.RightMarginExit(PlacedControls::Text(EdtRightAxisMargin));
+            settings_.RightMarginExit(DialogControls::Text(EdtRightAxisMargin));
             ShowSettings();
         },
         FilterDigitKey);
@@ -333,9 +348,9 @@ void TWatt_Graph_frm::ShowSettings() {
         ShowPanel(i);
     }
     for (int g = 0; g < kWattGroupCount; ++g) {
-        PlacedControls::SetText(MinEdits[static_cast<std::size_t>(g)],
+        DialogControls::SetText(MinEdits[static_cast<std::size_t>(g)],
                                 s.minText[static_cast<std::size_t>(g)]);
-        PlacedControls::SetText(MaxEdits[static_cast<std::size_t>(g)],
+        DialogControls::SetText(MaxEdits[static_cast<std::size_t>(g)],
                                 s.maxText[static_cast<std::size_t>(g)]);
         MinEdits[static_cast<std::size_t>(g)]->setEnabled(
             s.rangeEnabled[static_cast<std::size_t>(g)]);
@@ -347,17 +362,17 @@ void TWatt_Graph_frm::ShowSettings() {
     CheckBoxControlRateStandard->setChecked(s.controlRateStandard);
     CheckBoxControlRateStandard->setEnabled(s.controlRateStandardEnabled);
     ChkIs3D->setChecked(s.is3D);
-    PlacedControls::SetText(EdtAngleJouge, s.angleJouge);
-    PlacedControls::SetText(EdtAngleSayu, s.angleSayu);
+    DialogControls::SetText(EdtAngleJouge, s.angleJouge);
+    DialogControls::SetText(EdtAngleSayu, s.angleSayu);
     EdtAngleJouge->setEnabled(s.anglesEnabled);
     EdtAngleSayu->setEnabled(s.anglesEnabled);
     MemoriTypes[s.gridType == 1 ? 1 : 0]->setChecked(true);
     for (int side = 0; side < 4; ++side) {
-        PlacedControls::SetText(PlotAreaEdits[static_cast<std::size_t>(side)],
+        DialogControls::SetText(PlotAreaEdits[static_cast<std::size_t>(side)],
                                 s.plotAreaText[static_cast<std::size_t>(side)]);
     }
-    PlacedControls::SetText(EdtLeftAxisMargin, s.leftMarginText);
-    PlacedControls::SetText(EdtRightAxisMargin, s.rightMarginText);
+    DialogControls::SetText(EdtLeftAxisMargin, s.leftMarginText);
+    DialogControls::SetText(EdtRightAxisMargin, s.rightMarginText);
     updating_ = false;
 }
 
@@ -430,10 +445,10 @@ void TWatt_Graph_frm::BtnSaveClick() {
 void TWatt_Graph_frm::BtnOKClick() {
     // A pending entry is taken first, as when the focus moves to OK.
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-        PlacedControls::RunEditExit(edit);
+        DialogControls::RunEditExit(edit);
     }
-    settings_.leftMarginText = PlacedControls::Text(EdtLeftAxisMargin);
-    settings_.rightMarginText = PlacedControls::Text(EdtRightAxisMargin);
+    settings_.leftMarginText = DialogControls::Text(EdtLeftAxisMargin);
+    settings_.rightMarginText = DialogControls::Text(EdtRightAxisMargin);
     settings_.Accept();
     accept();
 }

@@ -9,7 +9,7 @@
 #include "core/numformat.h"
 #include "core/numutil.h"
 #include "core/programstate.h"
-#include "core/ui/placedcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "graphs/plotchart.h"
 
 #include <QApplication>
@@ -142,7 +142,7 @@ TEST_F(EcoGraphForm, ShowsTheChartsAndWritesThemOnOk) {
     EXPECT_EQ(powerMax->text(), stored);
     powerMax->setText(QStringLiteral("abc"));
     EXPECT_TRUE(IsYellow(powerMax));
-    PlacedControls::RunEditExit(powerMax);
+    DialogControls::RunEditExit(powerMax);
     EXPECT_EQ(powerMax->text(), stored);
     // The automatic range from the table, then an entry of the user's.
     form.AdjustButtons[0]->click();
@@ -150,7 +150,7 @@ TEST_F(EcoGraphForm, ShowsTheChartsAndWritesThemOnOk) {
     EXPECT_EQ(form.RangeEdits[kEdtYearlyPaymentMax]->text().toStdString(), "1");
     Type(powerMax, "612.345");
     EXPECT_FALSE(IsYellow(powerMax));
-    PlacedControls::RunEditExit(powerMax);
+    DialogControls::RunEditExit(powerMax);
     EXPECT_EQ(powerMax->text().toStdString(), "612.34");
 
     // A colour of the user's on the saving's panel.
@@ -168,7 +168,7 @@ TEST_F(EcoGraphForm, ShowsTheChartsAndWritesThemOnOk) {
     const QString angle = form.AngleJougeEdits[0]->text();
     Type(form.AngleJougeEdits[0], "46");
     EXPECT_TRUE(IsYellow(form.AngleJougeEdits[0]));
-    PlacedControls::RunEditExit(form.AngleJougeEdits[0]);
+    DialogControls::RunEditExit(form.AngleJougeEdits[0]);
     EXPECT_EQ(form.AngleJougeEdits[0]->text(), angle);
 
     // The charges in thousands; Enter on OK takes the angle still being typed.

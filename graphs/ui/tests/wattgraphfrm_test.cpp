@@ -9,7 +9,7 @@
 #include "core/numutil.h"
 #include "core/programstate.h"
 #include "core/tests/recordingsink.h"
-#include "core/ui/placedcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "graphs/graphctrlvsx.h"
 #include "graphs/plotchart.h"
@@ -84,7 +84,7 @@ TEST_F(WattGraphForm, ShowsTheChartAndWritesItOnOk) {
     form.StreamChecks[9]->click();
     EXPECT_TRUE(form.MinEdits[kWattGroupEfficiency]->isEnabled());
     form.MaxEdits[kWattGroupEfficiency]->setText("80");
-    PlacedControls::RunEditExit(form.MaxEdits[kWattGroupEfficiency]);
+    DialogControls::RunEditExit(form.MaxEdits[kWattGroupEfficiency]);
     EXPECT_EQ(form.MaxEdits[kWattGroupEfficiency]->text().toStdString(), "80.00");
 
     form.PickColor = [](TColor& color) {
