@@ -2,6 +2,7 @@
 
 #include "core/numformat.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -118,7 +119,8 @@ TFormCorrectionFactorSetting::TFormCorrectionFactorSetting(QWidget* owner, bool 
         panel->setObjectName(n.panel);
         panel->setGeometry(kPanelLeft, 5 + i * kRowHeight + 10, kPanelWidth, kRowHeight - 16);
         Panels[i] = panel;
-        Labels[i] = NewLabel(panel, n.label, QString::fromUtf8(n.caption), 8, 10);
+        Labels[i] =
+            DialogControls::MakeFittedLabel(panel, n.label, QString::fromUtf8(n.caption), 8, 10);
         QFont bold = Labels[i]->font();
         bold.setBold(true);
         Labels[i]->setFont(bold);
@@ -129,13 +131,17 @@ TFormCorrectionFactorSetting::TFormCorrectionFactorSetting(QWidget* owner, bool 
         HintImages[i]->setPixmap(hint);
         HintImages[i]->setToolTip(HintText(i));
         HintImages[i]->setToolTipDuration(100000);
-        AnnualRadios[i] = NewRadio(panel, n.annual, QString::fromUtf8("通年"), 8, 40, 70);
-        MonthlyRadios[i] = NewRadio(panel, n.monthly, QString::fromUtf8("月別"), 8, 70, 70);
+        AnnualRadios[i] = DialogControls::MakeRadio(panel, n.annual, QString::fromUtf8("通年"), 8,
+                                                    40, 70, DialogControls::kLowBoxHeight);
+        MonthlyRadios[i] = DialogControls::MakeRadio(panel, n.monthly, QString::fromUtf8("月別"), 8,
+                                                     70, 70, DialogControls::kLowBoxHeight);
         auto* group = new QButtonGroup(panel);
         group->addButton(AnnualRadios[i]);
         group->addButton(MonthlyRadios[i]);
-        Edits[i] = NewEdit(panel, n.edit, 90, 39, 80);
-        MonthlyButtons[i] = NewButton(panel, n.button, QString::fromUtf8("設定"), 90, 67);
+        Edits[i] =
+            DialogControls::MakeEdit(panel, n.edit, 90, 39, 80, 0, DialogControls::kLowEditHeight);
+        MonthlyButtons[i] =
+            DialogControls::MakeButton(panel, n.button, QString::fromUtf8("設定"), 90, 67);
         const int position = i + 1;
         BindValueEdit(
             Edits[i], &focusWatch_,
@@ -154,13 +160,14 @@ TFormCorrectionFactorSetting::TFormCorrectionFactorSetting(QWidget* owner, bool 
     }
 
     const int buttonsTop = 5 + 5 * kRowHeight + 10;
-    ButtonDefaultSetting = NewButton(this, "ButtonDefaultSetting", QString::fromUtf8("初期設定"),
-                                     kPanelLeft, buttonsTop, 90);
-    ButtonUserSetting = NewButton(this, "ButtonUserSetting", QString::fromUtf8("ユーザー設定"),
-                                  kPanelLeft + 94, buttonsTop, 90);
-    ButtonOK = NewButton(this, "ButtonOK", "OK", 5, buttonsTop, 75);
-    ButtonCancel =
-        NewButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"), 84, buttonsTop, 75);
+    ButtonDefaultSetting = DialogControls::MakeButton(
+        this, "ButtonDefaultSetting", QString::fromUtf8("初期設定"), kPanelLeft, buttonsTop, 90);
+    ButtonUserSetting =
+        DialogControls::MakeButton(this, "ButtonUserSetting", QString::fromUtf8("ユーザー設定"),
+                                   kPanelLeft + 94, buttonsTop, 90);
+    ButtonOK = DialogControls::MakeButton(this, "ButtonOK", "OK", 5, buttonsTop, 75);
+    ButtonCancel = DialogControls::MakeButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"),
+                                              84, buttonsTop, 75);
     ButtonOK->move(kPanelLeft + kPanelWidth - 154, buttonsTop + 34);
     ButtonCancel->move(kPanelLeft + kPanelWidth - 75, buttonsTop + 34);
     ButtonOK->setDefault(true);
@@ -188,7 +195,7 @@ void TFormCorrectionFactorSetting::FillControls() {
         const bool annual = rules_.Annual(position);
         AnnualRadios[i]->setChecked(annual);
         MonthlyRadios[i]->setChecked(!annual);
-        SetText(Edits[i], rules_.Text(position));
+        DialogControls::SetText(Edits[i], rules_.Text(position));
         RadioButtonClick(position);
     }
 }
@@ -206,7 +213,7 @@ bool TFormCorrectionFactorSetting::eventFilter(QObject* watched, QEvent* event) 
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-                RunEditExit(edit);
+                DialogControls::RunEditExit(edit);
                 ButtonOKClick();
                 return true;
             }
@@ -217,7 +224,7 @@ bool TFormCorrectionFactorSetting::eventFilter(QObject* watched, QEvent* event) 
 
 void TFormCorrectionFactorSetting::ButtonOKClick() {
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-        RunEditExit(edit);
+        DialogControls::RunEditExit(edit);
     }
     rules_.OK();
     accept();

@@ -3,6 +3,7 @@
 #include "core/inputcheck.h"
 #include "core/numformat.h"
 #include "core/programstate.h"
+#include "core/ui/dialogcontrols.h"
 #include "platform/files.h"
 
 #include <QLineEdit>
@@ -14,9 +15,9 @@ namespace YieldSettingsUi {
 void BindValueEdit(QLineEdit* edit, const QObject* context,
                    std::function<bool(const std::string&)> typing,
                    std::function<std::string(const std::string&)> exit, void (*filter)(char&)) {
-    BindNumberEdit(
-        edit, context, std::move(typing), [edit, exit] { SetText(edit, exit(Text(edit))); },
-        filter);
+    DialogControls::BindNumberEdit(
+        edit, context, std::move(typing),
+        [edit, exit] { DialogControls::SetText(edit, exit(DialogControls::Text(edit))); }, filter);
 }
 
 void FilterNumericChar(char& key) {

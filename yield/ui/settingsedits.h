@@ -1,10 +1,8 @@
 #pragma once
-// Small builders shared by the yield-settings dialogs: controls placed at
-// design positions, numeric edits bound to their headless rules (colour while
-// typing, the rules' text on leaving, a key filter), and the installation's
-// pictures.
-
-#include "core/ui/placedcontrols.h"
+// Small builders shared by the yield-settings dialogs: numeric edits bound to
+// their headless rules (colour while typing, the rules' text on leaving, a key
+// filter), and the installation's pictures. Their controls come from
+// core/ui/dialogcontrols.h.
 
 #include <QString>
 
@@ -17,19 +15,10 @@ class QPixmap;
 
 namespace YieldSettingsUi {
 
-using PlacedControls::BindNumberEdit;
-using PlacedControls::NewButton;
-using PlacedControls::NewEdit;
-using PlacedControls::NewLabel;
-using PlacedControls::NewRadio;
-using PlacedControls::RunEditExit;
-using PlacedControls::SetText;
-using PlacedControls::Text;
-
 // Binds a right-aligned edit: after each change it is white when typing(text)
 // holds, else yellow; when it loses the focus its text becomes exit(text) and
 // it turns white; only the characters the filter lets through are typed.
-// Both run only while context lives (the form's last member: BindNumberEdit).
+// Both run only while context lives (the form's last member: DialogControls::BindNumberEdit).
 void BindValueEdit(QLineEdit* edit, const QObject* context,
                    std::function<bool(const std::string&)> typing,
                    std::function<std::string(const std::string&)> exit, void (*filter)(char&));

@@ -2,6 +2,7 @@
 
 #include "core/inputcheck.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/ui/formtranslation.h"
@@ -39,27 +40,34 @@ TSimplePvTempfrm::TSimplePvTempfrm(QWidget* owner, bool& annualFlag, bool& recom
     FormulaImage->setObjectName("FormulaImage");
     FormulaImage->setGeometry(5, 5, kSimpleWidth - 10, 60);
     FormulaImage->setPixmap(ProgramPicture("PvTempSimpleFormula.bmp"));
-    Default_Label = NewLabel(this, "Default_Label", QString::fromUtf8("推奨値:"), 12, 72);
+    Default_Label = DialogControls::MakeFittedLabel(this, "Default_Label",
+                                                    QString::fromUtf8("推奨値:"), 12, 72);
     const char* numNames[3] = {"Label_DefaultNum1", "Label_DefaultNum2", "Label_DefaultNum3"};
     const char* editNames[3] = {"B1_edt", "B2_edt", "B3_edt"};
     const char* labelNames[3] = {"B1_lbl", "B2_lbl", "B3_lbl"};
     const char* labelTexts[3] = {"b1:", "b2:", "b3:"};
-    RBtn_TPV_year = NewRadio(this, "RBtn_TPV_year", QString::fromUtf8("通年"), 12, 96, 70);
-    RBtn_TPV_mnt = NewRadio(this, "RBtn_TPV_mnt", QString::fromUtf8("月別"), 90, 96, 70);
+    RBtn_TPV_year = DialogControls::MakeRadio(this, "RBtn_TPV_year", QString::fromUtf8("通年"), 12,
+                                              96, 70, DialogControls::kLowBoxHeight);
+    RBtn_TPV_mnt = DialogControls::MakeRadio(this, "RBtn_TPV_mnt", QString::fromUtf8("月別"), 90,
+                                             96, 70, DialogControls::kLowBoxHeight);
     auto* group = new QButtonGroup(this);
     group->addButton(RBtn_TPV_year);
     group->addButton(RBtn_TPV_mnt);
     for (int i = 0; i < 3; ++i) {
-        Label_DefaultNum[i] = NewLabel(this, numNames[i], "", 90 + i * 110, 72);
-        EditLabels[i] = NewLabel(this, labelNames[i], labelTexts[i], 12 + i * 120, 131);
-        Edits[i] = NewEdit(this, editNames[i], 36 + i * 120, 128, 80);
+        Label_DefaultNum[i] =
+            DialogControls::MakeFittedLabel(this, numNames[i], "", 90 + i * 110, 72);
+        EditLabels[i] =
+            DialogControls::MakeFittedLabel(this, labelNames[i], labelTexts[i], 12 + i * 120, 131);
+        Edits[i] = DialogControls::MakeEdit(this, editNames[i], 36 + i * 120, 128, 80, 0,
+                                            DialogControls::kLowEditHeight);
         Edits[i]->setProperty("tag", i);
     }
     FrameMonthlyInput = new TFrameMonthlyInput(this);
     FrameMonthlyInput->setObjectName("FrameMonthlyInput");
     FrameMonthlyInput->move(10, 122);
-    OK_Btn = NewButton(this, "OK_Btn", "OK", 0, 0);
-    Cancel_Btn = NewButton(this, "Cancel_Btn", QString::fromUtf8("キャンセル"), 0, 0);
+    OK_Btn = DialogControls::MakeButton(this, "OK_Btn", "OK", 0, 0);
+    Cancel_Btn =
+        DialogControls::MakeButton(this, "Cancel_Btn", QString::fromUtf8("キャンセル"), 0, 0);
     OK_Btn->setDefault(true);
     connect(OK_Btn, &QPushButton::clicked, this, &TSimplePvTempfrm::OK_BtnClick);
     connect(Cancel_Btn, &QPushButton::clicked, this, &QDialog::reject);
@@ -100,7 +108,7 @@ TSimplePvTempfrm::TSimplePvTempfrm(QWidget* owner, bool& annualFlag, bool& recom
                 value->move(value->x() + past, value->y());
             }
         }
-        SetText(Edits[i], rules_.Text(i));
+        DialogControls::SetText(Edits[i], rules_.Text(i));
         BindValueEdit(
             Edits[i], &focusWatch_, &TSimpleFormulaEdit::Typing,
             [this, i](const std::string& text) { return rules_.Exit(i, text); },
@@ -132,7 +140,7 @@ void TSimplePvTempfrm::PlaceButtons() {
 
 void TSimplePvTempfrm::OK_BtnClick() {
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-        RunEditExit(edit);
+        DialogControls::RunEditExit(edit);
     }
     std::array<bool, 3> empty{};
     bool filled = true;
@@ -144,7 +152,9 @@ void TSimplePvTempfrm::OK_BtnClick() {
             FrameMonthlyInput->MarkEmptyCells();
         }
     }
-    const bool ok = rules_.OK({Text(Edits[0]), Text(Edits[1]), Text(Edits[2])}, empty, filled);
+    const bool ok = rules_.OK({DialogControls::Text(Edits[0]), DialogControls::Text(Edits[1]),
+                               DialogControls::Text(Edits[2])},
+                              empty, filled);
     if (rules_.Annual()) {
         for (int i = 0; i < 3; ++i) {
             SetEditColor(Edits[i], empty[i] ? InputErrorColor : InputValidColor);

@@ -1,6 +1,7 @@
 #include "yield/ui/wattdatefrm.h"
 
 #include "core/ttime.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -77,22 +78,22 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
                                   "Watt_Date_4_rbtn"};
     auto* choices = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        Watt_Date_rbtn[i] =
-            NewRadio(this, choiceNames[i], QString::fromStdString(rules_.ChoiceCaptions()[i]), 12,
-                     12 + i * 24, 180);
+        Watt_Date_rbtn[i] = DialogControls::MakeRadio(
+            this, choiceNames[i], QString::fromStdString(rules_.ChoiceCaptions()[i]), 12,
+            12 + i * 24, 180, DialogControls::kLowBoxHeight);
         choices->addButton(Watt_Date_rbtn[i]);
         connect(Watt_Date_rbtn[i], &QRadioButton::clicked, this, [this, i] { ChoiceClick(i); });
     }
     Watt_Date_year_csedt = NewSpin(this, "Watt_Date_year_csedt", 200, 12, 70,
                                    TCalcPeriod::kFirstYear, TCalcPeriod::kLastYear);
-    Label3 = NewLabel(this, "Label3", QString::fromUtf8("年"), 276, 15);
+    Label3 = DialogControls::MakeFittedLabel(this, "Label3", QString::fromUtf8("年"), 276, 15);
     Watt_Date_mon_csedt = NewSpin(this, "Watt_Date_mon_csedt", 200, 40, 55, 1, 12);
     CB_Watt_Date_mon = new QComboBox(this);
     CB_Watt_Date_mon->setObjectName("CB_Watt_Date_mon");
     CB_Watt_Date_mon->setGeometry(200, 40, 70, 22);
-    Label1 = NewLabel(this, "Label1", QString::fromUtf8("月"), 276, 43);
+    Label1 = DialogControls::MakeFittedLabel(this, "Label1", QString::fromUtf8("月"), 276, 43);
     Watt_Date_day_csedt = NewSpin(this, "Watt_Date_day_csedt", 200, 68, 55, 1, 31);
-    Label2 = NewLabel(this, "Label2", QString::fromUtf8("日"), 276, 71);
+    Label2 = DialogControls::MakeFittedLabel(this, "Label2", QString::fromUtf8("日"), 276, 71);
 
     Select365_rg = new TRadioGroup(this);
     Select365_rg->setObjectName("Select365_rg");
@@ -116,8 +117,9 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
     const char* metpvCaptions[3] = {"平均年データ", "多照年データ", "寡照年データ"};
     auto* metpv = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        METPV_data_select_rbtn[i] = NewRadio(METPV_data_select_pnl, metpvNames[i],
-                                             QString::fromUtf8(metpvCaptions[i]), i * 102, 2, 100);
+        METPV_data_select_rbtn[i] = DialogControls::MakeRadio(
+            METPV_data_select_pnl, metpvNames[i], QString::fromUtf8(metpvCaptions[i]), i * 102, 2,
+            100, DialogControls::kLowBoxHeight);
         metpv->addButton(METPV_data_select_rbtn[i]);
         connect(METPV_data_select_rbtn[i], &QRadioButton::clicked, this,
                 [this, i] { rules_.SetMetpvChoice(i); });
@@ -139,16 +141,17 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
     Dummy_May_cb->setObjectName("Dummy_May_cb");
     Dummy_May_cb->setGeometry(85, 42, 70, 19);
     Dummy_May_cb->hide();
-    AllSetBtn = NewButton(SelectMon_pnl, "AllSetBtn", QString::fromUtf8("全選択"),
-                          kDateWidth - 24 - 150, 97, 73);
-    AllOffBtn = NewButton(SelectMon_pnl, "AllOffBtn", QString::fromUtf8("全解除"),
-                          kDateWidth - 24 - 73, 97, 73);
+    AllSetBtn = DialogControls::MakeButton(SelectMon_pnl, "AllSetBtn", QString::fromUtf8("全選択"),
+                                           kDateWidth - 24 - 150, 97, 73);
+    AllOffBtn = DialogControls::MakeButton(SelectMon_pnl, "AllOffBtn", QString::fromUtf8("全解除"),
+                                           kDateWidth - 24 - 73, 97, 73);
     connect(AllSetBtn, &QPushButton::clicked, this, &TWatt_Date_frm::AllSetBtnClick);
     connect(AllOffBtn, &QPushButton::clicked, this, &TWatt_Date_frm::AllOffBtnClick);
 
-    OKBtn = NewButton(this, "OKBtn", QString::fromUtf8("計算開始"), 0, 0, 80);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", QString::fromUtf8("計算開始"), 0, 0, 80);
     OKBtn->setDefault(true);
-    CancelBtn = NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 0, 80);
+    CancelBtn =
+        DialogControls::MakeButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 0, 80);
     connect(OKBtn, &QPushButton::clicked, this, &TWatt_Date_frm::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

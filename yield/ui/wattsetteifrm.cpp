@@ -3,6 +3,7 @@
 #include "core/inputcheck.h"
 #include "core/numformat.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -66,9 +67,11 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     GBox_Watt_Cal_Type = new QGroupBox(QString::fromUtf8("【計算・表示方法】"), this);
     GBox_Watt_Cal_Type->setObjectName("GBox_Watt_Cal_Type");
     RBtn_rendo =
-        NewRadio(GBox_Watt_Cal_Type, "RBtn_rendo", QString::fromUtf8("影連動あり"), 12, 24, 110);
-    RBtn_rendo_off = NewRadio(GBox_Watt_Cal_Type, "RBtn_rendo_off", QString::fromUtf8("影連動なし"),
-                              12, 50, 110);
+        DialogControls::MakeRadio(GBox_Watt_Cal_Type, "RBtn_rendo", QString::fromUtf8("影連動あり"),
+                                  12, 24, 110, DialogControls::kLowBoxHeight);
+    RBtn_rendo_off = DialogControls::MakeRadio(GBox_Watt_Cal_Type, "RBtn_rendo_off",
+                                               QString::fromUtf8("影連動なし"), 12, 50, 110,
+                                               DialogControls::kLowBoxHeight);
     auto* rendo = new QButtonGroup(this);
     rendo->addButton(RBtn_rendo);
     rendo->addButton(RBtn_rendo_off);
@@ -81,72 +84,80 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     Interval_pnl = new QWidget(GBox_Watt_Cal_Type);
     Interval_pnl->setObjectName("Interval_pnl");
     Interval_pnl->setGeometry(130, 74, 300, 26);
-    Lbl_Interval = NewLabel(Interval_pnl, "Lbl_Interval", QString::fromUtf8("計算間隔"), 4, 5);
-    Watt_Set_Min_edt = NewEdit(Interval_pnl, "Watt_Set_Min_edt", 80, 2, 50);
-    Lbl_Minutes = NewLabel(Interval_pnl, "Lbl_Minutes", QString::fromUtf8("分 毎"), 136, 5);
+    Lbl_Interval = DialogControls::MakeFittedLabel(Interval_pnl, "Lbl_Interval",
+                                                   QString::fromUtf8("計算間隔"), 4, 5);
+    Watt_Set_Min_edt = DialogControls::MakeEdit(Interval_pnl, "Watt_Set_Min_edt", 80, 2, 50, 0,
+                                                DialogControls::kLowEditHeight);
+    Lbl_Minutes = DialogControls::MakeFittedLabel(Interval_pnl, "Lbl_Minutes",
+                                                  QString::fromUtf8("分 毎"), 136, 5);
 
     // Coefficients.
     GBox_Coefficients = new QGroupBox(QString::fromUtf8("【各種係数】"), this);
     GBox_Coefficients->setObjectName("GBox_Coefficients");
-    Albedo_lbl = NewLabel(GBox_Coefficients, "Albedo_lbl",
-                          QString::fromUtf8("【地面反射係数(Albedo)】"), 12, 24);
-    Albedo_btn =
-        NewButton(GBox_Coefficients, "Albedo_btn", QString::fromUtf8("係数参考値"), 330, 20, 100);
+    Albedo_lbl = DialogControls::MakeFittedLabel(
+        GBox_Coefficients, "Albedo_lbl", QString::fromUtf8("【地面反射係数(Albedo)】"), 12, 24);
+    Albedo_btn = DialogControls::MakeButton(GBox_Coefficients, "Albedo_btn",
+                                            QString::fromUtf8("係数参考値"), 330, 20, 100);
     RBtn_Albedo_year =
-        NewRadio(GBox_Coefficients, "RBtn_Albedo_year", QString::fromUtf8("通年"), 24, 50, 72);
-    Albedo_edt = NewEdit(GBox_Coefficients, "Albedo_edt", 98, 49, 60);
+        DialogControls::MakeRadio(GBox_Coefficients, "RBtn_Albedo_year", QString::fromUtf8("通年"),
+                                  24, 50, 72, DialogControls::kLowBoxHeight);
+    Albedo_edt = DialogControls::MakeEdit(GBox_Coefficients, "Albedo_edt", 98, 49, 60, 0,
+                                          DialogControls::kLowEditHeight);
     RBtn_Albedo_mnt =
-        NewRadio(GBox_Coefficients, "RBtn_Albedo_mnt", QString::fromUtf8("月別"), 176, 50, 80);
+        DialogControls::MakeRadio(GBox_Coefficients, "RBtn_Albedo_mnt", QString::fromUtf8("月別"),
+                                  176, 50, 80, DialogControls::kLowBoxHeight);
     auto* albedo = new QButtonGroup(this);
     albedo->addButton(RBtn_Albedo_year);
     albedo->addButton(RBtn_Albedo_mnt);
-    Btn_Albedo_set =
-        NewButton(GBox_Coefficients, "Btn_Albedo_set", QString::fromUtf8("設定"), 258, 47);
+    Btn_Albedo_set = DialogControls::MakeButton(GBox_Coefficients, "Btn_Albedo_set",
+                                                QString::fromUtf8("設定"), 258, 47);
     Snow_CB = new QCheckBox(QString::fromUtf8("積雪データを利用"), GBox_Coefficients);
     Snow_CB->setObjectName("Snow_CB");
     Snow_CB->setGeometry(24, 78, 200, 19);
     Snow_CB->hide();
-    Lbl_Teigen =
-        NewLabel(GBox_Coefficients, "Lbl_Teigen", QString::fromUtf8("【補正係数】"), 12, 110);
-    ButtonCorrectionDetailSetting = NewButton(GBox_Coefficients, "ButtonCorrectionDetailSetting",
-                                              QString::fromUtf8("設定"), 130, 106);
+    Lbl_Teigen = DialogControls::MakeFittedLabel(GBox_Coefficients, "Lbl_Teigen",
+                                                 QString::fromUtf8("【補正係数】"), 12, 110);
+    ButtonCorrectionDetailSetting = DialogControls::MakeButton(
+        GBox_Coefficients, "ButtonCorrectionDetailSetting", QString::fromUtf8("設定"), 130, 106);
 
     Panel_TPV = new QWidget(GBox_Coefficients);
     Panel_TPV->setObjectName("Panel_TPV");
-    Label_TPV_Title =
-        NewLabel(Panel_TPV, "Label_TPV_Title", QString::fromUtf8("【PV温度計算式】"), 6, 4);
-    RBtn_NoWindUseUserSet =
-        NewRadio(Panel_TPV, "RBtn_NoWindUseUserSet",
-                 QString::fromUtf8("風速データなし気象データ選択時"), 20, 26, 200);
-    RBtn_WindUseUserSet =
-        NewRadio(Panel_TPV, "RBtn_WindUseUserSet",
-                 QString::fromUtf8("風速データあり気象データ選択時"), 222, 26, 200);
+    Label_TPV_Title = DialogControls::MakeFittedLabel(Panel_TPV, "Label_TPV_Title",
+                                                      QString::fromUtf8("【PV温度計算式】"), 6, 4);
+    RBtn_NoWindUseUserSet = DialogControls::MakeRadio(
+        Panel_TPV, "RBtn_NoWindUseUserSet", QString::fromUtf8("風速データなし気象データ選択時"), 20,
+        26, 200, DialogControls::kLowBoxHeight);
+    RBtn_WindUseUserSet = DialogControls::MakeRadio(
+        Panel_TPV, "RBtn_WindUseUserSet", QString::fromUtf8("風速データあり気象データ選択時"), 222,
+        26, 200, DialogControls::kLowBoxHeight);
     auto* wind = new QButtonGroup(this);
     wind->addButton(RBtn_NoWindUseUserSet);
     wind->addButton(RBtn_WindUseUserSet);
     RBtn_NoWindUseUserSet->hide();
     RBtn_WindUseUserSet->hide();
-    Label_SelectFormula =
-        NewLabel(Panel_TPV, "Label_SelectFormula", QString::fromUtf8("使用計算式"), 20, 0);
+    Label_SelectFormula = DialogControls::MakeFittedLabel(Panel_TPV, "Label_SelectFormula",
+                                                          QString::fromUtf8("使用計算式"), 20, 0);
     ComboBox_FormulaType = new QComboBox(Panel_TPV);
     ComboBox_FormulaType->setObjectName("ComboBox_FormulaType");
-    Label_TPV = NewLabel(Panel_TPV, "Label_TPV", QString::fromUtf8("PV設置形態"), 20, 0);
+    Label_TPV = DialogControls::MakeFittedLabel(Panel_TPV, "Label_TPV",
+                                                QString::fromUtf8("PV設置形態"), 20, 0);
     ComboBox_InstallMode = new QComboBox(Panel_TPV);
     ComboBox_InstallMode->setObjectName("ComboBox_InstallMode");
     InstallMode_HintImage = new QLabel(Panel_TPV);
     InstallMode_HintImage->setObjectName("InstallMode_HintImage");
-    Label_ModuleType =
-        NewLabel(Panel_TPV, "Label_ModuleType", QString::fromUtf8("モジュールタイプ"), 20, 0);
+    Label_ModuleType = DialogControls::MakeFittedLabel(
+        Panel_TPV, "Label_ModuleType", QString::fromUtf8("モジュールタイプ"), 20, 0);
     ComboBox_ModuleType = new QComboBox(Panel_TPV);
     ComboBox_ModuleType->setObjectName("ComboBox_ModuleType");
     ModuleType_HintImage = new QLabel(Panel_TPV);
     ModuleType_HintImage->setObjectName("ModuleType_HintImage");
     ModuleType_HintImage->hide();
-    IsUserCoeff_Label =
-        NewLabel(Panel_TPV, "IsUserCoeff_Label",
-                 QString::fromUtf8("ユーザが指定した係数が設定されています"), 20, 0);
+    IsUserCoeff_Label = DialogControls::MakeFittedLabel(
+        Panel_TPV, "IsUserCoeff_Label", QString::fromUtf8("ユーザが指定した係数が設定されています"),
+        20, 0);
     IsUserCoeff_Label->setStyleSheet("color: #c00000;");
-    Btn_TPV_set = NewButton(Panel_TPV, "Btn_TPV_set", QString::fromUtf8("詳細設定"), 330, 0, 90);
+    Btn_TPV_set = DialogControls::MakeButton(Panel_TPV, "Btn_TPV_set",
+                                             QString::fromUtf8("詳細設定"), 330, 0, 90);
     const QPixmap hint = HintIcon(20, '?');
     for (QLabel* image : {InstallMode_HintImage, ModuleType_HintImage}) {
         image->setPixmap(hint);
@@ -166,9 +177,11 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     for (int i = 0; i < 4; ++i) {
         const int left = 12 + (i % 2) * 215;
         const int top = 22 + (i / 2) * 28;
-        JisLabels[i] = NewLabel(GroupBox_JIS, (std::string(jisNames[i]) + "_lbl").c_str(),
-                                QString::fromUtf8(jisCaptions[i]), left, top + 3);
-        JisEdits[i] = NewEdit(GroupBox_JIS, jisNames[i], left + 130, top, 60);
+        JisLabels[i] = DialogControls::MakeFittedLabel(
+            GroupBox_JIS, (std::string(jisNames[i]) + "_lbl").c_str(),
+            QString::fromUtf8(jisCaptions[i]), left, top + 3);
+        JisEdits[i] = DialogControls::MakeEdit(GroupBox_JIS, jisNames[i], left + 130, top, 60, 0,
+                                               DialogControls::kLowEditHeight);
         JisEdits[i]->setProperty("tag", 4 + i);
         BindValueEdit(
             JisEdits[i], &focusWatch_, &TPowerSettings::JisTyping,
@@ -180,11 +193,13 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     // Buttons.
     OK_pnl = new QWidget(this);
     OK_pnl->setObjectName("OK_pnl");
-    Default_Btn = NewButton(OK_pnl, "Default_Btn", "Default", 0, 6, kButtonWidth);
-    Standard_Btn = NewButton(OK_pnl, "Standard_Btn", "Standard", 0, 6, kButtonWidth);
-    OKBtn = NewButton(OK_pnl, "OKBtn", "OK", 0, 6, kButtonWidth);
+    Default_Btn = DialogControls::MakeButton(OK_pnl, "Default_Btn", "Default", 0, 6, kButtonWidth);
+    Standard_Btn =
+        DialogControls::MakeButton(OK_pnl, "Standard_Btn", "Standard", 0, 6, kButtonWidth);
+    OKBtn = DialogControls::MakeButton(OK_pnl, "OKBtn", "OK", 0, 6, kButtonWidth);
     OKBtn->setDefault(true);
-    CancelBtn = NewButton(OK_pnl, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 6, kButtonWidth);
+    CancelBtn = DialogControls::MakeButton(OK_pnl, "CancelBtn", QString::fromUtf8("キャンセル"), 0,
+                                           6, kButtonWidth);
 
     BindValueEdit(
         Watt_Set_Min_edt, &focusWatch_, &TPowerSettings::IntervalTyping,
@@ -312,13 +327,13 @@ void TWatt_Settei_frm::ShowSettings() {
     RBtn_rendo->setChecked(rules_.ShadowLinked());
     RBtn_rendo_off->setChecked(!rules_.ShadowLinked());
     RGrp_hyoji->SetItemIndex(rules_.DisplayMode());
-    SetText(Watt_Set_Min_edt, rules_.IntervalText());
-    SetText(Albedo_edt, rules_.AlbedoText());
+    DialogControls::SetText(Watt_Set_Min_edt, rules_.IntervalText());
+    DialogControls::SetText(Albedo_edt, rules_.AlbedoText());
     RBtn_Albedo_year->setChecked(rules_.AlbedoAnnual());
     RBtn_Albedo_mnt->setChecked(!rules_.AlbedoAnnual());
     Snow_CB->setChecked(rules_.Snow());
     for (int i = 0; i < 4; ++i) {
-        SetText(JisEdits[i], rules_.JisText(i));
+        DialogControls::SetText(JisEdits[i], rules_.JisText(i));
     }
     filling_ = false;
     ShowPvTemp();
@@ -503,7 +518,7 @@ void TWatt_Settei_frm::Standard_BtnClick() {
 
 void TWatt_Settei_frm::OKBtnClick() {
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-        RunEditExit(edit);
+        DialogControls::RunEditExit(edit);
     }
     rules_.SetShadowLinked(RBtn_rendo->isChecked());
     rules_.SetDisplayMode(RGrp_hyoji->ItemIndex());

@@ -2,6 +2,7 @@
 
 #include "core/inputcheck.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -42,16 +43,21 @@ void TWindUsePvTempfrm::Build() {
     FormulaImage->setGeometry(5, 5, 310, sandia ? 135 : 105);
     FormulaImage->setPixmap(
         ProgramPicture(sandia ? "PVTempSandiaFormula.bmp" : "PVTempJISFormula.bmp"));
-    Default_Label = NewLabel(this, "Default_Label", QString::fromUtf8("JIS推奨値:"),
-                             sandia ? 94 : 113, 115 + dy);
-    Label_DefaultNum_A = NewLabel(this, "Label_DefaultNum_A", "", sandia ? 196 : 194, 115 + dy);
-    Label_DefaultNum_B = NewLabel(this, "Label_DefaultNum_B", "", sandia ? 267 : 277, 115 + dy);
-    A_lbl = NewLabel(this, "A_lbl", sandia ? "a:" : "A:", 14, 142 + dy);
-    A_edt = NewEdit(this, "A_edt", 34, 139 + dy, 100);
-    B_lbl = NewLabel(this, "B_lbl", sandia ? "b:" : "B:", 168, 142 + dy);
-    B_edt = NewEdit(this, "B_edt", 188, 139 + dy, 100);
-    OK_Btn = NewButton(this, "OK_Btn", "OK", 150, 172 + dy);
-    Cancel_Btn = NewButton(this, "Cancel_Btn", QString::fromUtf8("キャンセル"), 235, 172 + dy);
+    Default_Label = DialogControls::MakeFittedLabel(
+        this, "Default_Label", QString::fromUtf8("JIS推奨値:"), sandia ? 94 : 113, 115 + dy);
+    Label_DefaultNum_A = DialogControls::MakeFittedLabel(this, "Label_DefaultNum_A", "",
+                                                         sandia ? 196 : 194, 115 + dy);
+    Label_DefaultNum_B = DialogControls::MakeFittedLabel(this, "Label_DefaultNum_B", "",
+                                                         sandia ? 267 : 277, 115 + dy);
+    A_lbl = DialogControls::MakeFittedLabel(this, "A_lbl", sandia ? "a:" : "A:", 14, 142 + dy);
+    A_edt = DialogControls::MakeEdit(this, "A_edt", 34, 139 + dy, 100, 0,
+                                     DialogControls::kLowEditHeight);
+    B_lbl = DialogControls::MakeFittedLabel(this, "B_lbl", sandia ? "b:" : "B:", 168, 142 + dy);
+    B_edt = DialogControls::MakeEdit(this, "B_edt", 188, 139 + dy, 100, 0,
+                                     DialogControls::kLowEditHeight);
+    OK_Btn = DialogControls::MakeButton(this, "OK_Btn", "OK", 150, 172 + dy);
+    Cancel_Btn = DialogControls::MakeButton(this, "Cancel_Btn", QString::fromUtf8("キャンセル"),
+                                            235, 172 + dy);
     OK_Btn->setDefault(true);
     connect(OK_Btn, &QPushButton::clicked, this, &TWindUsePvTempfrm::OK_BtnClick);
     connect(Cancel_Btn, &QPushButton::clicked, this, &QDialog::reject);
@@ -73,7 +79,7 @@ void TWindUsePvTempfrm::Build() {
                         Default_Label->y());
     std::array<QLineEdit*, 2> edits{A_edt, B_edt};
     for (int i = 0; i < 2; ++i) {
-        SetText(edits[i], rules_.Text(i));
+        DialogControls::SetText(edits[i], rules_.Text(i));
         BindValueEdit(
             edits[i], &focusWatch_, &TWindFormulaEdit::Typing,
             [this, i](const std::string& text) { return rules_.Exit(i, text); }, FilterNumericChar);
@@ -83,10 +89,10 @@ void TWindUsePvTempfrm::Build() {
 
 void TWindUsePvTempfrm::OK_BtnClick() {
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-        RunEditExit(edit);
+        DialogControls::RunEditExit(edit);
     }
     std::array<bool, 2> empty{};
-    const bool ok = rules_.OK({Text(A_edt), Text(B_edt)}, empty);
+    const bool ok = rules_.OK({DialogControls::Text(A_edt), DialogControls::Text(B_edt)}, empty);
     SetEditColor(A_edt, empty[0] ? InputErrorColor : InputValidColor);
     SetEditColor(B_edt, empty[1] ? InputErrorColor : InputValidColor);
     if (ok) {
