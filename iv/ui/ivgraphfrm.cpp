@@ -2,10 +2,11 @@
 
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "iv/iv.h"
-#include "iv/ui/ivdialogcontrols.h"
 #include "iv/ui/ivgraphmdlfrm.h"
+#include "iv/ui/ivpaintbox.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -39,15 +40,19 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
     setFixedSize(kGraphFormWidth, kGraphFormHeight);
 
     ChkIVGraph =
-        IvDialogUi::NewCheck(this, "ChkIVGraph", QString::fromUtf8("I-V特性グラフ"), 16, 12, 150);
+        DialogControls::MakeCheckBox(this, "ChkIVGraph", QString::fromUtf8("I-V特性グラフ"), 16, 12,
+                                     150, DialogControls::kLowBoxHeight);
     ChkPVGraph =
-        IvDialogUi::NewCheck(this, "ChkPVGraph", QString::fromUtf8("P-V特性グラフ"), 16, 36, 150);
-    ChkMaxPVMarker = IvDialogUi::NewCheck(this, "ChkMaxPVMarker",
-                                          QString::fromUtf8("最大電力点表示"), 34, 60, 140);
+        DialogControls::MakeCheckBox(this, "ChkPVGraph", QString::fromUtf8("P-V特性グラフ"), 16, 36,
+                                     150, DialogControls::kLowBoxHeight);
+    ChkMaxPVMarker =
+        DialogControls::MakeCheckBox(this, "ChkMaxPVMarker", QString::fromUtf8("最大電力点表示"),
+                                     34, 60, 140, DialogControls::kLowBoxHeight);
     ChkAutoRange =
-        IvDialogUi::NewCheck(this, "ChkAutoRange", QString::fromUtf8("自動範囲計算"), 186, 12, 140);
-    BtnAdjustRange = IvDialogUi::NewButton(this, "BtnAdjustRange",
-                                           QString::fromUtf8("最適範囲調整"), 186, 36, 120);
+        DialogControls::MakeCheckBox(this, "ChkAutoRange", QString::fromUtf8("自動範囲計算"), 186,
+                                     12, 140, DialogControls::kLowBoxHeight);
+    BtnAdjustRange = DialogControls::MakeButton(this, "BtnAdjustRange",
+                                                QString::fromUtf8("最適範囲調整"), 186, 36, 120);
 
     const char* editNames[IvGraphOptions::kRangeEdits] = {
         "EdtMinVolt", "EdtMaxVolt", "EdtMinAmp", "EdtMaxAmp", "EdtMinPower", "EdtMaxPower"};
@@ -58,30 +63,37 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
     const char* unitCaptions[3] = {"（Ｖ）", "（Ａ）", "（Ｗ）"};
     for (int row = 0; row < 3; ++row) {
         const int top = 96 + row * 28;
-        IvDialogUi::NewLabel(this, rowNames[row], QString::fromUtf8(rowCaptions[row]), 16, top + 3);
-        IvDialogUi::NewLabel(this, waveNames[row], QString::fromUtf8("～"), 146, top + 3);
-        IvDialogUi::NewLabel(this, unitNames[row], QString::fromUtf8(unitCaptions[row]), 270,
-                             top + 3);
+        DialogControls::MakeFittedLabel(this, rowNames[row], QString::fromUtf8(rowCaptions[row]),
+                                        16, top + 3);
+        DialogControls::MakeFittedLabel(this, waveNames[row], QString::fromUtf8("～"), 146,
+                                        top + 3);
+        DialogControls::MakeFittedLabel(this, unitNames[row], QString::fromUtf8(unitCaptions[row]),
+                                        270, top + 3);
         for (int k = 0; k < 2; ++k) {
             const int i = row * 2 + k;
-            RangeEdits[static_cast<std::size_t>(i)] =
-                IvDialogUi::NewEdit(this, editNames[i], k == 0 ? 40 : 166, top, 100);
+            RangeEdits[static_cast<std::size_t>(i)] = DialogControls::MakeEdit(
+                this, editNames[i], k == 0 ? 40 : 166, top, 100, 0, DialogControls::kLowEditHeight);
         }
     }
-    ScaleLbl = IvDialogUi::NewLabel(this, "ScaleLbl", QString::fromUtf8("目盛形式"), 186, 66);
-    Grid1RB = IvDialogUi::NewRadio(this, "Grid1RB", QString::fromUtf8("格子1"), 186, 66, 60);
-    Grid2RB = IvDialogUi::NewRadio(this, "Grid2RB", QString::fromUtf8("格子2"), 250, 66, 60);
+    ScaleLbl =
+        DialogControls::MakeFittedLabel(this, "ScaleLbl", QString::fromUtf8("目盛形式"), 186, 66);
+    Grid1RB = DialogControls::MakeRadio(this, "Grid1RB", QString::fromUtf8("格子1"), 186, 66, 60,
+                                        DialogControls::kLowBoxHeight);
+    Grid2RB = DialogControls::MakeRadio(this, "Grid2RB", QString::fromUtf8("格子2"), 250, 66, 60,
+                                        DialogControls::kLowBoxHeight);
     ScaleLbl->hide();
     Grid1RB->hide();
     Grid2RB->hide();
 
-    ChkModuleIVGraph = IvDialogUi::NewCheck(this, "ChkModuleIVGraph",
-                                            QString::fromUtf8("各モジュールI-V特性"), 16, 188, 160);
-    BtnSelectPlottedModule = IvDialogUi::NewButton(this, "BtnSelectPlottedModule",
-                                                   QString::fromUtf8("選　択"), 186, 185, 90);
+    ChkModuleIVGraph = DialogControls::MakeCheckBox(this, "ChkModuleIVGraph",
+                                                    QString::fromUtf8("各モジュールI-V特性"), 16,
+                                                    188, 160, DialogControls::kLowBoxHeight);
+    BtnSelectPlottedModule = DialogControls::MakeButton(this, "BtnSelectPlottedModule",
+                                                        QString::fromUtf8("選　択"), 186, 185, 90);
     BtnSelectPlottedModule->setEnabled(false);
-    IvDialogUi::NewLabel(this, "PlotColorLbl", QString::fromUtf8("プロット色"), 24, 214);
-    IvDialogUi::NewLabel(this, "ModulePosLbl", QString::fromUtf8("モジュール位置"), 104, 214);
+    DialogControls::MakeFittedLabel(this, "PlotColorLbl", QString::fromUtf8("プロット色"), 24, 214);
+    DialogControls::MakeFittedLabel(this, "ModulePosLbl", QString::fromUtf8("モジュール位置"), 104,
+                                    214);
     const char* colorNames[TIV::kMaxPicks] = {"Plot0ColorPnl", "Plot1ColorPnl", "Plot2ColorPnl",
                                               "Plot3ColorPnl"};
     const char* posNames[TIV::kMaxPicks] = {"ModulePos0Txt", "ModulePos1Txt", "ModulePos2Txt",
@@ -95,13 +107,13 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
         swatch->setAutoFillBackground(true);
         PlotColorPnl[static_cast<std::size_t>(i)] = swatch;
         ModulePosTxt[static_cast<std::size_t>(i)] =
-            IvDialogUi::NewLabel(this, posNames[i], "", 104, top);
+            DialogControls::MakeFittedLabel(this, posNames[i], "", 104, top);
         ModulePosTxt[static_cast<std::size_t>(i)]->resize(220, 16);
     }
-    OKBtn =
-        IvDialogUi::NewButton(this, "OKBtn", "OK", kGraphFormWidth - 172, kGraphFormHeight - 35);
-    CancelBtn = IvDialogUi::NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"),
-                                      kGraphFormWidth - 89, kGraphFormHeight - 35);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", "OK", kGraphFormWidth - 172,
+                                       kGraphFormHeight - 35);
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", QString::fromUtf8("キャンセル"),
+                                           kGraphFormWidth - 89, kGraphFormHeight - 35);
     OKBtn->setDefault(true);
 
     ApplyUiFont(this);
@@ -109,7 +121,7 @@ TIV_Graph_frm::TIV_Graph_frm(QWidget* owner, bool circuitReady, const Tpv& datab
 
     for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
         const auto edit = static_cast<IvGraphOptions::TRangeEdit>(i);
-        IvDialogUi::BindNumberEdit(
+        DialogControls::BindNumberEdit(
             RangeEdits[static_cast<std::size_t>(i)], &focusWatch_,
             [edit](const std::string& text) { return IvGraphOptions::RangeTextValid(edit, text); },
             [this, edit] { EditExit(edit); }, IvGraphNumericKey);
@@ -160,7 +172,7 @@ std::array<std::string, IvGraphOptions::kRangeEdits> TIV_Graph_frm::EditTexts() 
     std::array<std::string, IvGraphOptions::kRangeEdits> texts;
     for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
         texts[static_cast<std::size_t>(i)] =
-            IvDialogUi::Text(RangeEdits[static_cast<std::size_t>(i)]);
+            DialogControls::Text(RangeEdits[static_cast<std::size_t>(i)]);
     }
     return texts;
 }
@@ -168,8 +180,8 @@ std::array<std::string, IvGraphOptions::kRangeEdits> TIV_Graph_frm::EditTexts() 
 void TIV_Graph_frm::SetEditTexts(
     const std::array<std::string, IvGraphOptions::kRangeEdits>& texts) {
     for (int i = 0; i < IvGraphOptions::kRangeEdits; ++i) {
-        IvDialogUi::SetText(RangeEdits[static_cast<std::size_t>(i)],
-                            texts[static_cast<std::size_t>(i)]);
+        DialogControls::SetText(RangeEdits[static_cast<std::size_t>(i)],
+                                texts[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -272,7 +284,8 @@ void TIV_Graph_frm::EditExit(IvGraphOptions::TRangeEdit edit) {
         return;
     }
     QLineEdit* box = RangeEdits[static_cast<std::size_t>(edit)];
-    IvDialogUi::SetText(box, IvGraphOptions::CommitRangeText(iv_, edit, IvDialogUi::Text(box)));
+    DialogControls::SetText(box,
+                            IvGraphOptions::CommitRangeText(iv_, edit, DialogControls::Text(box)));
     std::array<std::string, IvGraphOptions::kRangeEdits> texts = EditTexts();
     if (IvGraphOptions::CheckRanges(texts)) {
         SetEditTexts(texts);
@@ -302,7 +315,7 @@ void TIV_Graph_frm::OKBtnClick() {
     // limits) before anything is stored.
     for (QLineEdit* edit : RangeEdits) {
         if (edit->hasFocus()) {
-            IvDialogUi::RunEditExit(edit);
+            DialogControls::RunEditExit(edit);
         }
     }
     CheckRanges(false);

@@ -3,10 +3,11 @@
 #include "core/canvas.h"
 #include "core/drawfunc.h"
 #include "core/palette.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "document/kage.h"
 #include "iv/iv.h"
-#include "iv/ui/ivdialogcontrols.h"
+#include "iv/ui/ivpaintbox.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -47,8 +48,9 @@ TIV_Graph_mdl_frm::TIV_Graph_mdl_frm(QWidget* owner, Tkage& document, TIV& iv)
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameShape(QFrame::VLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    OKBtn = IvDialogUi::NewButton(this, "OKBtn", "OK", 0, 8);
-    CancelBtn = IvDialogUi::NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 40);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", "OK", 0, 8);
+    CancelBtn =
+        DialogControls::MakeButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 40);
     OKBtn->setDefault(true);
 
     ApplyUiFont(this);

@@ -2,10 +2,11 @@
 
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
-#include "iv/ui/ivdialogcontrols.h"
+#include "iv/ui/ivpaintbox.h"
 #include "iv/ui/pnlnissyakyodofrm.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -84,22 +85,23 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
     setModal(true);
     setFixedSize(kParameterFormWidth, kParameterFormHeight);
 
-    IvDialogUi::NewLabel(this, "ArrayNameLbl", QString::fromUtf8("【太陽電池アレイ名称】"), 12, 10);
+    DialogControls::MakeFittedLabel(this, "ArrayNameLbl",
+                                    QString::fromUtf8("【太陽電池アレイ名称】"), 12, 10);
     IV_PV_Meisyo_cmb = new QComboBox(this);
     IV_PV_Meisyo_cmb->setObjectName("IV_PV_Meisyo_cmb");
     IV_PV_Meisyo_cmb->setGeometry(12, 28, 290, 22);
-    IvDialogUi::NewLabel(this, "ModuleLbl", QString::fromUtf8("【使用太陽電池モジュール】"), 12,
-                         60);
-    IvDialogUi::NewLabel(this, "MakerLbl", QString::fromUtf8("メーカー名"), 20, 84);
+    DialogControls::MakeFittedLabel(this, "ModuleLbl",
+                                    QString::fromUtf8("【使用太陽電池モジュール】"), 12, 60);
+    DialogControls::MakeFittedLabel(this, "MakerLbl", QString::fromUtf8("メーカー名"), 20, 84);
     IV_PV_Maker_cmb = new QComboBox(this);
     IV_PV_Maker_cmb->setObjectName("IV_PV_Maker_cmb");
     IV_PV_Maker_cmb->setGeometry(92, 80, 210, 22);
-    IvDialogUi::NewLabel(this, "ModelLbl", QString::fromUtf8("型式"), 20, 112);
+    DialogControls::MakeFittedLabel(this, "ModelLbl", QString::fromUtf8("型式"), 20, 112);
     IV_PV_Kata_cmb = new QComboBox(this);
     IV_PV_Kata_cmb->setObjectName("IV_PV_Kata_cmb");
     IV_PV_Kata_cmb->setGeometry(92, 108, 210, 22);
-    QLabel* crystal =
-        IvDialogUi::NewLabel(this, "CrystalLbl", QString::fromUtf8("結晶構造(未使用)"), 20, 140);
+    QLabel* crystal = DialogControls::MakeFittedLabel(
+        this, "CrystalLbl", QString::fromUtf8("結晶構造(未使用)"), 20, 140);
     IV_PV_kesho_cmb = new QComboBox(this);
     IV_PV_kesho_cmb->setObjectName("IV_PV_kesho_cmb");
     crystal->hide();
@@ -114,11 +116,12 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
         const int top = 24 + row * kParameterRowPitch;
         const std::string name =
             IvParameters::EditName(static_cast<IvParameters::TParameterEdit>(i));
-        QLabel* caption = IvDialogUi::NewLabel(group, (name + "_lbl").c_str(),
-                                               QString::fromUtf8(r.caption), 10, top + 3);
-        QLineEdit* edit = IvDialogUi::NewEdit(group, name.c_str(), 186, top, 76);
-        QLabel* unit = IvDialogUi::NewLabel(group, (name + "_unit").c_str(),
-                                            QString::fromUtf8(r.unit), 268, top + 3);
+        QLabel* caption = DialogControls::MakeFittedLabel(
+            group, (name + "_lbl").c_str(), QString::fromUtf8(r.caption), 10, top + 3);
+        QLineEdit* edit = DialogControls::MakeEdit(group, name.c_str(), 186, top, 76, 0,
+                                                   DialogControls::kLowEditHeight);
+        QLabel* unit = DialogControls::MakeFittedLabel(group, (name + "_unit").c_str(),
+                                                       QString::fromUtf8(r.unit), 268, top + 3);
         edit->setReadOnly(true);
         edit->setMaxLength(kParameterEditLength);
         if (r.filter) {
@@ -145,28 +148,35 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
     note->setGeometry(10, 24 + row * kParameterRowPitch + 4, 280, 40);
 
     const int right = 330;
-    IvDialogUi::NewLabel(this, "IV_T_lbl", QString::fromUtf8("PV温度"), right, 32);
-    Edits[IvParameters::Temperature] = IvDialogUi::NewEdit(
-        this, IvParameters::EditName(IvParameters::Temperature), right + 80, 28, 70);
-    IvDialogUi::NewLabel(this, "IV_T_unit", QString::fromUtf8("℃"), right + 156, 32);
+    DialogControls::MakeFittedLabel(this, "IV_T_lbl", QString::fromUtf8("PV温度"), right, 32);
+    Edits[IvParameters::Temperature] =
+        DialogControls::MakeEdit(this, IvParameters::EditName(IvParameters::Temperature),
+                                 right + 80, 28, 70, 0, DialogControls::kLowEditHeight);
+    DialogControls::MakeFittedLabel(this, "IV_T_unit", QString::fromUtf8("℃"), right + 156, 32);
     auto* irradiance = new QGroupBox(QString::fromUtf8("日射強度"), this);
     irradiance->setObjectName("IrradianceGrp");
     irradiance->setGeometry(right, 64, 256, 150);
-    IV_Nisha_Rendo_RB = IvDialogUi::NewRadio(
-        irradiance, "IV_Nisha_Rendo_RB", QString::fromUtf8("3D CAD連動(晴れの日)"), 10, 24, 236);
-    IV_Panel_btn = IvDialogUi::NewButton(irradiance, "IV_Panel_btn",
-                                         QString::fromUtf8("アレイ別日射参照"), 28, 46, 140);
+    IV_Nisha_Rendo_RB = DialogControls::MakeRadio(irradiance, "IV_Nisha_Rendo_RB",
+                                                  QString::fromUtf8("3D CAD連動(晴れの日)"), 10, 24,
+                                                  236, DialogControls::kLowBoxHeight);
+    IV_Panel_btn = DialogControls::MakeButton(irradiance, "IV_Panel_btn",
+                                              QString::fromUtf8("アレイ別日射参照"), 28, 46, 140);
     IV_Panel_btn->setEnabled(false);
-    IV_Nisha_Direct_RB = IvDialogUi::NewRadio(irradiance, "IV_Nisha_Direct_RB",
-                                              QString::fromUtf8("入力値で計算"), 10, 80, 236);
-    Edits[IvParameters::Irradiance] = IvDialogUi::NewEdit(
-        irradiance, IvParameters::EditName(IvParameters::Irradiance), 28, 104, 70);
-    IV_Is_unit_lbl =
-        IvDialogUi::NewLabel(irradiance, "IV_Is_unit", QString::fromUtf8("kW/㎡"), 104, 108);
-    IvDialogUi::NewLabel(irradiance, "IV_d_rate_lbl", QString::fromUtf8("( 直達比率 "), 28, 128);
-    Edits[IvParameters::DirectRatio] = IvDialogUi::NewEdit(
-        irradiance, IvParameters::EditName(IvParameters::DirectRatio), 110, 124, 44);
-    IvDialogUi::NewLabel(irradiance, "IV_d_rate_unit", QString::fromUtf8("% )"), 160, 128);
+    IV_Nisha_Direct_RB = DialogControls::MakeRadio(irradiance, "IV_Nisha_Direct_RB",
+                                                   QString::fromUtf8("入力値で計算"), 10, 80, 236,
+                                                   DialogControls::kLowBoxHeight);
+    Edits[IvParameters::Irradiance] =
+        DialogControls::MakeEdit(irradiance, IvParameters::EditName(IvParameters::Irradiance), 28,
+                                 104, 70, 0, DialogControls::kLowEditHeight);
+    IV_Is_unit_lbl = DialogControls::MakeFittedLabel(irradiance, "IV_Is_unit",
+                                                     QString::fromUtf8("kW/㎡"), 104, 108);
+    DialogControls::MakeFittedLabel(irradiance, "IV_d_rate_lbl", QString::fromUtf8("( 直達比率 "),
+                                    28, 128);
+    Edits[IvParameters::DirectRatio] =
+        DialogControls::MakeEdit(irradiance, IvParameters::EditName(IvParameters::DirectRatio), 110,
+                                 124, 44, 0, DialogControls::kLowEditHeight);
+    DialogControls::MakeFittedLabel(irradiance, "IV_d_rate_unit", QString::fromUtf8("% )"), 160,
+                                    128);
     auto* source = new QButtonGroup(this);
     source->addButton(IV_Nisha_Rendo_RB);
     source->addButton(IV_Nisha_Direct_RB);
@@ -175,32 +185,35 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
             i == IvParameters::DirectRatio ? 3 : kParameterEditLength);
     }
 
-    IV_ondo_chk =
-        IvDialogUi::NewCheck(this, "IV_ondo_chk", QString::fromUtf8("温度特性"), right, 228, 200);
-    IV_bipas_chk = IvDialogUi::NewCheck(this, "IV_bipas_chk",
-                                        QString::fromUtf8("バイパスダイオード"), right, 252, 200);
-    IV_brock_chk = IvDialogUi::NewCheck(
-        this, "IV_brock_chk", QString::fromUtf8("ブロッキングダイオード"), right, 276, 200);
+    IV_ondo_chk = DialogControls::MakeCheckBox(this, "IV_ondo_chk", QString::fromUtf8("温度特性"),
+                                               right, 228, 200, DialogControls::kLowBoxHeight);
+    IV_bipas_chk =
+        DialogControls::MakeCheckBox(this, "IV_bipas_chk", QString::fromUtf8("バイパスダイオード"),
+                                     right, 252, 200, DialogControls::kLowBoxHeight);
+    IV_brock_chk = DialogControls::MakeCheckBox(this, "IV_brock_chk",
+                                                QString::fromUtf8("ブロッキングダイオード"), right,
+                                                276, 200, DialogControls::kLowBoxHeight);
 
     // Kept from the form resource; no behaviour.
     auto* curvePanel = new QWidget(this);
     curvePanel->setObjectName("CurvePnl");
     curvePanel->setGeometry(right, 310, 256, 120);
-    IvDialogUi::NewCheck(curvePanel, "ShowCurveChk", "Show I-V curve (Power calc.)", 0, 0, 250);
-    IvDialogUi::NewButton(curvePanel, "ResetRangeBtn", "Reset range", 0, 24, 100);
+    DialogControls::MakeCheckBox(curvePanel, "ShowCurveChk", "Show I-V curve (Power calc.)", 0, 0,
+                                 250, DialogControls::kLowBoxHeight);
+    DialogControls::MakeButton(curvePanel, "ResetRangeBtn", "Reset range", 0, 24, 100);
     const char* curveEdits[3] = {"P", "I", "V"};
     for (int i = 0; i < 3; ++i) {
-        IvDialogUi::NewLabel(curvePanel, (std::string(curveEdits[i]) + "Lbl").c_str(),
-                             curveEdits[i], 0, 56 + i * 22);
-        IvDialogUi::NewEdit(curvePanel, (std::string(curveEdits[i]) + "Edt").c_str(), 20,
-                            52 + i * 22, 80);
+        DialogControls::MakeFittedLabel(curvePanel, (std::string(curveEdits[i]) + "Lbl").c_str(),
+                                        curveEdits[i], 0, 56 + i * 22);
+        DialogControls::MakeEdit(curvePanel, (std::string(curveEdits[i]) + "Edt").c_str(), 20,
+                                 52 + i * 22, 80, 0, DialogControls::kLowEditHeight);
     }
     curvePanel->hide();
 
-    OKBtn = IvDialogUi::NewButton(this, "OKBtn", "OK", kParameterFormWidth - 172,
-                                  kParameterFormHeight - 37);
-    CancelBtn = IvDialogUi::NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"),
-                                      kParameterFormWidth - 89, kParameterFormHeight - 37);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", "OK", kParameterFormWidth - 172,
+                                       kParameterFormHeight - 37);
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", QString::fromUtf8("キャンセル"),
+                                           kParameterFormWidth - 89, kParameterFormHeight - 37);
     OKBtn->setDefault(true);
 
     ApplyUiFont(this);
@@ -208,7 +221,7 @@ TIV_Parameter_frm::TIV_Parameter_frm(QWidget* owner, const Tpv& database, TCadMa
 
     for (int i = IvParameters::Temperature; i < IvParameters::kEdits; ++i) {
         const auto edit = static_cast<IvParameters::TParameterEdit>(i);
-        IvDialogUi::BindNumberEdit(
+        DialogControls::BindNumberEdit(
             Edits[static_cast<std::size_t>(i)], &focusWatch_,
             [this, edit](const std::string& text) {
                 IvParameters::TTexts texts = shown_;
@@ -264,7 +277,8 @@ const Tpanel* TIV_Parameter_frm::SelectedArray() const {
 IvParameters::TTexts TIV_Parameter_frm::EditTexts() const {
     IvParameters::TTexts texts;
     for (int i = 0; i < IvParameters::kEdits; ++i) {
-        texts[static_cast<std::size_t>(i)] = IvDialogUi::Text(Edits[static_cast<std::size_t>(i)]);
+        texts[static_cast<std::size_t>(i)] =
+            DialogControls::Text(Edits[static_cast<std::size_t>(i)]);
     }
     return texts;
 }
@@ -306,8 +320,8 @@ void TIV_Parameter_frm::ShowModuleData() {
     const Tpanel* array = SelectedArray();
     shown_ = IvParameters::ShowTexts(array ? array->Module : Tpvmodule(), iv_);
     for (int i = 0; i < IvParameters::kEdits; ++i) {
-        IvDialogUi::SetText(Edits[static_cast<std::size_t>(i)],
-                            shown_[static_cast<std::size_t>(i)]);
+        DialogControls::SetText(Edits[static_cast<std::size_t>(i)],
+                                shown_[static_cast<std::size_t>(i)]);
     }
     IV_bipas_chk->setChecked(iv_.UseBypassDiode != 0);
     IV_brock_chk->setChecked(iv_.UseBlockingDiode != 0);

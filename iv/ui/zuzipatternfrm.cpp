@@ -5,10 +5,11 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/palette.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "document/kage.h"
 #include "iv/iv.h"
-#include "iv/ui/ivdialogcontrols.h"
+#include "iv/ui/ivpaintbox.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/layouthelpers.h"
@@ -56,18 +57,20 @@ TIV_Zuzi_Pattern_frm::TIV_Zuzi_Pattern_frm(QWidget* owner, Tkage& document, TIV&
     ComboBox_Inv = new QComboBox(this);
     ComboBox_Inv->setObjectName("ComboBox_Inv");
     ComboBox_Inv->setPlaceholderText(QString::fromUtf8("インバータ選択"));
-    ZuziNoudoLbl = IvDialogUi::NewLabel(this, "ZuziNoudoLbl", QString::fromUtf8("影濃度"), 0, 0);
-    IV_Zuzi_Nodo_edt = IvDialogUi::NewEdit(this, "IV_Zuzi_Nodo_edt", 0, 0, 44);
+    ZuziNoudoLbl =
+        DialogControls::MakeFittedLabel(this, "ZuziNoudoLbl", QString::fromUtf8("影濃度"), 0, 0);
+    IV_Zuzi_Nodo_edt = DialogControls::MakeEdit(this, "IV_Zuzi_Nodo_edt", 0, 0, 44, 0,
+                                                DialogControls::kLowEditHeight);
     IV_Zuzi_Nodo_edt->setMaxLength(3);
-    ZuziNoudoUnitLbl = IvDialogUi::NewLabel(this, "ZuziNoudoUnitLbl", "%", 0, 0);
+    ZuziNoudoUnitLbl = DialogControls::MakeFittedLabel(this, "ZuziNoudoUnitLbl", "%", 0, 0);
     Btn_IV_Zuzi_pattern =
-        IvDialogUi::NewButton(this, "Btn_IV_Zuzi_pattern", QString::fromUtf8("影パターン取込"), 0,
-                              0, kPatternButtonWidth);
-    Btn_IV_Zuzi_Clear = IvDialogUi::NewButton(
+        DialogControls::MakeButton(this, "Btn_IV_Zuzi_pattern", QString::fromUtf8("影パターン取込"),
+                                   0, 0, kPatternButtonWidth);
+    Btn_IV_Zuzi_Clear = DialogControls::MakeButton(
         this, "Btn_IV_Zuzi_Clear", QString::fromUtf8("クリア"), 0, 0, kPatternButtonWidth);
-    OKBtn = IvDialogUi::NewButton(this, "OKBtn", "OK", 0, 0, kPatternButtonWidth);
-    CancelBtn = IvDialogUi::NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 0,
-                                      kPatternButtonWidth);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", "OK", 0, 0, kPatternButtonWidth);
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0, 0,
+                                           kPatternButtonWidth);
     OKBtn->setDefault(true);
 
     ApplyUiFont(this);
@@ -90,7 +93,7 @@ TIV_Zuzi_Pattern_frm::TIV_Zuzi_Pattern_frm(QWidget* owner, Tkage& document, TIV&
     }
     ComboBox_Inv->setVisible(iv_.Syst.Inverters.size() != 1);
 
-    IvDialogUi::BindNumberEdit(
+    DialogControls::BindNumberEdit(
         IV_Zuzi_Nodo_edt, &focusWatch_, ShadePattern::DensityTextValid,
         [this] { IV_Zuzi_Nodo_edtExit(); }, ZuziDigitKey);
     PaintBox->OnPaint = [this](QPainter& p) { PaintBoxPaint(p); };
@@ -140,7 +143,7 @@ void TIV_Zuzi_Pattern_frm::LayoutPattern() {
 }
 
 void TIV_Zuzi_Pattern_frm::ShowShadeDensity() {
-    IvDialogUi::SetText(IV_Zuzi_Nodo_edt, std::to_string(iv_.ShadeDensity));
+    DialogControls::SetText(IV_Zuzi_Nodo_edt, std::to_string(iv_.ShadeDensity));
 }
 
 void TIV_Zuzi_Pattern_frm::PaintBoxPaint(QPainter& painter) {
@@ -224,7 +227,7 @@ void TIV_Zuzi_Pattern_frm::ComboBox_InvChange(int index) {
 
 bool TIV_Zuzi_Pattern_frm::CheckShadeDensity(bool message) {
     int density = 0;
-    const bool ok = ShadePattern::ParseDensity(IvDialogUi::Text(IV_Zuzi_Nodo_edt), density);
+    const bool ok = ShadePattern::ParseDensity(DialogControls::Text(IV_Zuzi_Nodo_edt), density);
     if (!ok && message) {
         Message::TErrorDialog().Show(
             Translation::TransString().GetVesmiraIni()->IV_Parameter_frm.StrangeData);
@@ -237,7 +240,7 @@ void TIV_Zuzi_Pattern_frm::IV_Zuzi_Nodo_edtExit() {
         return;
     }
     int density = 0;
-    if (ShadePattern::ParseDensity(IvDialogUi::Text(IV_Zuzi_Nodo_edt), density)) {
+    if (ShadePattern::ParseDensity(DialogControls::Text(IV_Zuzi_Nodo_edt), density)) {
         iv_.ShadeDensity = density;
         PaintBox->update();
     } else {
@@ -249,7 +252,7 @@ void TIV_Zuzi_Pattern_frm::OKBtnClick() {
     if (!CheckShadeDensity(true)) {
         return;
     }
-    ShadePattern::ParseDensity(IvDialogUi::Text(IV_Zuzi_Nodo_edt), iv_.ShadeDensity);
+    ShadePattern::ParseDensity(DialogControls::Text(IV_Zuzi_Nodo_edt), iv_.ShadeDensity);
     closing_ = true;
     accept();
 }

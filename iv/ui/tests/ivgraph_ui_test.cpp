@@ -5,7 +5,7 @@
 
 #include "core/colorsetting.h"
 #include "core/ui/qtcanvas.h"
-#include "iv/ui/ivdialogcontrols.h"
+#include "iv/ui/ivpaintbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "iv/ui/ivdialogcontrols.h"
+#include "iv/ui/ivpaintbox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
