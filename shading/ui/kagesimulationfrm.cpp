@@ -1,6 +1,6 @@
 #include "shading/ui/kagesimulationfrm.h"
 
-#include "core/ui/placedcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -31,23 +31,23 @@ Tkage_simulation_frm::Tkage_simulation_frm(QWidget* owner, Tkage& document)
     Setting_pnl = new QWidget(this);
     Setting_pnl->setObjectName(QStringLiteral("Setting_pnl"));
     Setting_pnl->setGeometry(8, 8, 232, 96);
-    PlacedControls::NewLabel(Setting_pnl, "Label1", "From", 8, 13);
+    DialogControls::MakeFittedLabel(Setting_pnl, "Label1", "From", 8, 13);
     Date_hour_1_csedt = new TLocusTimeSpin(Setting_pnl, "Date_hour_1_csedt", 23);
     Date_hour_1_csedt->setGeometry(52, 8, 48, 24);
-    PlacedControls::NewLabel(Setting_pnl, "Label2", ":", 104, 13);
+    DialogControls::MakeFittedLabel(Setting_pnl, "Label2", ":", 104, 13);
     Date_min_1_csedt = new TLocusTimeSpin(Setting_pnl, "Date_min_1_csedt", 59);
     Date_min_1_csedt->setGeometry(112, 8, 48, 24);
-    PlacedControls::NewLabel(Setting_pnl, "Label3", "～", 168, 13);
-    PlacedControls::NewLabel(Setting_pnl, "Label4", "To", 8, 41);
+    DialogControls::MakeFittedLabel(Setting_pnl, "Label3", "～", 168, 13);
+    DialogControls::MakeFittedLabel(Setting_pnl, "Label4", "To", 8, 41);
     Date_hour_2_csedt = new TLocusTimeSpin(Setting_pnl, "Date_hour_2_csedt", 23);
     Date_hour_2_csedt->setGeometry(52, 36, 48, 24);
-    PlacedControls::NewLabel(Setting_pnl, "Label5", ":", 104, 41);
+    DialogControls::MakeFittedLabel(Setting_pnl, "Label5", ":", 104, 41);
     Date_min_2_csedt = new TLocusTimeSpin(Setting_pnl, "Date_min_2_csedt", 59);
     Date_min_2_csedt->setGeometry(112, 36, 48, 24);
     Date_kankaku_edt = new QLineEdit(Setting_pnl);
     Date_kankaku_edt->setObjectName(QStringLiteral("Date_kankaku_edt"));
     Date_kankaku_edt->setGeometry(52, 66, 48, 22);
-    PlacedControls::NewLabel(Setting_pnl, "Label6", "minute intervals", 106, 69);
+    DialogControls::MakeFittedLabel(Setting_pnl, "Label6", "minute intervals", 106, 69);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

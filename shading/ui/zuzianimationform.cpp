@@ -1,7 +1,7 @@
 #include "shading/ui/zuzianimationform.h"
 
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
-#include "core/ui/placedcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
 #include "document/kage.h"
@@ -142,23 +142,23 @@ TZuziAnimationForm::TZuziAnimationForm(QWidget* owner, Tkage& document)
     Time_Grp = new QGroupBox(QString::fromUtf8("開始・終了・間隔"), this);
     Time_Grp->setObjectName(QStringLiteral("Time_Grp"));
     Time_Grp->setGeometry(8, 138, 250, 112);
-    PlacedControls::NewLabel(Time_Grp, "Label2", "From", 12, 27);
+    DialogControls::MakeFittedLabel(Time_Grp, "Label2", "From", 12, 27);
     Date_hour_1_csedt = new TLocusTimeSpin(Time_Grp, "Date_hour_1_csedt", 23);
     Date_hour_1_csedt->setGeometry(56, 22, 48, 24);
-    PlacedControls::NewLabel(Time_Grp, "Label3", ":", 108, 27);
+    DialogControls::MakeFittedLabel(Time_Grp, "Label3", ":", 108, 27);
     Date_min_1_csedt = new TLocusTimeSpin(Time_Grp, "Date_min_1_csedt", 59);
     Date_min_1_csedt->setGeometry(116, 22, 48, 24);
-    PlacedControls::NewLabel(Time_Grp, "Label4", "～", 172, 27);
-    PlacedControls::NewLabel(Time_Grp, "Label5", "To", 12, 55);
+    DialogControls::MakeFittedLabel(Time_Grp, "Label4", "～", 172, 27);
+    DialogControls::MakeFittedLabel(Time_Grp, "Label5", "To", 12, 55);
     Date_hour_2_csedt = new TLocusTimeSpin(Time_Grp, "Date_hour_2_csedt", 23);
     Date_hour_2_csedt->setGeometry(56, 50, 48, 24);
-    PlacedControls::NewLabel(Time_Grp, "Label6", ":", 108, 55);
+    DialogControls::MakeFittedLabel(Time_Grp, "Label6", ":", 108, 55);
     Date_min_2_csedt = new TLocusTimeSpin(Time_Grp, "Date_min_2_csedt", 59);
     Date_min_2_csedt->setGeometry(116, 50, 48, 24);
     Date_kankaku_edt = new QLineEdit(Time_Grp);
     Date_kankaku_edt->setObjectName(QStringLiteral("Date_kankaku_edt"));
     Date_kankaku_edt->setGeometry(56, 80, 48, 22);
-    PlacedControls::NewLabel(Time_Grp, "Label7", "minute intervals", 110, 83);
+    DialogControls::MakeFittedLabel(Time_Grp, "Label7", "minute intervals", 110, 83);
 
     GroupBoxKiseki = new QGroupBox(QString::fromUtf8("軌跡種別"), this);
     GroupBoxKiseki->setObjectName(QStringLiteral("GroupBoxKiseki"));
@@ -179,7 +179,7 @@ TZuziAnimationForm::TZuziAnimationForm(QWidget* owner, Tkage& document)
     Pattern_pnl = new QWidget(this);
     Pattern_pnl->setObjectName(QStringLiteral("Pattern_pnl"));
     Pattern_pnl->setGeometry(kNarrowWidth, 8, kWideWidth - kNarrowWidth - 8, kFormHeight - 16);
-    Label1 = PlacedControls::NewLabel(Pattern_pnl, "Label1", "", 0, 4);
+    Label1 = DialogControls::MakeFittedLabel(Pattern_pnl, "Label1", "", 0, 4);
     StringGrid1 = new TStringGrid(Pattern_pnl);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->SetColCount(TLocusPatternGrid::kColumns);

@@ -2,8 +2,8 @@
 
 #include "core/canvas.h"
 #include "core/programstate.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
-#include "core/ui/placedcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/stringgrid.h"
 #include "document/kage.h"
@@ -127,10 +127,13 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
         HandanImage(GroupBox_Cnd, "CenterPoint_Img", "Center.bmp", QRect(20, 44, 60, 60));
     CenterPoint_Img2 =
         HandanImage(GroupBox_Cnd, "CenterPoint_Img2", "Center2.bmp", QRect(90, 44, 60, 60));
-    Label_C_in = PlacedControls::NewLabel(GroupBox_Cnd, "Label_C_in", "中心が影外", 20, 108);
-    Label_C_out = PlacedControls::NewLabel(GroupBox_Cnd, "Label_C_out", "中心が影内", 90, 108);
-    Label_Center1 = PlacedControls::NewLabel(GroupBox_Cnd, "Label_Center1", "日射低減[%]", 170, 18);
-    Label_Center2 = PlacedControls::NewLabel(GroupBox_Cnd, "Label_Center2", "日射低減[%]", 260, 18);
+    Label_C_in = DialogControls::MakeFittedLabel(GroupBox_Cnd, "Label_C_in", "中心が影外", 20, 108);
+    Label_C_out =
+        DialogControls::MakeFittedLabel(GroupBox_Cnd, "Label_C_out", "中心が影内", 90, 108);
+    Label_Center1 =
+        DialogControls::MakeFittedLabel(GroupBox_Cnd, "Label_Center1", "日射低減[%]", 170, 18);
+    Label_Center2 =
+        DialogControls::MakeFittedLabel(GroupBox_Cnd, "Label_Center2", "日射低減[%]", 260, 18);
     for (QLabel* label : {Label_Center1, Label_Center2}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::red);
@@ -193,7 +196,7 @@ TZuzi_Zuzi_Handan_Frm::TZuzi_Zuzi_Handan_Frm(QWidget* owner, Tkage& document, in
     Edt_nodo->setMaxLength(4);
     SetEditRightAligned(Edt_nodo);
     Edt_nodo->installEventFilter(this);
-    PlacedControls::NewLabel(GroupBox_nodo, "Label_nodo", "[%]", 78, 23);
+    DialogControls::MakeFittedLabel(GroupBox_nodo, "Label_nodo", "[%]", 78, 23);
     GroupBox_nodo->setEnabled(density != nullptr);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);

@@ -1,7 +1,7 @@
 #include "shading/ui/zuzisonotafrm.h"
 
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
-#include "core/ui/placedcontrols.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/stdcontrols.h"
@@ -66,20 +66,20 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
     RBtnKeido->setGeometry(12, 20, 170, 20);
     CbxKeido = SonotaList(GroupBox, "CbxKeido", 190, 20, 60);
     EdtKeidoDeg = SonotaEdit(GroupBox, "EdtKeidoDeg", 256, 20, 48);
-    QLabel* deg = PlacedControls::NewLabel(GroupBox, "LblKeidoDeg", "度", 308, 23);
+    QLabel* deg = DialogControls::MakeFittedLabel(GroupBox, "LblKeidoDeg", "度", 308, 23);
     EdtKeidoMin = SonotaEdit(GroupBox, "EdtKeidoMin", 330, 20, 40);
-    QLabel* min = PlacedControls::NewLabel(GroupBox, "LblKeidoMin", "分", 374, 23);
+    QLabel* min = DialogControls::MakeFittedLabel(GroupBox, "LblKeidoMin", "分", 374, 23);
     RBtnUTC = new QRadioButton(QString::fromUtf8("UTCとの時差で設定"), GroupBox);
     RBtnUTC->setObjectName("RBtnUTC");
     RBtnUTC->setGeometry(12, 48, 170, 20);
     CbxJisa = SonotaList(GroupBox, "CbxJisa", 190, 48, 60);
     EdtUTCHour = SonotaEdit(GroupBox, "EdtUTCHour", 256, 48, 48);
-    QLabel* hour = PlacedControls::NewLabel(GroupBox, "LblUTCHour", "時間", 308, 51);
+    QLabel* hour = DialogControls::MakeFittedLabel(GroupBox, "LblUTCHour", "時間", 308, 51);
     EdtUTCMin = SonotaEdit(GroupBox, "EdtUTCMin", 340, 48, 40);
-    QLabel* utcMin = PlacedControls::NewLabel(GroupBox, "LblUTCMin", "分", 384, 51);
-    PlacedControls::NewLabel(GroupBox, "LblKijun1", "基準となる地点の経度を入力するか、世界標準時からの", 12,
-                80);
-    PlacedControls::NewLabel(GroupBox, "LblKijun2", "時差を入力します。", 12, 100);
+    QLabel* utcMin = DialogControls::MakeFittedLabel(GroupBox, "LblUTCMin", "分", 384, 51);
+    DialogControls::MakeFittedLabel(GroupBox, "LblKijun1",
+                                    "基準となる地点の経度を入力するか、世界標準時からの", 12, 80);
+    DialogControls::MakeFittedLabel(GroupBox, "LblKijun2", "時差を入力します。", 12, 100);
 
     CheckBoxSummerTime = new QCheckBox(QString::fromUtf8("サマータイムを使用する"), this);
     CheckBoxSummerTime->setObjectName("CheckBoxSummerTime");
@@ -87,20 +87,26 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
     GroupBoxSummerTime = new QGroupBox(QString::fromUtf8("サマータイム設定"), this);
     GroupBoxSummerTime->setObjectName("GroupBoxSummerTime");
     GroupBoxSummerTime->setGeometry(8, 222, 432, 124);
-    QLabel* start = PlacedControls::NewLabel(GroupBoxSummerTime, "LblStart", "開始", 12, 23);
+    QLabel* start = DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblStart", "開始", 12, 23);
     CbxStartSummer = SonotaList(GroupBoxSummerTime, "CbxStartSummer", 48, 20, 64);
     EdtSummerTimeStartDay = SonotaEdit(GroupBoxSummerTime, "EdtSummerTimeStartDay", 118, 20, 36);
-    QLabel* startDay = PlacedControls::NewLabel(GroupBoxSummerTime, "LblStartDay", "日", 158, 23);
-    QLabel* end = PlacedControls::NewLabel(GroupBoxSummerTime, "LblEnd", "終了", 196, 23);
+    QLabel* startDay =
+        DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblStartDay", "日", 158, 23);
+    QLabel* end = DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblEnd", "終了", 196, 23);
     CbxEndSummer = SonotaList(GroupBoxSummerTime, "CbxEndSummer", 232, 20, 64);
     EdtSummerTimeEndDay = SonotaEdit(GroupBoxSummerTime, "EdtSummerTimeEndDay", 302, 20, 36);
-    QLabel* endDay = PlacedControls::NewLabel(GroupBoxSummerTime, "LblEndDay", "日", 342, 23);
-    QLabel* diff = PlacedControls::NewLabel(GroupBoxSummerTime, "LblTimeDifference", "時差", 12, 53);
+    QLabel* endDay =
+        DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblEndDay", "日", 342, 23);
+    QLabel* diff =
+        DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblTimeDifference", "時差", 12, 53);
     EdtTimeDifference = SonotaEdit(GroupBoxSummerTime, "EdtTimeDifference", 48, 50, 64);
-    QLabel* diffUnit = PlacedControls::NewLabel(GroupBoxSummerTime, "LblTimeDifferenceUnit", "時間", 118, 53);
-    PlacedControls::NewLabel(GroupBoxSummerTime, "LblSummer1",
-                "サマータイムの期間(開始・終了日はサマータイムに含む）", 12, 80);
-    PlacedControls::NewLabel(GroupBoxSummerTime, "LblSummer2", "と標準時からの時差を入力します。", 12, 100);
+    QLabel* diffUnit = DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblTimeDifferenceUnit",
+                                                       "時間", 118, 53);
+    DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblSummer1",
+                                    "サマータイムの期間(開始・終了日はサマータイムに含む）", 12,
+                                    80);
+    DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblSummer2",
+                                    "と標準時からの時差を入力します。", 12, 100);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName("OKBtn");
