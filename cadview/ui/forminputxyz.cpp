@@ -2,8 +2,8 @@
 
 #include "cadview/inputdialogrules.h"
 #include "cadview/ui/editplacement.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
-#include "core/ui/placedcontrols.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
@@ -38,10 +38,10 @@ TFormInputXYZ::TFormInputXYZ(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("FormInputXYZ"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(400, 110);
-    LabelPrompt = PlacedControls::NewLabel(this, "LabelPrompt", "", 12, 10);
-    LabelX = PlacedControls::NewLabel(this, "LabelX", "X：", 12, 41);
-    LabelY = PlacedControls::NewLabel(this, "LabelY", "Y：", 140, 41);
-    LabelZ = PlacedControls::NewLabel(this, "LabelZ", "Z：", 268, 41);
+    LabelPrompt = DialogControls::MakeFittedLabel(this, "LabelPrompt", "", 12, 10);
+    LabelX = DialogControls::MakeFittedLabel(this, "LabelX", "X：", 12, 41);
+    LabelY = DialogControls::MakeFittedLabel(this, "LabelY", "Y：", 140, 41);
+    LabelZ = DialogControls::MakeFittedLabel(this, "LabelZ", "Z：", 268, 41);
     LEditX = NewXYZEdit(this, "LEditX", 32, 38);
     LEditY = NewXYZEdit(this, "LEditY", 160, 38);
     LEditZ = NewXYZEdit(this, "LEditZ", 288, 38);
