@@ -12,7 +12,6 @@
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/limitededit.h"
-#include "core/ui/placedcontrols.h"
 #include "core/ui/previewbox.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/setnamefrm.h"
@@ -468,7 +467,7 @@ void TFrameGroundKindSetting::ShowArea(const TGroundKind& area) {
     y_->SetValue(f.Y);
     setting_->Fields.X = x_->GetValue();
     setting_->Fields.Y = y_->GetValue();
-    PlacedControls::SetText(JvSpinEditDirection, f.DirectionText);
+    DialogControls::SetText(JvSpinEditDirection, f.DirectionText);
     CheckBoxColor->setChecked(f.IndividualColor);
     PanelSelectColor->SetColor(f.Color);
     CheckBoxDisplayName->setChecked(f.DisplayName);
@@ -504,7 +503,7 @@ void TFrameGroundKindSetting::ReadFields() {
     TGroundKindFields& f = setting_->Fields;
     f.X = x_->GetValue();
     f.Y = y_->GetValue();
-    f.DirectionText = PlacedControls::Text(JvSpinEditDirection);
+    f.DirectionText = DialogControls::Text(JvSpinEditDirection);
     f.IndividualColor = CheckBoxColor->isChecked();
     f.Color = PanelSelectColor->Color();
     f.DisplayName = CheckBoxDisplayName->isChecked();
@@ -544,7 +543,7 @@ void TFrameGroundKindSetting::ButtonMouseInputClick() {
 }
 
 void TFrameGroundKindSetting::LabeledEditChange(TLabeledEdit* edit) {
-    SetEditValidColor(edit, CheckInputValue(PlacedControls::Text(edit), kShapeCellLimit,
+    SetEditValidColor(edit, CheckInputValue(DialogControls::Text(edit), kShapeCellLimit,
                                             -kShapeCellLimit, 0, InputKindLength));
 }
 
@@ -552,16 +551,16 @@ void TFrameGroundKindSetting::JvSpinEditDirectionChange() {
     if (filling_) {
         return;
     }
-    const std::string text = PlacedControls::Text(JvSpinEditDirection);
+    const std::string text = DialogControls::Text(JvSpinEditDirection);
     setting_->Fields.DirectionText = text;
     SetEditValidColor(JvSpinEditDirection, TGroundKindSetting::IsDirectionText(text));
 }
 
 void TFrameGroundKindSetting::JvSpinEditDirectionExit() {
-    setting_->Fields.DirectionText = PlacedControls::Text(JvSpinEditDirection);
+    setting_->Fields.DirectionText = DialogControls::Text(JvSpinEditDirection);
     setting_->DirectionExit();
     filling_ = true;
-    PlacedControls::SetText(JvSpinEditDirection, setting_->Fields.DirectionText);
+    DialogControls::SetText(JvSpinEditDirection, setting_->Fields.DirectionText);
     filling_ = false;
     SetEditValidColor(JvSpinEditDirection, true);
 }

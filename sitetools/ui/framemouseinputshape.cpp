@@ -6,7 +6,6 @@
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/frameinputmouse.h"
-#include "core/ui/placedcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/transparentform.h"
 #include "core/unitconverter.h"
@@ -211,7 +210,7 @@ void TFrameMouseInputShape::showEvent(QShowEvent* event) {
 }
 
 void TFrameMouseInputShape::ShowSizeText(double size) {
-    PlacedControls::SetText(EditScale, GlobalUnitConverter().LengthToString(size));
+    DialogControls::SetText(EditScale, GlobalUnitConverter().LengthToString(size));
 }
 
 void TFrameMouseInputShape::SetScale(double size) {
@@ -256,7 +255,7 @@ void TFrameMouseInputShape::FitToOutline(const std::vector<TPoint2>& points) {
 
 void TFrameMouseInputShape::EditScaleChange() {
     SetEditColor(EditScale, InputValidColor);
-    const double size = GlobalUnitConverter().StringToLength(PlacedControls::Text(EditScale));
+    const double size = GlobalUnitConverter().StringToLength(DialogControls::Text(EditScale));
     if (!(size >= kMinSize && size < kMaxSize)) {
         SetEditColor(EditScale, InputErrorColor);
         return;
@@ -266,7 +265,7 @@ void TFrameMouseInputShape::EditScaleChange() {
 }
 
 void TFrameMouseInputShape::EditScaleExit() {
-    const double size = GlobalUnitConverter().StringToLength(PlacedControls::Text(EditScale));
+    const double size = GlobalUnitConverter().StringToLength(DialogControls::Text(EditScale));
     if (!(size >= kMinSize && size < kMaxSize)) {
         ShowSizeText(size_);
         SetEditColor(EditScale, InputValidColor);
