@@ -2,8 +2,8 @@
 
 #include "core/colorsetting.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
-#include "core/ui/placedcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "economics/econo.h"
 #include "localisation/ui/formtranslation.h"
@@ -18,10 +18,6 @@
 #include <QShowEvent>
 
 namespace {
-
-using PlacedControls::NewButton;
-using PlacedControls::NewEdit;
-using PlacedControls::NewLabel;
 
 struct TGraphColorRow {
     const char* button;
@@ -60,9 +56,10 @@ TColor_Select_Graph_frm::TColor_Select_Graph_frm(QWidget* owner, TColorSetting* 
     for (int i = 0; i < kColors; ++i) {
         const TGraphColorRow& row = kGraphColorRows[static_cast<std::size_t>(i)];
         const int top = kGraphColorTop + i * kGraphColorStep;
-        QPushButton* button = NewButton(this, row.button, QString::fromUtf8(row.caption), 12, top,
-                                        kGraphColorButtonWidth);
-        QLineEdit* sample = NewEdit(this, row.sample, 0, top, 41);
+        QPushButton* button = DialogControls::MakeButton(
+            this, row.button, QString::fromUtf8(row.caption), 12, top, kGraphColorButtonWidth);
+        QLineEdit* sample = DialogControls::MakeEdit(this, row.sample, 0, top, 41, 0,
+                                                     DialogControls::kLowEditHeight);
         sample->setFrame(false);
         sample->setEnabled(false);
         sample->setReadOnly(true);
@@ -70,12 +67,12 @@ TColor_Select_Graph_frm::TColor_Select_Graph_frm(QWidget* owner, TColorSetting* 
         Samples[static_cast<std::size_t>(i)] = sample;
         connect(button, &QPushButton::clicked, this, [this, i] { ColorButtonClick(i); });
     }
-    OKBtn = NewButton(this, "OKBtn", QStringLiteral("OK"), 0, kGraphColorTop, 90);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", QStringLiteral("OK"), 0, kGraphColorTop, 90);
     OKBtn->setDefault(true);
-    CancelBtn = NewButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0,
-                          kGraphColorTop + kGraphColorStep, 90);
-    BtnDefault = NewButton(this, "BtnDefault", QString::fromUtf8("標準設定"), 0,
-                           kGraphColorTop + 3 * kGraphColorStep, 90);
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 0,
+                                           kGraphColorTop + kGraphColorStep, 90);
+    BtnDefault = DialogControls::MakeButton(this, "BtnDefault", QString::fromUtf8("標準設定"), 0,
+                                            kGraphColorTop + 3 * kGraphColorStep, 90);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnDefault, &QPushButton::clicked, this, [this] { BtnDefaultClick(); });
@@ -163,19 +160,26 @@ TFormConvertCoefficient::TFormConvertCoefficient(QWidget* owner, TEcono* econo)
     setObjectName(QStringLiteral("FormConvertCoefficient"));
     setWindowTitle(QString::fromUtf8("換算係数設定"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    LabelCrudeOil = NewLabel(this, "LabelCrudeOil", QString::fromUtf8("原油換算"), 16, 16);
-    LabeledEditCrudeOil = NewEdit(this, "LabeledEditCrudeOil", 16, 36, 110);
-    LabelCrudeOilUnit =
-        NewLabel(this, "LabelCrudeOilUnit", QString::fromUtf8("[リットル/kWh]"), 132, 40);
-    LabelCo2 = NewLabel(this, "LabelCo2", QString::fromUtf8("CO2換算"), 16, 70);
-    LabeledEditCo2 = NewEdit(this, "LabeledEditCo2", 16, 90, 110);
-    LabelCo2Unit = NewLabel(this, "LabelCo2Unit", QString::fromUtf8("[kg-CO2/kWh]"), 132, 94);
-    ButtonDefault = NewButton(this, "ButtonDefault", QString::fromUtf8("初期設定"), 16, 130, 90);
-    ButtonOk = NewButton(this, "ButtonOk", QStringLiteral("OK"), 0, 130, 80);
+    LabelCrudeOil = DialogControls::MakeFittedLabel(this, "LabelCrudeOil",
+                                                    QString::fromUtf8("原油換算"), 16, 16);
+    LabeledEditCrudeOil = DialogControls::MakeEdit(this, "LabeledEditCrudeOil", 16, 36, 110, 0,
+                                                   DialogControls::kLowEditHeight);
+    LabelCrudeOilUnit = DialogControls::MakeFittedLabel(
+        this, "LabelCrudeOilUnit", QString::fromUtf8("[リットル/kWh]"), 132, 40);
+    LabelCo2 =
+        DialogControls::MakeFittedLabel(this, "LabelCo2", QString::fromUtf8("CO2換算"), 16, 70);
+    LabeledEditCo2 = DialogControls::MakeEdit(this, "LabeledEditCo2", 16, 90, 110, 0,
+                                              DialogControls::kLowEditHeight);
+    LabelCo2Unit = DialogControls::MakeFittedLabel(this, "LabelCo2Unit",
+                                                   QString::fromUtf8("[kg-CO2/kWh]"), 132, 94);
+    ButtonDefault = DialogControls::MakeButton(this, "ButtonDefault", QString::fromUtf8("初期設定"),
+                                               16, 130, 90);
+    ButtonOk = DialogControls::MakeButton(this, "ButtonOk", QStringLiteral("OK"), 0, 130, 80);
     ButtonOk->setDefault(true);
-    ButtonCancel = NewButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"), 0, 130, 80);
+    ButtonCancel = DialogControls::MakeButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"),
+                                              0, 130, 80);
     for (int tag = 0; tag < 2; ++tag) {
-        PlacedControls::BindNumberEdit(
+        DialogControls::BindNumberEdit(
             Edit(tag), &focusWatch_, ConversionFactorTextValid,
             [this, tag] { LabeledEditExit(tag); }, ConvertDecimalKey);
     }
@@ -202,7 +206,7 @@ TFormConvertCoefficient::TFormConvertCoefficient(QWidget* owner, TEcono* econo)
 void TFormConvertCoefficient::LoadValues() {
     lastValid_ = {econo_->CrudeOilFactor, econo_->Co2Factor};
     for (int tag = 0; tag < 2; ++tag) {
-        PlacedControls::SetText(Edit(tag),
+        DialogControls::SetText(Edit(tag),
                                 FormatConversionFactor(lastValid_[static_cast<std::size_t>(tag)]));
         SetEditRightAligned(Edit(tag));
     }
@@ -210,14 +214,14 @@ void TFormConvertCoefficient::LoadValues() {
 
 void TFormConvertCoefficient::LabeledEditExit(int tag) {
     QLineEdit* edit = Edit(tag);
-    PlacedControls::SetText(edit, ConversionFactorExit(PlacedControls::Text(edit),
+    DialogControls::SetText(edit, ConversionFactorExit(DialogControls::Text(edit),
                                                        lastValid_[static_cast<std::size_t>(tag)]));
 }
 
 void TFormConvertCoefficient::ButtonDefaultClick() {
-    PlacedControls::SetText(LabeledEditCrudeOil,
+    DialogControls::SetText(LabeledEditCrudeOil,
                             FormatConversionFactor(TEcono::DefaultCrudeOilFactor()));
-    PlacedControls::SetText(LabeledEditCo2, FormatConversionFactor(TEcono::DefaultCo2Factor()));
+    DialogControls::SetText(LabeledEditCo2, FormatConversionFactor(TEcono::DefaultCo2Factor()));
 }
 
 void TFormConvertCoefficient::ButtonOkClick() {

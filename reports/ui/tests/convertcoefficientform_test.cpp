@@ -7,7 +7,7 @@
 
 #include "core/colorsetting.h"
 #include "core/programstate.h"
-#include "core/ui/placedcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "economics/econo.h"
 #include "reports/conversionfactors.h"
 
