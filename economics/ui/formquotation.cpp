@@ -2,7 +2,7 @@
 
 #include "core/message.h"
 #include "core/textutil.h"
-#include "core/ui/placedcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "economics/quotationfrontend.h"
 #include "economics/ui/quotationpages.h"
@@ -125,9 +125,6 @@ void FitColumns(QTableWidget* grid) {
 } // namespace
 
 using namespace formquotation_detail;
-using PlacedControls::NewButton;
-using PlacedControls::NewCheck;
-using PlacedControls::NewLabel;
 
 TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(CurrentDocument()) {
     setObjectName(QStringLiteral("QuotationForm"));
@@ -140,7 +137,9 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
         ComboBoxSelector->addItem(T(ElementNameKey(static_cast<TElement>(e))));
     }
     left->addWidget(ComboBoxSelector);
-    CheckBoxVisible = NewCheck(this, "CheckBoxVisible", T("CheckBoxVisible_Text"), 0, 0, 100);
+    CheckBoxVisible =
+        DialogControls::MakeCheckBox(this, "CheckBoxVisible", T("CheckBoxVisible_Text"), 0, 0, 100,
+                                     DialogControls::kLowBoxHeight);
     left->addWidget(CheckBoxVisible);
     PageOptions = new QStackedWidget(this);
     PageOptions->setObjectName(QStringLiteral("PageOptions"));
@@ -155,12 +154,13 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
 
     auto* right = new QVBoxLayout;
     auto* zoomRow = new QHBoxLayout;
-    ButtonZoomOut = NewButton(this, "ButtonZoomOut", T("ButtonZoomOut_Text"), 0, 0);
-    ButtonZoomIn = NewButton(this, "ButtonZoomIn", T("ButtonZoomIn_Text"), 0, 0);
-    ButtonZoomWholePage =
-        NewButton(this, "ButtonZoomWholePage", T("ButtonZoomWholePage_Text"), 0, 0);
-    ButtonZoomPageWidth =
-        NewButton(this, "ButtonZoomPageWidth", T("ButtonZoomPageWidth_Text"), 0, 0);
+    ButtonZoomOut =
+        DialogControls::MakeButton(this, "ButtonZoomOut", T("ButtonZoomOut_Text"), 0, 0);
+    ButtonZoomIn = DialogControls::MakeButton(this, "ButtonZoomIn", T("ButtonZoomIn_Text"), 0, 0);
+    ButtonZoomWholePage = DialogControls::MakeButton(this, "ButtonZoomWholePage",
+                                                     T("ButtonZoomWholePage_Text"), 0, 0);
+    ButtonZoomPageWidth = DialogControls::MakeButton(this, "ButtonZoomPageWidth",
+                                                     T("ButtonZoomPageWidth_Text"), 0, 0);
     for (QPushButton* b : {ButtonZoomOut, ButtonZoomIn, ButtonZoomWholePage, ButtonZoomPageWidth}) {
         zoomRow->addWidget(b);
     }
@@ -180,12 +180,15 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
     right->addWidget(PageView, 1);
 
     auto* buttons = new QHBoxLayout;
-    ButtonTemplateSave = NewButton(this, "ButtonTemplateSave", T("ButtonTemplateSave_Text"), 0, 0);
-    ButtonTemplateLoad = NewButton(this, "ButtonTemplateLoad", T("ButtonTemplateLoad_Text"), 0, 0);
-    ButtonPrint = NewButton(this, "ButtonPrint", T("ButtonPrint_Text"), 0, 0);
-    ButtonPreview = NewButton(this, "ButtonPreview", T("ButtonPreview_Text"), 0, 0);
-    ButtonSave = NewButton(this, "ButtonSave", T("ButtonSave_Text"), 0, 0);
-    ButtonCancel = NewButton(this, "ButtonCancel", T("ButtonCancel_Text"), 0, 0);
+    ButtonTemplateSave =
+        DialogControls::MakeButton(this, "ButtonTemplateSave", T("ButtonTemplateSave_Text"), 0, 0);
+    ButtonTemplateLoad =
+        DialogControls::MakeButton(this, "ButtonTemplateLoad", T("ButtonTemplateLoad_Text"), 0, 0);
+    ButtonPrint = DialogControls::MakeButton(this, "ButtonPrint", T("ButtonPrint_Text"), 0, 0);
+    ButtonPreview =
+        DialogControls::MakeButton(this, "ButtonPreview", T("ButtonPreview_Text"), 0, 0);
+    ButtonSave = DialogControls::MakeButton(this, "ButtonSave", T("ButtonSave_Text"), 0, 0);
+    ButtonCancel = DialogControls::MakeButton(this, "ButtonCancel", T("ButtonCancel_Text"), 0, 0);
     for (QPushButton* b : {ButtonTemplateSave, ButtonTemplateLoad, ButtonPrint, ButtonPreview}) {
         buttons->addWidget(b);
     }
@@ -252,9 +255,11 @@ QWidget* TQuotationForm::BuildTextPage() {
     page->setObjectName(QStringLiteral("PageText"));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    LabelText = NewLabel(page, "LabelText", T("LabelText_Text"), 0, 0);
-    EditText = PlacedControls::NewEdit(page, "EditText", 0, 0, 240);
-    ButtonFacility = NewButton(page, "ButtonFacility", T("ButtonFacility_Text"), 0, 0);
+    LabelText = DialogControls::MakeFittedLabel(page, "LabelText", T("LabelText_Text"), 0, 0);
+    EditText =
+        DialogControls::MakeEdit(page, "EditText", 0, 0, 240, 0, DialogControls::kLowEditHeight);
+    ButtonFacility =
+        DialogControls::MakeButton(page, "ButtonFacility", T("ButtonFacility_Text"), 0, 0);
     grid->addWidget(LabelText, 0, 0);
     grid->addWidget(EditText, 0, 1);
     grid->addWidget(ButtonFacility, 1, 1, Qt::AlignLeft);
@@ -267,14 +272,16 @@ QWidget* TQuotationForm::BuildSubjectPage() {
     page->setObjectName(QStringLiteral("PageSubject"));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    LabelSubjectTableType =
-        NewLabel(page, "LabelSubjectTableType", T("LabelSubjectTableType_Text"), 0, 0);
+    LabelSubjectTableType = DialogControls::MakeFittedLabel(page, "LabelSubjectTableType",
+                                                            T("LabelSubjectTableType_Text"), 0, 0);
     ComboBoxSubjectTableType = new QComboBox(page);
     ComboBoxSubjectTableType->setObjectName(QStringLiteral("ComboBoxSubjectTableType"));
     ComboBoxSubjectTableType->addItems({T("ComboBoxSubjectTableType_Type1"),
                                         T("ComboBoxSubjectTableType_Type2"),
                                         T("ComboBoxSubjectTableType_Type3")});
-    CheckBoxAutoFill = NewCheck(page, "CheckBoxAutoFill", T("CheckBoxAutoFill_Text"), 0, 0, 100);
+    CheckBoxAutoFill =
+        DialogControls::MakeCheckBox(page, "CheckBoxAutoFill", T("CheckBoxAutoFill_Text"), 0, 0,
+                                     100, DialogControls::kLowBoxHeight);
     GridSubject =
         NewGrid(page, "GridSubject",
                 {T("GridHeader_ItemName"), T("GridHeader_Header"), T("GridHeader_Content")},
@@ -310,10 +317,14 @@ QWidget* TQuotationForm::BuildRemarksPage() {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     CheckBoxRemarksFrame =
-        NewCheck(page, "CheckBoxRemarksFrame", T("CheckBoxRemarksFrame_Text"), 0, 0, 100);
-    LabelRemarksHeader = NewLabel(page, "LabelRemarksHeader", T("LabelRemarksHeader_Text"), 0, 0);
-    EditRemarksHeader = PlacedControls::NewEdit(page, "EditRemarksHeader", 0, 0, 240);
-    LabelRemarksCell = NewLabel(page, "LabelRemarksCell", T("LabelRemarksCell_Text"), 0, 0);
+        DialogControls::MakeCheckBox(page, "CheckBoxRemarksFrame", T("CheckBoxRemarksFrame_Text"),
+                                     0, 0, 100, DialogControls::kLowBoxHeight);
+    LabelRemarksHeader = DialogControls::MakeFittedLabel(page, "LabelRemarksHeader",
+                                                         T("LabelRemarksHeader_Text"), 0, 0);
+    EditRemarksHeader = DialogControls::MakeEdit(page, "EditRemarksHeader", 0, 0, 240, 0,
+                                                 DialogControls::kLowEditHeight);
+    LabelRemarksCell =
+        DialogControls::MakeFittedLabel(page, "LabelRemarksCell", T("LabelRemarksCell_Text"), 0, 0);
     MemoRemarks = new QPlainTextEdit(page);
     MemoRemarks->setObjectName(QStringLiteral("MemoRemarks"));
     MemoRemarks->setMinimumHeight(100);
@@ -331,9 +342,12 @@ QWidget* TQuotationForm::BuildPageHeaderPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     CheckBoxPageNumber =
-        NewCheck(page, "CheckBoxPageNumber", T("CheckBoxPageNumber_Text"), 0, 0, 100);
-    CheckBoxNo = NewCheck(page, "CheckBoxNo", T("CheckBoxNo_Text"), 0, 0, 100);
-    CheckBoxDate = NewCheck(page, "CheckBoxDate", T("CheckBoxDate_Text"), 0, 0, 100);
+        DialogControls::MakeCheckBox(page, "CheckBoxPageNumber", T("CheckBoxPageNumber_Text"), 0, 0,
+                                     100, DialogControls::kLowBoxHeight);
+    CheckBoxNo = DialogControls::MakeCheckBox(page, "CheckBoxNo", T("CheckBoxNo_Text"), 0, 0, 100,
+                                              DialogControls::kLowBoxHeight);
+    CheckBoxDate = DialogControls::MakeCheckBox(page, "CheckBoxDate", T("CheckBoxDate_Text"), 0, 0,
+                                                100, DialogControls::kLowBoxHeight);
     layout->addWidget(CheckBoxPageNumber);
     layout->addWidget(CheckBoxNo);
     layout->addWidget(CheckBoxDate);
@@ -345,24 +359,33 @@ QGroupBox* TQuotationForm::BuildStyleGroup() {
     GroupBoxStyle = new QGroupBox(T("GroupBoxStyle_Text"), this);
     GroupBoxStyle->setObjectName(QStringLiteral("GroupBoxStyle"));
     auto* grid = new QGridLayout(GroupBoxStyle);
-    LabelFontName = NewLabel(GroupBoxStyle, "LabelFontName", T("LabelFontName_Text"), 0, 0);
+    LabelFontName = DialogControls::MakeFittedLabel(GroupBoxStyle, "LabelFontName",
+                                                    T("LabelFontName_Text"), 0, 0);
     ComboBoxFontName = new QComboBox(GroupBoxStyle);
     ComboBoxFontName->setObjectName(QStringLiteral("ComboBoxFontName"));
     ComboBoxFontName->setEditable(true);
     ComboBoxFontName->addItems(QFontDatabase::families());
     ComboBoxFontName->setMinimumContentsLength(16);
     ComboBoxFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    LabelFontSize = NewLabel(GroupBoxStyle, "LabelFontSize", T("LabelFontSize_Text"), 0, 0);
+    LabelFontSize = DialogControls::MakeFittedLabel(GroupBoxStyle, "LabelFontSize",
+                                                    T("LabelFontSize_Text"), 0, 0);
     SpinFontSize = new QSpinBox(GroupBoxStyle);
     SpinFontSize->setObjectName(QStringLiteral("SpinFontSize"));
     SpinFontSize->setRange(1, 200);
-    LabelFontStyle = NewLabel(GroupBoxStyle, "LabelFontStyle", T("LabelFontStyle_Text"), 0, 0);
-    CheckBoxBold = NewCheck(GroupBoxStyle, "CheckBoxBold", T("CheckBoxBold_Text"), 0, 0, 60);
-    CheckBoxItalic = NewCheck(GroupBoxStyle, "CheckBoxItalic", T("CheckBoxItalic_Text"), 0, 0, 60);
-    CheckBoxUnderline =
-        NewCheck(GroupBoxStyle, "CheckBoxUnderline", T("CheckBoxUnderline_Text"), 0, 0, 60);
-    CheckBoxStrikeOut =
-        NewCheck(GroupBoxStyle, "CheckBoxStrikeOut", T("CheckBoxStrikeOut_Text"), 0, 0, 60);
+    LabelFontStyle = DialogControls::MakeFittedLabel(GroupBoxStyle, "LabelFontStyle",
+                                                     T("LabelFontStyle_Text"), 0, 0);
+    CheckBoxBold =
+        DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxBold", T("CheckBoxBold_Text"), 0, 0,
+                                     60, DialogControls::kLowBoxHeight);
+    CheckBoxItalic =
+        DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxItalic", T("CheckBoxItalic_Text"), 0,
+                                     0, 60, DialogControls::kLowBoxHeight);
+    CheckBoxUnderline = DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxUnderline",
+                                                     T("CheckBoxUnderline_Text"), 0, 0, 60,
+                                                     DialogControls::kLowBoxHeight);
+    CheckBoxStrikeOut = DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxStrikeOut",
+                                                     T("CheckBoxStrikeOut_Text"), 0, 0, 60,
+                                                     DialogControls::kLowBoxHeight);
     grid->addWidget(LabelFontName, 0, 0);
     grid->addWidget(ComboBoxFontName, 0, 1, 1, 2);
     grid->addWidget(LabelFontSize, 1, 0);
