@@ -31,6 +31,9 @@ inline constexpr int kButtonHeight = 25;
 // The boxes and edits one pixel lower.
 inline constexpr int kLowBoxHeight = 19;
 inline constexpr int kLowEditHeight = 21;
+// The taller edits and buttons.
+inline constexpr int kTallEditHeight = 24;
+inline constexpr int kTallButtonHeight = 26;
 
 // How a push button takes Enter.
 enum class TEnter {

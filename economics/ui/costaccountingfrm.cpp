@@ -5,6 +5,7 @@
 #include "core/numformat.h"
 #include "core/textutil.h"
 #include "core/ttime.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
@@ -42,19 +43,10 @@ constexpr int kNameColumn = 0;
 constexpr int kAmountColumn = 1;
 constexpr int kIntervalColumn = 2;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(x, y, w, 20);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, w, 22);
-    return edit;
-}
+// The loan page's rows: caption, edit and unit.
+constexpr DialogControls::TRowColumns kLoanRow{12, 150, 170, 130, 306, 80};
+constexpr DialogControls::TRowColumns kEffectiveRow{8, 150, 166, 130, 302, 80};
+constexpr DialogControls::TRowColumns kRateRow{12, 156, 170, 130, 306, 80};
 
 const auto& Texts() {
     return Translation::TransString().GetVesmiraIni()->Cost_Accounting_frm;
@@ -162,14 +154,11 @@ TCost_Accounting_frm::TCost_Accounting_frm(QWidget* owner, TEcono* econo,
     BuildRunningCostTab();
     BuildLoanTab();
 
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnOK->setGeometry(432, 478, 78, 25);
-    BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnCancel->setGeometry(516, 478, 78, 25);
-    BtnCancel->setAutoDefault(false);
+    BtnOK =
+        DialogControls::MakeButton(this, "BtnOK", QStringLiteral("OK"), 432, 478, 78,
+                                   DialogControls::kButtonHeight, DialogControls::TEnter::Default);
+    BtnCancel = DialogControls::MakeButton(this, "BtnCancel", QString::fromUtf8("キャンセル"), 516,
+                                           478, 78);
 
     ApplyUiFont(this);
     Translation::Translate("TCost_Accounting_frm", this);
@@ -249,10 +238,8 @@ void TCost_Accounting_frm::BuildRunningCostTab() {
         return Qt::AlignVCenter | (col == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     };
 
-    BtnRunningCostTemplate = new QPushButton(QString::fromUtf8("費目テンプレート"), page);
-    BtnRunningCostTemplate->setObjectName(QStringLiteral("BtnRunningCostTemplate"));
-    BtnRunningCostTemplate->setGeometry(8, 296, 130, 25);
-    BtnRunningCostTemplate->setAutoDefault(false);
+    BtnRunningCostTemplate = DialogControls::MakeButton(
+        page, "BtnRunningCostTemplate", QString::fromUtf8("費目テンプレート"), 8, 296, 130);
     CmbRunningTotalCaption = new QComboBox(page);
     CmbRunningTotalCaption->setObjectName(QStringLiteral("CmbRunningTotalCaption"));
     CmbRunningTotalCaption->hide();
@@ -260,10 +247,10 @@ void TCost_Accounting_frm::BuildRunningCostTab() {
     GroupBox3 = new QGroupBox(QString::fromUtf8("運用開始"), page);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(8, 330, 200, 56);
-    EdtStartYear = MakeEdit(GroupBox3, "EdtStartYear", 12, 22, 50);
-    MakeLabel(GroupBox3, "LblStartYear", "年", 66, 23, 20);
-    EdtStartMonth = MakeEdit(GroupBox3, "EdtStartMonth", 92, 22, 30);
-    MakeLabel(GroupBox3, "LblStartMonth", "月", 126, 23, 20);
+    EdtStartYear = DialogControls::MakeEdit(GroupBox3, "EdtStartYear", 12, 22, 50, 0);
+    DialogControls::MakeLabel(GroupBox3, "LblStartYear", QString::fromUtf8("年"), 66, 23, 20);
+    EdtStartMonth = DialogControls::MakeEdit(GroupBox3, "EdtStartMonth", 92, 22, 30, 0);
+    DialogControls::MakeLabel(GroupBox3, "LblStartMonth", QString::fromUtf8("月"), 126, 23, 20);
     // The start of operation passes through unchanged: the group is hidden.
     GroupBox3->hide();
 
@@ -295,56 +282,62 @@ void TCost_Accounting_frm::BuildRunningCostTab() {
 void TCost_Accounting_frm::BuildLoanTab() {
     using namespace costaccountingfrm_detail;
     QWidget* page = Sht_LoanAndTax;
-    ChkUseLoan = new QCheckBox(QString::fromUtf8("ローンを利用する"), page);
-    ChkUseLoan->setObjectName(QStringLiteral("ChkUseLoan"));
-    ChkUseLoan->setGeometry(16, 10, 240, 20);
+    ChkUseLoan = DialogControls::MakeCheckBox(page, "ChkUseLoan",
+                                              QString::fromUtf8("ローンを利用する"), 16, 10, 240);
 
     GbxLoanGroup = new QGroupBox(QString::fromUtf8("ローン設定"), page);
     GbxLoanGroup->setObjectName(QStringLiteral("GbxLoanGroup"));
     GbxLoanGroup->setGeometry(8, 36, 400, 200);
     QWidget* g = GbxLoanGroup;
-    constexpr int kCaption = 12;
-    constexpr int kEdit = 170;
-    constexpr int kUnit = 306;
-    MakeLabel(g, "LblDuration", "ローン期間", kCaption, 27, 150);
-    LEdtDuration = MakeEdit(g, "LEdtDuration", kEdit, 26, 130);
-    LblDurationUnit = MakeLabel(g, "LblDurationUnit", "年", kUnit, 27, 80);
-    MakeLabel(g, "LblLoanMoneyCaption", "借入額", kCaption, 55, 150);
-    LEdtLoanMoney = MakeEdit(g, "LEdtLoanMoney", kEdit, 54, 130);
-    LblLoanMoney = MakeLabel(g, "LblLoanMoney", "円", kUnit, 55, 80);
-    LblLoanRate = MakeLabel(g, "LblLoanRate", "利率", kCaption, 83, 150);
-    LEdtLoanRate = MakeEdit(g, "LEdtLoanRate", kEdit, 82, 130);
-    LblLoanRateUnit = MakeLabel(g, "LblLoanRateUnit", "%/年", kUnit, 83, 80);
-    LblLoanKind = MakeLabel(g, "LblLoanKind", "ローン種別", kCaption, 111, 150);
+    using DialogControls::MakeEditRow;
+    using DialogControls::TEditRow;
+    const TEditRow duration = MakeEditRow(g, kLoanRow, 26, "LblDuration", "ローン期間",
+                                          "LEdtDuration", 0, "LblDurationUnit", "年");
+    LEdtDuration = duration.Edit;
+    LblDurationUnit = duration.Unit;
+    const TEditRow money = MakeEditRow(g, kLoanRow, 54, "LblLoanMoneyCaption", "借入額",
+                                       "LEdtLoanMoney", 0, "LblLoanMoney", "円");
+    LEdtLoanMoney = money.Edit;
+    LblLoanMoney = money.Unit;
+    const TEditRow rate = MakeEditRow(g, kLoanRow, 82, "LblLoanRate", "利率", "LEdtLoanRate", 0,
+                                      "LblLoanRateUnit", "%/年");
+    LblLoanRate = rate.Label;
+    LEdtLoanRate = rate.Edit;
+    LblLoanRateUnit = rate.Unit;
+    LblLoanKind = DialogControls::MakeLabel(g, "LblLoanKind", QString::fromUtf8("ローン種別"),
+                                            kLoanRow.LabelX, 111, kLoanRow.LabelWidth);
     CbxLoanKind = new QComboBox(g);
     CbxLoanKind->setObjectName(QStringLiteral("CbxLoanKind"));
-    CbxLoanKind->setGeometry(kEdit, 110, 210, 22);
-    MakeLabel(g, "LblTotalPayment", "返済総額", kCaption, 139, 150);
-    LEdtTotalPayment = MakeEdit(g, "LEdtTotalPayment", kEdit, 138, 130);
+    CbxLoanKind->setGeometry(kLoanRow.EditX, 110, 210, 22);
+    const TEditRow total = MakeEditRow(g, kLoanRow, 138, "LblTotalPayment", "返済総額",
+                                       "LEdtTotalPayment", 0, "LbTotalPaymentUnit", "円");
+    LEdtTotalPayment = total.Edit;
     LEdtTotalPayment->setReadOnly(true);
-    LbTotalPaymentUnit = MakeLabel(g, "LbTotalPaymentUnit", "円", kUnit, 139, 80);
+    LbTotalPaymentUnit = total.Unit;
     effective_pnl = new QFrame(g);
     effective_pnl->setObjectName(QStringLiteral("effective_pnl"));
     effective_pnl->setGeometry(4, 164, 390, 30);
-    MakeLabel(effective_pnl, "LblEffective", "実質年率", kCaption - 4, 5, 150);
-    effective_edt = MakeEdit(effective_pnl, "effective_edt", kEdit - 4, 4, 130);
+    effective_edt = MakeEditRow(effective_pnl, kEffectiveRow, 4, "LblEffective", "実質年率",
+                                "effective_edt", 0, "LblEffectiveUnit", "%/年")
+                        .Edit;
     effective_edt->setReadOnly(true);
-    MakeLabel(effective_pnl, "LblEffectiveUnit", "%/年", kUnit - 4, 5, 80);
     effective_pnl->setEnabled(false);
 
     GB_rate_increase = new QGroupBox(QString::fromUtf8("電気料金上昇率設定"), page);
     GB_rate_increase->setObjectName(QStringLiteral("GB_rate_increase"));
     GB_rate_increase->setGeometry(8, 246, 400, 58);
-    MakeLabel(GB_rate_increase, "LblRateIncrease", "電気(買電)料金上昇率", kCaption, 27, 156);
-    LEdt_rate_increase_buy = MakeEdit(GB_rate_increase, "LEdt_rate_increase_buy", kEdit, 26, 130);
-    MakeLabel(GB_rate_increase, "LblRateIncreaseUnit", "%/年", kUnit, 27, 80);
+    LEdt_rate_increase_buy =
+        MakeEditRow(GB_rate_increase, kRateRow, 26, "LblRateIncrease", "電気(買電)料金上昇率",
+                    "LEdt_rate_increase_buy", 0, "LblRateIncreaseUnit", "%/年")
+            .Edit;
 
     GB_Deterioration = new QGroupBox(QString::fromUtf8("経年劣化設定"), page);
     GB_Deterioration->setObjectName(QStringLiteral("GB_Deterioration"));
     GB_Deterioration->setGeometry(8, 314, 400, 58);
-    MakeLabel(GB_Deterioration, "LblDeterioration", "経年劣化係数", kCaption, 27, 156);
-    LEdt_Deterioration = MakeEdit(GB_Deterioration, "LEdt_Deterioration", kEdit, 26, 130);
-    MakeLabel(GB_Deterioration, "LblDeteriorationUnit", "%/年", kUnit, 27, 80);
+    LEdt_Deterioration =
+        MakeEditRow(GB_Deterioration, kRateRow, 26, "LblDeterioration", "経年劣化係数",
+                    "LEdt_Deterioration", 0, "LblDeteriorationUnit", "%/年")
+            .Edit;
 
     connect(ChkUseLoan, &QCheckBox::clicked, this, [this] { ChkUseLoanClick(); });
     connect(LEdtDuration, &QLineEdit::textChanged, this, [this] { LEdtDurationChange(); });

@@ -4,6 +4,7 @@
 
 #include "economics/ui/ecofukadenfrm.h"
 
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "economics/ui/ecofukadencells.h"
 #include "localisation/ui/stdcontrols.h"
@@ -49,13 +50,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, in
     return label;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* text, int x, int y, int w) {
-    auto* radio = Make<QRadioButton>(parent, name);
-    radio->setText(QString::fromUtf8(text));
-    radio->setGeometry(x, y, w, 20);
-    return radio;
-}
-
 QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w) {
     auto* combo = Make<QComboBox>(parent, name);
     combo->setGeometry(x, y, w, 22);
@@ -97,6 +91,7 @@ void SetupGrid(TStringGrid* grid, int cols, int fixedCols) {
 
 void TEco_Fukaden_frm::BuildControls() {
     using namespace ecofukadenlayout_detail;
+    using DialogControls::MakeRadio;
     Lbl_ECom = MakeLabel(this, "Lbl_ECom", "電力会社", 8, 12);
     Cmb_ECom = MakeList(this, "Cmb_ECom", 80, 8, 130);
     RBtn_katei = MakeRadio(this, "RBtn_katei", "家庭用", 236, 9, 110);
@@ -189,22 +184,18 @@ void TEco_Fukaden_frm::BuildControls() {
     Uriden_GB = Make<QGroupBox>(this, "Uriden_GB");
     Uriden_GB->setTitle(QString::fromUtf8("【売電設定】"));
     Uriden_GB->setGeometry(8, 476, 497, 176);
-    CB_UridenTanka = Make<QCheckBox>(Uriden_GB, "CB_UridenTanka");
-    CB_UridenTanka->setText(QString::fromUtf8("売電料金を設定する"));
-    CB_UridenTanka->setGeometry(10, 20, 170, 20);
+    CB_UridenTanka = DialogControls::MakeCheckBox(
+        Uriden_GB, "CB_UridenTanka", QString::fromUtf8("売電料金を設定する"), 10, 20, 170);
     RBtn_SellValue_fixed = MakeRadio(Uriden_GB, "RBtn_SellValue_fixed", "一定", 190, 20, 80);
     RBtn_SellValue_year = MakeRadio(Uriden_GB, "RBtn_SellValue_year", "年別", 276, 20, 80);
     auto* sellGroup = new QButtonGroup(this);
     sellGroup->addButton(RBtn_SellValue_fixed);
     sellGroup->addButton(RBtn_SellValue_year);
-    Btn_SellValue_set = Make<QPushButton>(Uriden_GB, "Btn_SellValue_set");
-    Btn_SellValue_set->setText(QString::fromUtf8("設定"));
-    Btn_SellValue_set->setGeometry(366, 17, 80, 25);
-    Btn_SellValue_set->setAutoDefault(false);
+    Btn_SellValue_set = DialogControls::MakeButton(Uriden_GB, "Btn_SellValue_set",
+                                                   QString::fromUtf8("設定"), 366, 17, 80);
     Lbl_UridenTanka_TItle = MakeLabel(Uriden_GB, "Lbl_UridenTanka_TItle", "kWh単価", 12, 50);
-    Edt_UridenTanka = Make<QLineEdit>(Uriden_GB, "Edt_UridenTanka");
+    Edt_UridenTanka = DialogControls::MakeEdit(Uriden_GB, "Edt_UridenTanka", 108, 46, 80, 0);
     Edt_UridenTanka->setText(QStringLiteral("10"));
-    Edt_UridenTanka->setGeometry(108, 46, 80, 22);
     Lbl_UridenTanka_Unit = MakeLabel(Uriden_GB, "Lbl_UridenTanka_Unit", "円/kWh", 192, 50);
     Uriden_r_GB = Make<QGroupBox>(Uriden_GB, "Uriden_r_GB");
     Uriden_r_GB->setTitle(QString::fromUtf8("売電率 (%)"));
@@ -226,14 +217,11 @@ void TEco_Fukaden_frm::BuildControls() {
     LblEdt_reduce = MakeEdit(OK_pnl, "LblEdt_reduce", "0.00", "省エネ意識率(負荷電力削減率）", Left,
                              268, 8, 50);
     Lbl_reduce_unit = MakeLabel(OK_pnl, "Lbl_reduce_unit", "%", 322, 12);
-    Btn_OK = Make<QPushButton>(OK_pnl, "Btn_OK");
-    Btn_OK->setText(QStringLiteral("OK"));
-    Btn_OK->setGeometry(346, 6, 75, 25);
-    Btn_OK->setDefault(true);
-    Btn_Cancel = Make<QPushButton>(OK_pnl, "Btn_Cancel");
-    Btn_Cancel->setText(QString::fromUtf8("キャンセル"));
-    Btn_Cancel->setGeometry(428, 6, 75, 25);
-    Btn_Cancel->setAutoDefault(false);
+    Btn_OK = DialogControls::MakeButton(OK_pnl, "Btn_OK", QStringLiteral("OK"), 346, 6,
+                                        DialogControls::kButtonWidth, DialogControls::kButtonHeight,
+                                        DialogControls::TEnter::Default);
+    Btn_Cancel =
+        DialogControls::MakeButton(OK_pnl, "Btn_Cancel", QString::fromUtf8("キャンセル"), 428, 6);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));

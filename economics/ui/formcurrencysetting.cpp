@@ -3,6 +3,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "economics/econo.h"
 #include "localisation/transstring.h"
@@ -66,19 +67,16 @@ TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen, TEc
     setWindowTitle(QStringLiteral("CurrencySetting"));
     setModal(true);
 
-    LabelCurrencyName = new QLabel(QStringLiteral("Currency Name"), this);
-    LabelCurrencyName->setObjectName(QStringLiteral("LabelCurrencyName"));
-    LabelCurrencyName->setGeometry(16, 20, 120, 20);
-    EditCurrencyName = new QLineEdit(this);
-    EditCurrencyName->setObjectName(QStringLiteral("EditCurrencyName"));
-    EditCurrencyName->setGeometry(140, 18, 120, 24);
+    using DialogControls::kTallButtonHeight;
+    using DialogControls::kTallEditHeight;
+    using DialogControls::MakeButton;
+    using DialogControls::MakeEdit;
+    using DialogControls::MakeLabel;
+    LabelCurrencyName = MakeLabel(this, "LabelCurrencyName", "Currency Name", 16, 20, 120);
+    EditCurrencyName = MakeEdit(this, "EditCurrencyName", 140, 18, 120, 0, kTallEditHeight);
 
-    LabelCurrencySymbols = new QLabel(QStringLiteral("Currency Symbols"), this);
-    LabelCurrencySymbols->setObjectName(QStringLiteral("LabelCurrencySymbols"));
-    LabelCurrencySymbols->setGeometry(16, 60, 120, 20);
-    EditSymbolPrefix = new QLineEdit(this);
-    EditSymbolPrefix->setObjectName(QStringLiteral("EditSymbolPrefix"));
-    EditSymbolPrefix->setGeometry(140, 58, 40, 24);
+    LabelCurrencySymbols = MakeLabel(this, "LabelCurrencySymbols", "Currency Symbols", 16, 60, 120);
+    EditSymbolPrefix = MakeEdit(this, "EditSymbolPrefix", 140, 58, 40, 0, kTallEditHeight);
     // The prefix, the sample amount and the suffix read like a money text.
     LabeledEditSymbolSuffix = new TLabeledEdit(this);
     LabeledEditSymbolSuffix->setObjectName(QStringLiteral("LabeledEditSymbolSuffix"));
@@ -87,22 +85,17 @@ TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen, TEc
     LabeledEditSymbolSuffix->EditLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabeledEditSymbolSuffix->setGeometry(312, 58, 84, 24);
 
-    LabelDecimalPlaces = new QLabel(QStringLiteral("Digit Number"), this);
-    LabelDecimalPlaces->setObjectName(QStringLiteral("LabelDecimalPlaces"));
-    LabelDecimalPlaces->setGeometry(16, 100, 120, 20);
+    LabelDecimalPlaces = MakeLabel(this, "LabelDecimalPlaces", "Digit Number", 16, 100, 120);
     ComboBoxDecimalPlaces = new QComboBox(this);
     ComboBoxDecimalPlaces->setObjectName(QStringLiteral("ComboBoxDecimalPlaces"));
     ComboBoxDecimalPlaces->addItems(
         {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     ComboBoxDecimalPlaces->setGeometry(140, 98, 60, 24);
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setGeometry(228, 144, 80, 26);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setGeometry(316, 144, 80, 26);
+    ButtonOK = MakeButton(this, "ButtonOK", "OK", 228, 144, 80, kTallButtonHeight,
+                          DialogControls::TEnter::Default);
+    ButtonCancel = MakeButton(this, "ButtonCancel", "Cancel", 316, 144, 80, kTallButtonHeight,
+                              DialogControls::TEnter::Focused);
 
     ApplyUiFont(this);
     Translation::Translate("TFormCurrencySetting", this);

@@ -2,6 +2,7 @@
 
 #include "core/currency.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
 #include "localisation/transstring.h"
@@ -124,12 +125,13 @@ TFormExpenseItemList::TFormExpenseItemList(QWidget* owner, const TCurrency* curr
     Bevel->setFrameShadow(QFrame::Sunken);
     Bevel->setGeometry(8, 8, 338, 298);
 
-    ButtonInsert = new QPushButton(QString::fromUtf8("選択項目を挿入"), this);
-    ButtonInsert->setObjectName(QStringLiteral("ButtonInsert"));
-    ButtonInsert->setGeometry(148, 316, 116, 26);
-    ButtonCancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setGeometry(270, 316, 76, 26);
+    using DialogControls::kTallButtonHeight;
+    using DialogControls::MakeButton;
+    constexpr auto kFocused = DialogControls::TEnter::Focused;
+    ButtonInsert = MakeButton(this, "ButtonInsert", QString::fromUtf8("選択項目を挿入"), 148, 316,
+                              116, kTallButtonHeight, kFocused);
+    ButtonCancel = MakeButton(this, "ButtonCancel", QString::fromUtf8("キャンセル"), 270, 316, 76,
+                              kTallButtonHeight, kFocused);
 
     StringGrid = new TStringGrid(this);
     // No component name: the header cells come from the program strings,
@@ -162,12 +164,10 @@ TFormExpenseItemList::TFormExpenseItemList(QWidget* owner, const TCurrency* curr
     // takes only the keys of its filter.
     StringGrid->installEventFilter(AmountDelegate);
 
-    ButtonReset = new QPushButton(QString::fromUtf8("標準設定"), this);
-    ButtonReset->setObjectName(QStringLiteral("ButtonReset"));
-    ButtonReset->setGeometry(16, 270, 96, 26);
-    ButtonSave = new QPushButton(QString::fromUtf8("保存"), this);
-    ButtonSave->setObjectName(QStringLiteral("ButtonSave"));
-    ButtonSave->setGeometry(120, 270, 96, 26);
+    ButtonReset = MakeButton(this, "ButtonReset", QString::fromUtf8("標準設定"), 16, 270, 96,
+                             kTallButtonHeight, kFocused);
+    ButtonSave = MakeButton(this, "ButtonSave", QString::fromUtf8("保存"), 120, 270, 96,
+                            kTallButtonHeight, kFocused);
 
     ApplyUiFont(this);
     Translation::Translate("TFormExpenseItemList", this);

@@ -1,5 +1,6 @@
 #include "economics/ui/formtotaloption.h"
 
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "economics/initialcosttable.h"
 #include "economics/ui/editexit.h"
@@ -30,23 +31,18 @@ TFormTotalOption::TFormTotalOption(QWidget* owner)
     PanelFrame->setLineWidth(2);
     PanelFrame->setGeometry(8, 8, 271, 80);
 
-    CheckBoxTax = new QCheckBox(QString::fromUtf8("消費税外税表示"), this);
-    CheckBoxTax->setObjectName(QStringLiteral("CheckBoxTax"));
-    CheckBoxTax->setGeometry(24, 20, 240, 20);
-    LabeledEditPercent = new QLineEdit(QStringLiteral("8"), this);
-    LabeledEditPercent->setObjectName(QStringLiteral("LabeledEditPercent"));
-    LabeledEditPercent->setGeometry(24, 52, 40, 22);
-    LabelPercent = new QLabel(QStringLiteral("%"), this);
-    LabelPercent->setObjectName(QStringLiteral("LabelPercent"));
-    LabelPercent->setGeometry(68, 53, 20, 20);
+    using DialogControls::kButtonHeight;
+    using DialogControls::MakeButton;
+    CheckBoxTax = DialogControls::MakeCheckBox(this, "CheckBoxTax",
+                                               QString::fromUtf8("消費税外税表示"), 24, 20, 240);
+    LabeledEditPercent = DialogControls::MakeEdit(this, "LabeledEditPercent", 24, 52, 40, 0);
+    LabeledEditPercent->setText(QStringLiteral("8"));
+    LabelPercent = DialogControls::MakeLabel(this, "LabelPercent", "%", 68, 53, 20);
 
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnOK->setGeometry(116, 98, 78, 25);
-    BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnCancel->setGeometry(201, 98, 78, 25);
+    BtnOK = MakeButton(this, "BtnOK", "OK", 116, 98, 78, kButtonHeight,
+                       DialogControls::TEnter::Default);
+    BtnCancel = MakeButton(this, "BtnCancel", QString::fromUtf8("キャンセル"), 201, 98, 78,
+                           kButtonHeight, DialogControls::TEnter::Focused);
 
     ApplyUiFont(this);
     Translation::Translate("TFormTotalOption", this);

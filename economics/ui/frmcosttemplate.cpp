@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "economics/initialcostfiles.h"
 #include "localisation/transstring.h"
@@ -29,21 +30,23 @@ TFrmCostTemplate::TFrmCostTemplate(QWidget* owner, int kind, int mode)
     setWindowTitle(QString::fromUtf8("費目テンプレート"));
     setModal(true);
 
-    Label1 = new QLabel(QString::fromUtf8("呼び出す費目テンプレートを選択してください。"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 10, 270, 20);
+    using DialogControls::kButtonHeight;
+    using DialogControls::MakeButton;
+    using DialogControls::MakeRadio;
+    constexpr auto kFocused = DialogControls::TEnter::Focused;
+    Label1 = DialogControls::MakeLabel(
+        this, "Label1", QString::fromUtf8("呼び出す費目テンプレートを選択してください。"), 12, 10,
+        270);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setFrameShadow(QFrame::Sunken);
     Panel1->setGeometry(8, 34, 274, 56);
-    RBtnSimple = new QRadioButton(QString::fromUtf8("簡易入力テンプレート"), this);
-    RBtnSimple->setObjectName(QStringLiteral("RBtnSimple"));
-    RBtnSimple->setGeometry(20, 40, 250, 20);
+    RBtnSimple =
+        MakeRadio(this, "RBtnSimple", QString::fromUtf8("簡易入力テンプレート"), 20, 40, 250);
     RBtnSimple->setChecked(true);
-    RBtnDetail = new QRadioButton(QString::fromUtf8("詳細入力テンプレート"), this);
-    RBtnDetail->setObjectName(QStringLiteral("RBtnDetail"));
-    RBtnDetail->setGeometry(20, 64, 250, 20);
+    RBtnDetail =
+        MakeRadio(this, "RBtnDetail", QString::fromUtf8("詳細入力テンプレート"), 20, 64, 250);
 
     SGrd_template = new TStringGrid(this);
     // No component name: the rows hold the user's names, nothing for form
@@ -63,24 +66,19 @@ TFrmCostTemplate::TFrmCostTemplate(QWidget* owner, int kind, int mode)
                                    QAbstractItemView::AnyKeyPressed);
     SGrd_template->setGeometry(8, 98, 274, 224);
 
-    Btn_set_template = new QPushButton(QString::fromUtf8("標準設定"), this);
-    Btn_set_template->setObjectName(QStringLiteral("Btn_set_template"));
-    Btn_set_template->setGeometry(8, 330, 90, 25);
-    Btn_save = new QPushButton(QString::fromUtf8("保存"), this);
-    Btn_save->setObjectName(QStringLiteral("Btn_save"));
-    Btn_save->setGeometry(104, 330, 90, 25);
+    Btn_set_template = MakeButton(this, "Btn_set_template", QString::fromUtf8("標準設定"), 8, 330,
+                                  90, kButtonHeight, kFocused);
+    Btn_save = MakeButton(this, "Btn_save", QString::fromUtf8("保存"), 104, 330, 90, kButtonHeight,
+                          kFocused);
     Bevel = new QFrame(this);
     Bevel->setObjectName(QStringLiteral("Bevel"));
     Bevel->setFrameShape(QFrame::HLine);
     Bevel->setFrameShadow(QFrame::Sunken);
     Bevel->setGeometry(8, 362, 274, 2);
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnOK->setGeometry(120, 372, 78, 25);
-    BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnCancel->setGeometry(204, 372, 78, 25);
+    BtnOK = MakeButton(this, "BtnOK", "OK", 120, 372, 78, kButtonHeight,
+                       DialogControls::TEnter::Default);
+    BtnCancel = MakeButton(this, "BtnCancel", QString::fromUtf8("キャンセル"), 204, 372, 78,
+                           kButtonHeight, kFocused);
 
     ApplyUiFont(this);
     Translation::Translate("TFrmCostTemplate", this);

@@ -1,13 +1,15 @@
 #include "economics/ui/initialcosteditor.h"
 
-#include "core/exportfolder.h"
 #include "core/currency.h"
+#include "core/exportfolder.h"
 #include "core/folders.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
+#include "document/facilityinformation.h"
 #include "economics/cost.h"
 #include "economics/econo.h"
 #include "economics/initialcostfiles.h"
@@ -15,7 +17,6 @@
 #include "economics/ui/formexpenseitemlist.h"
 #include "economics/ui/formtotaloption.h"
 #include "economics/ui/initialcostgridmodel.h"
-#include "document/facilityinformation.h"
 #include "localisation/transstring.h"
 
 #include <QAbstractItemView>
@@ -53,12 +54,10 @@ constexpr int kButtonWidth = 124;
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
+// A button of the column beside the grids, top at y.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int y) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(kButtonLeft, y, kButtonWidth, 25);
-    button->setAutoDefault(false);
-    return button;
+    return DialogControls::MakeButton(parent, name, QString::fromUtf8(text), kButtonLeft, y,
+                                      kButtonWidth);
 }
 
 // The facility record for an editor given none.

@@ -4,6 +4,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -96,21 +97,17 @@ TYearlyInput_frm::TYearlyInput_frm(QWidget* owner, const TCurrency& currency, TS
     };
 
     const QRect grid = SGrid_SellValue->geometry();
-    OpenTable = new QCheckBox(QString::fromUtf8("表展開"), this);
-    OpenTable->setObjectName(QStringLiteral("OpenTable"));
+    OpenTable =
+        DialogControls::MakeCheckBox(this, "OpenTable", QString::fromUtf8("表展開"), grid.left(),
+                                     grid.bottom() + 8, grid.width(), DialogControls::kEditHeight);
     OpenTable->setChecked(true);
-    OpenTable->setGeometry(grid.left(), grid.bottom() + 8, grid.width(), 22);
-    Btn_OK = new QPushButton(QStringLiteral("OK"), this);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setDefault(false);
-    Btn_OK->setAutoDefault(false);
-    Btn_Cancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setAutoDefault(false);
     const int buttonTop = OpenTable->geometry().bottom() + 10;
     const int buttonWidth = (grid.width() - 8) / 2;
-    Btn_OK->setGeometry(grid.left(), buttonTop, buttonWidth, 26);
-    Btn_Cancel->setGeometry(grid.right() + 1 - buttonWidth, buttonTop, buttonWidth, 26);
+    Btn_OK = DialogControls::MakeButton(this, "Btn_OK", "OK", grid.left(), buttonTop, buttonWidth,
+                                        DialogControls::kTallButtonHeight);
+    Btn_Cancel = DialogControls::MakeButton(this, "Btn_Cancel", QString::fromUtf8("キャンセル"),
+                                            grid.right() + 1 - buttonWidth, buttonTop, buttonWidth,
+                                            DialogControls::kTallButtonHeight);
 
     ApplyUiFont(this);
     Translation::Translate("TYearlyInput_frm", this);
