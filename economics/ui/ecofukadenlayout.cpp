@@ -42,14 +42,6 @@ template <class T> T* Make(QWidget* parent, const char* name) {
     return w;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* label = Make<QLabel>(parent, name);
-    label->setText(QString::fromUtf8(text));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w) {
     auto* combo = Make<QComboBox>(parent, name);
     combo->setGeometry(x, y, w, 22);
@@ -91,8 +83,9 @@ void SetupGrid(TStringGrid* grid, int cols, int fixedCols) {
 
 void TEco_Fukaden_frm::BuildControls() {
     using namespace ecofukadenlayout_detail;
+    using DialogControls::MakeFittedLabel;
     using DialogControls::MakeRadio;
-    Lbl_ECom = MakeLabel(this, "Lbl_ECom", "電力会社", 8, 12);
+    Lbl_ECom = MakeFittedLabel(this, "Lbl_ECom", "電力会社", 8, 12);
     Cmb_ECom = MakeList(this, "Cmb_ECom", 80, 8, 130);
     RBtn_katei = MakeRadio(this, "RBtn_katei", "家庭用", 236, 9, 110);
     RBtn_sangyo = MakeRadio(this, "RBtn_sangyo", "産業用", 356, 9, 110);
@@ -105,10 +98,10 @@ void TEco_Fukaden_frm::BuildControls() {
     Fuka_input_GB->setTitle(QString::fromUtf8("【負荷入力】"));
     Fuka_input_GB->setGeometry(8, 36, 497, 108);
     RBtn_KWTanka = MakeRadio(Fuka_input_GB, "RBtn_KWTanka", "kWh単価で計算", 10, 22, 150);
-    Lbl_KWTanka = MakeLabel(Fuka_input_GB, "Lbl_KWTanka", "買電kWh単価", 12, 24);
+    Lbl_KWTanka = MakeFittedLabel(Fuka_input_GB, "Lbl_KWTanka", "買電kWh単価", 12, 24);
     Lbl_KWTanka->hide();
     KWTanka_pnl = MakePanel(Fuka_input_GB, "KWTanka_pnl", 164, 19, 326, 24);
-    Lbl_KWTanka_Title = MakeLabel(KWTanka_pnl, "Lbl_KWTanka_Title", "kWh単価", 0, 4);
+    Lbl_KWTanka_Title = MakeFittedLabel(KWTanka_pnl, "Lbl_KWTanka_Title", "kWh単価", 0, 4);
     Edt_KWTanka = MakeEdit(KWTanka_pnl, "Edt_KWTanka", "10", "円/kWh", Right, 96, 1, 80);
     RadioButtonSelectPlan =
         MakeRadio(Fuka_input_GB, "RadioButtonSelectPlan", "プラン選択", 10, 50, 150);
@@ -119,15 +112,15 @@ void TEco_Fukaden_frm::BuildControls() {
     PanelResidentialPlanSelect =
         MakePanel(Fuka_input_GB, "PanelResidentialPlanSelect", 164, 47, 326, 56);
     Lbl_ResidentialPlan =
-        MakeLabel(PanelResidentialPlanSelect, "Lbl_ResidentialPlan", "プラン名", 0, 4);
+        MakeFittedLabel(PanelResidentialPlanSelect, "Lbl_ResidentialPlan", "プラン名", 0, 4);
     ComboBoxResidentialPlanList =
         MakeList(PanelResidentialPlanSelect, "ComboBoxResidentialPlanList", 96, 0, 226);
     Capacity_edt_pnl = MakePanel(PanelResidentialPlanSelect, "Capacity_edt_pnl", 0, 28, 326, 26);
-    Lbl_Capacity = MakeLabel(Capacity_edt_pnl, "Lbl_Capacity", "契約容量", 0, 4);
+    Lbl_Capacity = MakeFittedLabel(Capacity_edt_pnl, "Lbl_Capacity", "契約容量", 0, 4);
     Edt_Capacity = MakeEdit(Capacity_edt_pnl, "Edt_Capacity", "10", "A", Right, 96, 1, 80);
     PanelComboBoxCapacity = MakePanel(Capacity_edt_pnl, "PanelComboBoxCapacity", 96, 0, 200, 24);
     ComboBoxCapacity = MakeList(PanelComboBoxCapacity, "ComboBoxCapacity", 0, 1, 80);
-    Lbl_CapacityUnit = MakeLabel(PanelComboBoxCapacity, "Lbl_CapacityUnit", "A", 84, 5);
+    Lbl_CapacityUnit = MakeFittedLabel(PanelComboBoxCapacity, "Lbl_CapacityUnit", "A", 84, 5);
     PanelComboBoxCapacity->hide();
 
     // Industrial contract, in the same place.
@@ -143,15 +136,15 @@ void TEco_Fukaden_frm::BuildControls() {
     typeGroup->addButton(RBtn_kisetsu, 1);
     typeGroup->addButton(RBtn_kiji, 2);
     kWTanka_edt_pnl_s = MakePanel(Fuka_input_GB_s, "kWTanka_edt_pnl_s", 164, 19, 326, 24);
-    Lbl_KWTanka_s = MakeLabel(kWTanka_edt_pnl_s, "Lbl_KWTanka_s", "kWh単価", 0, 4);
+    Lbl_KWTanka_s = MakeFittedLabel(kWTanka_edt_pnl_s, "Lbl_KWTanka_s", "kWh単価", 0, 4);
     Edt_KWTanka_s = MakeEdit(kWTanka_edt_pnl_s, "Edt_KWTanka_s", "10", "円/kWh", Right, 96, 1, 80);
     Pnl_plan_denatsu = MakePanel(Fuka_input_GB_s, "Pnl_plan_denatsu", 164, 19, 326, 82);
-    Lbl_plan = MakeLabel(Pnl_plan_denatsu, "Lbl_plan", "プラン名", 0, 4);
+    Lbl_plan = MakeFittedLabel(Pnl_plan_denatsu, "Lbl_plan", "プラン名", 0, 4);
     Cmb_plan = MakeList(Pnl_plan_denatsu, "Cmb_plan", 96, 0, 226);
-    Lbl_denatsu = MakeLabel(Pnl_plan_denatsu, "Lbl_denatsu", "供給電圧", 0, 32);
+    Lbl_denatsu = MakeFittedLabel(Pnl_plan_denatsu, "Lbl_denatsu", "供給電圧", 0, 32);
     Cmb_denatsu = MakeList(Pnl_plan_denatsu, "Cmb_denatsu", 96, 28, 100);
-    Lbl_kV = MakeLabel(Pnl_plan_denatsu, "Lbl_kV", "kV", 200, 32);
-    Lbl_Capacity_s = MakeLabel(Pnl_plan_denatsu, "Lbl_Capacity_s", "契約容量", 0, 60);
+    Lbl_kV = MakeFittedLabel(Pnl_plan_denatsu, "Lbl_kV", "kV", 200, 32);
+    Lbl_Capacity_s = MakeFittedLabel(Pnl_plan_denatsu, "Lbl_Capacity_s", "契約容量", 0, 60);
     Edt_Capacity_s = MakeEdit(Pnl_plan_denatsu, "Edt_Capacity_s", "500", "kW", Right, 96, 56, 80);
 
     // The load and sum grids.
@@ -193,10 +186,10 @@ void TEco_Fukaden_frm::BuildControls() {
     sellGroup->addButton(RBtn_SellValue_year);
     Btn_SellValue_set = DialogControls::MakeButton(Uriden_GB, "Btn_SellValue_set",
                                                    QString::fromUtf8("設定"), 366, 17, 80);
-    Lbl_UridenTanka_TItle = MakeLabel(Uriden_GB, "Lbl_UridenTanka_TItle", "kWh単価", 12, 50);
+    Lbl_UridenTanka_TItle = MakeFittedLabel(Uriden_GB, "Lbl_UridenTanka_TItle", "kWh単価", 12, 50);
     Edt_UridenTanka = DialogControls::MakeEdit(Uriden_GB, "Edt_UridenTanka", 108, 46, 80, 0);
     Edt_UridenTanka->setText(QStringLiteral("10"));
-    Lbl_UridenTanka_Unit = MakeLabel(Uriden_GB, "Lbl_UridenTanka_Unit", "円/kWh", 192, 50);
+    Lbl_UridenTanka_Unit = MakeFittedLabel(Uriden_GB, "Lbl_UridenTanka_Unit", "円/kWh", 192, 50);
     Uriden_r_GB = Make<QGroupBox>(Uriden_GB, "Uriden_r_GB");
     Uriden_r_GB->setTitle(QString::fromUtf8("売電率 (%)"));
     Uriden_r_GB->setGeometry(8, 72, 481, 100);
@@ -216,7 +209,7 @@ void TEco_Fukaden_frm::BuildControls() {
     OK_pnl = MakePanel(this, "OK_pnl", 0, 654, kClientWidth, 38);
     LblEdt_reduce = MakeEdit(OK_pnl, "LblEdt_reduce", "0.00", "省エネ意識率(負荷電力削減率）", Left,
                              268, 8, 50);
-    Lbl_reduce_unit = MakeLabel(OK_pnl, "Lbl_reduce_unit", "%", 322, 12);
+    Lbl_reduce_unit = MakeFittedLabel(OK_pnl, "Lbl_reduce_unit", "%", 322, 12);
     Btn_OK = DialogControls::MakeButton(OK_pnl, "Btn_OK", QStringLiteral("OK"), 346, 6,
                                         DialogControls::kButtonWidth, DialogControls::kButtonHeight,
                                         DialogControls::TEnter::Default);

@@ -5,6 +5,8 @@
 #include "core/ui/tests/uigrab.h"
 #include "economics/econo.h"
 #include "economics/tests/tarifffolders.h"
+#include "localisation/tests/testfiles.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
 #include "platform/codec.h"
 
@@ -19,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace economics_ui_ecofukadenfrm_test_file {
 
@@ -117,6 +121,24 @@ TEST_F(LoadDialog, OtherEditionsHideWhatTheyCannotPrice) {
     EXPECT_LT(form->height(), 692);
     EXPECT_EQ(form->Edt_KWTanka->EditLabel()->text(), QStringLiteral("dollars/kWh"));
     UiGrab::Save(form->grab(), "ecofukadenfrm_other_edition.png");
+}
+
+// A caption sized to its text takes the size of a shorter translation too: the
+// other editions' kWh price stands 12 pixels after the caption's text.
+TEST_F(LoadDialog, ACaptionTakesTheSizeOfAShorterTranslation) {
+    SetLocale("USA");
+    LocalisationTest::TScratchFolder dir;
+    auto translation = std::make_unique<Translation::TTransString>(dir.Path());
+    std::filesystem::create_directories(dir.File("Lang"));
+    LocalisationTest::WriteBytes(translation->GetFilePath(),
+                                 "[TEco_Fukaden_frm]\nLbl_KWTanka=kWh\n");
+    Translation::ResetTransString(std::move(translation));
+    auto form = Open();
+    Translation::ResetTransString();
+    ASSERT_EQ(form->Lbl_KWTanka->text(), QStringLiteral("kWh"));
+    EXPECT_EQ(form->Lbl_KWTanka->size(), form->Lbl_KWTanka->sizeHint());
+    EXPECT_EQ(form->KWTanka_pnl->x(),
+              form->Lbl_KWTanka->x() + form->Lbl_KWTanka->sizeHint().width() + 11);
 }
 
 TEST_F(LoadDialog, EditsAreCheckedWhenLeftAndOnOk) {
