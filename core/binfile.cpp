@@ -25,10 +25,18 @@ struct TBinFile {
     // a section shorter than its reader reads is no damage of the file.
     bool hardError = false;
     int32_t readLimit = -1; // reads end here while set (a section being read)
+    // A file open for reading only: its size, taken when it was opened. Its
+    // readers share it and every writer opens exclusively, so the size stays;
+    // readers ask it before nearly every field (what is left bounds a count).
+    int64_t readOnlySize = -1;
     enum class TLastOp { None, Read, Write } lastOp = TLastOp::None;
     std::string tempName;   // set for a file opened by BinCreateForSave
     std::string saveTarget; // the file it replaces on commit
-    // A file opened by BinOpenMemory has no fp: its bytes and position.
+    // A file opened by BinOpenMemory has no fp: its bytes and position. A
+    // small file opened for reading only is read whole when it is opened and
+    // then read from memory (fp stays open and holds the lock): its readers
+    // seek and ask the position before nearly every field, and the stream
+    // asks the system each time.
     bool inMemory = false;
     std::string memory;
     std::size_t memoryPos = 0;
@@ -97,12 +105,55 @@ void PrepareWrite(HBINFILE f) {
     f->lastOp = TBinFile::TLastOp::Write;
 }
 
+// Files up to this size opened for reading only are read from memory.
+constexpr int64_t kReadWholeBytes = 4 << 20;
+
+// Reads the whole file of a new handle open for reading only into its memory;
+// the stream stays as it was when that fails.
+void ReadWhole(HBINFILE f, int fd, int64_t size) {
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    // One byte more tells a file that grew since its size was taken.
+    char more = 0;
+    if (got != bytes.size() || read(fd, &more, 1) != 0) {
+        lseek(fd, 0, SEEK_SET);
+        f->readOnlySize = -1;
+        return;
+    }
+    lseek(fd, 0, SEEK_SET);
+    f->memory = std::move(bytes);
+    f->memoryPos = 0;
+    f->inMemory = true;
+}
+
+// Up to n bytes of a file read from memory, from its position.
+std::size_t ReadMemory(HBINFILE f, void* buffer, std::size_t n) {
+    if (f->memoryPos >= f->memory.size()) {
+        return 0;
+    }
+    const std::size_t got = std::min(n, f->memory.size() - f->memoryPos);
+    std::memcpy(buffer, f->memory.data() + f->memoryPos, got);
+    f->memoryPos += got;
+    return got;
+}
+
+std::size_t ReadStream(HBINFILE f, void* buffer, std::size_t n) {
+    return f->inMemory ? ReadMemory(f, buffer, n) : std::fread(buffer, 1, n, f->fp);
+}
+
 // The bytes a read may take: n, or fewer before the read limit.
 std::size_t Readable(HBINFILE f, std::size_t n) {
     if (f->readLimit < 0) {
         return n;
     }
-    const long pos = std::ftell(f->fp);
+    const int64_t pos = f->inMemory ? static_cast<int64_t>(f->memoryPos) : std::ftell(f->fp);
     if (pos < 0 || pos >= f->readLimit) {
         return 0;
     }
@@ -130,7 +181,7 @@ bool ReadExact(HBINFILE f, void* buffer, std::size_t n) {
     }
     PrepareRead(f);
     const std::size_t allowed = Readable(f, n);
-    const std::size_t got = std::fread(buffer, 1, allowed, f->fp);
+    const std::size_t got = ReadStream(f, buffer, allowed);
     if (got != n) {
         std::memset(static_cast<char*>(buffer) + got, 0, n - got);
         MarkShortRead(f, got, allowed, n);
@@ -176,6 +227,11 @@ int ReadByte(HBINFILE f) {
     PrepareRead(f);
     if (Readable(f, 1) == 0) {
         return -1;
+    }
+    if (f->inMemory) {
+        return f->memoryPos < f->memory.size()
+                   ? static_cast<unsigned char>(f->memory[f->memoryPos++])
+                   : -1;
     }
     return std::fgetc(f->fp);
 }
@@ -262,6 +318,15 @@ HBINFILE BinOpen(const std::string& name, std::string_view mode) {
     f->fp = fp;
     f->canRead = info.read;
     f->canWrite = info.write;
+    if (!info.write) {
+        struct stat opened {};
+        if (fstat(fd, &opened) == 0) {
+            f->readOnlySize = opened.st_size;
+            if (S_ISREG(opened.st_mode) && opened.st_size <= kReadWholeBytes) {
+                ReadWhole(f, fd, opened.st_size);
+            }
+        }
+    }
     if (info.toEnd) {
         std::fseek(fp, 0, SEEK_END);
     }
@@ -281,7 +346,7 @@ bool BinClose(HBINFILE file) {
     if (!file) {
         return false;
     }
-    const bool ok = file->inMemory || std::fclose(file->fp) == 0;
+    const bool ok = !file->fp || std::fclose(file->fp) == 0;
     if (!file->tempName.empty()) {
         // A save that was never committed leaves the previous file as it was.
         unlink(file->tempName.c_str());
@@ -298,11 +363,12 @@ HBINFILE BinOpenMemory() {
 }
 
 std::string_view BinMemoryBytes(HBINFILE file) {
-    return file && file->inMemory ? std::string_view(file->memory) : std::string_view();
+    return file && file->inMemory && !file->fp ? std::string_view(file->memory)
+                                               : std::string_view();
 }
 
 void BinMemoryClear(HBINFILE file) {
-    if (file && file->inMemory) {
+    if (file && file->inMemory && !file->fp) {
         file->memory.clear();
         file->memoryPos = 0;
     }
@@ -366,6 +432,11 @@ int32_t BinSeek(HBINFILE file, int32_t offset, TBinOrigin origin) {
                              : origin == BIN_CURRENT ? static_cast<int64_t>(file->memoryPos)
                                                      : static_cast<int64_t>(file->memory.size());
         const int64_t pos = base + offset;
+        if (file->fp && pos >= 0) {
+            // As the stream: any position past the end, even one BinTell cannot give.
+            file->memoryPos = static_cast<std::size_t>(pos);
+            return BinTell(file);
+        }
         if (pos < 0 || pos > std::numeric_limits<int32_t>::max()) {
             return -1;
         }
@@ -399,19 +470,26 @@ int32_t BinSize(HBINFILE file) {
     if (!file) {
         return -1;
     }
-    if (file->inMemory) {
+    if (file->inMemory && !file->fp) {
         return file->memory.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())
                    ? -1
                    : static_cast<int32_t>(file->memory.size());
     }
-    if (file->lastOp == TBinFile::TLastOp::Write) {
-        std::fflush(file->fp);
+    int64_t bytes = file->readOnlySize;
+    if (bytes < 0) {
+        if (file->lastOp == TBinFile::TLastOp::Write) {
+            std::fflush(file->fp);
+        }
+        struct stat st {};
+        if (fstat(fileno(file->fp), &st) != 0) {
+            return -1;
+        }
+        bytes = st.st_size;
     }
-    struct stat st {};
-    if (fstat(fileno(file->fp), &st) != 0 || st.st_size > std::numeric_limits<int32_t>::max()) {
+    if (bytes > std::numeric_limits<int32_t>::max()) {
         return -1;
     }
-    const auto size = static_cast<int32_t>(st.st_size);
+    const auto size = static_cast<int32_t>(bytes);
     return file->readLimit >= 0 ? std::min(size, file->readLimit) : size;
 }
 
@@ -587,7 +665,7 @@ int32_t BinReadRaw(HBINFILE file, void* buffer, int32_t n) {
     }
     PrepareRead(file);
     const std::size_t allowed = Readable(file, static_cast<std::size_t>(n));
-    const std::size_t got = std::fread(buffer, 1, allowed, file->fp);
+    const std::size_t got = ReadStream(file, buffer, allowed);
     if (got != static_cast<std::size_t>(n)) {
         MarkShortRead(file, got, allowed, static_cast<std::size_t>(n));
     }
@@ -754,7 +832,11 @@ std::string BinReadTextLine(HBINFILE file) {
     if (c == '\r') {
         const int next = ReadByte(file);
         if (next >= 0 && next != '\n') {
-            std::fseek(file->fp, -1, SEEK_CUR);
+            if (file->inMemory) {
+                --file->memoryPos;
+            } else {
+                std::fseek(file->fp, -1, SEEK_CUR);
+            }
             file->lastOp = TBinFile::TLastOp::None;
         }
     }

@@ -101,10 +101,30 @@ std::string NativePath(std::string_view storedPath) {
     if (path.empty() || fs::exists(path, ec)) {
         return path;
     }
-    // Walk the components, matching each one without regard to letter case.
+    // Walk the components, matching each one without regard to letter case,
+    // from the longest leading part that exists as written (a part exists
+    // only when every part before it does): a file missing from its folder
+    // costs that folder's listing, not a look at every folder above it.
     const fs::path p(path);
     fs::path resolved = p.is_absolute() ? fs::path("/") : fs::path();
-    for (const fs::path& part : p.relative_path()) {
+    const fs::path relative = p.relative_path();
+    const std::vector<fs::path> parts(relative.begin(), relative.end());
+    if (parts.empty()) {
+        return path;
+    }
+    std::size_t first = parts.size() - 1;
+    for (; first > 0; --first) {
+        fs::path leading = resolved;
+        for (std::size_t k = 0; k < first; ++k) {
+            leading /= parts[k];
+        }
+        if (fs::exists(leading, ec)) {
+            resolved = leading;
+            break;
+        }
+    }
+    for (std::size_t k = first; k < parts.size(); ++k) {
+        const fs::path& part = parts[k];
         const std::string name = part.string();
         if (name.empty() || name == "." || name == "..") {
             resolved /= part;
