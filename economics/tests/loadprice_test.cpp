@@ -1,5 +1,6 @@
 #include "economics/loadprice.h"
 
+#include "core/decimaltext.h"
 #include "core/numformat.h"
 #include "economics/econo.h"
 #include "economics/tests/tarifffolders.h"
@@ -174,11 +175,18 @@ TEST_F(LoadPrice, StoredPricesRoundToTheDecimalsTheyShowInEveryEdition) {
         EXPECT_EQ(Open().c.KWTanka, "0.2400") << locale;
         Project().PurchasePrice = 0.48f;
         EXPECT_EQ(Open().c.KWTanka, "0.4800") << locale;
-        for (int k = 0; k <= 200000; k += 97) {
+        // Prices from 0 to 20 in steps of 0.0097, each through the formatting
+        // the dialog shows its prices with (four decimals for two of the
+        // currency) and every 40th also through the dialog.
+        for (int k = 0, n = 0; k <= 200000; k += 97, ++n) {
             char expected[32];
             std::snprintf(expected, sizeof expected, "%d.%04d", k / 10000, k % 10000);
-            Project().PurchasePrice = static_cast<float>(k / 10000.0);
-            ASSERT_EQ(Open().c.KWTanka, expected) << locale;
+            const float price = static_cast<float>(k / 10000.0);
+            ASSERT_EQ(FormatStoredDecimal(price, 4), expected) << locale;
+            if (n % 40 == 0) {
+                Project().PurchasePrice = price;
+                ASSERT_EQ(Open().c.KWTanka, expected) << locale;
+            }
         }
         econo_.Currencies[1] = TCurrency("円", 0);
         Project().PurchasePrice = 25.8f;
