@@ -138,13 +138,13 @@ bool TChartSurface::Outside(const TRect& r) const {
 }
 
 void TChartSurface::Line(const TCanvasPen& pen, TPoint from, TPoint to) {
-    if (!target_) {
+    if (!Target()) {
         return;
     }
     const TPoint a = Moved(from);
     const TPoint b = Moved(to);
     if (!clipped_) {
-        target_->Line(pen, a, b);
+        Target()->Line(pen, a, b);
         return;
     }
     double x1 = a.x;
@@ -155,7 +155,7 @@ void TChartSurface::Line(const TCanvasPen& pen, TPoint from, TPoint to) {
                             clip_.bottom - 1)) {
         return;
     }
-    target_->Line(pen,
+    Target()->Line(pen,
                   {static_cast<int32_t>(std::lround(x1)), static_cast<int32_t>(std::lround(y1))},
                   {static_cast<int32_t>(std::lround(x2)), static_cast<int32_t>(std::lround(y2))});
 }
@@ -164,7 +164,7 @@ void TChartSurface::ClippedPolygon(const TCanvasPen& pen, const TCanvasBrush& br
                                    const TPoint* points, int count) {
     const TRect bounds = SurfaceBounds(points, count);
     if (Inside(bounds)) {
-        target_->Polygon(pen, brush, points, count);
+        Target()->Polygon(pen, brush, points, count);
         return;
     }
     if (Outside(bounds)) {
@@ -184,7 +184,7 @@ void TChartSurface::ClippedPolygon(const TCanvasPen& pen, const TCanvasBrush& br
             }
             TCanvasPen none = pen;
             none.Style = psClear;
-            target_->Polygon(none, brush, cut.data(), static_cast<int>(cut.size()));
+            Target()->Polygon(none, brush, cut.data(), static_cast<int>(cut.size()));
         }
     }
     if (pen.Style != psClear) {
@@ -199,7 +199,7 @@ void TChartSurface::ClippedPolygon(const TCanvasPen& pen, const TCanvasBrush& br
 
 void TChartSurface::Polygon(const TCanvasPen& pen, const TCanvasBrush& brush, const TPoint* points,
                             int count) {
-    if (!target_ || count <= 0) {
+    if (!Target() || count <= 0) {
         return;
     }
     std::vector<TPoint> moved(points, points + count);
@@ -210,12 +210,12 @@ void TChartSurface::Polygon(const TCanvasPen& pen, const TCanvasBrush& brush, co
 }
 
 void TChartSurface::Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) {
-    if (!target_) {
+    if (!Target()) {
         return;
     }
     const TRect r = SurfaceNormalized(Moved(rect));
     if (Inside(r)) {
-        target_->Rectangle(pen, brush, Moved(rect));
+        Target()->Rectangle(pen, brush, Moved(rect));
         return;
     }
     if (Outside(r) || r.Width() <= 0 || r.Height() <= 0) {
@@ -227,7 +227,7 @@ void TChartSurface::Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, 
         const TRect fill{std::max(r.left, clip_.left), std::max(r.top, clip_.top),
                          std::min(r.right, clip_.right), std::min(r.bottom, clip_.bottom)};
         if (fill.Width() > 0 && fill.Height() > 0) {
-            target_->FillRect(brush, fill);
+            Target()->FillRect(brush, fill);
         }
     }
     if (pen.Style != psClear) {
@@ -241,7 +241,7 @@ void TChartSurface::Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, 
 }
 
 void TChartSurface::FillRect(const TCanvasBrush& brush, const TRect& rect) {
-    if (!target_) {
+    if (!Target()) {
         return;
     }
     TRect r = SurfaceNormalized(Moved(rect));
@@ -252,16 +252,16 @@ void TChartSurface::FillRect(const TCanvasBrush& brush, const TRect& rect) {
             return;
         }
     }
-    target_->FillRect(brush, r);
+    Target()->FillRect(brush, r);
 }
 
 void TChartSurface::Ellipse(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) {
-    if (!target_) {
+    if (!Target()) {
         return;
     }
     const TRect r = SurfaceNormalized(Moved(rect));
     if (Inside(r)) {
-        target_->Ellipse(pen, brush, Moved(rect));
+        Target()->Ellipse(pen, brush, Moved(rect));
         return;
     }
     if (Outside(r) || r.Width() <= 1 || r.Height() <= 1) {
@@ -272,18 +272,18 @@ void TChartSurface::Ellipse(const TCanvasPen& pen, const TCanvasBrush& brush, co
 }
 
 void TChartSurface::Arc(const TCanvasPen& pen, const TRect& box, TPoint start, TPoint end) {
-    if (!target_) {
+    if (!Target()) {
         return;
     }
     const TRect r = SurfaceNormalized(Moved(box));
     // Charts draw no arcs across their clip; one that is not wholly inside is left out.
     if (Inside(r)) {
-        target_->Arc(pen, Moved(box), Moved(start), Moved(end));
+        Target()->Arc(pen, Moved(box), Moved(start), Moved(end));
     }
 }
 
 void TChartSurface::SetPixel(TPoint at, TColor color) {
-    if (!target_) {
+    if (!Target()) {
         return;
     }
     const TPoint p = Moved(at);
@@ -291,20 +291,20 @@ void TChartSurface::SetPixel(TPoint at, TColor color) {
         (p.x < clip_.left || p.x >= clip_.right || p.y < clip_.top || p.y >= clip_.bottom)) {
         return;
     }
-    target_->SetPixel(p, color);
+    Target()->SetPixel(p, color);
 }
 
 void TChartSurface::Text(const TCanvasFont& font, const TCanvasBrush& brush, TPoint at,
                          const std::string& text, const TRect* clip) {
-    if (!target_) {
+    if (!Target()) {
         return;
     }
     if (!clipped_) {
         if (clip) {
             const TRect c = Moved(*clip);
-            target_->Text(font, brush, Moved(at), text, &c);
+            Target()->Text(font, brush, Moved(at), text, &c);
         } else {
-            target_->Text(font, brush, Moved(at), text, nullptr);
+            Target()->Text(font, brush, Moved(at), text, nullptr);
         }
         return;
     }
@@ -314,51 +314,23 @@ void TChartSurface::Text(const TCanvasFont& font, const TCanvasBrush& brush, TPo
         c = {std::max(c.left, own.left), std::max(c.top, own.top), std::min(c.right, own.right),
              std::min(c.bottom, own.bottom)};
     }
-    target_->Text(font, brush, Moved(at), text, &c);
-}
-
-TSize TChartSurface::TextExtent(const TCanvasFont& font, const std::string& text) {
-    return target_ ? target_->TextExtent(font, text) : TSize{};
-}
-
-TTextMetrics TChartSurface::TextMetrics(const TCanvasFont& font) {
-    return target_ ? target_->TextMetrics(font) : TTextMetrics{};
+    Target()->Text(font, brush, Moved(at), text, &c);
 }
 
 TRect TChartSurface::ClipRect() {
-    if (!target_) {
+    if (!Target()) {
         return {};
     }
-    const TRect r = target_->ClipRect();
+    const TRect r = Target()->ClipRect();
     return {r.left - origin_.x, r.top - origin_.y, r.right - origin_.x, r.bottom - origin_.y};
 }
 
-int TChartSurface::MappingMode() {
-    return target_ ? target_->MappingMode() : MM_TEXT;
-}
-
-int TChartSurface::PixelsPerInch() {
-    return target_ ? target_->PixelsPerInch() : 96;
-}
-
-TChartSurfaceScope::TChartSurfaceScope(TCanvas& canvas)
-    : canvas_(canvas), previous_(canvas.Handle()), own_(canvas.Handle()), surface_(&own_) {
-    if (auto* existing = dynamic_cast<TChartSurface*>(previous_)) {
+TChartSurfaceScope::TChartSurfaceScope(TCanvas& canvas) : own_(canvas.Handle()), surface_(&own_) {
+    if (auto* existing = dynamic_cast<TChartSurface*>(canvas.Handle())) {
         surface_ = existing;
-        previous_ = nullptr;
         return;
     }
-    const int ppi = canvas_.Font.PixelsPerInch;
-    canvas_.SetHandle(&own_);
-    canvas_.Font.PixelsPerInch = ppi;
-}
-
-TChartSurfaceScope::~TChartSurfaceScope() {
-    if (surface_ == &own_) {
-        const int ppi = canvas_.Font.PixelsPerInch;
-        canvas_.SetHandle(previous_);
-        canvas_.Font.PixelsPerInch = ppi;
-    }
+    scope_.emplace(canvas, &own_);
 }
 
 TCanvasBackend* ResolveChartTarget(TCanvas& canvas, TRect& rect) {

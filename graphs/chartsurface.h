@@ -11,13 +11,14 @@
 // rectangle is in the target's units (left and top included, right and bottom
 // left out). Shapes that cross the clip are cut to it, their outlines as lines.
 
-#include "core/canvas.h"
+#include "core/forwardingcanvas.h"
 
-class TChartSurface : public TCanvasBackend {
+#include <optional>
+
+class TChartSurface : public TForwardingCanvasBackend {
 public:
-    explicit TChartSurface(TCanvasBackend* target) : target_(target) {}
+    explicit TChartSurface(TCanvasBackend* target) : TForwardingCanvasBackend(target) {}
 
-    TCanvasBackend* Target() const { return target_; }
     void SetOrigin(TPoint origin) { origin_ = origin; }
     TPoint Origin() const { return origin_; }
     void SetClip(const TRect& clip) {
@@ -38,11 +39,7 @@ public:
     void SetPixel(TPoint at, TColor color) override;
     void Text(const TCanvasFont& font, const TCanvasBrush& brush, TPoint at,
               const std::string& text, const TRect* clip) override;
-    TSize TextExtent(const TCanvasFont& font, const std::string& text) override;
-    TTextMetrics TextMetrics(const TCanvasFont& font) override;
     TRect ClipRect() override;
-    int MappingMode() override;
-    int PixelsPerInch() override;
 
 private:
     TPoint Moved(TPoint p) const { return {p.x + origin_.x, p.y + origin_.y}; }
@@ -56,7 +53,6 @@ private:
     void ClippedPolygon(const TCanvasPen& pen, const TCanvasBrush& brush, const TPoint* points,
                         int count);
 
-    TCanvasBackend* target_;
     TPoint origin_{0, 0};
     TRect clip_;
     bool clipped_ = false;
@@ -68,17 +64,15 @@ private:
 class TChartSurfaceScope {
 public:
     explicit TChartSurfaceScope(TCanvas& canvas);
-    ~TChartSurfaceScope();
     TChartSurfaceScope(const TChartSurfaceScope&) = delete;
     TChartSurfaceScope& operator=(const TChartSurfaceScope&) = delete;
 
     TChartSurface& Surface() { return *surface_; }
 
 private:
-    TCanvas& canvas_;
-    TCanvasBackend* previous_;
     TChartSurface own_;
     TChartSurface* surface_;
+    std::optional<TCanvasSurfaceScope> scope_; // own_ on the canvas, when it went there
 };
 
 // The surface a canvas finally draws on and the rectangle in its units, past

@@ -7,12 +7,11 @@
 // page and a metafile cannot restore each other's origin. A second origin on a
 // canvas that already has one is taken from the surface, not added to the first.
 
-#include "core/canvas.h"
+#include "core/forwardingcanvas.h"
 
-class TGraphDrawOrigin final : public TCanvasBackend {
+class TGraphDrawOrigin final : public TForwardingCanvasBackend {
 public:
     TGraphDrawOrigin(TCanvas& canvas, int x, int y);
-    ~TGraphDrawOrigin() override;
     TGraphDrawOrigin(const TGraphDrawOrigin&) = delete;
     TGraphDrawOrigin& operator=(const TGraphDrawOrigin&) = delete;
 
@@ -29,19 +28,13 @@ public:
     void SetPixel(TPoint at, TColor color) override;
     void Text(const TCanvasFont& font, const TCanvasBrush& brush, TPoint at,
               const std::string& text, const TRect* clip) override;
-    TSize TextExtent(const TCanvasFont& font, const std::string& text) override;
-    TTextMetrics TextMetrics(const TCanvasFont& font) override;
     TRect ClipRect() override;
-    int MappingMode() override;
-    int PixelsPerInch() override;
 
 private:
     TPoint Moved(TPoint p) const;
     TRect Moved(const TRect& r) const;
 
-    TCanvas& canvas_;
-    TCanvasBackend* saved_;   // the canvas' surface before, given back at the end
-    TCanvasBackend* surface_; // where the moved primitives go
     int x_;
     int y_;
+    TCanvasSurfaceScope scope_; // the canvas draws through this object while it lives
 };

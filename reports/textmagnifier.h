@@ -7,35 +7,22 @@
 // read (its own fonts shrink with its box). At the end the canvas gets back
 // the surface it had.
 
-#include "core/canvas.h"
+#include "core/forwardingcanvas.h"
 
-class TTextMagnifier final : public TCanvasBackend {
+class TTextMagnifier final : public TForwardingCanvasBackend {
 public:
     TTextMagnifier(TCanvas& canvas, double factor);
-    ~TTextMagnifier() override;
     TTextMagnifier(const TTextMagnifier&) = delete;
     TTextMagnifier& operator=(const TTextMagnifier&) = delete;
 
-    void Line(const TCanvasPen& pen, TPoint from, TPoint to) override;
-    void Polygon(const TCanvasPen& pen, const TCanvasBrush& brush, const TPoint* points,
-                 int count) override;
-    void Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) override;
-    void FillRect(const TCanvasBrush& brush, const TRect& rect) override;
-    void Ellipse(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) override;
-    void Arc(const TCanvasPen& pen, const TRect& box, TPoint start, TPoint end) override;
-    void SetPixel(TPoint at, TColor color) override;
     void Text(const TCanvasFont& font, const TCanvasBrush& brush, TPoint at,
               const std::string& text, const TRect* clip) override;
     TSize TextExtent(const TCanvasFont& font, const std::string& text) override;
     TTextMetrics TextMetrics(const TCanvasFont& font) override;
-    TRect ClipRect() override;
-    int MappingMode() override;
-    int PixelsPerInch() override;
 
 private:
     TCanvasFont Magnified(const TCanvasFont& font) const;
 
-    TCanvas& canvas_;
-    TCanvasBackend* surface_; // the canvas' surface before, given back at the end
     double factor_;
+    TCanvasSurfaceScope scope_; // the canvas draws through this object while it lives
 };

@@ -4,6 +4,7 @@
 
 #include "core/canvas.h"
 #include "core/color.h"
+#include "core/forwardingcanvas.h"
 #include "core/point.h"
 #include "core/ui/qtcanvas.h"
 
@@ -64,9 +65,9 @@ inline std::vector<std::string> GraphRenderDayHours() {
 // Draws through the Qt canvas and keeps every text's drawn rectangle (the ink
 // of the real font, placed and turned as the painter turns it) and every
 // rectangle drawn, with its brush.
-class TTextInkCanvas : public TCanvasBackend {
+class TTextInkCanvas : public TForwardingCanvasBackend {
 public:
-    explicit TTextInkCanvas(QPainter* painter) : qt_(painter) {}
+    explicit TTextInkCanvas(QPainter* painter) : TForwardingCanvasBackend(&qt_), qt_(painter) {}
     struct TInk {
         std::string text;
         int escapement = 0;
@@ -98,28 +99,13 @@ public:
         return QRect();
     }
 
-    void Line(const TCanvasPen& pen, TPoint from, TPoint to) override { qt_.Line(pen, from, to); }
-    void Polygon(const TCanvasPen& pen, const TCanvasBrush& brush, const TPoint* points,
-                 int count) override {
-        qt_.Polygon(pen, brush, points, count);
-    }
     void Rectangle(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) override {
-        qt_.Rectangle(pen, brush, rect);
+        TForwardingCanvasBackend::Rectangle(pen, brush, rect);
         boxes.push_back({rect, brush});
     }
-    void FillRect(const TCanvasBrush& brush, const TRect& rect) override {
-        qt_.FillRect(brush, rect);
-    }
-    void Ellipse(const TCanvasPen& pen, const TCanvasBrush& brush, const TRect& rect) override {
-        qt_.Ellipse(pen, brush, rect);
-    }
-    void Arc(const TCanvasPen& pen, const TRect& box, TPoint start, TPoint end) override {
-        qt_.Arc(pen, box, start, end);
-    }
-    void SetPixel(TPoint at, TColor color) override { qt_.SetPixel(at, color); }
     void Text(const TCanvasFont& font, const TCanvasBrush& brush, TPoint at,
               const std::string& text, const TRect* clip) override {
-        qt_.Text(font, brush, at, text, clip);
+        TForwardingCanvasBackend::Text(font, brush, at, text, clip);
         if (text.empty()) {
             return;
         }
@@ -130,11 +116,6 @@ public:
         turn.rotate(-font.Log.lfEscapement / 10.0);
         inks.push_back({text, font.Log.lfEscapement, turn.mapRect(ink), fm.height()});
     }
-    TSize TextExtent(const TCanvasFont& font, const std::string& text) override {
-        return qt_.TextExtent(font, text);
-    }
-    TTextMetrics TextMetrics(const TCanvasFont& font) override { return qt_.TextMetrics(font); }
-    TRect ClipRect() override { return qt_.ClipRect(); }
 
 private:
     TQtCanvasBackend qt_;
