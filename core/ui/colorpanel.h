@@ -24,11 +24,24 @@ public:
     explicit TColorPanel(QWidget* parent);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+    // Reported on a left click while enabled, and on Space when the panel
+    // takes keys.
     std::function<void()> OnClick;
+    // Whether the panel is a stop of its window's tab order, as a push button
+    // is: it then takes the focus (shown by the style's focus frame) and Space
+    // reports a click when released; arrows and the other keys go on to the
+    // window. Panels take no keys unless asked to.
+    void SetTakesKeys(bool takes);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     TColor color_ = 0;
+    bool takesKeys_ = false;
+    bool spaceDown_ = false; // Space pressed on the panel, not yet released
 };

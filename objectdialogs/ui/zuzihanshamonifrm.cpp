@@ -15,6 +15,7 @@
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
+#include "objectdialogs/ui/objectdialogframe.h"
 #include "objectdialogs/ui/outlinegridcontrols.h"
 
 #include <QCheckBox>
@@ -41,11 +42,6 @@ constexpr int kMoniDesignRows = 31;
 QColor MoniQColor(TColor c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                   static_cast<int>((c >> 16) & 0xFF));
-}
-
-void PaintMoniSwatch(QPushButton* button, TColor color) {
-    button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                              .arg(MoniQColor(color).name()));
 }
 
 std::string MoniFixed2(double v) {
@@ -200,9 +196,14 @@ void TZuzi_Hansha_moni_frm::Build() {
         }
     });
     MakeLabel(this, "Label_sunlit", "日向", 240, 376, 50);
-    H_moni_wall_scolor_pnl = MakeButton(this, "H_moni_wall_scolor_pnl", "", 290, 374, 40);
+    H_moni_wall_scolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "H_moni_wall_scolor_pnl", 290, 374, 40, 25);
     MakeLabel(this, "Label_shaded", "日影", 340, 376, 56);
-    H_moni_wall_kcolor_pnl = MakeButton(this, "H_moni_wall_kcolor_pnl", "", 398, 374, 40);
+    H_moni_wall_kcolor_pnl =
+        ObjectDialogs::MakeColorPanel(this, "H_moni_wall_kcolor_pnl", 398, 374, 40, 25);
+    // Stops of the tab order, Space choosing.
+    H_moni_wall_scolor_pnl->SetTakesKeys(true);
+    H_moni_wall_kcolor_pnl->SetTakesKeys(true);
     const auto pick = [this](bool shaded) {
         Thansha_moni* area = Current();
         if (!area) {
@@ -212,8 +213,8 @@ void TZuzi_Hansha_moni_frm::Build() {
         color = ChooseColor(color).value_or(color);
         ShowColors();
     };
-    connect(H_moni_wall_scolor_pnl, &QPushButton::clicked, this, [pick] { pick(false); });
-    connect(H_moni_wall_kcolor_pnl, &QPushButton::clicked, this, [pick] { pick(true); });
+    H_moni_wall_scolor_pnl->OnClick = [pick] { pick(false); };
+    H_moni_wall_kcolor_pnl->OnClick = [pick] { pick(true); };
     H_moni_zuzi_color_autoset_btn =
         MakeButton(this, "H_moni_zuzi_color_autoset_btn", "日影自動設定", 240, 402, 100);
     connect(H_moni_zuzi_color_autoset_btn, &QPushButton::clicked, this, [this] {
@@ -302,8 +303,8 @@ void TZuzi_Hansha_moni_frm::ShowColors() {
     H_moni_wall_scolor_pnl->setEnabled(own);
     H_moni_wall_kcolor_pnl->setEnabled(own);
     if (area) {
-        PaintMoniSwatch(H_moni_wall_scolor_pnl, area->ColorMain);
-        PaintMoniSwatch(H_moni_wall_kcolor_pnl, area->ColorMainShade);
+        H_moni_wall_scolor_pnl->SetColor(area->ColorMain);
+        H_moni_wall_kcolor_pnl->SetColor(area->ColorMainShade);
     }
     H_moni_Img_pb->update();
 }

@@ -63,8 +63,8 @@ public:
     QPushButton* H_moni_Img_btn;
     QCheckBox* H_moni_meisyo_chk;
     QCheckBox* H_moni_color_chk;
-    QPushButton* H_moni_wall_scolor_pnl;
-    QPushButton* H_moni_wall_kcolor_pnl;
+    TColorPanel* H_moni_wall_scolor_pnl;
+    TColorPanel* H_moni_wall_kcolor_pnl;
     QPushButton* H_moni_zuzi_color_autoset_btn;
     QPushButton* Dflt_col_btn;
     QPushButton* OKBtn;

@@ -1,7 +1,6 @@
 #include "roofplan/ui/fszsetteifrm.h"
 
 #include "core/inputcheck.h"
-#include "core/ui/qtcanvas.h"
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -46,13 +45,12 @@ QGroupBox* Group(QWidget* parent, const char* name, const char* text) {
     return box;
 }
 
-QPushButton* ColourPanel(QWidget* parent, const char* name) {
-    auto* panel = new QPushButton(parent);
+// A colour panel that is a stop of the tab order (Space chooses).
+TColorPanel* ColourPanel(QWidget* parent, const char* name) {
+    auto* panel = new TColorPanel(parent);
     panel->setObjectName(QString::fromUtf8(name));
     panel->setFixedSize(60, 22);
-    panel->setFlat(true);
-    panel->setAutoFillBackground(true);
-    panel->setAutoDefault(false);
+    panel->SetTakesKeys(true);
     return panel;
 }
 
@@ -218,16 +216,17 @@ void TFsz_settei_frm::Build(bool hideStandard) {
         SetRadios();
         LoadControls();
     });
-    connect(pnl_BgColor, &QPushButton::clicked, this,
-            [this] { PanelClick(pnl_BgColor, work_info.back_color, nullptr); });
-    connect(pnl_AxisColor, &QPushButton::clicked, this,
-            [this] { PanelClick(pnl_AxisColor, work_info.axis_color_x, &work_info.axis_color_y); });
-    connect(pnl_GridColor1, &QPushButton::clicked, this,
-            [this] { PanelClick(pnl_GridColor1, work_info.grid_color1, nullptr); });
-    connect(pnl_GridColor2, &QPushButton::clicked, this,
-            [this] { PanelClick(pnl_GridColor2, work_info.grid_color2, nullptr); });
-    connect(pnl_SnapColor, &QPushButton::clicked, this,
-            [this] { PanelClick(pnl_SnapColor, work_info.snap_color, nullptr); });
+    pnl_BgColor->OnClick = [this] { PanelClick(pnl_BgColor, work_info.back_color, nullptr); };
+    pnl_AxisColor->OnClick = [this] {
+        PanelClick(pnl_AxisColor, work_info.axis_color_x, &work_info.axis_color_y);
+    };
+    pnl_GridColor1->OnClick = [this] {
+        PanelClick(pnl_GridColor1, work_info.grid_color1, nullptr);
+    };
+    pnl_GridColor2->OnClick = [this] {
+        PanelClick(pnl_GridColor2, work_info.grid_color2, nullptr);
+    };
+    pnl_SnapColor->OnClick = [this] { PanelClick(pnl_SnapColor, work_info.snap_color, nullptr); };
     for (int i = 0; i < 2; ++i) {
         connect(RadioGroup_module[i], &QRadioButton::clicked, this,
                 [this, i] { work_info.input_type = i; });
@@ -321,11 +320,11 @@ void TFsz_settei_frm::LoadControls() {
     for (TFieldEdit* field : fields_) {
         field->Show();
     }
-    ShowColour(pnl_AxisColor, work_info.axis_color_x);
-    ShowColour(pnl_GridColor1, work_info.grid_color1);
-    ShowColour(pnl_GridColor2, work_info.grid_color2);
-    ShowColour(pnl_BgColor, work_info.back_color);
-    ShowColour(pnl_SnapColor, work_info.snap_color);
+    pnl_AxisColor->SetColor(work_info.axis_color_x);
+    pnl_GridColor1->SetColor(work_info.grid_color1);
+    pnl_GridColor2->SetColor(work_info.grid_color2);
+    pnl_BgColor->SetColor(work_info.back_color);
+    pnl_SnapColor->SetColor(work_info.snap_color);
 }
 
 void TFsz_settei_frm::StoreControls() {
@@ -349,21 +348,14 @@ void TFsz_settei_frm::SetUnitLabels() {
     }
 }
 
-void TFsz_settei_frm::ShowColour(QPushButton* panel, TColor colour) {
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Button, ToQColor(colour));
-    panel->setPalette(palette);
-    panel->update();
-}
-
-void TFsz_settei_frm::PanelClick(QPushButton* panel, TColor& colour, TColor* twin) {
+void TFsz_settei_frm::PanelClick(TColorPanel* panel, TColor& colour, TColor* twin) {
     if (ChooseColor) {
         if (const std::optional<TColor> chosen = ChooseColor(colour)) {
             colour = *chosen;
             if (twin) {
                 *twin = colour;
             }
-            ShowColour(panel, colour);
+            panel->SetColor(colour);
         }
     }
     StoreControls();

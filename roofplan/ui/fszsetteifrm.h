@@ -43,11 +43,11 @@ public:
     QLineEdit* edt_grid_Y00 = nullptr;
     QLineEdit* edt_GridColorSpan = nullptr;
     QLineEdit* LabeledEditSnapR = nullptr;
-    QPushButton* pnl_BgColor = nullptr;
-    QPushButton* pnl_AxisColor = nullptr;
-    QPushButton* pnl_GridColor1 = nullptr;
-    QPushButton* pnl_GridColor2 = nullptr;
-    QPushButton* pnl_SnapColor = nullptr;
+    TColorPanel* pnl_BgColor = nullptr;
+    TColorPanel* pnl_AxisColor = nullptr;
+    TColorPanel* pnl_GridColor1 = nullptr;
+    TColorPanel* pnl_GridColor2 = nullptr;
+    TColorPanel* pnl_SnapColor = nullptr;
     QPushButton* Btn_ok = nullptr;
     QPushButton* Btn_Cancel = nullptr;
     QPushButton* Default_Btn = nullptr;
@@ -61,8 +61,7 @@ private:
     void BindFields();
     void SetRadios();
     void SetUnitLabels();
-    void ShowColour(QPushButton* panel, TColor colour);
-    void PanelClick(QPushButton* panel, TColor& colour, TColor* twin);
+    void PanelClick(TColorPanel* panel, TColor& colour, TColor* twin);
 
     TFusezu_info* target_;
     TFusezu_info work_info;

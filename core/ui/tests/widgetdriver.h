@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace TestDriver {
 
@@ -79,6 +81,19 @@ inline void Activate(QWidget* w) {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
     }
+}
+
+// The stops of the window's tab order, in order: the names of its widgets
+// that Tab reaches (the class name of one without a name), enabled or not.
+inline std::vector<std::string> TabStops(QWidget* window) {
+    std::vector<std::string> stops;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr) {
+            stops.push_back(w->objectName().isEmpty() ? w->metaObject()->className()
+                                                      : w->objectName().toStdString());
+        }
+    }
+    return stops;
 }
 
 // Runs act on the first modal dialog that shows up (once it is active).

@@ -13,11 +13,13 @@
 #include "objectdialogs/checkareas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,15 @@ Thansha_moni WallArea(const std::string& name) {
     EXPECT_TRUE(area.SetFromFace(wall, 0.0));
     area.Name = name;
     area.CheckOutline = {{1, 1}, {1, 2}, {3, 2}, {3, 1}};
+    return area;
+}
+
+// An area with colours of its own: 0x111111 sunlit, 0x222222 shaded.
+Thansha_moni OwnColourArea() {
+    Thansha_moni area = WallArea("A");
+    area.ColorMain = 0x111111;
+    area.ColorMainShade = 0x222222;
+    area.IsOwnColor = true;
     return area;
 }
 
@@ -97,10 +108,7 @@ TEST_F(CheckAreaDialog, OpensOnTheDocumentsAreaAndOkKeepsTheEditedPolygon) {
 }
 
 TEST_F(CheckAreaDialog, TheColourPanelsTakeTheChosenColourAndKeepTheirsOnCancel) {
-    TCheckAreas areas{WallArea("A")};
-    areas[0].ColorMain = 0x111111;
-    areas[0].ColorMainShade = 0x222222;
-    areas[0].IsOwnColor = true;
+    TCheckAreas areas{OwnColourArea()};
     std::vector<TColor> offered;
     const int result = Run(areas, [&](TZuzi_Hansha_moni_frm& form) {
         form.ChooseColor = [&](TColor current) -> std::optional<TColor> {
@@ -110,14 +118,50 @@ TEST_F(CheckAreaDialog, TheColourPanelsTakeTheChosenColourAndKeepTheirsOnCancel)
             }
             return std::nullopt; // cancelled
         };
-        form.H_moni_wall_scolor_pnl->click();
-        form.H_moni_wall_kcolor_pnl->click();
+        QTest::mouseClick(form.H_moni_wall_scolor_pnl, Qt::LeftButton);
+        QTest::mouseClick(form.H_moni_wall_kcolor_pnl, Qt::LeftButton);
         form.OKBtn->click();
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(offered, (std::vector<TColor>{0x111111, 0x222222}));
     EXPECT_EQ(areas[0].ColorMain, 0x0000FFu);
     EXPECT_EQ(areas[0].ColorMainShade, 0x222222u);
+}
+
+TEST_F(CheckAreaDialog, TheColourPanelsAreTabStopsThatSpaceAndAClickChoose) {
+    TCheckAreas areas{OwnColourArea()};
+    std::vector<TColor> offered;
+    const int result = Run(areas, [&](TZuzi_Hansha_moni_frm& form) {
+        TestDriver::Activate(&form);
+        EXPECT_EQ(TestDriver::TabStops(&form),
+                  (std::vector<std::string>{
+                      "H_moni_cmb", "H_moni_Add_btn", "H_moni_Chg_btn", "H_moni_Cpy_btn",
+                      "H_moni_Del_btn", "StringGrid1", "H_moni_iti_x_edt", "H_moni_iti_y_edt",
+                      "H_moni_b_edt", "H_moni_Img_btn", "H_moni_meisyo_chk", "H_moni_color_chk",
+                      "H_moni_wall_scolor_pnl", "H_moni_wall_kcolor_pnl",
+                      "H_moni_zuzi_color_autoset_btn", "Dflt_col_btn", "OKBtn", "CancelBtn",
+                      "H_moni_Mouse_btn", "H_moni_Bairitu_edt"}));
+        TColor next = 0x100000;
+        form.ChooseColor = [&](TColor current) -> std::optional<TColor> {
+            offered.push_back(current);
+            return next += 0x010000;
+        };
+        // Tab from the own-colour box reaches the sunlit panel, then the
+        // shaded one; Space on a panel chooses, as a click does.
+        form.H_moni_color_chk->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.H_moni_color_chk, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form.H_moni_wall_scolor_pnl);
+        QTest::keyClick(form.H_moni_wall_scolor_pnl, Qt::Key_Space);
+        QTest::keyClick(form.H_moni_wall_scolor_pnl, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form.H_moni_wall_kcolor_pnl);
+        QTest::keyClick(form.H_moni_wall_kcolor_pnl, Qt::Key_Space);
+        QTest::mouseClick(form.H_moni_wall_scolor_pnl, Qt::LeftButton);
+        form.OKBtn->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(offered, (std::vector<TColor>{0x111111, 0x222222, 0x110000}));
+    EXPECT_EQ(areas[0].ColorMain, 0x130000u);
+    EXPECT_EQ(areas[0].ColorMainShade, 0x120000u);
 }
 
 TEST_F(CheckAreaDialog, ABadPolygonKeepsTheDialogOpenWithTheRowsNamed) {

@@ -6,6 +6,7 @@
 #include "core/tests/recordingsink.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "core/ui/tests/widgetdriver.h"
 #include "core/unitconverter.h"
 #include "localisation/transstring.h"
 #include "roofplan/fusezu.h"
@@ -394,7 +395,7 @@ TEST_F(FszSettings, EditsClampOnLeavingAndOkStoresTheWorkingCopy) {
         Type(d.edt_grid_X00, "-20000", d.edt_grid_Y00);
         EXPECT_EQ(Shown(d.edt_grid_X00), "-10000.000");
         d.ChooseColor = [](TColor) { return std::optional<TColor>(0x123456); };
-        d.pnl_AxisColor->click();
+        QTest::mouseClick(d.pnl_AxisColor, Qt::LeftButton);
         d.RadioGroup_module[1]->click();
         // Typed but not left: OK still clamps.
         d.Edt_GridPerModule->setFocus();
@@ -410,6 +411,43 @@ TEST_F(FszSettings, EditsClampOnLeavingAndOkStoresTheWorkingCopy) {
     EXPECT_EQ(target.axis_color_x, 0x123456u);
     EXPECT_EQ(target.axis_color_y, 0x123456u);
     EXPECT_EQ(target.input_type, 1);
+}
+
+TEST_F(FszSettings, TheColourPanelsAreTabStopsThatSpaceAndAClickChoose) {
+    TFusezu_info target;
+    target.SetDefault();
+    target.back_color = 0x000001;
+    target.snap_color = 0x000005;
+    TFusezu_info standard;
+    standard.SetDefault();
+    TFsz_settei_frm dialog(nullptr, &target, false, standard);
+    std::vector<TColor> offered;
+    FszTest::ExecWith<TFsz_settei_frm>(dialog, "", [&](TFsz_settei_frm& d) {
+        EXPECT_EQ(TestDriver::TabStops(&d),
+                  (std::vector<std::string>{
+                      "RadioGroup_sunpo_0", "Edt_module_unit", "RadioGroup_module_0",
+                      "RadioGroup_module_1", "Edt_GridPerModule", "edt_grid_X00", "edt_grid_Y00",
+                      "pnl_BgColor", "pnl_AxisColor", "pnl_GridColor1", "pnl_GridColor2",
+                      "edt_GridColorSpan", "LabeledEditSnapR", "pnl_SnapColor", "Default_Btn",
+                      "Standard_Btn", "Btn_ok", "Btn_Cancel"}));
+        TColor next = 0x100000;
+        d.ChooseColor = [&](TColor current) -> std::optional<TColor> {
+            offered.push_back(current);
+            return next += 0x010000;
+        };
+        // Space on a panel with the focus chooses, as a click does; Tab goes on
+        // to the next panel.
+        d.pnl_BgColor->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), d.pnl_BgColor);
+        QTest::keyClick(d.pnl_BgColor, Qt::Key_Space);
+        QTest::keyClick(d.pnl_BgColor, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d.pnl_AxisColor);
+        QTest::mouseClick(d.pnl_SnapColor, Qt::LeftButton);
+        d.Btn_ok->click();
+    });
+    EXPECT_EQ(offered, (std::vector<TColor>{0x000001, 0x000005}));
+    EXPECT_EQ(target.back_color, 0x110000u);
+    EXPECT_EQ(target.snap_color, 0x120000u);
 }
 
 TEST_F(FszSettings, CancelKeepsTheTargetAndDefaultAndStandardReload) {
