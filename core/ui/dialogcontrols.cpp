@@ -33,6 +33,19 @@ struct TExitHandler : QObject {
     }
 };
 
+void TakeEnter(QPushButton* b, TEnter enter) {
+    switch (enter) {
+    case TEnter::Never:
+        b->setAutoDefault(false);
+        break;
+    case TEnter::Focused:
+        break;
+    case TEnter::Default:
+        b->setDefault(true);
+        break;
+    }
+}
+
 } // namespace
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
@@ -61,37 +74,56 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
     return e;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y,
-                        int w, int h, TEnter enter) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h, TEnter enter) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromUtf8(name));
     b->setGeometry(x, y, w, h);
-    switch (enter) {
-    case TEnter::Never:
-        b->setAutoDefault(false);
-        break;
-    case TEnter::Focused:
-        break;
-    case TEnter::Default:
-        b->setDefault(true);
-        break;
-    }
+    TakeEnter(b, enter);
     return b;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, int x, int y,
-                        int w, int h) {
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromUtf8(name));
     c->setGeometry(x, y, w, h);
     return c;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, int x, int y,
-                        int w, int h) {
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h) {
     auto* r = new QRadioButton(text, parent);
     r->setObjectName(QString::fromUtf8(name));
     r->setGeometry(x, y, w, h);
+    return r;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromUtf8(name));
+    if (maxLength > 0) {
+        e->setMaxLength(maxLength);
+    }
+    return e;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, TEnter enter) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(name));
+    TakeEnter(b, enter);
+    return b;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text) {
+    auto* r = new QRadioButton(text, parent);
+    r->setObjectName(QString::fromUtf8(name));
     return r;
 }
 

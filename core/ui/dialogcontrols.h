@@ -5,7 +5,8 @@
 // label, edit and unit row that most value fields are; and numeric edits bound
 // to headless rules. A dialog designed with other heights (the shorter boxes
 // and edits of the graph, yield and I-V settings, the taller ones of some
-// economy forms) names them; a label placed without a size fits its text.
+// economy forms) names them; a label placed without a size fits its text. The
+// dialogs laid out by layouts take the same controls without a place.
 
 #include <QString>
 
@@ -50,12 +51,18 @@ QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int maxLength,
                     int h = kEditHeight);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y,
-                        int w = kButtonWidth, int h = kButtonHeight,
+                        int w = kButtonWidth, int h = kButtonHeight, TEnter enter = TEnter::Never);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h = kBoxHeight);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
+                        int h = kBoxHeight);
+
+// The same controls for the dialogs whose layouts place and size them.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
                         TEnter enter = TEnter::Never);
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, int x, int y,
-                        int w, int h = kBoxHeight);
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, int x, int y,
-                        int w, int h = kBoxHeight);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text);
 
 // Where a row's three controls stand across: left edge and width of each.
 struct TRowColumns {

@@ -3,6 +3,7 @@
 #include "economics/ui/frmdenbuilder.h"
 
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/stringgrid.h"
 #include "economics/econo.h"
@@ -52,10 +53,8 @@ Tfrm_den::Tfrm_den(QWidget* owner, const TEcono& econo)
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     outer->addLayout(top);
-    RdBtnKatei = new QRadioButton(QStringLiteral("家庭用"), this);
-    RdBtnKatei->setObjectName(QStringLiteral("RdBtnKatei"));
-    RdBtnSangyo = new QRadioButton(QStringLiteral("産業用"), this);
-    RdBtnSangyo->setObjectName(QStringLiteral("RdBtnSangyo"));
+    RdBtnKatei = DialogControls::MakeRadio(this, "RdBtnKatei", QStringLiteral("家庭用"));
+    RdBtnSangyo = DialogControls::MakeRadio(this, "RdBtnSangyo", QStringLiteral("産業用"));
     top->addWidget(MakeLabel(this, "Lbl_company", "電力会社："));
     cmb_company = new QComboBox(this);
     cmb_company->setObjectName(QStringLiteral("cmb_company"));
@@ -91,14 +90,10 @@ Tfrm_den::Tfrm_den(QWidget* owner, const TEcono& econo)
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    Btn_OK = new QPushButton(QStringLiteral("OK"), this);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_Cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Apply = new QPushButton(QStringLiteral("適用"), this);
-    Btn_Apply->setObjectName(QStringLiteral("Btn_Apply"));
+    Btn_OK = DialogControls::MakeButton(this, "Btn_OK", QStringLiteral("OK"));
+    Btn_Cancel = DialogControls::MakeButton(this, "Btn_Cancel", QStringLiteral("キャンセル"));
+    Btn_Apply = DialogControls::MakeButton(this, "Btn_Apply", QStringLiteral("適用"));
     for (QPushButton* b : {Btn_OK, Btn_Cancel, Btn_Apply}) {
-        b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     outer->addLayout(buttons);
@@ -141,8 +136,7 @@ Tfrm_den::~Tfrm_den() {
 }
 
 QLineEdit* Tfrm_den::MakeEdit(QWidget* parent, const std::string& name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(frmden_file::ToQ(name));
+    QLineEdit* edit = DialogControls::MakeEdit(parent, name.c_str(), 0);
     edit->setFixedWidth(72);
     SetEditRightAligned(edit);
     edits_[name] = edit;
@@ -171,12 +165,11 @@ QLineEdit* Tfrm_den::MakeEdit(QWidget* parent, const std::string& name) {
 }
 
 QLabel* Tfrm_den::MakeLabel(QWidget* parent, const std::string& name, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
     const std::string n =
         name.empty() ? "Lbl_" + frmden_file::Std(parent->objectName()) + "_" +
                            std::to_string(++labelCount_)
                      : name;
-    label->setObjectName(frmden_file::ToQ(n));
+    QLabel* label = DialogControls::MakeLabel(parent, n.c_str(), QString::fromUtf8(text));
     labels_[n] = label;
     named_[n] = label;
     return label;
@@ -350,8 +343,8 @@ void Tfrm_den::BuildCommonPrices(QWidget* panel, const char* suffix) {
     for (int k = 0; k < 12; ++k) {
         const std::string n = std::to_string(k);
         const std::string month = std::to_string(k + 1) + "月";
-        auto* label = new QLabel(frmden_file::ToQ(month), group);
-        label->setObjectName(frmden_file::ToQ("Lbl_U_Month_edt" + s + n));
+        QLabel* label = DialogControls::MakeLabel(group, ("Lbl_U_Month_edt" + s + n).c_str(),
+                                                  frmden_file::ToQ(month));
         labels_["Lbl_U_Month_edt" + s + n] = label;
         ratios->addWidget(label, 4 + 2 * (k / 6), k % 6);
         ratios->addWidget(MakeEdit(group, "U_Month_edt" + s + n), 5 + 2 * (k / 6), k % 6);

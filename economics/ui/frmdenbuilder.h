@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the tariff dialog builds its pages from (frmden.cpp and
-// frmdenpages.cpp only).
+// frmdenpages.cpp only): the pages' grid layouts of rows, whose labels and
+// edits the form makes with the control builders of core/ui/dialogcontrols.h.
 
 #include "core/numformat.h"
 #include "core/ui/editregulation.h"

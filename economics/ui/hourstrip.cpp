@@ -1,5 +1,7 @@
 #include "economics/ui/hourstrip.h"
 
+#include "core/ui/dialogcontrols.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -76,8 +78,7 @@ THourStripWidget::THourStripWidget(QWidget* parent, const TariffDialog::TStripIn
     row->setSpacing(4);
     for (std::size_t i = 0; i < info.Selectors.size(); ++i) {
         const TariffDialog::TSelector& s = info.Selectors[i];
-        auto* label = new QLabel(QString::fromUtf8(s.Caption), this);
-        label->setObjectName(QString::fromLatin1(s.Label));
+        QLabel* label = DialogControls::MakeLabel(this, s.Label, QString::fromUtf8(s.Caption));
         auto* selector = new TBandSelector(this, s.Colour);
         selector->setObjectName(QString::fromLatin1(s.Panel));
         const int index = static_cast<int>(i);

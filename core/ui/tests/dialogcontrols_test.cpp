@@ -85,6 +85,10 @@ TEST(DialogControls, EachKindOfPushButtonTakesEnterItsWay) {
     EXPECT_FALSE(focused->isDefault());
     EXPECT_TRUE(byDefault->autoDefault());
     EXPECT_TRUE(byDefault->isDefault());
+    // The same kinds for a dialog laid out by layouts.
+    EXPECT_FALSE(MakeButton(&form, "LaidNever", "d")->autoDefault());
+    EXPECT_TRUE(MakeButton(&form, "LaidFocused", "e", TEnter::Focused)->autoDefault());
+    EXPECT_TRUE(MakeButton(&form, "LaidDefault", "f", TEnter::Default)->isDefault());
 }
 
 } // namespace
