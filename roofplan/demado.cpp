@@ -53,7 +53,7 @@ void TDemado::Clear() {
     SideOverhang = 0.2;
     FrontOverhang = 0.2;
     OwnSettings = false;
-    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
+    ClearFaceCache();
     PlanBox = TLine2();
     PlanBox.start.Set(0.0, 0.0);
     PlanBox.end.Set(0.0, 0.0);
@@ -100,7 +100,7 @@ void TDemado::CopyFrom(const TDemado& other) {
     OwnSettings = other.OwnSettings;
     SideOverhang = other.SideOverhang;
     FrontOverhang = other.FrontOverhang;
-    TiedFaceCache(*this) = TiedFaceCache(other);
+    static_cast<FaceItem::TFaceCache&>(*this) = other;
     // The derived values are taken over rather than derived again: deriving
     // sets the slope from the face cache, which is empty in a dormer read but
     // not yet fitted, so a copy would change what the record holds.
@@ -122,44 +122,31 @@ void TDemado::CopyFrom(const TDemado& other) {
 
 bool TDemado::Read(HBINFILE file) {
     using namespace demado_detail;
-    const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t) {
-        switch (tag) {
-        case 2:
-            FaceItem::ReadPlacement(in, DormerKind, face_index);
-            break;
-        case 3:
-            FaceItem::ReadCorners(in, CornerA, CornerB);
-            break;
-        case 4:
-            OwnSettings = BinReadIntOr(in, OwnSettings ? 1 : 0) != 0;
-            SideOverhang = BinReadDoubleOr(in, SideOverhang);
-            FrontOverhang = BinReadDoubleOr(in, FrontOverhang);
-            RoofSlope = BinReadDoubleOr(in, RoofSlope);
-            SecondSlope = BinReadDoubleOr(in, SecondSlope);
-            break;
-        default:
-            break;
-        }
-    });
+    const bool read = FaceItem::ReadBoxRecord(
+        file, DormerKind, face_index, CornerA, CornerB, [this](HBINFILE in, int32_t tag) {
+            if (tag == 4) {
+                OwnSettings = BinReadIntOr(in, OwnSettings ? 1 : 0) != 0;
+                SideOverhang = BinReadDoubleOr(in, SideOverhang);
+                FrontOverhang = BinReadDoubleOr(in, FrontOverhang);
+                RoofSlope = BinReadDoubleOr(in, RoofSlope);
+                SecondSlope = BinReadDoubleOr(in, SecondSlope);
+            }
+        });
     RoofSlope = ClampSlope(RoofSlope);
     SecondSlope = ClampSlope(SecondSlope);
-    return result != TReadResult::BadLength;
+    return read;
 }
 
 int32_t TDemado::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(2);
-    FaceItem::WritePlacement(file, DormerKind, face_index);
-    record.Next(3);
-    FaceItem::WriteCorners(file, CornerA, CornerB);
-    record.Next(4);
-    BinWriteLong(file, OwnSettings ? 1 : 0);
-    BinWriteDouble(file, SideOverhang);
-    BinWriteDouble(file, FrontOverhang);
-    BinWriteDouble(file, RoofSlope);
-    BinWriteDouble(file, SecondSlope);
-    return record.End() - start;
+    return FaceItem::WriteBoxRecord(file, DormerKind, face_index, CornerA, CornerB,
+                                    [this, file](TWriteRecord& record) {
+                                        record.Next(4);
+                                        BinWriteLong(file, OwnSettings ? 1 : 0);
+                                        BinWriteDouble(file, SideOverhang);
+                                        BinWriteDouble(file, FrontOverhang);
+                                        BinWriteDouble(file, RoofSlope);
+                                        BinWriteDouble(file, SecondSlope);
+                                    });
 }
 
 std::string TDemado::GetName() const {
@@ -186,7 +173,7 @@ void TDemado::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
 }
 
 void TDemado::FitToFace(const TYanemen& face) {
-    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
+    TakeFaceCache(face.GetPanelFace());
     if (DormerKind >= 0) {
         CorrectOverhangs();
         Recalculate();

@@ -25,8 +25,9 @@
 class TDvkCanvas;
 class TYanemen;
 
-// Width, Depth and the clearances are derived by Recalculate.
-class TDemado : public TPlanItem, public FaceItem::TFaceClearances {
+// The face cache is taken by FitToFace; Width, Depth and the clearances are
+// derived by Recalculate.
+class TDemado : public TPlanItem, public FaceItem::TFaceCache, public FaceItem::TFaceClearances {
 public:
     static constexpr int kSolidPlateCount = 5;
 
@@ -39,15 +40,6 @@ public:
     double SideOverhang = 0.2;  // eaves beyond each side wall
     double FrontOverhang = 0.2; // roof beyond the front wall
     bool OwnSettings = false;   // slope and overhangs set here; else the slope follows the face
-
-    // Face cache, from FitToFace.
-    TPoint2 FaceShift{0, 0};   // the face's plane offset
-    TPoint2 FaceOrigin{0, 0};  // the face's turned offset
-    double FaceWidth = 0.0;    // largest x of the turned face
-    double FaceDepth = 0.0;    // largest y of the turned face
-    double FaceSlope = 0.0;    // the face's tilt
-    double FaceRotation = 0.0; // the face's azimuth
-    double EavesZ = 0.0;       // lowest z of the turned face
 
     // Derived by Recalculate.
     TLine2 PlanBox; // footprint corners on the plan, lower-left to upper-right
@@ -115,11 +107,6 @@ public:
     void DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool faceView) const;
 
 private:
-    // The face cache, tied in the order of FaceItem::TFaceCache.
-    static auto TiedFaceCache(auto& item) {
-        return std::tie(item.FaceShift, item.FaceOrigin, item.FaceWidth, item.FaceDepth,
-                        item.FaceSlope, item.FaceRotation, item.EavesZ);
-    }
     // FitOverhangs on the stored overhangs of a footprint with extent.
     void CorrectOverhangs();
     // Overhangs that leave under 0.0004 of wall on a footprint of the width

@@ -45,7 +45,7 @@ void TEntotu::Clear() {
     CornerB.Set(0.0, 0.0);
     RidgeHeight = 1.0;
     Angle = 0.0;
-    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
+    ClearFaceCache();
     HitRect = TRotatedRect();
     HitRect.diagonal.start.Set(0.0, 0.0);
     HitRect.diagonal.end.Set(0.0, 0.0);
@@ -83,7 +83,7 @@ void TEntotu::CopyFrom(const TEntotu& other) {
     CornerB = other.CornerB;
     RidgeHeight = other.RidgeHeight;
     Angle = other.Angle;
-    TiedFaceCache(*this) = TiedFaceCache(other);
+    static_cast<FaceItem::TFaceCache&>(*this) = other;
     if (ObstacleKind >= 0) {
         Recalculate();
     }
@@ -94,39 +94,24 @@ void TEntotu::CopyFrom(const TEntotu& other) {
 }
 
 bool TEntotu::Read(HBINFILE file) {
-    const TReadResult result = ReadRecord(file, [this](HBINFILE in, int32_t tag, int32_t) {
-        switch (tag) {
-        case 2:
-            FaceItem::ReadPlacement(in, ObstacleKind, face_index);
-            break;
-        case 3:
-            FaceItem::ReadCorners(in, CornerA, CornerB);
-            break;
-        case 4:
-            RidgeHeight = BinReadDoubleOr(in, RidgeHeight);
-            break;
-        case 5:
-            Angle = BinReadDoubleOr(in, Angle);
-            break;
-        default:
-            break;
-        }
-    });
-    return result != TReadResult::BadLength;
+    return FaceItem::ReadBoxRecord(file, ObstacleKind, face_index, CornerA, CornerB,
+                                   [this](HBINFILE in, int32_t tag) {
+                                       if (tag == 4) {
+                                           RidgeHeight = BinReadDoubleOr(in, RidgeHeight);
+                                       } else if (tag == 5) {
+                                           Angle = BinReadDoubleOr(in, Angle);
+                                       }
+                                   });
 }
 
 int32_t TEntotu::Write(HBINFILE file) const {
-    const int32_t start = BinTell(file);
-    TWriteRecord record(file);
-    record.Begin(2);
-    FaceItem::WritePlacement(file, ObstacleKind, face_index);
-    record.Next(3);
-    FaceItem::WriteCorners(file, CornerA, CornerB);
-    record.Next(4);
-    BinWriteDouble(file, RidgeHeight);
-    record.Next(5);
-    BinWriteDouble(file, Angle);
-    return record.End() - start;
+    return FaceItem::WriteBoxRecord(file, ObstacleKind, face_index, CornerA, CornerB,
+                                    [this, file](TWriteRecord& record) {
+                                        record.Next(4);
+                                        BinWriteDouble(file, RidgeHeight);
+                                        record.Next(5);
+                                        BinWriteDouble(file, Angle);
+                                    });
 }
 
 std::string TEntotu::GetName() const {
@@ -172,7 +157,7 @@ void TEntotu::Place(TPoint2 p1, TPoint2 p2, const TYanemen& face, bool inFaceFra
 }
 
 void TEntotu::FitToFace(const TYanemen& face) {
-    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
+    TakeFaceCache(face.GetPanelFace());
     if (ObstacleKind >= 0) {
         Recalculate();
     }
@@ -187,8 +172,8 @@ void TEntotu::Extents(double& w, double& d) const {
 }
 
 void TEntotu::Recalculate() {
-    const TPoint2 u = FaceItem::TurnedToPlanPoint(CornerA, TurnedOffset, FaceAzimuth);
-    const TPoint2 v = FaceItem::TurnedToPlanPoint(CornerB, TurnedOffset, FaceAzimuth);
+    const TPoint2 u = FaceItem::TurnedToPlanPoint(CornerA, FaceOrigin, FaceRotation);
+    const TPoint2 v = FaceItem::TurnedToPlanPoint(CornerB, FaceOrigin, FaceRotation);
     if (IsChimney()) {
         std::tie(HitRect.diagonal.start, HitRect.diagonal.end) = FaceItem::SpanCorners(u, v);
     } else {
@@ -196,10 +181,10 @@ void TEntotu::Recalculate() {
         HitRect.diagonal.end = v;
     }
     HitRect.angle = Angle;
-    SlopeCornerA = FaceItem::AlongSlope(CornerA, FaceTilt);
-    SlopeCornerB = FaceItem::AlongSlope(CornerB, FaceTilt);
+    SlopeCornerA = FaceItem::AlongSlope(CornerA, FaceSlope);
+    SlopeCornerB = FaceItem::AlongSlope(CornerB, FaceSlope);
     Extents(Width, Depth);
-    const double t = std::tan(FaceTilt);
+    const double t = std::tan(FaceSlope);
     RoofZA = t * CornerA.y + EavesZ;
     RoofZB = t * CornerB.y + EavesZ;
     // The height used on the ridge side is never below the minimum; the

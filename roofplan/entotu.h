@@ -25,9 +25,9 @@
 class TDvkCanvas;
 class TYanemen;
 
-// Width and Depth (along the footprint's own axes) and the clearances are
-// derived by Recalculate.
-class TEntotu : public TPlanItem, public FaceItem::TFaceClearances {
+// The face cache is taken by FitToFace; Width and Depth (along the
+// footprint's own axes) and the clearances are derived by Recalculate.
+class TEntotu : public TPlanItem, public FaceItem::TFaceCache, public FaceItem::TFaceClearances {
 public:
     static constexpr int kSolidPlateCount = 5;
     // The ridge-side height the geometry uses at least, metres.
@@ -39,15 +39,6 @@ public:
     TPoint2 CornerB{0, 0};     // the opposite corner
     double RidgeHeight = 1.0;  // top above the roof along the ridge-side edge
     double Angle = 0.0;        // degrees, clockwise; 0 for chimneys
-
-    // Face cache, from FitToFace.
-    TPoint2 PlaneOffset{0, 0};
-    TPoint2 TurnedOffset{0, 0};
-    double FaceWidth = 0.0;
-    double FaceDepth = 0.0;
-    double FaceTilt = 0.0;
-    double FaceAzimuth = 0.0;
-    double EavesZ = 0.0;
 
     // Derived by Recalculate.
     TRotatedRect HitRect; // plan diagonal and Angle: picking and snapping
@@ -111,11 +102,6 @@ public:
     void DrawDimensions(TDvkCanvas& canvas, double scale, bool show, bool faceView) const;
 
 private:
-    // The face cache, tied in the order of FaceItem::TFaceCache.
-    static auto TiedFaceCache(auto& item) {
-        return std::tie(item.PlaneOffset, item.TurnedOffset, item.FaceWidth, item.FaceDepth,
-                        item.FaceTilt, item.FaceAzimuth, item.EavesZ);
-    }
     // Extents along the footprint's own axes of the corners.
     void Extents(double& w, double& d) const;
 };

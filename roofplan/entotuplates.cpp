@@ -54,13 +54,13 @@ int TEntotu::BuildPlates(int ownerIndex, bool planOnly) {
         FaceItem::SetTurnedPlate(
             turned, {TPoint3(p[0].x, p[0].y, roofZ[0]), TPoint3(p[3].x, p[3].y, roofZ[3]),
                      TPoint3(p[2].x, p[2].y, roofZ[2]), TPoint3(p[1].x, p[1].y, roofZ[1])});
-        FaceItem::TurnedToPlanAndPlane(turned, TurnedOffset, FaceAzimuth, PlaneOffset, PlanPlate,
+        FaceItem::TurnedToPlanAndPlane(turned, FaceOrigin, FaceRotation, FaceShift, PlanPlate,
                                        PlaneFramePlate);
         return 0;
     }
 
     const auto model = [&](TPoint2 q, double z) {
-        return FaceItem::TurnedToModel(q.x, q.y, z, TurnedOffset, FaceAzimuth);
+        return FaceItem::TurnedToModel(q.x, q.y, z, FaceOrigin, FaceRotation);
     };
     SolidPlateCount = kSolidPlateCount;
     for (int k = 0; k < kSolidPlateCount; ++k) {

@@ -236,7 +236,7 @@ void ApplyHeight(TEntotu& item, THeight which, double v) {
     if (which == THeight::Ground) {
         h = v - item.RoofZB;
     } else if (which == THeight::Eaves) {
-        h = v - item.Depth * std::tan(item.FaceTilt);
+        h = v - item.Depth * std::tan(item.FaceSlope);
     }
     item.RidgeHeight = Clamp(h, 0.001, 100.0);
     Refresh(item);

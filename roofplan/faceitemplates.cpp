@@ -17,8 +17,14 @@ void TFaceClearances::SetClearances(TPoint2 lo, TPoint2 hi, double faceWidth, do
     RidgeClearance = faceDepth - hi.y;
 }
 
-TFaceCache CacheOf(const TPanelFace& face) {
-    return {face.plate_offset, face.offset, face.xw, face.yw, face.slope, face.angle, face.z0};
+void TFaceCache::TakeFaceCache(const TPanelFace& face) {
+    FaceShift = face.plate_offset;
+    FaceOrigin = face.offset;
+    FaceWidth = face.xw;
+    FaceDepth = face.yw;
+    FaceSlope = face.slope;
+    FaceRotation = face.angle;
+    EavesZ = face.z0;
 }
 
 Tplate& Ensure(std::unique_ptr<Tplate>& plate) {

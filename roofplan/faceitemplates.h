@@ -39,13 +39,23 @@ struct TFaceClearances {
     void ClearClearances() { *this = TFaceClearances(); }
 };
 
-// An item's face cache in this order: the plane offset, the turned offset,
-// the largest x and y of the turned face, the tilt, the azimuth and the
-// eaves height. Each item ties its own fields in this order (std::tie), so
-// one assignment takes, copies or clears them all.
-using TFaceCache = std::tuple<TPoint2, TPoint2, double, double, double, double, double>;
-// The cache of the face; that of a default face is all zero, the cleared one.
-TFaceCache CacheOf(const TPanelFace& face);
+// An item's copy of the values of its face (its face cache), which its
+// plates and dimensions are derived from; the items take it from the face
+// when they are fitted to it, and copy it with themselves.
+struct TFaceCache {
+    TPoint2 FaceShift{0, 0};   // the face's plane offset
+    TPoint2 FaceOrigin{0, 0};  // the face's turned offset
+    double FaceWidth = 0.0;    // largest x of the turned face
+    double FaceDepth = 0.0;    // largest y of the turned face
+    double FaceSlope = 0.0;    // the face's tilt
+    double FaceRotation = 0.0; // the face's azimuth
+    double EavesZ = 0.0;       // lowest z of the turned face
+
+    // The face's values; those of a default face are all zero, the cleared
+    // cache.
+    void TakeFaceCache(const TPanelFace& face);
+    void ClearFaceCache() { *this = TFaceCache(); }
+};
 
 // The plate, created on first use.
 Tplate& Ensure(std::unique_ptr<Tplate>& plate);

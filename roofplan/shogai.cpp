@@ -45,7 +45,7 @@ void TShogai::Clear() {
     RoofNumber = -1;
     face_index = -1;
     Area = Tplate();
-    TiedFaceCache(*this) = FaceItem::CacheOf(TPanelFace{});
+    ClearFaceCache();
     ClearClearances();
     PlanPlate.reset();
     PlanePlate.reset();
@@ -67,7 +67,7 @@ void TShogai::CopyFrom(const TShogai& other) {
     RoofNumber = other.RoofNumber;
     face_index = other.face_index;
     Area.CopyFrom(other.Area);
-    TiedFaceCache(*this) = TiedFaceCache(other);
+    static_cast<FaceItem::TFaceCache&>(*this) = other;
     if (RoofNumber >= 0) {
         Recalculate();
     }
@@ -154,7 +154,7 @@ bool TShogai::PlaceFromPlate(const Tplate& plate, const TYanemen& face, bool inF
 }
 
 void TShogai::FitToFace(const TYanemen& face) {
-    TiedFaceCache(*this) = FaceItem::CacheOf(face.GetPanelFace());
+    TakeFaceCache(face.GetPanelFace());
     if (RoofNumber >= 0) {
         Recalculate();
     }

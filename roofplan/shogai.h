@@ -20,22 +20,14 @@
 class TDvkCanvas;
 class TYanemen;
 
-// Width, Depth and the clearances are derived by Recalculate.
-class TShogai : public TPlanItem, public FaceItem::TFaceClearances {
+// The face cache is taken by FitToFace; Width, Depth and the clearances are
+// derived by Recalculate.
+class TShogai : public TPlanItem, public FaceItem::TFaceCache, public FaceItem::TFaceClearances {
 public:
     int32_t RoofNumber = -1; // -1 not placed, 0 placed (on the first roof)
     // The polygon in the turned frame, clockwise; view and world points
     // hold the same x and y.
     Tplate Area;
-
-    // Face cache, from FitToFace.
-    TPoint2 FaceShift{0, 0};
-    TPoint2 FaceOrigin{0, 0};
-    double FaceWidth = 0.0;
-    double FaceDepth = 0.0;
-    double FaceSlope = 0.0;
-    double FaceRotation = 0.0;
-    double EavesZ = 0.0;
 
     // Built by BuildPlates: the area on the plan and in the turned frame at
     // roof height, and in the face's plane frame (the layout's obstacle).
@@ -77,10 +69,5 @@ public:
     void DrawDimensions(TDvkCanvas& canvas, bool show, bool faceView) const;
 
 private:
-    // The face cache, tied in the order of FaceItem::TFaceCache.
-    static auto TiedFaceCache(auto& item) {
-        return std::tie(item.FaceShift, item.FaceOrigin, item.FaceWidth, item.FaceDepth,
-                        item.FaceSlope, item.FaceRotation, item.EavesZ);
-    }
     void CopyFrom(const TShogai& other);
 };

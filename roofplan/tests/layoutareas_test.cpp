@@ -273,7 +273,7 @@ TEST_F(PlanObstacles, ViewsClonesAndRefitting) {
                            .data(),
                        2);
     plan_.RefitItemsToRoof();
-    EXPECT_NEAR(plan_.GetEntotu(0)->FaceTilt, 0.3, 1e-9);
+    EXPECT_NEAR(plan_.GetEntotu(0)->FaceSlope, 0.3, 1e-9);
     EXPECT_NEAR(plan_.GetDemado(0)->FaceSlope, 0.3, 1e-9);
     EXPECT_NEAR(plan_.GetShogai(0)->FaceSlope, 0.3, 1e-9);
 

@@ -128,7 +128,7 @@ void TFsz_Entotu_frm::PaintPreview(TDvkCanvas& canvas, int width, int height) {
     }
     const double f = 14.0 / s;
 
-    const double t = std::tan(c.FaceTilt);
+    const double t = std::tan(c.FaceSlope);
     const double x0 = fw + 1.0;
     const double front = x0 + c.EavesClearance;
     const double back = front + c.Depth;
