@@ -2,6 +2,7 @@
 
 #include "core/numformat.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/frameinputmouse.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/spinedit.h"
@@ -75,12 +76,6 @@ TdkSpinEdit* DegreeEdit(QWidget* parent, const char* name, double minimum, doubl
     return edit;
 }
 
-QLabel* FormLabel(QWidget* parent, const char* name, const std::string& text) {
-    auto* label = new QLabel(FarQ(text), parent);
-    label->setObjectName(name);
-    return label;
-}
-
 void Disc(TCanvas& canvas, const FarShading::TPixel& p, int radius, TColor color) {
     canvas.Pen.Color = color;
     canvas.Pen.Width = 1;
@@ -144,10 +139,10 @@ TFormFarShading::TFormFarShading(QWidget* owner, Tsun* sun, const Tsetubi* site,
     PBox_Legend = new TLegendBox(this, [this] { PaintLegend(); });
     PBox_Legend->setObjectName("PBox_Legend");
 
-    Lbl_Number = FormLabel(this, "Lbl_Number", "0");
-    Lbl_TotalNumber = FormLabel(this, "Lbl_TotalNumber", "0");
-    Lbl_XPos = FormLabel(this, "Lbl_XPos", "0.00");
-    Lbl_YPos = FormLabel(this, "Lbl_YPos", "0.00");
+    Lbl_Number = DialogControls::MakeLabel(this, "Lbl_Number", FarQ("0"));
+    Lbl_TotalNumber = DialogControls::MakeLabel(this, "Lbl_TotalNumber", FarQ("0"));
+    Lbl_XPos = DialogControls::MakeLabel(this, "Lbl_XPos", FarQ("0.00"));
+    Lbl_YPos = DialogControls::MakeLabel(this, "Lbl_YPos", FarQ("0.00"));
     for (QLabel* label : {Lbl_Number, Lbl_TotalNumber, Lbl_XPos, Lbl_YPos}) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -207,14 +202,15 @@ TFormFarShading::TFormFarShading(QWidget* owner, Tsun* sun, const Tsetubi* site,
     ActionMouseDelete = PopupMenu_Mouse->addAction(QString::fromUtf8("頂点の削除(&D)"));
     ActionMouseDelete->setObjectName("ActionMouseDelete");
 
-    auto* labelAzimuth = FormLabel(this, "Lbl_Azimuth", t.Common.Azimuth);
-    auto* labelElevation = FormLabel(this, "Lbl_Elevation", t.Common.Elevation);
-    auto* labelFrom = FormLabel(this, "Lbl_From", "から");
-    auto* labelTo = FormLabel(this, "Lbl_To", "まで");
-    auto* labelNumber = FormLabel(this, "Lbl_NumberCaption", "No.");
-    auto* labelTotal = FormLabel(this, "Lbl_TotalCaption", "/");
-    auto* labelX = FormLabel(this, "Lbl_XCaption", "Azimuth[°]");
-    auto* labelY = FormLabel(this, "Lbl_YCaption", "Elevation[°]");
+    auto* labelAzimuth = DialogControls::MakeLabel(this, "Lbl_Azimuth", FarQ(t.Common.Azimuth));
+    auto* labelElevation =
+        DialogControls::MakeLabel(this, "Lbl_Elevation", FarQ(t.Common.Elevation));
+    auto* labelFrom = DialogControls::MakeLabel(this, "Lbl_From", FarQ("から"));
+    auto* labelTo = DialogControls::MakeLabel(this, "Lbl_To", FarQ("まで"));
+    auto* labelNumber = DialogControls::MakeLabel(this, "Lbl_NumberCaption", FarQ("No."));
+    auto* labelTotal = DialogControls::MakeLabel(this, "Lbl_TotalCaption", FarQ("/"));
+    auto* labelX = DialogControls::MakeLabel(this, "Lbl_XCaption", FarQ("Azimuth[°]"));
+    auto* labelY = DialogControls::MakeLabel(this, "Lbl_YCaption", FarQ("Elevation[°]"));
 
     // The side column.
     const int side = kChartLeft + 720 + 20;

@@ -39,23 +39,6 @@ QString AnimationText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QRadioButton* AnimationRadio(QWidget* parent, const char* name, const char* text,
-                             const QRect& where) {
-    auto* radio = new QRadioButton(QString::fromUtf8(text), parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    radio->setGeometry(where);
-    return radio;
-}
-
-QPushButton* AnimationButton(QWidget* parent, const char* name, const char* text,
-                             const QRect& where) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(where);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The pattern cells: guide lines every 5 and 10 rows, a light red frame
 // inside an invalid cell, and an editor whose keys pass the form's filter.
 class TPatternGridDelegate : public QStyledItemDelegate {
@@ -132,11 +115,12 @@ TZuziAnimationForm::TZuziAnimationForm(QWidget* owner, Tkage& document)
     term_RG = new QGroupBox(QString::fromUtf8("期間指定"), this);
     term_RG->setObjectName(QStringLiteral("term_RG"));
     term_RG->setGeometry(8, 8, 250, 122);
-    Sel_season_RB = AnimationRadio(term_RG, "Sel_season_RB", "春分・夏至・秋分・冬至",
-                                   QRect(12, 22, 230, 22));
-    Sel_mntly_RB = AnimationRadio(term_RG, "Sel_mntly_RB", "各月(15日)", QRect(12, 46, 230, 22));
-    Sel_free_RB = AnimationRadio(term_RG, "Sel_free_RB", "任意設定", QRect(12, 70, 230, 22));
-    Sel_oneday_RB = AnimationRadio(term_RG, "Sel_oneday_RB", "", QRect(12, 94, 230, 22));
+    Sel_season_RB = DialogControls::MakeRadio(term_RG, "Sel_season_RB", "春分・夏至・秋分・冬至",
+                                              12, 22, 230, 22);
+    Sel_mntly_RB =
+        DialogControls::MakeRadio(term_RG, "Sel_mntly_RB", "各月(15日)", 12, 46, 230, 22);
+    Sel_free_RB = DialogControls::MakeRadio(term_RG, "Sel_free_RB", "任意設定", 12, 70, 230, 22);
+    Sel_oneday_RB = DialogControls::MakeRadio(term_RG, "Sel_oneday_RB", "", 12, 94, 230, 22);
     Sel_oneday_RB->setChecked(true);
 
     Time_Grp = new QGroupBox(QString::fromUtf8("開始・終了・間隔"), this);
@@ -164,16 +148,17 @@ TZuziAnimationForm::TZuziAnimationForm(QWidget* owner, Tkage& document)
     GroupBoxKiseki->setObjectName(QStringLiteral("GroupBoxKiseki"));
     GroupBoxKiseki->setGeometry(8, 258, 250, 74);
     RadioButtonZuzi =
-        AnimationRadio(GroupBoxKiseki, "RadioButtonZuzi", "影軌跡", QRect(12, 22, 230, 22));
-    RadioButtonHansha =
-        AnimationRadio(GroupBoxKiseki, "RadioButtonHansha", "反射光軌跡", QRect(12, 46, 230, 22));
+        DialogControls::MakeRadio(GroupBoxKiseki, "RadioButtonZuzi", "影軌跡", 12, 22, 230, 22);
+    RadioButtonHansha = DialogControls::MakeRadio(GroupBoxKiseki, "RadioButtonHansha", "反射光軌跡",
+                                                  12, 46, 230, 22);
     RadioButtonZuzi->setChecked(true);
 
-    OKBtn = AnimationButton(this, "OKBtn", "実行", QRect(8, 342, 120, 26));
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", "実行", 8, 342, 120, 26);
     OKBtn->setDefault(true);
     OKBtn->setAutoDefault(true);
-    CancelBtn = AnimationButton(this, "CancelBtn", "キャンセル", QRect(138, 342, 120, 26));
-    Save_btn = AnimationButton(this, "Save_btn", "設定を保存して閉じる", QRect(8, 376, 250, 26));
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", "キャンセル", 138, 342, 120, 26);
+    Save_btn =
+        DialogControls::MakeButton(this, "Save_btn", "設定を保存して閉じる", 8, 376, 250, 26);
     Save_btn->setProperty("Tag", 3);
 
     Pattern_pnl = new QWidget(this);
@@ -202,9 +187,10 @@ TZuziAnimationForm::TZuziAnimationForm(QWidget* owner, Tkage& document)
     };
     StringGrid1->installEventFilter(this);
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    Button1 = AnimationButton(Pattern_pnl, "Button1", "削除", QRect(0, 364, 100, 26));
-    Button2 = AnimationButton(Pattern_pnl, "Button2", "整列", QRect(108, 364, 100, 26));
-    Button3 = AnimationButton(Pattern_pnl, "Button3", "時間帯自動設定", QRect(216, 364, 140, 26));
+    Button1 = DialogControls::MakeButton(Pattern_pnl, "Button1", "削除", 0, 364, 100, 26);
+    Button2 = DialogControls::MakeButton(Pattern_pnl, "Button2", "整列", 108, 364, 100, 26);
+    Button3 =
+        DialogControls::MakeButton(Pattern_pnl, "Button3", "時間帯自動設定", 216, 364, 140, 26);
     Pattern_pnl->hide();
 
     PopupMenu = new QMenu(this);

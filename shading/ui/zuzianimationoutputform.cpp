@@ -1,5 +1,6 @@
 #include "shading/ui/zuzianimationoutputform.h"
 
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -51,18 +52,9 @@ QString OutputText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A label of the information panel's two columns.
 QLabel* OutputLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(x, y, 160, 20);
-    return label;
-}
-
-QPushButton* OutputButton(QWidget* parent, const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
+    return DialogControls::MakeLabel(parent, name, QString::fromUtf8(text), x, y, 160);
 }
 
 constexpr int kGridColumnWidth = 80;
@@ -86,10 +78,10 @@ TZuziAnimationOutputForm::TZuziAnimationOutputForm(QWidget* owner, IZuziAnimatio
     top->addWidget(PageControl1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButtonPrint = OutputButton(this, "ButtonPrint", "軌跡印刷");
-    ButtonCsv = OutputButton(this, "ButtonCsv", "CSVファイルに保存");
-    ButtonLegend = OutputButton(this, "ButtonLegend", "凡例");
-    ButtonCancel = OutputButton(this, "ButtonCancel", "キャンセル");
+    ButtonPrint = DialogControls::MakeButton(this, "ButtonPrint", "軌跡印刷");
+    ButtonCsv = DialogControls::MakeButton(this, "ButtonCsv", "CSVファイルに保存");
+    ButtonLegend = DialogControls::MakeButton(this, "ButtonLegend", "凡例");
+    ButtonCancel = DialogControls::MakeButton(this, "ButtonCancel", "キャンセル");
     for (QPushButton* b : {ButtonPrint, ButtonCsv, ButtonLegend, ButtonCancel}) {
         b->setMinimumSize(110, 26);
         buttons->addWidget(b);
@@ -106,7 +98,7 @@ TZuziAnimationOutputForm::TZuziAnimationOutputForm(QWidget* owner, IZuziAnimatio
     left->setContentsMargins(0, 0, 0, 0);
     ImageCapture = new TLocusPictureBox(PanelLeft);
     left->addWidget(ImageCapture, 0, 0);
-    ButtonOpenGrid = OutputButton(PanelLeft, "ButtonOpenGrid", "<<");
+    ButtonOpenGrid = DialogControls::MakeButton(PanelLeft, "ButtonOpenGrid", "<<");
     ButtonOpenGrid->setFixedSize(32, 24);
     left->addWidget(ButtonOpenGrid, 0, 0, Qt::AlignTop | Qt::AlignRight);
     ButtonOpenGrid->hide();
@@ -128,7 +120,7 @@ TZuziAnimationOutputForm::TZuziAnimationOutputForm(QWidget* owner, IZuziAnimatio
     LabelIntervalLabel =
         OutputLabel(PanelInformation, "LabelIntervalLabel", "検証間隔(分)", 4, 76);
     LabelInterval = OutputLabel(PanelInformation, "LabelInterval", "", 130, 76);
-    ButtonCloseGrid = OutputButton(PanelInformation, "ButtonCloseGrid", ">>");
+    ButtonCloseGrid = DialogControls::MakeButton(PanelInformation, "ButtonCloseGrid", ">>");
     ButtonCloseGrid->setGeometry(300, 4, 32, 24);
     right->addWidget(PanelInformation);
 

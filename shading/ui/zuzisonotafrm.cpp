@@ -23,9 +23,8 @@ QString Q(const std::string& text) {
 }
 
 QLineEdit* SonotaEdit(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, w, 21);
+    QLineEdit* edit =
+        DialogControls::MakeEdit(parent, name, x, y, w, 0, DialogControls::kLowEditHeight);
     SetEditRightAligned(edit);
     return edit;
 }
