@@ -3,6 +3,7 @@
 #include "cadview/viewsettingrules.h"
 #include "core/inputcheck.h"
 #include "core/message.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
@@ -27,14 +28,6 @@ namespace {
 
 const auto& SitenTexts() {
     return Translation::TransString().GetVesmiraIni()->Zuzi_Siten_frm;
-}
-
-QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption, int x, int y,
-                    int width) {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(x, y, width, 20);
-    return box;
 }
 
 TLabeledEdit* NewRadiusEdit(QWidget* parent, const char* name, const char* caption, int y) {
@@ -68,8 +61,10 @@ TViewSetting_frm::TViewSetting_frm(QWidget* owner, Twatt& watt, TIV& iv, Tkage& 
     GroupBoxDisplay = new QGroupBox(QString::fromUtf8("表示"), this);
     GroupBoxDisplay->setObjectName(QStringLiteral("GroupBoxDisplay"));
     GroupBoxDisplay->setGeometry(8, 8, 268, 100);
-    Panel_line_chk = NewCheck(GroupBoxDisplay, "Panel_line_chk", "太陽電池モジュール表示", 12, 20, 240);
-    Sikiti_line_chk = NewCheck(GroupBoxDisplay, "Sikiti_line_chk", "敷地座標表示", 12, 44, 240);
+    Panel_line_chk = DialogControls::MakeCheckBox(GroupBoxDisplay, "Panel_line_chk",
+                                                  "太陽電池モジュール表示", 12, 20, 240);
+    Sikiti_line_chk = DialogControls::MakeCheckBox(GroupBoxDisplay, "Sikiti_line_chk",
+                                                   "敷地座標表示", 12, 44, 240);
     mdl_col_CB = new QComboBox(GroupBoxDisplay);
     mdl_col_CB->setObjectName(QStringLiteral("mdl_col_CB"));
     mdl_col_CB->setGeometry(12, 68, 180, 22);
@@ -77,15 +72,18 @@ TViewSetting_frm::TViewSetting_frm(QWidget* owner, Twatt& watt, TIV& iv, Tkage& 
     GroupBoxSun = new QGroupBox(QString::fromUtf8("太陽"), this);
     GroupBoxSun->setObjectName(QStringLiteral("GroupBoxSun"));
     GroupBoxSun->setGeometry(8, 114, 268, 100);
-    Disp_Sun_chk = NewCheck(GroupBoxSun, "Disp_Sun_chk", "太陽を表示する", 12, 20, 240);
+    Disp_Sun_chk =
+        DialogControls::MakeCheckBox(GroupBoxSun, "Disp_Sun_chk", "太陽を表示する", 12, 20, 240);
     Sky_r_edt = NewRadiusEdit(GroupBoxSun, "Sky_r_edt", "太陽軌道の半径", 44);
     Sun_r_edt = NewRadiusEdit(GroupBoxSun, "Sun_r_edt", "太陽の半径", 70);
 
     GroupBoxCalculation = new QGroupBox(QString::fromUtf8("計算中の表示"), this);
     GroupBoxCalculation->setObjectName(QStringLiteral("GroupBoxCalculation"));
     GroupBoxCalculation->setGeometry(8, 220, 268, 72);
-    Watt_anime_CB = NewCheck(GroupBoxCalculation, "Watt_anime_CB", "アニメーション表示", 12, 20, 240);
-    Watt_IV_CB = NewCheck(GroupBoxCalculation, "Watt_IV_CB", "I-Vカーブ表示", 12, 44, 240);
+    Watt_anime_CB = DialogControls::MakeCheckBox(GroupBoxCalculation, "Watt_anime_CB",
+                                                 "アニメーション表示", 12, 20, 240);
+    Watt_IV_CB = DialogControls::MakeCheckBox(GroupBoxCalculation, "Watt_IV_CB", "I-Vカーブ表示",
+                                              12, 44, 240);
 
     RadioGroup_PlaceTime = new TRadioGroup(this);
     RadioGroup_PlaceTime->setObjectName(QStringLiteral("RadioGroup_PlaceTime"));
@@ -107,10 +105,10 @@ TViewSetting_frm::TViewSetting_frm(QWidget* owner, Twatt& watt, TIV& iv, Tkage& 
     auto* overlay = new QGroupBox(QString::fromUtf8("オーバーレイ"), this);
     overlay->setObjectName(QStringLiteral("GroupBoxOverlay"));
     overlay->setGeometry(284, 148, 300, 72);
-    CheckBoxUseOverlayForm =
-        NewCheck(overlay, "CheckBoxUseOverlayForm", "オーバーレイ使用(推奨)", 12, 20, 270);
-    CheckBoxVisibleButtaiFocus =
-        NewCheck(overlay, "CheckBoxVisibleButtaiFocus", "物体フォーカス", 28, 44, 254);
+    CheckBoxUseOverlayForm = DialogControls::MakeCheckBox(overlay, "CheckBoxUseOverlayForm",
+                                                          "オーバーレイ使用(推奨)", 12, 20, 270);
+    CheckBoxVisibleButtaiFocus = DialogControls::MakeCheckBox(overlay, "CheckBoxVisibleButtaiFocus",
+                                                              "物体フォーカス", 28, 44, 254);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
