@@ -2,17 +2,18 @@
 
 #include "core/excel.h"
 #include "core/folders.h"
-#include "core/progress.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/progress.h"
 #include "core/ui/calabortfrm.h"
-#include "localisation/ui/stdcontrols.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
 #include "platform/locale.h"
 #include "reports/powerchohyo.h"
@@ -73,14 +74,8 @@ std::string ChohyoShapeText(int32_t shape) {
     }
 }
 
-QLabel* ChohyoLabel(QWidget* parent, const char* name, const char* text = "") {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    return label;
-}
-
 QLabel* ChohyoValueLabel(QWidget* parent, const char* name) {
-    QLabel* label = ChohyoLabel(parent, name);
+    QLabel* label = DialogControls::MakeLabel(parent, name, QString());
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(70);
@@ -92,12 +87,6 @@ QFrame* ChohyoFrame(QWidget* parent, const char* name, QFrame::Shape shape) {
     frame->setObjectName(QString::fromUtf8(name));
     frame->setFrameShape(shape);
     return frame;
-}
-
-QPushButton* ChohyoButton(QWidget* parent, const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    return button;
 }
 
 } // namespace
@@ -119,11 +108,11 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     auto* layout = new QVBoxLayout(this);
     Panel_Data = ChohyoFrame(this, "Panel_Data", QFrame::StyledPanel);
     auto* data = new QGridLayout(Panel_Data);
-    Chohyo_Type_stxt = ChohyoLabel(Panel_Data, "Chohyo_Type_stxt");
+    Chohyo_Type_stxt = DialogControls::MakeLabel(Panel_Data, "Chohyo_Type_stxt", QString());
     QFont titleFont = Chohyo_Type_stxt->font();
     titleFont.setBold(true);
     Chohyo_Type_stxt->setFont(titleFont);
-    Day_type_stxt = ChohyoLabel(Panel_Data, "Day_type_stxt");
+    Day_type_stxt = DialogControls::MakeLabel(Panel_Data, "Day_type_stxt", QString());
     auto* heading = new QHBoxLayout;
     heading->addWidget(Chohyo_Type_stxt);
     heading->addSpacing(12);
@@ -132,12 +121,12 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     data->addLayout(heading, 0, 0, 1, 4);
 
     auto* site = new QVBoxLayout;
-    Chohyo_tiiki_stxt = ChohyoLabel(Panel_Data, "Chohyo_tiiki_stxt");
-    Chohyo_titen_stxt = ChohyoLabel(Panel_Data, "Chohyo_titen_stxt");
-    Chohyo_data_stxt = ChohyoLabel(Panel_Data, "Chohyo_data_stxt");
-    Chohyo_rendo_stxt = ChohyoLabel(Panel_Data, "Chohyo_rendo_stxt");
-    Chohyo_ondo_stxt = ChohyoLabel(Panel_Data, "Chohyo_ondo_stxt");
-    Chohyo_haswd_stxt = ChohyoLabel(Panel_Data, "Chohyo_haswd_stxt");
+    Chohyo_tiiki_stxt = DialogControls::MakeLabel(Panel_Data, "Chohyo_tiiki_stxt", QString());
+    Chohyo_titen_stxt = DialogControls::MakeLabel(Panel_Data, "Chohyo_titen_stxt", QString());
+    Chohyo_data_stxt = DialogControls::MakeLabel(Panel_Data, "Chohyo_data_stxt", QString());
+    Chohyo_rendo_stxt = DialogControls::MakeLabel(Panel_Data, "Chohyo_rendo_stxt", QString());
+    Chohyo_ondo_stxt = DialogControls::MakeLabel(Panel_Data, "Chohyo_ondo_stxt", QString());
+    Chohyo_haswd_stxt = DialogControls::MakeLabel(Panel_Data, "Chohyo_haswd_stxt", QString());
     for (QLabel* label : {Chohyo_tiiki_stxt, Chohyo_titen_stxt, Chohyo_data_stxt, Chohyo_rendo_stxt,
                           Chohyo_ondo_stxt, Chohyo_haswd_stxt}) {
         site->addWidget(label);
@@ -145,22 +134,23 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     site->addStretch(1);
     data->addLayout(site, 1, 0);
     // Never shown: the weather-data text of a HASP file, translated with the form.
-    LabelHaspData = ChohyoLabel(Panel_Data, "LabelHaspData", "[HASP形式データ使用]");
+    LabelHaspData = DialogControls::MakeLabel(Panel_Data, "LabelHaspData", "[HASP形式データ使用]");
     LabelHaspData->hide();
 
     BevelInfo = ChohyoFrame(Panel_Data, "BevelInfo", QFrame::Box);
     BevelInfo->setFrameShadow(QFrame::Sunken);
     auto* info = new QGridLayout(BevelInfo);
-    LabelSelectedInvTitle = ChohyoLabel(BevelInfo, "LabelSelectedInvTitle", "表示データ");
+    LabelSelectedInvTitle =
+        DialogControls::MakeLabel(BevelInfo, "LabelSelectedInvTitle", "表示データ");
     LabelSelectedInv = ChohyoValueLabel(BevelInfo, "LabelSelectedInv");
-    Chohyo_yoryo_lbl = ChohyoLabel(BevelInfo, "Chohyo_yoryo_lbl");
+    Chohyo_yoryo_lbl = DialogControls::MakeLabel(BevelInfo, "Chohyo_yoryo_lbl", QString());
     LabelChohyo_yoryo = ChohyoValueLabel(BevelInfo, "LabelChohyo_yoryo");
-    QLabel* invCount = ChohyoLabel(BevelInfo, "Chohyo_inv_su_lbl", "インバータ台数");
+    QLabel* invCount = DialogControls::MakeLabel(BevelInfo, "Chohyo_inv_su_lbl", "インバータ台数");
     LabelChohyo_inv_su = ChohyoValueLabel(BevelInfo, "LabelChohyo_inv_su");
-    QLabel* paraSeri = ChohyoLabel(BevelInfo, "Chohyo_para_lbl", "並列数×直列数");
+    QLabel* paraSeri = DialogControls::MakeLabel(BevelInfo, "Chohyo_para_lbl", "並列数×直列数");
     LabelChohyo_para = ChohyoValueLabel(BevelInfo, "LabelChohyo_para");
     LabelChohyo_siri = ChohyoValueLabel(BevelInfo, "LabelChohyo_siri");
-    Chohyo_inv_lbl = ChohyoLabel(BevelInfo, "Chohyo_inv_lbl", "インバータ効率");
+    Chohyo_inv_lbl = DialogControls::MakeLabel(BevelInfo, "Chohyo_inv_lbl", "インバータ効率");
     LabelInvEfficiency = ChohyoValueLabel(BevelInfo, "LabelInvEfficiency");
     info->addWidget(LabelSelectedInvTitle, 0, 0);
     info->addWidget(LabelSelectedInv, 0, 1, 1, 3);
@@ -170,7 +160,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
     info->addWidget(LabelChohyo_inv_su, 2, 1, 1, 3);
     info->addWidget(paraSeri, 3, 0);
     info->addWidget(LabelChohyo_para, 3, 1);
-    info->addWidget(ChohyoLabel(BevelInfo, "Chohyo_x_lbl", "×"), 3, 2);
+    info->addWidget(DialogControls::MakeLabel(BevelInfo, "Chohyo_x_lbl", "×"), 3, 2);
     info->addWidget(LabelChohyo_siri, 3, 3);
     info->addWidget(Chohyo_inv_lbl, 4, 0);
     info->addWidget(LabelInvEfficiency, 4, 1, 1, 3);
@@ -178,7 +168,7 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
 
     PanelCorrection = ChohyoFrame(Panel_Data, "PanelCorrection", QFrame::StyledPanel);
     auto* correction = new QGridLayout(PanelCorrection);
-    LabelCorrection = ChohyoLabel(PanelCorrection, "LabelCorrection");
+    LabelCorrection = DialogControls::MakeLabel(PanelCorrection, "LabelCorrection", QString());
     correction->addWidget(LabelCorrection, 0, 0, 1, 2);
     const char* const captions[5][2] = {{"LabelAnnualIrrVar", "LabelAnnualIrrVarPara"},
                                         {"LabelOtherInclinedIrr", "LabelOtherInclinedIrrPara"},
@@ -186,8 +176,9 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
                                         {"LabelOtherDc", "LabelOtherDcPara"},
                                         {"LabelOtherAc", "LabelOtherAcPara"}};
     for (int k = 0; k < 5; ++k) {
-        CorrectionCaptions[k] = ChohyoLabel(PanelCorrection, captions[k][0]);
-        CorrectionValues[k] = ChohyoLabel(PanelCorrection, captions[k][1]);
+        CorrectionCaptions[k] =
+            DialogControls::MakeLabel(PanelCorrection, captions[k][0], QString());
+        CorrectionValues[k] = DialogControls::MakeLabel(PanelCorrection, captions[k][1], QString());
         CorrectionValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         correction->addWidget(CorrectionCaptions[k], k + 1, 0);
         correction->addWidget(CorrectionValues[k], k + 1, 1);
@@ -196,8 +187,9 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
 
     PanelOutputControl = ChohyoFrame(Panel_Data, "PanelOutputControl", QFrame::StyledPanel);
     auto* control = new QGridLayout(PanelOutputControl);
-    LabelIsValid = ChohyoLabel(PanelOutputControl, "LabelIsValid");
-    LabelTargetCapacity = ChohyoLabel(PanelOutputControl, "LabelTargetCapacity", "制御容量");
+    LabelIsValid = DialogControls::MakeLabel(PanelOutputControl, "LabelIsValid", QString());
+    LabelTargetCapacity =
+        DialogControls::MakeLabel(PanelOutputControl, "LabelTargetCapacity", "制御容量");
     LabelOutputPowerControlCapacity =
         ChohyoValueLabel(PanelOutputControl, "LabelOutputPowerControlCapacity");
     control->addWidget(LabelIsValid, 0, 0, 1, 2);
@@ -251,13 +243,19 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
             SGrid_rowdata->horizontalScrollBar(), &QScrollBar::setValue);
 
     auto* buttons = new QHBoxLayout;
-    Chohyo_settei_Btn = ChohyoButton(this, "Chohyo_settei_Btn", "Setting");
-    ButtonPeriodChoice = ChohyoButton(this, "ButtonPeriodChoice", "期間選択");
-    btn_csv = ChohyoButton(this, "btn_csv", "CSV Save");
-    btn_csv1hour = ChohyoButton(this, "btn_csv1hour", "CSV保存(1時間値)");
-    btn_csv_raw = ChohyoButton(this, "btn_csv_raw", "CSV保存(瞬時値)");
-    btn_print = ChohyoButton(this, "btn_print", "Print");
-    btn_ok = ChohyoButton(this, "btn_ok", "OK");
+    Chohyo_settei_Btn = DialogControls::MakeButton(this, "Chohyo_settei_Btn", "Setting",
+                                                   DialogControls::TEnter::Focused);
+    ButtonPeriodChoice = DialogControls::MakeButton(this, "ButtonPeriodChoice", "期間選択",
+                                                    DialogControls::TEnter::Focused);
+    btn_csv =
+        DialogControls::MakeButton(this, "btn_csv", "CSV Save", DialogControls::TEnter::Focused);
+    btn_csv1hour = DialogControls::MakeButton(this, "btn_csv1hour",
+                                              "CSV保存(1時間値, DialogControls::TEnter::Focused)");
+    btn_csv_raw = DialogControls::MakeButton(this, "btn_csv_raw",
+                                             "CSV保存(瞬時値, DialogControls::TEnter::Focused)");
+    btn_print =
+        DialogControls::MakeButton(this, "btn_print", "Print", DialogControls::TEnter::Focused);
+    btn_ok = DialogControls::MakeButton(this, "btn_ok", "OK", DialogControls::TEnter::Focused);
     btn_ok->setDefault(true);
     for (QPushButton* b :
          {Chohyo_settei_Btn, ButtonPeriodChoice, btn_csv, btn_csv1hour, btn_csv_raw, btn_print}) {
