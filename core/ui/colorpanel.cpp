@@ -46,14 +46,34 @@ void TColorPanel::SetTakesKeys(bool takes) {
 }
 
 void TColorPanel::keyPressEvent(QKeyEvent* event) {
-    if (takesKeys_ && event->key() == Qt::Key_Space) {
+    if (!takesKeys_) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    // The arrows step through the tab order, up and left back, down and right
+    // on (left and right mirrored right to left).
+    const bool reverse = (parentWidget() ? parentWidget() : this)->layoutDirection() ==
+                         Qt::RightToLeft;
+    switch (event->key()) {
+    case Qt::Key_Space:
         if (!event->isAutoRepeat()) {
             spaceDown_ = true;
         }
         event->accept();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        focusNextPrevChild((event->key() == Qt::Key_Right) != reverse);
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
     }
-    QFrame::keyPressEvent(event);
 }
 
 void TColorPanel::keyReleaseEvent(QKeyEvent* event) {

@@ -27,9 +27,10 @@ public:
     // Reported on a left click while enabled, and on Space when the panel
     // takes keys.
     std::function<void()> OnClick;
-    // Whether the panel is a stop of its window's tab order, as a push button
-    // is: it then takes the focus (shown by the style's focus frame) and Space
-    // reports a click when released; arrows and the other keys go on to the
+    // Whether the panel is a stop of its window's tab order and takes keys as
+    // a push button does: it then takes the focus (shown by the style's focus
+    // frame), Space reports a click when released, the arrows move the focus
+    // back (up, left) and on (down, right); the other keys go on to the
     // window. Panels take no keys unless asked to.
     void SetTakesKeys(bool takes);
 
