@@ -119,14 +119,15 @@ void TLayoutSettingsDialog::TakeAlignment() {
 }
 
 void TLayoutSettingsDialog::ApplyChoice() {
-    // Without a database the lists are empty: their texts would take the
-    // set's module away.
-    if (pv_db_) {
+    if (!pv_db_ && !layWithoutDatabase_) {
+        return;
+    }
+    // Lists that show no maker (no database, or one without the set's
+    // module) would take the set's module away with their empty texts.
+    if (pv_db_ && Panel_Maker_cmb->currentIndex() >= 0) {
         choice_->Maker = param_.maker = choice_->ShownMaker();
         choice_->Model = param_.kata = choice_->ShownModel();
         choice_->FindShownSides(mdl_long_, mdl_short_);
-    } else if (!layWithoutDatabase_) {
-        return;
     }
     LayModule();
 }

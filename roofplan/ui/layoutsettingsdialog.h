@@ -89,8 +89,8 @@ protected:
     // The alignment groups from the copy; the copy from them (OK).
     virtual void ShowAlignment();
     virtual void TakeAlignment();
-    // With a database, the lists' maker and model become the copy's and the
-    // module's sides are looked up; then the module is laid.
+    // Where the lists show a maker, their maker and model become the copy's
+    // and the module's sides are looked up; then the module is laid.
     void ApplyChoice();
     // The copy's module extents from its two sides by the direction, shown.
     void LayModule();

@@ -1,4 +1,5 @@
 #include "roofplan/ui/fszmoduleautosetfrm.h"
+#include "roofplan/ui/fszpanelautosetfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
 
 #include "core/command.h"
@@ -170,6 +171,32 @@ TEST_F(LayoutDialogs, TheMainWindowsModuleSettingsKeepTheModuleWhenItIsTurned) {
     EXPECT_EQ(dialog.Param().mdl_hoko, 0);
     EXPECT_DOUBLE_EQ(dialog.Param().mdl_xw, 0.99);
     EXPECT_DOUBLE_EQ(dialog.Param().mdl_yw, 1.65);
+}
+
+// A set whose module the database does not hold (a project from another
+// machine): the lists show no module, and turning it keeps the set's module
+// and swaps its sides, in the module and in the rack settings.
+TEST_F(LayoutDialogs, AModuleTheDatabaseLacksIsKeptWhenItIsTurned) {
+    const Tpv database = FszTest::Database();
+    const Tmdl_set_param standard;
+    Tmdl_set_param elsewhere = LaidParams();
+    elsewhere.maker = "Other Solar";
+    elsewhere.kata = "OS-1";
+    TFsz_Module_autoset_frm modules(nullptr, false, &standard, &database, elsewhere);
+    TFsz_Panel_autoset_frm racks(nullptr, elsewhere, &database, nullptr, 3, &standard, 1);
+    for (TLayoutSettingsDialog* dialog : {static_cast<TLayoutSettingsDialog*>(&modules),
+                                          static_cast<TLayoutSettingsDialog*>(&racks)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        ShowActive(*dialog);
+        EXPECT_EQ(dialog->Panel_Maker_cmb->currentIndex(), -1);
+        dialog->mdl_hoko_RB->Button(1)->click();
+        dialog->OK_Button->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->Param().maker, "Other Solar");
+        EXPECT_EQ(dialog->Param().kata, "OS-1");
+        EXPECT_DOUBLE_EQ(dialog->Param().mdl_xw, 0.99);
+        EXPECT_DOUBLE_EQ(dialog->Param().mdl_yw, 1.65);
+    }
 }
 
 // A house whose plan has a gable roof and a layout module that fits it.
