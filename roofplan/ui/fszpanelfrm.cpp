@@ -74,8 +74,7 @@ TFsz_Panel_frm::TFsz_Panel_frm(QWidget* owner, const Tpv* moduleDb, bool metreIn
         choice_->FillModels();
     } else {
         // A module the database does not hold keeps its texts and size.
-        Panel_Maker_cmb->addItem(QString::fromStdString(choice_->Maker));
-        Panel_Kata_cmb->addItem(QString::fromStdString(choice_->Model));
+        choice_->ShowOnly();
         Panel_Maker_cmb->setEnabled(false);
         Panel_Kata_cmb->setEnabled(false);
     }

@@ -187,6 +187,15 @@ void TModuleChoice::FillModels() {
     filling_ = false;
 }
 
+void TModuleChoice::ShowOnly() {
+    filling_ = true;
+    for (auto [list, text] : {std::pair{lists_.Makers, &Maker}, std::pair{lists_.Models, &Model}}) {
+        list->clear();
+        list->addItem(QString::fromStdString(*text));
+    }
+    filling_ = false;
+}
+
 std::string TModuleChoice::ShownMaker() const {
     return lists_.Makers->currentText().toStdString();
 }

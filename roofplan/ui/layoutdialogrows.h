@@ -95,6 +95,9 @@ public:
     void FillMakers();
     // The valid models of Maker, then Model selected.
     void FillModels();
+    // Maker and Model alone in the lists, selected (a module the database
+    // lacks); nothing is passed on.
+    void ShowOnly();
     // The texts the lists show.
     std::string ShownMaker() const;
     std::string ShownModel() const;

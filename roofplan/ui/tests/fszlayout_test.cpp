@@ -316,6 +316,26 @@ struct TArrayFixture : TPlacementFixture {
     TYanemen* face = nullptr;
 };
 
+// An array of a module the database lacks keeps its maker, model and size:
+// the lists show them, disabled, and OK writes them back unchanged.
+TEST_F(LayoutDialogs, AnArrayOfAModuleTheDatabaseLacksKeepsItsModule) {
+    TArrayFixture f;
+    ASSERT_NE(f.array, nullptr);
+    f.array->maker = "Other Solar";
+    f.array->kata = "OS-1";
+    const double across = f.array->mdl_xw;
+    TFsz_Panel_frm dialog(nullptr, &f.database, true, 0.91, *f.face, f.array, &f.editor.Plan());
+    ASSERT_TRUE(dialog.IsUsable());
+    ShowActive(dialog);
+    EXPECT_EQ(dialog.Panel_Maker_cmb->currentText().toStdString(), "Other Solar");
+    EXPECT_EQ(dialog.Panel_Kata_cmb->currentText().toStdString(), "OS-1");
+    EXPECT_FALSE(dialog.Panel_Kata_cmb->isEnabled());
+    dialog.OK_Button->click();
+    EXPECT_EQ(f.editor.Plan().GetPanel(0)->maker, "Other Solar");
+    EXPECT_EQ(f.editor.Plan().GetPanel(0)->kata, "OS-1");
+    EXPECT_DOUBLE_EQ(f.editor.Plan().GetPanel(0)->mdl_xw, across);
+}
+
 TEST_F(LayoutDialogs, ArrayDistancesMoveTheArrayWithinTheFace) {
     TArrayFixture f;
     ASSERT_NE(f.array, nullptr);
