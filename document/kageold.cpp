@@ -89,6 +89,9 @@ int32_t FixedLength(int16_t tag) {
     }
 }
 
+// The smallest record 276: its int16 tag and length and the int16 index.
+constexpr int64_t kOldPanelRecordMin = 6;
+
 // An int16 count of records of at least one byte that fits what is left.
 int32_t ReadCount(HBINFILE file) {
     const int32_t count = BinReadShort(file);
@@ -180,6 +183,7 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
     };
 
     BinSeek(file, 0, BIN_BEGIN);
+    const int32_t fileSize = BinSize(file);
     while (BinRemaining(file) >= 4) {
         const int32_t start = BinTell(file);
         const int16_t tag = BinReadShort(file);
@@ -189,7 +193,7 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
         }
         const int32_t length = SectionLength16(tag, stored);
         const int64_t next = int64_t{start} + 4 + length;
-        if (length < 0 || next > BinSize(file)) {
+        if (length < 0 || next > fileSize) {
             sound = false;
             break;
         }
@@ -306,8 +310,11 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
                 break;
             }
             case kOldPanelCount: {
-                const int32_t count = ReadCount(file);
-                ok = count >= 0;
+                // The arrays come in the later records 276, each at least its
+                // record head and index: the count is held against the rest
+                // of the file, not against this record, which holds only it.
+                const int32_t count = BinReadShort(file);
+                ok = count >= 0 && int64_t{count} * kOldPanelRecordMin <= fileSize - next;
                 announced.clear();
                 for (int32_t i = 0; ok && i < count; ++i) {
                     announced.push_back(std::make_unique<Tpanel>());

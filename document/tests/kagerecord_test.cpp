@@ -864,6 +864,75 @@ TEST_F(DocumentSection, OldHouseAttachmentsAreNotedAndACutHouseListIsDamage) {
     EXPECT_EQ(cut.GetCadManager().Houses.size(), 1u);
 }
 
+// The arrays of a file below version 5: record 261 holds a count and the
+// records; record 275 announces a count of arrays and each 276 names one of
+// them by its index, from 0 to one below the count. An index at the count
+// names no array: the record is damage and is passed over. The announced
+// count is held against the rest of the file, where its records come.
+TEST_F(DocumentSection, OldArraysByTheirAnnouncedIndices) {
+    // The old head: width, depth, x, y, two unused floats, tilt; then the end tag.
+    auto array = [](float x) {
+        return F32(4.25f) + F32(2.75f) + F32(x) + F32(x + 0.5f) + F32(99) + F32(98) + F32(0.25f) +
+               Le16(1);
+    };
+    auto record = [](int16_t tag, const std::string& payload) {
+        return Le16(tag) + Le16(static_cast<int16_t>(payload.size())) + payload;
+    };
+    const std::string header = Le16(0) + Le16(2) + Le16(4);
+    const std::string end = Le16(1) + Le16(0);
+    const std::string sound = header + record(261, Le16(1) + array(1.0f)) + record(275, Le16(2)) +
+                              record(276, Le16(1) + array(5.0f)) +
+                              record(276, Le16(0) + array(3.0f)) + end;
+    struct TCase {
+        const char* what;
+        std::string file;
+        bool sound;
+        std::vector<double> xs;
+    };
+    const TCase cases[] = {
+        {"indices 1 and 0 of two", sound, true, {1.0, 5.0, 3.0}},
+        {"index 2 of two",
+         header + record(275, Le16(2)) + record(276, Le16(2) + array(7.0f)) +
+             record(276, Le16(1) + array(5.0f)) + end,
+         false,
+         {5.0}},
+        {"index 1 twice",
+         header + record(275, Le16(2)) + record(276, Le16(1) + array(5.0f)) +
+             record(276, Le16(1) + array(7.0f)) + end,
+         false,
+         {5.0}},
+        {"index -1",
+         header + record(275, Le16(1)) + record(276, Le16(-1) + array(7.0f)) + end,
+         false,
+         {}},
+        // The count against the rest of the file (40 bytes here), 6 bytes an array.
+        {"six announced, one given",
+         header + record(275, Le16(6)) + record(276, Le16(0) + array(5.0f)) + end,
+         true,
+         {5.0}},
+        {"seven announced",
+         header + record(275, Le16(7)) + record(276, Le16(0) + array(5.0f)) + end,
+         false,
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Path("old_arrays.vsm");
+        Put(path, c.file);
+        Tkage doc;
+        EXPECT_EQ(ReadInto(path, doc), c.sound);
+        const auto& panels = doc.GetCadManager().Panels;
+        ASSERT_EQ(panels.size(), c.xs.size());
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_EQ(panels[i]->Position.x, c.xs[i]) << i;
+            EXPECT_EQ(panels[i]->Position.y, c.xs[i] + 0.5) << i;
+            EXPECT_EQ(panels[i]->ArrayWidth, 4.25) << i;
+            EXPECT_EQ(panels[i]->ArrayDepth, 2.75) << i;
+            EXPECT_EQ(panels[i]->Tilt, 0.25) << i;
+        }
+    }
+}
+
 TEST_F(DocumentSection, FilesWithoutAHeaderAreRefused) {
     const std::string path = Path("nothing.vsm");
     Put(path, Le16(5) + Le16(2) + Le16(0));
