@@ -742,6 +742,172 @@ TEST_F(DocumentSection, VersionSelectsTheObjectReaders) {
     EXPECT_EQ(back.GetCadManager().Towers[0]->Height, 4.0);
 }
 
+// The records of version 8 and earlier whose reader changes at 9, as those
+// writers laid them out, each field a value of its own.
+std::string OldSiteRecord() {
+    // the outline: an int16 count, float pairs (whole metres), an int16; then the azimuth
+    return Le16(3) + F32(3) + F32(2) + F32(17) + F32(5) + F32(11) + F32(23) + Le16(7) + F64(-21.5);
+}
+std::string OldPolyhedronList() {
+    return Le32(1) + Le16(2) + F32(4.5f) + F32(-6.5f) + F32(7.25f) + F32(1.75f) + F32(2.5f) +
+           Le16(3) + Le16(PTN_6) + Le16(0) + Le16(5) + F32(33.0f) + Le16(1);
+}
+std::string OldFreeShapeList() {
+    return Le32(1) + Le16(4) + F32(41.0f) + Le16(5) + F32(52.0f) + Le16(7) + F32(6.5f) +
+           F32(-7.5f) + Le16(1);
+}
+
+TEST_F(DocumentSection, OldRecordsAtVersionsEightAndNine) {
+    using namespace KageRecord;
+    struct TCase {
+        const char* kind;
+        std::string payload;
+        std::function<void(Tkage&)> expectRead; // at 8
+        std::function<bool(Tkage&)> none;       // at 9: nothing of it read
+    };
+    const TCase cases[] = {
+        {"site", Section(kLegacySite, OldSiteRecord()),
+         [](Tkage& doc) {
+             const auto& sites = doc.GetCadManager().GetSites();
+             ASSERT_EQ(sites.Count(), 1);
+             const Tsikiti& site = *sites.Elements()[0];
+             ASSERT_EQ(site.GetPointCount(), 3);
+             EXPECT_TRUE(site.GetPoint(0) == (TPoint2{3, 2}));
+             EXPECT_TRUE(site.GetPoint(1) == (TPoint2{17, 5}));
+             EXPECT_TRUE(site.GetPoint(2) == (TPoint2{11, 23}));
+             EXPECT_EQ(doc.GetAzimuth(), -21.5);
+         },
+         [](Tkage& doc) {
+             return doc.GetCadManager().GetSites().Count() == 0 && doc.GetAzimuth() == 0.0;
+         }},
+        {"polyhedron", Section(kPolyhedra, OldPolyhedronList()),
+         [](Tkage& doc) {
+             ASSERT_EQ(doc.GetCadManager().Polyhedra.size(), 1u);
+             const Tpolyhedron& p = *doc.GetCadManager().Polyhedra[0];
+             EXPECT_EQ(p.X, 4.5);
+             EXPECT_EQ(p.Y, -6.5);
+             // the centre follows from the base and the radius, the base kept
+             EXPECT_EQ(p.GetBaseHeight(), 1.75);
+             EXPECT_EQ(p.Radius, 2.5);
+             EXPECT_EQ(p.PolyPattern, PTN_6);
+             EXPECT_FALSE(p.BaseFixChecked);
+             EXPECT_EQ(const_cast<Tpolyhedron&>(p).GetDirection(), 33.0);
+         },
+         [](Tkage& doc) { return doc.GetCadManager().Polyhedra.empty(); }},
+        {"free shape", Section(kFreeShapes, OldFreeShapeList()),
+         [](Tkage& doc) {
+             ASSERT_EQ(doc.GetCadManager().FreeShapes.size(), 1u);
+             const Tfree& f = *doc.GetCadManager().FreeShapes[0];
+             EXPECT_EQ(f.GetAzimuth(), 41.0);
+             EXPECT_EQ(f.TiltAngle, 52.0);
+             EXPECT_EQ(f.OriginX, 6.5);
+             EXPECT_EQ(f.OriginY, -7.5);
+         },
+         [](Tkage& doc) { return doc.GetCadManager().FreeShapes.empty(); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Tkage eight;
+        ASSERT_TRUE(ReadInto(DocumentFileWith(c.payload + EndSection(), 8), eight));
+        c.expectRead(eight);
+        // version 9 reads the same bytes with the current reader, which refuses them
+        Tkage nine;
+        EXPECT_FALSE(ReadInto(DocumentFileWith(c.payload + EndSection(), 9), nine));
+        EXPECT_TRUE(c.none(nine));
+    }
+}
+
+// The current records of the same kinds, written by this program: version 9
+// reads them back, version 8 takes them for old records; the sites of 304
+// are read with the current reader at every version.
+TEST_F(DocumentSection, CurrentRecordsAtVersionsEightAndNine) {
+    Tkage source;
+    TCadManager& model = source.GetCadManager();
+    auto tower = std::make_unique<Ttetto>();
+    tower->SetDefaultShape();
+    tower->Name = "tower";
+    model.Add(tower.release());
+    auto polyhedron = std::make_unique<Tpolyhedron>();
+    polyhedron->SetDefaultShape();
+    polyhedron->Name = "polyhedron";
+    model.Add(polyhedron.release());
+    auto shape = std::make_unique<Tfree>();
+    shape->SetDefaultShape();
+    shape->Name = "free shape";
+    model.Add(shape.release());
+    auto site = new Tsikiti();
+    for (const TPoint2& p : {TPoint2{0, 0}, TPoint2{19, 0}, TPoint2{19, 13}}) {
+        site->AddPoint(p);
+    }
+    site->SetName("site");
+    model.AddSite(site);
+    const std::string path = Path("current.vsm");
+    ASSERT_TRUE(DocumentFile::Write(path, source, {}));
+    const std::string written = Bytes(path);
+
+    auto names = [](const auto& objects) {
+        std::vector<std::string> list;
+        for (const auto* object : objects) {
+            list.push_back(object->Name);
+        }
+        return list;
+    };
+    for (const int16_t version : {8, 9}) {
+        SCOPED_TRACE(version);
+        std::string bytes = written;
+        bytes[4] = static_cast<char>(version); // the header's version
+        Put(path, bytes);
+        Tkage back;
+        ReadInto(path, back);
+        const TCadManager& read = back.GetCadManager();
+        ASSERT_EQ(read.GetSites().Count(), 1);
+        EXPECT_EQ(read.GetSites().Elements()[0]->GetName(), "site");
+        EXPECT_EQ(read.GetSites().Elements()[0]->GetPointCount(), 3);
+        const bool current = version >= 9;
+        EXPECT_EQ(names(read.Towers) == std::vector<std::string>{"tower"}, current);
+        EXPECT_EQ(names(read.Polyhedra) == std::vector<std::string>{"polyhedron"}, current);
+        EXPECT_EQ(names(read.FreeShapes) == std::vector<std::string>{"free shape"}, current);
+    }
+}
+
+// The current free-shape list is checked against records of at least 8 bytes,
+// the code layout's against 2: at 9 a count that fits 2-byte records but not
+// 8-byte ones is refused before any shape is read.
+TEST_F(DocumentSection, FreeShapeCountAgainstTheRecordSizeOfEachVersion) {
+    using namespace KageRecord;
+    Tfree shape;
+    shape.SetDefaultShape();
+    shape.Name = "first";
+    const std::string recordPath = Path("record.bin");
+    HBINFILE out = BinOpen(recordPath, "wb");
+    ASSERT_NE(out, nullptr);
+    shape.Write(out);
+    BinClose(out);
+    const std::string record = Bytes(recordPath);
+    const std::string tail(12, '\0');
+    // Records after the count: the written one and 12 bytes.
+    const int32_t room = static_cast<int32_t>(record.size() + tail.size());
+    struct TCase {
+        int16_t version;
+        int32_t count;
+        std::size_t shapes;
+    };
+    const TCase cases[] = {
+        {9, room / 8, 1},     // fits 8-byte records: the first read, the second damaged
+        {9, room / 8 + 1, 0}, // one more than 8-byte records fit: refused unread
+        {9, room / 2, 0},     // fits 2-byte records only: refused unread
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.count);
+        Tkage doc;
+        EXPECT_FALSE(ReadInto(
+            DocumentFileWith(Section(kFreeShapes, Le32(c.count) + record + tail) + EndSection(),
+                             c.version),
+            doc));
+        EXPECT_EQ(doc.GetCadManager().FreeShapes.size(), c.shapes);
+    }
+}
+
 TEST_F(DocumentSection, OldFormatFileBelowVersionFive) {
     std::string records = Le16(0) + Le16(2) + Le16(4);
     auto record = [&](int16_t tag, const std::string& payload) {
@@ -864,6 +1030,23 @@ TEST_F(DocumentSection, OldHouseAttachmentsAreNotedAndACutHouseListIsDamage) {
     EXPECT_EQ(cut.GetCadManager().Houses.size(), 1u);
 }
 
+// The 16-bit count of an old list against what is left of the file, records
+// of at least one byte: a count of exactly the bytes left is read (the second
+// house is cut: damage, the first stays), one more is refused unread.
+TEST_F(DocumentSection, OldListCountAtTheBytesLeft) {
+    const std::string tagged = Le16(2) + F32(1) + F32(-2) + F32(11) + F32(6) + F32(0) + Le16(3) +
+                               F32(8) + F32(6) + F32(0.5f) + F32(0.25f) + F32(3) + Le16(1);
+    const auto left = static_cast<int16_t>(tagged.size());
+    for (const int16_t count : {left, static_cast<int16_t>(left + 1)}) {
+        SCOPED_TRACE(count);
+        const std::string path = Path("old_count.vsm");
+        Put(path, OldHouseFile(270, Le16(count) + tagged));
+        Tkage doc;
+        EXPECT_FALSE(ReadInto(path, doc));
+        EXPECT_EQ(doc.GetCadManager().Houses.size(), count == left ? 1u : 0u);
+    }
+}
+
 // The arrays of a file below version 5: record 261 holds a count and the
 // records; record 275 announces a count of arrays and each 276 names one of
 // them by its index, from 0 to one below the count. An index at the count
@@ -930,6 +1113,42 @@ TEST_F(DocumentSection, OldArraysByTheirAnnouncedIndices) {
             EXPECT_EQ(panels[i]->ArrayDepth, 2.75) << i;
             EXPECT_EQ(panels[i]->Tilt, 0.25) << i;
         }
+    }
+}
+
+// The weather kind an old file ends with: kind 2 with a METPV version above
+// 1.99 (record 285) becomes 3; kind 0 of a file of version 3 or lower becomes
+// 5 outside the Japanese edition.
+TEST_F(DocumentSection, OldWeatherKindsAtTheirVersions) {
+    struct TCase {
+        const char* locale;
+        int16_t version;
+        int16_t kind;
+        float metpv; // 0: no record 285
+        int32_t expected;
+    };
+    const TCase cases[] = {
+        {"USA", 3, 0, 0.0f, 5}, {"USA", 4, 0, 0.0f, 0},  {"JPN", 3, 0, 0.0f, 0},
+        {"USA", 3, 2, 0.0f, 2}, {"JPN", 4, 2, 1.98f, 2}, {"JPN", 4, 2, 2.0f, 3},
+        {"JPN", 4, 3, 1.5f, 3}, {"JPN", 4, 0, 2.5f, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " version " + std::to_string(c.version) + " kind " +
+                     std::to_string(c.kind) + " metpv " + std::to_string(c.metpv));
+        Platform::SetActiveLocale(c.locale);
+        std::string records = Le16(0) + Le16(2) + Le16(c.version);
+        const std::string settings = Fixed("", 21) + Fixed("", 101) + Fixed("", 101) +
+                                     Fixed("", 300) + Le16(c.kind) + Fixed("", 21);
+        records += Le16(274) + Le16(static_cast<int16_t>(settings.size())) + settings;
+        if (c.metpv != 0.0f) {
+            records += Le16(285) + Le16(4) + F32(c.metpv);
+        }
+        records += Le16(1) + Le16(0);
+        const std::string path = Path("weather.vsm");
+        Put(path, records);
+        Tkage doc;
+        ASSERT_TRUE(ReadInto(path, doc));
+        EXPECT_EQ(doc.GetSetubi().meteoDB, c.expected);
     }
 }
 
