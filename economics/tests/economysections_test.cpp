@@ -320,6 +320,37 @@ TEST_F(EconomySections, OldDocumentsFromTheFileStart) {
     EXPECT_EQ(model.Tariff.CompanyIndex, 8);
 }
 
+// Up to version 4 the economy's records are sought from the file's start (the
+// file is one run of records); from 5 on from the position given, the start of
+// section 5's payload: a tariff record before it is not read.
+TEST_F(EconomySections, RecordsAreSoughtFromTheFileStartUpToVersionFour) {
+    TScratchFile file;
+    BinWriteShort(file, 0);
+    BinWriteShort(file, 2);
+    BinWriteShort(file, 4);
+    int32_t position = 0;
+    BinBeginSection16(file, 1025, position);
+    int32_t at = 0;
+    BinBeginSection16(file, 1030, at);
+    BinWriteInt(file, 8);
+    BinEndSection16(file, at);
+    BinEndSection16(file, position);
+    const int32_t payload = BinTell(file);
+    BinWriteShort(file, 999); // a record of another owner
+    BinWriteShort(file, 2);
+    BinWriteShort(file, 0);
+    const int32_t fresh = TEcono().Tariff.CompanyIndex;
+    ASSERT_NE(fresh, 8);
+    for (const int version : {4, 5}) {
+        SCOPED_TRACE(version);
+        BinSeek(file, payload, BIN_BEGIN);
+        SetDocumentFormatVersion(version);
+        TEcono model;
+        model.ReadEconomySection(file);
+        EXPECT_EQ(model.Tariff.CompanyIndex, version <= 4 ? 8 : fresh);
+    }
+}
+
 TEST_F(EconomySections, LongQuotationAndLargeRecords) {
     TEcono model;
     std::vector<char> quotation(40 * 1024);

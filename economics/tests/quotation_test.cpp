@@ -496,6 +496,8 @@ TEST(QuotationDocument, DamagedBytesAreRefusedAndChangeNothing) {
     std::string error;
     std::string newer = bytes;
     newer[8] = 2; // version 2
+    std::string older = bytes;
+    older[8] = 0; // version 0: before the first
     const std::vector<std::string> damaged = {
         std::string(),
         bytes.substr(0, 8),
@@ -503,6 +505,7 @@ TEST(QuotationDocument, DamagedBytesAreRefusedAndChangeNothing) {
         bytes + "x",
         "VSMQUOTX" + bytes.substr(8),
         newer,
+        older,
         bytes.substr(0, bytes.size() - 1) + "\x08",
     };
     for (const std::string& b : damaged) {

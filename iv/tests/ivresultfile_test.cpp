@@ -117,6 +117,45 @@ TEST_F(IvResultFileTest, ResultFileRoundTripsByteForByteThroughATemporaryFile) {
     EXPECT_EQ(missing.Answers.size(), 1u);
 }
 
+// The document's version chooses the layout of the result file: packed up to
+// version 4, tagged from 5 on; each version reads its own layout whole and
+// does not take the other's for its answers.
+TEST_F(IvResultFileTest, TheLayoutChangesAtVersionFive) {
+    TIV tagged;
+    tagged.Answers.resize(3);
+    tagged.Answers[2].Pmax = 2000.0;
+    ASSERT_TRUE(tagged.SaveResultFile(name_));
+    const std::string taggedBytes = ReadRaw();
+    const std::string packedBytes =
+        Le16(-1) + Le16(2) + PackedAnswer(1, 1, 1) + PackedAnswer(2, 1, 2);
+    struct TCase {
+        int version;
+        const std::string& bytes;
+        bool own;
+    };
+    const TCase cases[] = {
+        {4, packedBytes, true},
+        {5, taggedBytes, true},
+        {4, taggedBytes, false},
+        {5, packedBytes, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.own ? " own layout" : " other layout"));
+        WriteRaw(c.bytes);
+        Close();
+        TIV read;
+        const bool ok = read.LoadResultFile(name_, c.version);
+        if (c.own) {
+            ASSERT_TRUE(ok);
+        }
+        const bool packed = ok && read.Answers.size() == 2 && read.Answers[1].Curve.size() == 2 &&
+                            read.Answers[1].StringCount == 2;
+        const bool fromTagged = ok && read.Answers.size() == 3 && read.Answers[2].Pmax == 2000.0;
+        EXPECT_EQ(packed, c.own && &c.bytes == &packedBytes);
+        EXPECT_EQ(fromTagged, c.own && &c.bytes == &taggedBytes);
+    }
+}
+
 TEST_F(IvResultFileTest, DamagedResultFilesChangeNothing) {
     const std::vector<std::pair<const char*, std::string>> tagged = {
         {"answer count beyond the file", Section(2, Le32(100000)) + EndSection()},

@@ -291,6 +291,41 @@ TEST_F(BuildingRecord, OldColourTagDependsOnTheDocumentVersion) {
     EXPECT_EQ(after.ColorSub, 0x10u);
 }
 
+// Old tag 14 at the versions around its change, each colour a value of its
+// own: below 5 an int16 and two doubles passed over, from 5 on the flag and
+// the four colours. Both are 18 bytes; the direction after it is read in its
+// place either way.
+TEST_F(BuildingRecord, OldColourTagAtTheVersionWhereItChanges) {
+    const std::string bytes = Le16(14) + Le16(1) + Le32(0x111111) + Le32(0x222222) +
+                              Le32(0x333333) + Le32(0x444444) + Le16(13) + Flt(25.0f) + Le16(1);
+    struct TCase {
+        int version;
+        bool own;
+        TColor sub, subShade, main, mainShade;
+    };
+    const TCase cases[] = {
+        {4, false, 0x07, 0x08, 0x09, 0x0A},
+        {5, true, 0x111111, 0x222222, 0x333333, 0x444444},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        WriteRaw(bytes);
+        Tbuild b;
+        b.IsOwnColor = false;
+        b.ColorSub = 0x07;
+        b.ColorSubShade = 0x08;
+        b.ColorMain = 0x09;
+        b.ColorMainShade = 0x0A;
+        ASSERT_TRUE(b.ReadOld(OpenRead(), c.version));
+        EXPECT_EQ(b.IsOwnColor, c.own);
+        EXPECT_EQ(b.ColorSub, c.sub);
+        EXPECT_EQ(b.ColorSubShade, c.subShade);
+        EXPECT_EQ(b.ColorMain, c.main);
+        EXPECT_EQ(b.ColorMainShade, c.mainShade);
+        EXPECT_EQ(b.Direction, 25.0);
+    }
+}
+
 TEST_F(BuildingRecord, OldRecordThatCannotBeHeldIsRefused) {
     const std::string cases[] = {
         Le16(7) + Le16(4),             // more legacy blocks than a building holds

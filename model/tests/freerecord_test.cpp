@@ -151,6 +151,41 @@ TEST_F(FreeRecord, CodeLayoutReadsCodeElevenByTheDocumentVersion) {
     }
 }
 
+// Code 11 at the versions around its change, as the writers of each laid it
+// out: below 5 the three preset sizes (three doubles), from 5 on the flag and
+// the two colours. The azimuth after it is read in its place.
+TEST_F(FreeRecord, CodeElevenAtTheVersionWhereItChanges) {
+    struct TCase {
+        int version;
+        std::string code11;
+        double height, crownBase, halfWidth;
+        bool own;
+        TColor main, shade;
+    };
+    const Tfree fresh;
+    const TCase cases[] = {
+        {4, Dbl(8.5) + Dbl(2.25) + Dbl(3.75), 8.5, 2.25, 3.75, false, 0x0B, 0x0C},
+        {5, Le16(1) + Le32(0x123456) + Le32(0x654321), fresh.PresetHeight, fresh.PresetCrownBase,
+         fresh.PresetHalfWidth, true, 0x123456, 0x654321},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        WriteRaw(Le16(11) + c.code11 + Le16(4) + Flt(41.0f) + Le16(1));
+        Tfree f;
+        f.IsOwnColor = false;
+        f.ColorMain = 0x0B;
+        f.ColorMainShade = 0x0C;
+        ASSERT_TRUE(f.ReadOld(OpenRead(), c.version));
+        EXPECT_EQ(f.PresetHeight, c.height);
+        EXPECT_EQ(f.PresetCrownBase, c.crownBase);
+        EXPECT_EQ(f.PresetHalfWidth, c.halfWidth);
+        EXPECT_EQ(f.IsOwnColor, c.own);
+        EXPECT_EQ(f.ColorMain, c.main);
+        EXPECT_EQ(f.ColorMainShade, c.shade);
+        EXPECT_EQ(f.GetAzimuth(), 41.0);
+    }
+}
+
 TEST_F(FreeRecord, DamagedRecordsAreRefused) {
     // A tagged record whose section (tag 9) runs beyond the file changes nothing.
     const std::string bytes = Fixture("free_tagged.bin");

@@ -272,6 +272,8 @@ TEST(ReportFileTest, RefusedFilesLeaveTheReportUnchanged) {
         {"missing attribute", replaced(" tag=\"User\"", ""), TReportFileStatus::Damaged},
         {"newer version", replaced("version=\"1\" name", "version=\"2\" name"),
          TReportFileStatus::TooNew},
+        {"version before the first", replaced("version=\"1\" name", "version=\"0\" name"),
+         TReportFileStatus::Damaged},
         {"foreign XML", "<?xml version=\"1.0\"?><TfrxReport Version=\"4.9\"/>",
          TReportFileStatus::NotAReport},
         {"foreign bytes", std::string("PK\3\4\0\0binary\xff\xfe", 14),

@@ -80,6 +80,71 @@ TEST(WattLegacyTest, NewObjectWithVersionThreeLeavesHaspOff) {
     EXPECT_FALSE(read.useHaspFile);
 }
 
+// 772 and 781 at the version where they grow, each as the writer of that
+// version laid it out: from version 4 on 772 ends with the HASP byte and 781
+// with the twelve month flags. A version-3 file whose sections hold more (a
+// later writer's fields) still reads neither.
+TEST(WattLegacyTest, HaspByteAndMonthFlagsFromVersionFour) {
+    const std::array<int16_t, 12> pattern = {1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0};
+    std::string flags;
+    for (int16_t f : pattern) {
+        flags += Le16(f);
+    }
+    const std::string text = Shorts({1}) + Fixed("C:\\old.csv", 200);
+    const std::string date = Shorts({2002, 8, 9});
+    struct TCase {
+        const char* what;
+        int16_t version;
+        std::string file;
+        bool hasp;
+        bool flagsRead;
+    };
+    const TCase cases[] = {
+        {"version 3", 3, Header16(3) + Section16(772, text) + Section16(781, date), true, false},
+        {"version 3, longer sections", 3,
+         Header16(3) + Section16(772, text + std::string(1, '\0')) + Section16(781, date + flags),
+         true, false},
+        {"version 4", 4,
+         Header16(4) + Section16(772, text + std::string(1, '\0')) + Section16(781, date + flags),
+         false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Twatt read;
+        read.monthSelected.fill(false);
+        read.useHaspFile = true;
+        TYieldScratch scratch(c.file);
+        ASSERT_TRUE(read.ReadLegacyDocument(scratch, c.version, 0.0, false));
+        EXPECT_TRUE(read.useMeasuredFile);
+        EXPECT_EQ(read.userFileText, "C:\\old.csv");
+        EXPECT_EQ(read.useHaspFile, c.hasp);
+        EXPECT_EQ(read.calcYear, 2002);
+        EXPECT_EQ(read.calcMonth, 8);
+        EXPECT_EQ(read.calcDay, 9);
+        for (std::size_t m = 0; m < 12; ++m) {
+            EXPECT_EQ(read.monthSelected[m], c.flagsRead ? pattern[m] != 0 : true) << m;
+        }
+    }
+}
+
+// Up to version 4 the walk starts at the file's start (the whole file is one
+// run of sections); from 5 on at the position given, the start of section 4's
+// payload: a section before it is not read.
+TEST(WattLegacyTest, TheWalkStartsAtTheFileStartUpToVersionFour) {
+    const std::string before = Header16(4) + Section16(783, Shorts({1}));
+    const std::string file = before + Section16(786, Shorts({1}));
+    for (const int16_t version : {4, 5}) {
+        SCOPED_TRACE(version);
+        Twatt read;
+        read.calcMode = 3;
+        TYieldScratch scratch(file);
+        BinSeek(scratch, static_cast<int32_t>(before.size()), BIN_BEGIN);
+        ASSERT_TRUE(read.ReadLegacyDocument(scratch, version, 0.0, false));
+        EXPECT_EQ(read.calcMode, version <= 4 ? 1 : 3);
+        EXPECT_EQ(read.averageDayPattern, 1);
+    }
+}
+
 TEST(WattLegacyTest, LongSectionIsSkippedByItsRealLength) {
     // Stored length 14470, real length 80006: a reader trusting the stored
     // length would land inside the section's bytes and read 783 from there.

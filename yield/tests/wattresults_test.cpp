@@ -83,6 +83,43 @@ TEST(WattResultsTest, OldRecordsAreInverterZero) {
     EXPECT_EQ(three.results[1].GetValue(0, 0), 8.0);
 }
 
+// The old records at the version where they gain their flag byte, each as
+// the writer of that version laid them out: three channels (the second, the
+// plane's total, is derived from the others and not kept), then from version
+// 4 on the missing-data byte.
+TEST(WattResultsTest, OldRecordsGainTheirFlagByteAtVersionFour) {
+    const std::string header =
+        Le16(264) + Le16(6) + Le16(0) + Le16(46) + Le16(3) + Le16(20) + Le16(0);
+    const std::string first = Le32(3600) + F32(1.5f) + F32(2.5f) + F32(9.25f);
+    const std::string second = Le32(7200) + F32(3.5f) + F32(4.5f) + F32(8.75f);
+    struct TCase {
+        int version;
+        std::string records;
+        bool missing0, missing1;
+    };
+    const TCase cases[] = {
+        {3, first + second, false, false},
+        {4, first + std::string(1, '\1') + second + std::string(1, '\0'), true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        Twatt read;
+        TYieldScratch file(header + c.records);
+        int32_t cutAt = -1;
+        ASSERT_TRUE(read.ReadResults(file, c.version, &cutAt));
+        EXPECT_EQ(cutAt, -1);
+        ASSERT_EQ(read.results.size(), 2u);
+        EXPECT_EQ(read.results[0].time.GetTotalSeconds(), 3600);
+        EXPECT_EQ(read.results[0].GetValue(0, 0), 1.5);
+        EXPECT_EQ(read.results[0].GetValue(2, 0), 9.25);
+        EXPECT_EQ(read.results[1].time.GetTotalSeconds(), 7200);
+        EXPECT_EQ(read.results[1].GetValue(0, 0), 3.5);
+        EXPECT_EQ(read.results[1].GetValue(2, 0), 8.75);
+        EXPECT_EQ(read.results[0].missing, c.missing0);
+        EXPECT_EQ(read.results[1].missing, c.missing1);
+    }
+}
+
 TEST(WattResultsTest, DamagedFilesLoadNothing) {
     Twatt full;
     full.results = TwoRecords();
