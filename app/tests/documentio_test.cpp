@@ -628,6 +628,166 @@ TEST_F(DocumentFileOfCore, AVersionFourDocumentReadsTheOldWayAndSavesAsCurrent) 
                                                          22, App::SaveSet::kTagSaveSet, 1}));
 }
 
+// A document of the version with its own section empty and the given
+// top-level sections after it.
+std::string DocumentOfVersion(int16_t version, const std::string& sections = "") {
+    return Le16(0) + Le16(2) + Le16(version) + Section(2, EndSection()) + sections + EndSection();
+}
+
+// The yield section in each form at the version where the form changes: the
+// 16-bit sections up to version 7, the 32-bit record from 8 on. Each version
+// takes the other form for none of its values.
+TEST_F(DocumentFileOfCore, TheYieldSectionChangesItsFormAtVersionEight) {
+    const TYieldBytes current = EditedYield(); // an interval of 30 minutes, mode 3
+    // 768: six int16, twelve floats, then the interval as the second int16;
+    // 783: the calculation mode.
+    std::string interval = Le16(0) + Le16(0) + Le16(0) + Le16(0) + Le16(0) + Le16(0);
+    for (int i = 0; i < 12; ++i) {
+        interval += F32(1.0f);
+    }
+    interval += Le16(99) + Le16(20) + F32(0.0f) + Le16(0) + Le16(0);
+    const std::string legacy = Le16(768) + Le16(static_cast<int16_t>(interval.size())) + interval +
+                               Le16(783) + Le16(2) + Le16(1);
+    struct TCase {
+        int16_t version;
+        const std::string& section;
+        int32_t interval;
+        int32_t mode;
+    };
+    // What a document of version 8 without a yield section opens with.
+    int32_t freshInterval = 0;
+    int32_t freshMode = 0;
+    {
+        const std::string path = Work("no_yield.vsm");
+        Put(path, DocumentOfVersion(8));
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        freshInterval = core.GetWatt().intervalMinutes;
+        freshMode = core.GetWatt().calcMode;
+    }
+    ASSERT_NE(freshInterval, 20);
+    ASSERT_NE(freshInterval, 30);
+    const TCase cases[] = {
+        {7, legacy, 20, 1},
+        {8, current.section, 30, 3},
+        {8, legacy, freshInterval, freshMode},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + (&c.section == &legacy ? " 16-bit" : " 32-bit"));
+        const std::string path = Work("yield.vsm");
+        Put(path, DocumentOfVersion(c.version, Section(4, c.section)));
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        EXPECT_EQ(core.GetWatt().intervalMinutes, c.interval);
+        EXPECT_EQ(core.GetWatt().calcMode, c.mode);
+    }
+    // Version 7 does not read the 32-bit record for its values.
+    const std::string path = Work("yield7.vsm");
+    Put(path, DocumentOfVersion(7, Section(4, current.section)));
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    core.OpenDocumentFile(path);
+    EXPECT_NE(core.GetWatt().intervalMinutes, 30);
+}
+
+// The I-V results' picked curves are rebuilt from the per-module values for
+// documents before version 7 (the picks stored then are dropped: the
+// answers hold no module values to rebuild them from); from 7 on they are
+// kept as stored.
+TEST_F(DocumentFileOfCore, PickCurvesAreRebuiltBeforeVersionSeven) {
+    TIV iv;
+    iv.Answers.resize(1);
+    iv.Answers[0].Curve.resize(2);
+    iv.Answers[0].Curve[1].Picked.push_back({1, 2, 3.0, 4.0});
+    const std::string results = IvResults(iv);
+    for (const int16_t version : {6, 7}) {
+        SCOPED_TRACE(version);
+        Put(Work("picks.vsm"), DocumentOfVersion(version));
+        Put(Work("picks.idt"), results);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(Work("picks.vsm")));
+        const std::vector<TivAns>& answers = core.GetIV().Answers;
+        ASSERT_EQ(answers.size(), 1u);
+        ASSERT_EQ(answers[0].Curve.size(), 2u);
+        ASSERT_EQ(answers[0].Curve[1].Picked.size(), version < 7 ? 0u : 1u);
+        if (version >= 7) {
+            EXPECT_EQ(answers[0].Curve[1].Picked[0].Voltage, 3.0);
+            EXPECT_EQ(answers[0].Curve[1].Picked[0].Current, 4.0);
+        }
+    }
+}
+
+// The albedo of a document before version 6 is its annual value in every
+// month; from 6 on the months keep their own values. Neither version is old
+// enough for the economy graphs to be set up again (below 5).
+TEST_F(DocumentFileOfCore, MonthlyAlbedoIsKeptFromVersionSix) {
+    App::TApplicationCore source;
+    Tsetubi setubi = source.GetDocument()->GetSetubi();
+    setubi.albedo.annual = false;
+    setubi.albedo.annualValue = 0.2;
+    for (std::size_t m = 0; m < 12; ++m) {
+        setubi.albedo.monthly[m] = 0.11 + 0.01 * static_cast<double>(m);
+    }
+    source.GetDocument()->SetSetubi(setubi);
+    const std::string path = Work("albedo.vsm");
+    ASSERT_TRUE(source.WriteDocument(path));
+    const std::string written = Bytes(path);
+    for (const int16_t version : {5, 6}) {
+        SCOPED_TRACE(version);
+        std::string bytes = written;
+        bytes[4] = static_cast<char>(version); // the header's version
+        Put(path, bytes);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        int rebuilt = 0;
+        core.RebuildOldEconomyGraphs = [&] { ++rebuilt; };
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        const Tmonthly_val& albedo = core.GetDocument()->GetSetubi().albedo;
+        EXPECT_EQ(albedo.annual, version < 6);
+        EXPECT_EQ(albedo.annualValue, 0.2);
+        for (std::size_t m = 0; m < 12; ++m) {
+            EXPECT_EQ(albedo.monthly[m], version < 6 ? 0.2 : 0.11 + 0.01 * static_cast<double>(m))
+                << m;
+        }
+        EXPECT_EQ(rebuilt, 0);
+    }
+}
+
+// The report columns of a file in the older layout are sought in it from
+// version 3 on; a file of version 2 keeps the standard columns.
+TEST_F(DocumentFileOfCore, OldLayoutReportColumnsAreReadFromVersionThree) {
+    std::string columns;
+    {
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        TEconoChohyo& report = core.GetEconomyReport();
+        report.SetFieldConfig(2, 4, true, 3, 1, "unit", "Sold");
+        columns =
+            Written([&](HBINFILE file) { report.WriteSettings(file, TEconoChohyo::kSettingsTag); });
+    }
+    for (const int16_t version : {2, 3}) {
+        SCOPED_TRACE(version);
+        const std::string path = Work("old_columns.vsm");
+        Put(path, Le16(0) + Le16(2) + Le16(version) + columns + Le16(1) + Le16(0));
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        int32_t channel = 0;
+        bool inUse = false;
+        int32_t counting = 0;
+        int32_t digits = 0;
+        std::string unit;
+        std::string name;
+        ASSERT_TRUE(core.GetEconomyReport().GetFieldConfig(2, channel, inUse, counting, digits,
+                                                           unit, name));
+        EXPECT_EQ(channel, version >= 3 ? 4 : 1);
+        EXPECT_EQ(name == "Sold", version >= 3);
+    }
+}
+
 TEST_F(DocumentFileOfCore, AReadOnlyDocumentOpens) {
     const std::string path = Work("locked.vsm");
     Put(path, Le16(0) + Le16(2) + Le16(10) + Section(2, DocumentPayload()) + EndSection());
