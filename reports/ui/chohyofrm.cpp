@@ -249,10 +249,10 @@ Tfrm_chohyo::Tfrm_chohyo(QWidget* owner, const TPowerChohyo* standard, bool prin
                                                     DialogControls::TEnter::Focused);
     btn_csv =
         DialogControls::MakeButton(this, "btn_csv", "CSV Save", DialogControls::TEnter::Focused);
-    btn_csv1hour = DialogControls::MakeButton(this, "btn_csv1hour",
-                                              "CSV保存(1時間値, DialogControls::TEnter::Focused)");
-    btn_csv_raw = DialogControls::MakeButton(this, "btn_csv_raw",
-                                             "CSV保存(瞬時値, DialogControls::TEnter::Focused)");
+    btn_csv1hour = DialogControls::MakeButton(this, "btn_csv1hour", "CSV保存(1時間値)",
+                                              DialogControls::TEnter::Focused);
+    btn_csv_raw = DialogControls::MakeButton(this, "btn_csv_raw", "CSV保存(瞬時値)",
+                                             DialogControls::TEnter::Focused);
     btn_print =
         DialogControls::MakeButton(this, "btn_print", "Print", DialogControls::TEnter::Focused);
     btn_ok = DialogControls::MakeButton(this, "btn_ok", "OK", DialogControls::TEnter::Focused);

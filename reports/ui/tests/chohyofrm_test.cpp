@@ -150,6 +150,9 @@ TEST_F(ChohyoWindow, AnEmptyResultShowsTheHeadingsAndOffersNoExport) {
     EXPECT_FALSE(window.btn_csv->isEnabled());
     EXPECT_FALSE(window.btn_csv1hour->isEnabled());
     EXPECT_FALSE(window.btn_csv_raw->isEnabled());
+    // The Japanese edition shows the designed captions.
+    EXPECT_EQ(window.btn_csv1hour->text().toStdString(), "CSV保存(1時間値)");
+    EXPECT_EQ(window.btn_csv_raw->text().toStdString(), "CSV保存(瞬時値)");
     EXPECT_FALSE(window.ButtonPeriodChoice->isEnabled());
     EXPECT_FALSE(window.btn_print->isEnabled());
     EXPECT_TRUE(window.btn_ok->isEnabled());
