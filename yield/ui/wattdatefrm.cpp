@@ -132,14 +132,12 @@ TWatt_Date_frm::TWatt_Date_frm(QWidget* owner, Tsetubi& setubi, Twatt& watt, boo
     SelectMon_gb = new QGroupBox(QString::fromUtf8("月選択"), SelectMon_pnl);
     SelectMon_gb->setObjectName("SelectMon_gb");
     SelectMon_gb->setGeometry(0, 0, kDateWidth - 24, 92);
-    Dummy_Jan_cb = new QCheckBox("Jan", SelectMon_gb);
-    Dummy_Jan_cb->setObjectName("Dummy_Jan_cb");
-    Dummy_Jan_cb->setGeometry(10, 20, 70, 19);
+    Dummy_Jan_cb = DialogControls::MakeCheckBox(SelectMon_gb, "Dummy_Jan_cb", "Jan", 10, 20, 70,
+                                                DialogControls::kLowBoxHeight);
     Dummy_Jan_cb->setChecked(true);
     Dummy_Jan_cb->hide();
-    Dummy_May_cb = new QCheckBox("May", SelectMon_gb);
-    Dummy_May_cb->setObjectName("Dummy_May_cb");
-    Dummy_May_cb->setGeometry(85, 42, 70, 19);
+    Dummy_May_cb = DialogControls::MakeCheckBox(SelectMon_gb, "Dummy_May_cb", "May", 85, 42, 70,
+                                                DialogControls::kLowBoxHeight);
     Dummy_May_cb->hide();
     AllSetBtn = DialogControls::MakeButton(SelectMon_pnl, "AllSetBtn", QString::fromUtf8("全選択"),
                                            kDateWidth - 24 - 150, 97, 73);

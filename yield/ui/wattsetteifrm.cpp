@@ -111,9 +111,9 @@ TWatt_Settei_frm::TWatt_Settei_frm(QWidget* owner, bool standard, const Tsetubi&
     albedo->addButton(RBtn_Albedo_mnt);
     Btn_Albedo_set = DialogControls::MakeButton(GBox_Coefficients, "Btn_Albedo_set",
                                                 QString::fromUtf8("設定"), 258, 47);
-    Snow_CB = new QCheckBox(QString::fromUtf8("積雪データを利用"), GBox_Coefficients);
-    Snow_CB->setObjectName("Snow_CB");
-    Snow_CB->setGeometry(24, 78, 200, 19);
+    Snow_CB = DialogControls::MakeCheckBox(GBox_Coefficients, "Snow_CB",
+                                           QString::fromUtf8("積雪データを利用"), 24, 78, 200,
+                                           DialogControls::kLowBoxHeight);
     Snow_CB->hide();
     Lbl_Teigen = DialogControls::MakeFittedLabel(GBox_Coefficients, "Lbl_Teigen",
                                                  QString::fromUtf8("【補正係数】"), 12, 110);
