@@ -45,13 +45,12 @@ TFormInputXYZ::TFormInputXYZ(QWidget* owner) : QDialog(owner) {
     LEditX = NewXYZEdit(this, "LEditX", 32, 38);
     LEditY = NewXYZEdit(this, "LEditY", 160, 38);
     LEditZ = NewXYZEdit(this, "LEditZ", 288, 38);
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setGeometry(232, 76, 75, 25);
-    ButtonOk->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setGeometry(316, 76, 75, 25);
+    ButtonOk =
+        DialogControls::MakeButton(this, "ButtonOk", "OK", 232, 76, DialogControls::kButtonWidth,
+                                   DialogControls::kButtonHeight, DialogControls::TEnter::Default);
+    ButtonCancel = DialogControls::MakeButton(
+        this, "ButtonCancel", "Cancel", 316, 76, DialogControls::kButtonWidth,
+        DialogControls::kButtonHeight, DialogControls::TEnter::Focused);
 
     Translation::Translate("TFormInputXYZ", this);
     ApplyUiFont(this);

@@ -44,19 +44,14 @@ Tkage_simulation_frm::Tkage_simulation_frm(QWidget* owner, Tkage& document)
     DialogControls::MakeFittedLabel(Setting_pnl, "Label5", ":", 104, 41);
     Date_min_2_csedt = new TLocusTimeSpin(Setting_pnl, "Date_min_2_csedt", 59);
     Date_min_2_csedt->setGeometry(112, 36, 48, 24);
-    Date_kankaku_edt = new QLineEdit(Setting_pnl);
-    Date_kankaku_edt->setObjectName(QStringLiteral("Date_kankaku_edt"));
-    Date_kankaku_edt->setGeometry(52, 66, 48, 22);
+    Date_kankaku_edt = DialogControls::MakeEdit(Setting_pnl, "Date_kankaku_edt", 52, 66, 48, 0);
     DialogControls::MakeFittedLabel(Setting_pnl, "Label6", "minute intervals", 106, 69);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(64, 112, 80, 26);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(152, 112, 80, 26);
-    CancelBtn->setAutoDefault(false);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", "OK", 64, 112, 80,
+                                       DialogControls::kTallButtonHeight,
+                                       DialogControls::TEnter::Default);
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", "Cancel", 152, 112, 80,
+                                           DialogControls::kTallButtonHeight);
     resize(248, 148);
     setFixedSize(size());
 

@@ -60,17 +60,15 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
     GroupBox = new QGroupBox(QString::fromUtf8("標準時の設定"), this);
     GroupBox->setObjectName("GroupBox");
     GroupBox->setGeometry(8, 60, 432, 128);
-    RBtnKeido = new QRadioButton(QString::fromUtf8("基準地点の経度で設定"), GroupBox);
-    RBtnKeido->setObjectName("RBtnKeido");
-    RBtnKeido->setGeometry(12, 20, 170, 20);
+    RBtnKeido = DialogControls::MakeRadio(GroupBox, "RBtnKeido",
+                                          QString::fromUtf8("基準地点の経度で設定"), 12, 20, 170);
     CbxKeido = SonotaList(GroupBox, "CbxKeido", 190, 20, 60);
     EdtKeidoDeg = SonotaEdit(GroupBox, "EdtKeidoDeg", 256, 20, 48);
     QLabel* deg = DialogControls::MakeFittedLabel(GroupBox, "LblKeidoDeg", "度", 308, 23);
     EdtKeidoMin = SonotaEdit(GroupBox, "EdtKeidoMin", 330, 20, 40);
     QLabel* min = DialogControls::MakeFittedLabel(GroupBox, "LblKeidoMin", "分", 374, 23);
-    RBtnUTC = new QRadioButton(QString::fromUtf8("UTCとの時差で設定"), GroupBox);
-    RBtnUTC->setObjectName("RBtnUTC");
-    RBtnUTC->setGeometry(12, 48, 170, 20);
+    RBtnUTC = DialogControls::MakeRadio(GroupBox, "RBtnUTC", QString::fromUtf8("UTCとの時差で設定"),
+                                        12, 48, 170);
     CbxJisa = SonotaList(GroupBox, "CbxJisa", 190, 48, 60);
     EdtUTCHour = SonotaEdit(GroupBox, "EdtUTCHour", 256, 48, 48);
     QLabel* hour = DialogControls::MakeFittedLabel(GroupBox, "LblUTCHour", "時間", 308, 51);
@@ -80,9 +78,8 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
                                     "基準となる地点の経度を入力するか、世界標準時からの", 12, 80);
     DialogControls::MakeFittedLabel(GroupBox, "LblKijun2", "時差を入力します。", 12, 100);
 
-    CheckBoxSummerTime = new QCheckBox(QString::fromUtf8("サマータイムを使用する"), this);
-    CheckBoxSummerTime->setObjectName("CheckBoxSummerTime");
-    CheckBoxSummerTime->setGeometry(16, 196, 250, 20);
+    CheckBoxSummerTime = DialogControls::MakeCheckBox(
+        this, "CheckBoxSummerTime", QString::fromUtf8("サマータイムを使用する"), 16, 196, 250);
     GroupBoxSummerTime = new QGroupBox(QString::fromUtf8("サマータイム設定"), this);
     GroupBoxSummerTime->setObjectName("GroupBoxSummerTime");
     GroupBoxSummerTime->setGeometry(8, 222, 432, 124);
@@ -107,14 +104,11 @@ TZuzi_Sonota_frm::TZuzi_Sonota_frm(QWidget* owner, TTimeConfig& config)
     DialogControls::MakeFittedLabel(GroupBoxSummerTime, "LblSummer2",
                                     "と標準時からの時差を入力します。", 12, 100);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(270, 356, 80, 25);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QString::fromUtf8("キャンセル"), this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(360, 356, 80, 25);
-    CancelBtn->setAutoDefault(false);
+    OKBtn =
+        DialogControls::MakeButton(this, "OKBtn", "OK", 270, 356, 80, DialogControls::kButtonHeight,
+                                   DialogControls::TEnter::Default);
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", QString::fromUtf8("キャンセル"), 360,
+                                           356, 80);
 
     longitudeInputs_ = {CbxKeido, EdtKeidoDeg, EdtKeidoMin, deg, min};
     utcInputs_ = {CbxJisa, EdtUTCHour, EdtUTCMin, hour, utcMin};
