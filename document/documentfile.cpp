@@ -32,10 +32,14 @@ std::array<int32_t, 4> ProgramVersionNumbers() {
 
 bool Write(const std::string& path, const Tkage& document,
            const std::vector<TCarriedSection>& others) {
-    HBINFILE file = BinCreateForSave(path);
-    if (!file) {
+    HBINFILE saved = BinCreateForSave(path);
+    if (!saved) {
         return false;
     }
+    // Built in memory and written in one piece: each section's length is
+    // patched when it ends, and a seek back in the file itself costs a flush.
+    HBINFILE file = BinOpenMemory();
+    const TBinFileCloser closer(file);
     SetDocumentFormatVersion(kWrittenVersion);
     BinWriteShort(file, 0);
     BinWriteShort(file, 2);
@@ -83,11 +87,13 @@ bool Write(const std::string& path, const Tkage& document,
         writeFacility();
     }
     BinWriteEndSection(file);
-    if (!facilityWritten || BinFailed(file)) {
-        BinDiscard(file);
+    const std::string_view bytes = BinMemoryBytes(file);
+    if (!facilityWritten || BinFailed(file) ||
+        !BinWriteRaw(saved, bytes.data(), static_cast<int32_t>(bytes.size()))) {
+        BinDiscard(saved);
         return false;
     }
-    return BinCommit(file);
+    return BinCommit(saved);
 }
 
 bool Read(const std::string& path, Tkage& document, const Tpv& modules,

@@ -1,8 +1,48 @@
 #include "yield/seriesfile.h"
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 constexpr int64_t kRecordFixedBytes = 4 + 1; // time, flag
+
+// The records are written a batch of about this many bytes at a time, built
+// in memory first, and read a record at a time: a year holds millions of
+// values, and one call of the file per value was most of the time a save or
+// an open of the results took.
+constexpr std::size_t kWriteBatchBytes = 1 << 16;
+
+// Little-endian values of a record read whole, from its bytes at the offset.
+uint64_t Little(const std::vector<unsigned char>& bytes, std::size_t at, std::size_t size) {
+    uint64_t v = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        v |= static_cast<uint64_t>(bytes[at + i]) << (8 * i);
+    }
+    return v;
+}
+
+// The bytes of a value as BinWriteInt and BinWriteDouble write them.
+void PutLittle(std::string& out, uint64_t v, std::size_t size) {
+    char bytes[8];
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(v >> (8 * i));
+    }
+    out.append(bytes, size);
+}
+
+void PutDouble(std::string& out, double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutLittle(out, bits, 8);
+}
+
+double DoubleAt(const std::vector<unsigned char>& bytes, std::size_t at) {
+    const uint64_t bits = Little(bytes, at, 8);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 
 TErrorCode Refuse(HBINFILE file) {
     BinSetError(file);
@@ -54,17 +94,24 @@ bool WriteSeries(HBINFILE file, const std::vector<TDataEachTime>& series) {
     ok = BinWriteInt(file, inverters) && ok;
     ok = WriteChannelTable(file, inverterTable) && ok;
     ok = WriteChannelTable(file, totalTable) && ok;
-    for (const TDataEachTime& record : series) {
-        ok = BinWriteInt(file, record.time.GetTotalSeconds()) && ok;
+    std::string batch;
+    batch.reserve(kWriteBatchBytes + 1024);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const TDataEachTime& record = series[i];
+        PutLittle(batch, static_cast<uint32_t>(record.time.GetTotalSeconds()), 4);
         for (int j = 0; j < inverters; ++j) {
             for (TChannelName channel : inverterTable) {
-                ok = BinWriteDouble(file, record.GetValue(channel, j)) && ok;
+                PutDouble(batch, record.GetValue(channel, j));
             }
         }
         for (TChannelName channel : totalTable) {
-            ok = BinWriteDouble(file, record.GetValue(channel, -1)) && ok;
+            PutDouble(batch, record.GetValue(channel, -1));
         }
-        ok = BinWriteChar(file, record.missing ? 1 : 0) && ok;
+        batch += static_cast<char>(record.missing ? 1 : 0);
+        if (batch.size() >= kWriteBatchBytes || i + 1 == series.size()) {
+            ok = BinWriteRaw(file, batch.data(), static_cast<int32_t>(batch.size())) && ok;
+            batch.clear();
+        }
     }
     return ok;
 }
@@ -114,18 +161,31 @@ TErrorCode ReadSeries(HBINFILE file, std::vector<TDataEachTime>& series, int32_t
     blank.SetInverterCount(inverters);
     std::vector<TDataEachTime> read;
     read.reserve(static_cast<std::size_t>(count));
+    // A record read short (the file failed) reads 0 from the first value it
+    // does not hold whole, as each value read alone would.
+    // (A record fits the rest of the file when there is one to read.)
+    std::vector<unsigned char> bytes(count > 0 ? static_cast<std::size_t>(recordBytes) : 0);
     for (int32_t i = 0; i < count; ++i) {
+        const auto got = static_cast<std::size_t>(
+            std::max(0, BinReadRaw(file, bytes.data(), static_cast<int32_t>(recordBytes))));
+        if (got < bytes.size()) {
+            const std::size_t whole = got < 4 ? 0 : 4 + (got - 4) / 8 * 8;
+            std::memset(bytes.data() + whole, 0, bytes.size() - whole);
+        }
         TDataEachTime record = blank;
-        record.time.SetTotalSeconds(BinReadInt(file));
+        record.time.SetTotalSeconds(static_cast<int32_t>(Little(bytes, 0, 4)));
+        std::size_t at = 4;
         for (int32_t j = 0; j < inverters; ++j) {
             for (TChannelName channel : inverterTable) {
-                record.SetValue(channel, BinReadDouble(file), j);
+                record.SetValue(channel, DoubleAt(bytes, at), j);
+                at += 8;
             }
         }
         for (TChannelName channel : totalTable) {
-            record.SetValue(channel, BinReadDouble(file), -1);
+            record.SetValue(channel, DoubleAt(bytes, at), -1);
+            at += 8;
         }
-        record.missing = BinReadChar(file) != 0;
+        record.missing = bytes[at] != 0;
         read.push_back(std::move(record));
     }
     if (!failedBefore && BinFailed(file)) {
