@@ -30,10 +30,11 @@ const char* const kResultExtensions[] = {".idt", ".wdt", ".edt"};
 std::map<std::string, std::string> FolderFiles(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::string bytes(static_cast<std::size_t>(fs::file_size(entry.path())), '\0');
         std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        files[entry.path().filename().string()] = s.str();
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        files[entry.path().filename().string()] = std::move(bytes);
     }
     return files;
 }
