@@ -125,6 +125,14 @@ TPreviewBox* TFaceItemDialog::MakePreview(QWidget* parent) {
     return PB_Image;
 }
 
+QBoxLayout* TFaceItemDialog::MakePreviewOverRow() {
+    auto* down = new QVBoxLayout(this);
+    down->addWidget(MakePreview(this));
+    auto* across = new QHBoxLayout();
+    down->addLayout(across);
+    return across;
+}
+
 QWidget* TFaceItemDialog::MakeSideColumn(QWidget* parent, bool startInMetres) {
     using namespace DialogControls;
     auto* column = new QWidget(parent);

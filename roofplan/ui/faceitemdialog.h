@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -96,6 +97,9 @@ protected:
 
     // The preview box over the fields, its paint through PaintPreview.
     TPreviewBox* MakePreview(QWidget* parent);
+    // The form's layout: the preview box over a row, returned, that takes
+    // the columns of fields and the side column.
+    QBoxLayout* MakePreviewOverRow();
     // The unit buttons, the unit label and the three buttons, in a column.
     QWidget* MakeSideColumn(QWidget* parent, bool startInMetres);
 

@@ -52,10 +52,7 @@ TFsz_Demado_frm::TFsz_Demado_frm(QWidget* owner, bool startInMetres, double plan
 void TFsz_Demado_frm::Build(bool startInMetres) {
     using namespace DialogControls;
     setWindowTitle(QStringLiteral("ドーマー(屋根窓)詳細設定"));
-    auto* down = new QVBoxLayout(this);
-    down->addWidget(MakePreview(this));
-    auto* across = new QHBoxLayout();
-    down->addLayout(across);
+    QBoxLayout* across = MakePreviewOverRow();
 
     std::vector<TRowEdits> rows;
     QWidget* sizes =

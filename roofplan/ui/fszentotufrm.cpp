@@ -46,10 +46,7 @@ TFsz_Entotu_frm::TFsz_Entotu_frm(QWidget* owner, bool startInMetres, double plan
 }
 
 void TFsz_Entotu_frm::Build(bool startInMetres, bool building) {
-    auto* down = new QVBoxLayout(this);
-    down->addWidget(MakePreview(this));
-    auto* across = new QHBoxLayout();
-    down->addLayout(across);
+    QBoxLayout* across = MakePreviewOverRow();
     std::vector<TRowEdits> rows;
     across->addWidget(MakeTwinBlock(this, "edt_m1_pnl", "edt_p1_pnl",
                                     BoxRows("１：煙突の幅", "２：煙突の奥行"), rows, &edt_m1_pnl,

@@ -101,10 +101,7 @@ TFsz_Panel_frm::~TFsz_Panel_frm() {
 void TFsz_Panel_frm::Build(bool metreInput, bool bind) {
     using namespace DialogControls;
     setWindowTitle(QStringLiteral("太陽電池アレイ詳細設定"));
-    auto* down = new QVBoxLayout(this);
-    down->addWidget(MakePreview(this));
-    auto* across = new QHBoxLayout();
-    down->addLayout(across);
+    QBoxLayout* across = MakePreviewOverRow();
 
     auto* left = new QVBoxLayout();
     across->addLayout(left);

@@ -67,10 +67,7 @@ TFsz_Shogai_frm::~TFsz_Shogai_frm() = default;
 void TFsz_Shogai_frm::Build(bool startInMetres) {
     using namespace DialogControls;
     setWindowTitle(QStringLiteral("設置禁止エリア詳細設定"));
-    auto* down = new QVBoxLayout(this);
-    down->addWidget(MakePreview(this));
-    auto* across = new QHBoxLayout();
-    down->addLayout(across);
+    QBoxLayout* across = MakePreviewOverRow();
 
     auto* left = new QVBoxLayout();
     across->addLayout(left);
