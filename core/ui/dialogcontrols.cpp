@@ -121,6 +121,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return b;
 }
 
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromUtf8(name));
+    return c;
+}
+
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text) {
     auto* r = new QRadioButton(text, parent);
     r->setObjectName(QString::fromUtf8(name));

@@ -62,6 +62,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
                         TEnter enter = TEnter::Never);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text);
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text);
 
 // Where a row's three controls stand across: left edge and width of each.

@@ -138,8 +138,7 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
     }
     left->addWidget(ComboBoxSelector);
     CheckBoxVisible =
-        DialogControls::MakeCheckBox(this, "CheckBoxVisible", T("CheckBoxVisible_Text"), 0, 0, 100,
-                                     DialogControls::kLowBoxHeight);
+        DialogControls::MakeCheckBox(this, "CheckBoxVisible", T("CheckBoxVisible_Text"));
     left->addWidget(CheckBoxVisible);
     PageOptions = new QStackedWidget(this);
     PageOptions->setObjectName(QStringLiteral("PageOptions"));
@@ -154,13 +153,12 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
 
     auto* right = new QVBoxLayout;
     auto* zoomRow = new QHBoxLayout;
-    ButtonZoomOut =
-        DialogControls::MakeButton(this, "ButtonZoomOut", T("ButtonZoomOut_Text"), 0, 0);
-    ButtonZoomIn = DialogControls::MakeButton(this, "ButtonZoomIn", T("ButtonZoomIn_Text"), 0, 0);
-    ButtonZoomWholePage = DialogControls::MakeButton(this, "ButtonZoomWholePage",
-                                                     T("ButtonZoomWholePage_Text"), 0, 0);
-    ButtonZoomPageWidth = DialogControls::MakeButton(this, "ButtonZoomPageWidth",
-                                                     T("ButtonZoomPageWidth_Text"), 0, 0);
+    ButtonZoomOut = DialogControls::MakeButton(this, "ButtonZoomOut", T("ButtonZoomOut_Text"));
+    ButtonZoomIn = DialogControls::MakeButton(this, "ButtonZoomIn", T("ButtonZoomIn_Text"));
+    ButtonZoomWholePage =
+        DialogControls::MakeButton(this, "ButtonZoomWholePage", T("ButtonZoomWholePage_Text"));
+    ButtonZoomPageWidth =
+        DialogControls::MakeButton(this, "ButtonZoomPageWidth", T("ButtonZoomPageWidth_Text"));
     for (QPushButton* b : {ButtonZoomOut, ButtonZoomIn, ButtonZoomWholePage, ButtonZoomPageWidth}) {
         zoomRow->addWidget(b);
     }
@@ -181,14 +179,13 @@ TQuotationForm::TQuotationForm(QWidget* owner) : QDialog(owner), document_(Curre
 
     auto* buttons = new QHBoxLayout;
     ButtonTemplateSave =
-        DialogControls::MakeButton(this, "ButtonTemplateSave", T("ButtonTemplateSave_Text"), 0, 0);
+        DialogControls::MakeButton(this, "ButtonTemplateSave", T("ButtonTemplateSave_Text"));
     ButtonTemplateLoad =
-        DialogControls::MakeButton(this, "ButtonTemplateLoad", T("ButtonTemplateLoad_Text"), 0, 0);
-    ButtonPrint = DialogControls::MakeButton(this, "ButtonPrint", T("ButtonPrint_Text"), 0, 0);
-    ButtonPreview =
-        DialogControls::MakeButton(this, "ButtonPreview", T("ButtonPreview_Text"), 0, 0);
-    ButtonSave = DialogControls::MakeButton(this, "ButtonSave", T("ButtonSave_Text"), 0, 0);
-    ButtonCancel = DialogControls::MakeButton(this, "ButtonCancel", T("ButtonCancel_Text"), 0, 0);
+        DialogControls::MakeButton(this, "ButtonTemplateLoad", T("ButtonTemplateLoad_Text"));
+    ButtonPrint = DialogControls::MakeButton(this, "ButtonPrint", T("ButtonPrint_Text"));
+    ButtonPreview = DialogControls::MakeButton(this, "ButtonPreview", T("ButtonPreview_Text"));
+    ButtonSave = DialogControls::MakeButton(this, "ButtonSave", T("ButtonSave_Text"));
+    ButtonCancel = DialogControls::MakeButton(this, "ButtonCancel", T("ButtonCancel_Text"));
     for (QPushButton* b : {ButtonTemplateSave, ButtonTemplateLoad, ButtonPrint, ButtonPreview}) {
         buttons->addWidget(b);
     }
@@ -255,11 +252,9 @@ QWidget* TQuotationForm::BuildTextPage() {
     page->setObjectName(QStringLiteral("PageText"));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    LabelText = DialogControls::MakeFittedLabel(page, "LabelText", T("LabelText_Text"), 0, 0);
-    EditText =
-        DialogControls::MakeEdit(page, "EditText", 0, 0, 240, 0, DialogControls::kLowEditHeight);
-    ButtonFacility =
-        DialogControls::MakeButton(page, "ButtonFacility", T("ButtonFacility_Text"), 0, 0);
+    LabelText = DialogControls::MakeLabel(page, "LabelText", T("LabelText_Text"));
+    EditText = DialogControls::MakeEdit(page, "EditText", 0);
+    ButtonFacility = DialogControls::MakeButton(page, "ButtonFacility", T("ButtonFacility_Text"));
     grid->addWidget(LabelText, 0, 0);
     grid->addWidget(EditText, 0, 1);
     grid->addWidget(ButtonFacility, 1, 1, Qt::AlignLeft);
@@ -272,16 +267,15 @@ QWidget* TQuotationForm::BuildSubjectPage() {
     page->setObjectName(QStringLiteral("PageSubject"));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    LabelSubjectTableType = DialogControls::MakeFittedLabel(page, "LabelSubjectTableType",
-                                                            T("LabelSubjectTableType_Text"), 0, 0);
+    LabelSubjectTableType =
+        DialogControls::MakeLabel(page, "LabelSubjectTableType", T("LabelSubjectTableType_Text"));
     ComboBoxSubjectTableType = new QComboBox(page);
     ComboBoxSubjectTableType->setObjectName(QStringLiteral("ComboBoxSubjectTableType"));
     ComboBoxSubjectTableType->addItems({T("ComboBoxSubjectTableType_Type1"),
                                         T("ComboBoxSubjectTableType_Type2"),
                                         T("ComboBoxSubjectTableType_Type3")});
     CheckBoxAutoFill =
-        DialogControls::MakeCheckBox(page, "CheckBoxAutoFill", T("CheckBoxAutoFill_Text"), 0, 0,
-                                     100, DialogControls::kLowBoxHeight);
+        DialogControls::MakeCheckBox(page, "CheckBoxAutoFill", T("CheckBoxAutoFill_Text"));
     GridSubject =
         NewGrid(page, "GridSubject",
                 {T("GridHeader_ItemName"), T("GridHeader_Header"), T("GridHeader_Content")},
@@ -317,14 +311,12 @@ QWidget* TQuotationForm::BuildRemarksPage() {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     CheckBoxRemarksFrame =
-        DialogControls::MakeCheckBox(page, "CheckBoxRemarksFrame", T("CheckBoxRemarksFrame_Text"),
-                                     0, 0, 100, DialogControls::kLowBoxHeight);
-    LabelRemarksHeader = DialogControls::MakeFittedLabel(page, "LabelRemarksHeader",
-                                                         T("LabelRemarksHeader_Text"), 0, 0);
-    EditRemarksHeader = DialogControls::MakeEdit(page, "EditRemarksHeader", 0, 0, 240, 0,
-                                                 DialogControls::kLowEditHeight);
+        DialogControls::MakeCheckBox(page, "CheckBoxRemarksFrame", T("CheckBoxRemarksFrame_Text"));
+    LabelRemarksHeader =
+        DialogControls::MakeLabel(page, "LabelRemarksHeader", T("LabelRemarksHeader_Text"));
+    EditRemarksHeader = DialogControls::MakeEdit(page, "EditRemarksHeader", 0);
     LabelRemarksCell =
-        DialogControls::MakeFittedLabel(page, "LabelRemarksCell", T("LabelRemarksCell_Text"), 0, 0);
+        DialogControls::MakeLabel(page, "LabelRemarksCell", T("LabelRemarksCell_Text"));
     MemoRemarks = new QPlainTextEdit(page);
     MemoRemarks->setObjectName(QStringLiteral("MemoRemarks"));
     MemoRemarks->setMinimumHeight(100);
@@ -342,12 +334,9 @@ QWidget* TQuotationForm::BuildPageHeaderPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     CheckBoxPageNumber =
-        DialogControls::MakeCheckBox(page, "CheckBoxPageNumber", T("CheckBoxPageNumber_Text"), 0, 0,
-                                     100, DialogControls::kLowBoxHeight);
-    CheckBoxNo = DialogControls::MakeCheckBox(page, "CheckBoxNo", T("CheckBoxNo_Text"), 0, 0, 100,
-                                              DialogControls::kLowBoxHeight);
-    CheckBoxDate = DialogControls::MakeCheckBox(page, "CheckBoxDate", T("CheckBoxDate_Text"), 0, 0,
-                                                100, DialogControls::kLowBoxHeight);
+        DialogControls::MakeCheckBox(page, "CheckBoxPageNumber", T("CheckBoxPageNumber_Text"));
+    CheckBoxNo = DialogControls::MakeCheckBox(page, "CheckBoxNo", T("CheckBoxNo_Text"));
+    CheckBoxDate = DialogControls::MakeCheckBox(page, "CheckBoxDate", T("CheckBoxDate_Text"));
     layout->addWidget(CheckBoxPageNumber);
     layout->addWidget(CheckBoxNo);
     layout->addWidget(CheckBoxDate);
@@ -359,33 +348,29 @@ QGroupBox* TQuotationForm::BuildStyleGroup() {
     GroupBoxStyle = new QGroupBox(T("GroupBoxStyle_Text"), this);
     GroupBoxStyle->setObjectName(QStringLiteral("GroupBoxStyle"));
     auto* grid = new QGridLayout(GroupBoxStyle);
-    LabelFontName = DialogControls::MakeFittedLabel(GroupBoxStyle, "LabelFontName",
-                                                    T("LabelFontName_Text"), 0, 0);
+    LabelFontName =
+        DialogControls::MakeLabel(GroupBoxStyle, "LabelFontName", T("LabelFontName_Text"));
     ComboBoxFontName = new QComboBox(GroupBoxStyle);
     ComboBoxFontName->setObjectName(QStringLiteral("ComboBoxFontName"));
     ComboBoxFontName->setEditable(true);
     ComboBoxFontName->addItems(QFontDatabase::families());
     ComboBoxFontName->setMinimumContentsLength(16);
     ComboBoxFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    LabelFontSize = DialogControls::MakeFittedLabel(GroupBoxStyle, "LabelFontSize",
-                                                    T("LabelFontSize_Text"), 0, 0);
+    LabelFontSize =
+        DialogControls::MakeLabel(GroupBoxStyle, "LabelFontSize", T("LabelFontSize_Text"));
     SpinFontSize = new QSpinBox(GroupBoxStyle);
     SpinFontSize->setObjectName(QStringLiteral("SpinFontSize"));
     SpinFontSize->setRange(1, 200);
-    LabelFontStyle = DialogControls::MakeFittedLabel(GroupBoxStyle, "LabelFontStyle",
-                                                     T("LabelFontStyle_Text"), 0, 0);
+    LabelFontStyle =
+        DialogControls::MakeLabel(GroupBoxStyle, "LabelFontStyle", T("LabelFontStyle_Text"));
     CheckBoxBold =
-        DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxBold", T("CheckBoxBold_Text"), 0, 0,
-                                     60, DialogControls::kLowBoxHeight);
+        DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxBold", T("CheckBoxBold_Text"));
     CheckBoxItalic =
-        DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxItalic", T("CheckBoxItalic_Text"), 0,
-                                     0, 60, DialogControls::kLowBoxHeight);
+        DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxItalic", T("CheckBoxItalic_Text"));
     CheckBoxUnderline = DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxUnderline",
-                                                     T("CheckBoxUnderline_Text"), 0, 0, 60,
-                                                     DialogControls::kLowBoxHeight);
+                                                     T("CheckBoxUnderline_Text"));
     CheckBoxStrikeOut = DialogControls::MakeCheckBox(GroupBoxStyle, "CheckBoxStrikeOut",
-                                                     T("CheckBoxStrikeOut_Text"), 0, 0, 60,
-                                                     DialogControls::kLowBoxHeight);
+                                                     T("CheckBoxStrikeOut_Text"));
     grid->addWidget(LabelFontName, 0, 0);
     grid->addWidget(ComboBoxFontName, 0, 1, 1, 2);
     grid->addWidget(LabelFontSize, 1, 0);
