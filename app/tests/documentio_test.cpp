@@ -756,9 +756,10 @@ TEST_F(DocumentFileOfCore, MonthlyAlbedoIsKeptFromVersionSix) {
     }
 }
 
-// The report columns of a file in the older layout are sought in it from
-// version 3 on; a file of version 2 keeps the standard columns.
-TEST_F(DocumentFileOfCore, OldLayoutReportColumnsAreReadFromVersionThree) {
+// The report columns and the plots of a file in the older layout are sought
+// in it from version 3 on; a file of version 2 keeps the standard columns and
+// the default plots.
+TEST_F(DocumentFileOfCore, OldLayoutReportColumnsAndPlotsAreReadFromVersionThree) {
     std::string columns;
     {
         App::TApplicationCore core;
@@ -771,7 +772,8 @@ TEST_F(DocumentFileOfCore, OldLayoutReportColumnsAreReadFromVersionThree) {
     for (const int16_t version : {2, 3}) {
         SCOPED_TRACE(version);
         const std::string path = Work("old_columns.vsm");
-        Put(path, Le16(0) + Le16(2) + Le16(version) + columns + Le16(1) + Le16(0));
+        Put(path, Le16(0) + Le16(2) + Le16(version) + columns + PlotSection(8, 0x080000) + Le16(1) +
+                      Le16(0));
         App::TApplicationCore core;
         core.FinishInitialising();
         ASSERT_TRUE(core.OpenDocumentFile(path));
@@ -785,6 +787,7 @@ TEST_F(DocumentFileOfCore, OldLayoutReportColumnsAreReadFromVersionThree) {
                                                            unit, name));
         EXPECT_EQ(channel, version >= 3 ? 4 : 1);
         EXPECT_EQ(name == "Sold", version >= 3);
+        EXPECT_EQ(core.GetPlots().IVPlot.axes[0].series[0].color == 0x080000u, version >= 3);
     }
 }
 
