@@ -1,6 +1,6 @@
 #pragma once
 // A document section's payload handed to its owner's reader or taken from its
-// writer through a temporary file: the owners read and write files.
+// writer through a file in memory: the owners read and write files.
 
 #include "core/binfile.h"
 #include "document/kage.h"

@@ -32,11 +32,11 @@ struct TBinFile {
     enum class TLastOp { None, Read, Write } lastOp = TLastOp::None;
     std::string tempName;   // set for a file opened by BinCreateForSave
     std::string saveTarget; // the file it replaces on commit
-    // A file opened by BinOpenMemory has no fp: its bytes and position. A
-    // small file opened for reading only is read whole when it is opened and
-    // then read from memory (fp stays open and holds the lock): its readers
-    // seek and ask the position before nearly every field, and the stream
-    // asks the system each time.
+    // A file opened by BinOpenMemory or BinOpenBytes has no fp: its bytes
+    // and position. A small file opened for reading only is read whole when
+    // it is opened and then read from memory (fp stays open and holds the
+    // lock): its readers seek and ask the position before nearly every
+    // field, and the stream asks the system each time.
     bool inMemory = false;
     std::string memory;
     std::size_t memoryPos = 0;
@@ -362,13 +362,22 @@ HBINFILE BinOpenMemory() {
     return file;
 }
 
+HBINFILE BinOpenBytes(std::string_view bytes) {
+    auto* file = new TBinFile;
+    file->inMemory = true;
+    file->canRead = true;
+    file->memory.assign(bytes.data(), bytes.size());
+    file->readOnlySize = static_cast<int64_t>(bytes.size());
+    return file;
+}
+
 std::string_view BinMemoryBytes(HBINFILE file) {
-    return file && file->inMemory && !file->fp ? std::string_view(file->memory)
-                                               : std::string_view();
+    return file && file->inMemory && !file->canRead ? std::string_view(file->memory)
+                                                    : std::string_view();
 }
 
 void BinMemoryClear(HBINFILE file) {
-    if (file && file->inMemory && !file->fp) {
+    if (file && file->inMemory && !file->canRead) {
         file->memory.clear();
         file->memoryPos = 0;
     }
@@ -432,7 +441,7 @@ int32_t BinSeek(HBINFILE file, int32_t offset, TBinOrigin origin) {
                              : origin == BIN_CURRENT ? static_cast<int64_t>(file->memoryPos)
                                                      : static_cast<int64_t>(file->memory.size());
         const int64_t pos = base + offset;
-        if (file->fp && pos >= 0) {
+        if (file->canRead && pos >= 0) {
             // As the stream: any position past the end, even one BinTell cannot give.
             file->memoryPos = static_cast<std::size_t>(pos);
             return BinTell(file);
@@ -470,7 +479,7 @@ int32_t BinSize(HBINFILE file) {
     if (!file) {
         return -1;
     }
-    if (file->inMemory && !file->fp) {
+    if (file->inMemory && !file->canRead) {
         return file->memory.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())
                    ? -1
                    : static_cast<int32_t>(file->memory.size());

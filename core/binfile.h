@@ -36,6 +36,8 @@ bool BinClose(HBINFILE file);
 HBINFILE BinOpenMemory();
 std::string_view BinMemoryBytes(HBINFILE file);
 void BinMemoryClear(HBINFILE file);
+// A copy of the bytes, open for reading only, as a file holding them.
+HBINFILE BinOpenBytes(std::string_view bytes);
 
 // Saving: opens a temporary file beside the target for writing. BinCommit
 // closes it and renames it over the target; BinDiscard closes and deletes it.
