@@ -176,6 +176,83 @@ TEST_F(BinFileTest, AMemoryFileHoldsWhatIsWrittenWithItsSeeks) {
     EXPECT_TRUE(BinClose(mem));
 }
 
+// What a reader sees of a file, step by step: reads of every kind, seeks
+// before, at and far past the end, the read limit, lines ending in a lone CR
+// and the error flags.
+std::vector<std::string> ReadingSteps(HBINFILE f, int32_t size) {
+    std::vector<std::string> seen;
+    const auto note = [&](const std::string& what, int64_t value) {
+        seen.push_back(what + "=" + std::to_string(value) + " at " + std::to_string(BinTell(f)) +
+                       " eof " + std::to_string(BinEof(f)) + " left " +
+                       std::to_string(BinRemaining(f)) + " size " + std::to_string(BinSize(f)) +
+                       " failed " + std::to_string(BinFailed(f)) +
+                       std::to_string(BinFailedBeyondSection(f)));
+    };
+    note("int", BinReadInt(f));
+    note("short", BinReadShort(f));
+    note("double", static_cast<int64_t>(BinReadDouble(f) * 1000));
+    note("line", static_cast<int64_t>(BinReadTextLine(f).size()));
+    note("line", static_cast<int64_t>(BinReadTextLine(f).size()));
+    BinRewindLine(f);
+    note("rewound", static_cast<int64_t>(BinReadTextLine(f).size()));
+    note("seek", BinSeek(f, 5, BIN_CURRENT));
+    {
+        const TBinReadLimit limit(f, BinTell(f) + 6);
+        note("limited", BinReadIntOr(f, -7));
+        note("cut", BinReadIntOr(f, -7));
+        std::string text;
+        note("string", BinReadStringOr(f, text, 9));
+        char raw[16];
+        note("raw", BinReadRaw(f, raw, sizeof raw));
+    }
+    note("unlimited", BinReadInt(f));
+    BinClearError(f);
+    note("end", BinSeek(f, -3, BIN_END));
+    char raw[16] = {};
+    note("raw", BinReadRaw(f, raw, sizeof raw));
+    note("byte", static_cast<unsigned char>(raw[2]));
+    note("past", BinSeek(f, size + 1000, BIN_BEGIN));
+    note("read", BinReadInt(f));
+    note("far", BinSeek(f, 2'000'000'000, BIN_CURRENT));
+    note("far", BinSeek(f, 2'000'000'000, BIN_CURRENT));
+    note("read", BinReadChar(f));
+    note("before", BinSeek(f, -1, BIN_BEGIN));
+    note("back", BinSeek(f, 3, BIN_BEGIN));
+    note("counted", static_cast<int64_t>(BinReadCountedString(f).size()));
+    note("z", static_cast<int64_t>(BinReadZString(f).size()));
+    return seen;
+}
+
+// A file read from memory (a small one opened for reading only, or bytes
+// opened as a file) reads as the stream of the same file opened for reading
+// and writing, and so does a large one opened for reading only.
+TEST_F(BinFileTest, FilesReadFromMemoryReadAsTheStream) {
+    std::string small = std::string("\x10\0\0\0\x02\x01", 6) + std::string(8, '\x40') +
+                        "first line\rsecond\r\nthird" + std::string(3, '\0') + "abc\x80\xff";
+    std::string large = small + std::string((5 << 20) - small.size(), 'x');
+    large[large.size() - 2] = '\r';
+    for (const std::string* bytes : {&small, &large}) {
+        SCOPED_TRACE(bytes->size());
+        WriteRaw(*bytes);
+        const auto size = static_cast<int32_t>(bytes->size());
+        HBINFILE stream = BinOpen(name_, "rb+");
+        ASSERT_NE(stream, nullptr);
+        const std::vector<std::string> expected = ReadingSteps(stream, size);
+        BinClose(stream);
+        HBINFILE readOnly = BinOpen(name_, "rb");
+        ASSERT_NE(readOnly, nullptr);
+        EXPECT_EQ(ReadingSteps(readOnly, size), expected);
+        EXPECT_FALSE(BinWriteInt(readOnly, 1));
+        EXPECT_TRUE(BinClose(readOnly));
+        HBINFILE memory = BinOpenBytes(*bytes);
+        EXPECT_EQ(ReadingSteps(memory, size), expected);
+        EXPECT_FALSE(BinWriteInt(memory, 1));
+        EXPECT_EQ(BinMemoryBytes(memory), std::string_view());
+        EXPECT_TRUE(BinClose(memory));
+        EXPECT_TRUE(ReadRaw() == *bytes) << "nothing written";
+    }
+}
+
 TEST_F(BinFileTest, ZeroTerminatedAndFixedStrings) {
     HBINFILE f = BinOpen(name_, "wb+");
     EXPECT_EQ(BinWriteString(f, "abcdef", 4), 4);      // "abc" and 0
