@@ -153,6 +153,11 @@ function(_vsm_test_executable name srcs qt deps datadir slow)
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vsm_qt_testmain GTest::gtest GTest::gmock)
     vsm_use_pch(${name} uitest)
+    # Test headers declare no Q_OBJECT classes (a test source that does includes
+    # its own .moc), so the moc unit of a test is empty: loading the precompiled
+    # header there cost about a second a test executable.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
