@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kThreshold = 0.0004;
+constexpr double kStepThreshold = 0.0004;
 constexpr double kNightIrradiance = 0.0001;
 constexpr double kZeroVoltage = 4e-9;
 
@@ -394,7 +394,7 @@ void TSystemStepContext::Reset() {
 }
 
 void ScaleModuleCurrents(TivSyst& syst, int count, double f, TPrepareNotices& notices) {
-    if (std::fabs(f - 1.0) <= kThreshold) {
+    if (std::fabs(f - 1.0) <= kStepThreshold) {
         return;
     }
     const int inverters = std::min<int>(count, static_cast<int>(syst.Inverters.size()));
@@ -718,7 +718,7 @@ TStepFactors FactorsOf(const Twatt& watt, int month) {
 
 double WindowMinOf(const Twatt& watt, int i) {
     if (watt.useInverterModels && At(i) < watt.inverters.size() &&
-        watt.inverters[At(i)].DcVoltageMin > kThreshold) {
+        watt.inverters[At(i)].DcVoltageMin > kStepThreshold) {
         return watt.inverters[At(i)].DcVoltageMin;
     }
     return 0.0;
@@ -1004,7 +1004,7 @@ void EndElectricalStep(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachT
     auto specific = [&](int channel, int from) {
         for (int i = -1; i < n; ++i) {
             const double capacity = i < 0 ? ctx.SystemCapacity : ctx.InverterCapacity[At(i)];
-            step.SetValue(channel, capacity > kThreshold ? step.GetValue(from, i) / capacity : 0.0,
+            step.SetValue(channel, capacity > kStepThreshold ? step.GetValue(from, i) / capacity : 0.0,
                           i);
         }
     };
@@ -1014,13 +1014,13 @@ void EndElectricalStep(TSystemStepContext& ctx, TIV& iv, Twatt& watt, TDataEachT
         const double a =
             i < 0 ? totalArea : (At(i) < inverterAreas.size() ? inverterAreas[At(i)] : 0.0);
         const double g = step.GetValue(ChTotalIrr, i);
-        if (std::fabs(g) > kThreshold && std::fabs(a * 1000.0) > kThreshold) {
+        if (std::fabs(g) > kStepThreshold && std::fabs(a * 1000.0) > kStepThreshold) {
             step.SetValue(ChPvEfficiency, step.GetValue(ChDcEnergy, i) / (g * a) * 100.0, i);
         }
     }
     for (int i = -1; i < n; ++i) {
         const double g = step.GetValue(ChTotalIrr, i);
-        if (std::fabs(g) > kThreshold) {
+        if (std::fabs(g) > kStepThreshold) {
             step.SetValue(ChPerformanceRatio, step.GetValue(ChSpecificAc, i) / g * 100.0, i);
         }
     }

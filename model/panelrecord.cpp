@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int32_t kTextField = Tpvmodule::kTextField;
-constexpr int32_t kOldNameField = 21;
+constexpr int32_t kPanelOldNameField = 21;
 constexpr int kOldModelLength = 20;
 
 enum : int32_t {
@@ -450,8 +450,8 @@ bool Tpanel::ReadOldRecord(HBINFILE file, const Tpv& database,
             }
             break;
         case 4:
-            if (need(kOldNameField)) {
-                p.Name = BinReadFixedString(file, kOldNameField);
+            if (need(kPanelOldNameField)) {
+                p.Name = BinReadFixedString(file, kPanelOldNameField);
             }
             break;
         case 5:

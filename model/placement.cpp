@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPlanViewTilt = 1.5707963267948966;
+constexpr double kPlacementPlanTilt = 1.5707963267948966;
 
 } // namespace
 
@@ -46,7 +46,7 @@ TPoint3 GetPlanCentre(const Tbuttai& object) {
     const int kind = object.GetCadType();
     if ((kind == CAD_BUILDING || kind == CAD_SECTION) && object.PlateCount > 0) {
         Tplate plan(object.Plates[0]);
-        plan.RotateView(0.0, kPlanViewTilt, 0.0, 0.0);
+        plan.RotateView(0.0, kPlacementPlanTilt, 0.0, 0.0);
         centre.x = (plan.GetMinX() + plan.GetMaxX()) / 2.0;
         centre.y = (plan.GetMinY() + plan.GetMaxY()) / 2.0;
     }

@@ -15,17 +15,17 @@ namespace {
 using Angle::kPi;
 constexpr double kFirstCorner = 1.5707963267948966;
 constexpr double kMinSize = 0.01;
-constexpr int32_t kOldNameField = 21;
+constexpr int32_t kTowerOldNameField = 21;
 
 enum : int16_t {
-    kOldEnd = 1,
-    kOldGeometry = 2,
-    kOldShape = 3,
-    kOldName = 4,
-    kOldDirection = 5,
-    kOldColors = 6,
-    kOldMonitor = 7,
-    kOldUpperRadius = 8,
+    kTowerOldEnd = 1,
+    kTowerOldGeometry = 2,
+    kTowerOldShape = 3,
+    kTowerOldName = 4,
+    kTowerOldDirection = 5,
+    kTowerOldColors = 6,
+    kTowerOldMonitor = 7,
+    kTowerOldUpperRadius = 8,
 };
 
 } // namespace
@@ -257,9 +257,9 @@ bool Ttetto::ReadOld(HBINFILE file) {
     while (OldRecordHas(file, 2)) {
         const int16_t tag = BinReadShort(file);
         switch (tag) {
-        case kOldEnd:
+        case kTowerOldEnd:
             return true;
-        case kOldGeometry:
+        case kTowerOldGeometry:
             if (!OldRecordHas(file, 20)) {
                 return false;
             }
@@ -269,35 +269,35 @@ bool Ttetto::ReadOld(HBINFILE file) {
             Height = BinReadFloat(file);
             SetBaseHeight(BinReadFloat(file));
             break;
-        case kOldShape:
+        case kTowerOldShape:
             if (!OldRecordHas(file, 4)) {
                 return false;
             }
             Kakusu = static_cast<uint32_t>(static_cast<int32_t>(BinReadShort(file)));
             TettoShape = static_cast<TTettoShape>(BinReadShort(file));
             break;
-        case kOldName:
-            if (!ReadOldName(file, NameVisible, Name, kOldNameField)) {
+        case kTowerOldName:
+            if (!ReadOldName(file, NameVisible, Name, kTowerOldNameField)) {
                 return false;
             }
             break;
-        case kOldDirection:
+        case kTowerOldDirection:
             if (!OldRecordHas(file, 4)) {
                 return false;
             }
             SetDirection(BinReadFloat(file));
             break;
-        case kOldColors:
+        case kTowerOldColors:
             if (!ReadOldColors(file, IsOwnColor, ColorMain, ColorMainShade)) {
                 return false;
             }
             break;
-        case kOldMonitor:
+        case kTowerOldMonitor:
             if (ReadCheckArea(file, Monitors) == TReadResult::BadLength) {
                 return false;
             }
             break;
-        case kOldUpperRadius:
+        case kTowerOldUpperRadius:
             if (!OldRecordHas(file, 8)) {
                 return false;
             }
@@ -313,7 +313,7 @@ bool Ttetto::ReadOld(HBINFILE file) {
 }
 
 bool Ttetto::ReadOldest(HBINFILE file) {
-    if (BinRemaining(file) < 16 + 2 + kOldNameField + 2) {
+    if (BinRemaining(file) < 16 + 2 + kTowerOldNameField + 2) {
         BinSetError(file);
         return false;
     }
@@ -322,8 +322,8 @@ bool Ttetto::ReadOldest(HBINFILE file) {
     const double height = BinReadFloat(file);
     const double radius = BinReadFloat(file);
     const int16_t sides = BinReadShort(file);
-    char name[kOldNameField];
-    BinReadBytes(file, name, kOldNameField);
+    char name[kTowerOldNameField];
+    BinReadBytes(file, name, kTowerOldNameField);
     const bool nameVisible = BinReadShort(file) != 0;
     Z = 0.0;
     TettoShape = tsSUI;

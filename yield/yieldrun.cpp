@@ -26,16 +26,14 @@
 
 #include <exception>
 
+using Translation::Texts;
+
 namespace {
 
 constexpr double kNoValue = 1e-10; // a monthly mean the station table lacks
 
 void ShowError(const std::string& text) {
     Message::TErrorDialog().Show(text);
-}
-
-const auto& Texts() {
-    return *Translation::TransString().GetVesmiraIni();
 }
 
 // The working cursor for as long as the run's checks and steps last.
