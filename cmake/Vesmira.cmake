@@ -30,8 +30,20 @@
 # scripts/buildtime.sh shows where the time goes.
 
 option(VSM_UNITY "Build libraries and tests as unity builds" ON)
-set(VSM_UNITY_BATCH 16 CACHE STRING "Sources per unity unit of a library")
-set(VSM_UNITY_TEST_BATCH 24 CACHE STRING "Sources per unity unit of a test executable")
+# Each unit parses the project's headers, loads its precompiled header and
+# compiles the inline functions it uses once more: a cold build on two cores
+# spent about 4 s a unit on that. 32 sources a library unit and 48 a test unit
+# (every test executable one unit) took a tenth off the build's compile time
+# against 16 and 24; a build folder that still holds those old defaults takes
+# the new ones, so that every build puts the same sources together.
+set(VSM_UNITY_BATCH 32 CACHE STRING "Sources per unity unit of a library")
+set(VSM_UNITY_TEST_BATCH 48 CACHE STRING "Sources per unity unit of a test executable")
+if("$CACHE{VSM_UNITY_BATCH}" STREQUAL "16")
+  set_property(CACHE VSM_UNITY_BATCH PROPERTY VALUE 32)
+endif()
+if("$CACHE{VSM_UNITY_TEST_BATCH}" STREQUAL "24")
+  set_property(CACHE VSM_UNITY_TEST_BATCH PROPERTY VALUE 48)
+endif()
 
 # Precompiled headers: the standard, Qt and GoogleTest headers most files include,
 # parsed once per kind of target instead of once per unity unit (they were a third
