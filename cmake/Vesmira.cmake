@@ -84,10 +84,11 @@ if(VSM_PCH)
       target_compile_options(vsm_pch_${kind} PRIVATE -Og -g1)
     endif()
   endforeach()
-  # clang refuses a precompiled header made for another code model (PIE against
-  # PIC). A test executable whose libraries link Qt takes Qt's -fPIC, so under
-  # clang every test without Qt of its own, and their donor, take -fPIC too.
-  target_compile_options(vsm_pch_test PRIVATE $<$<CXX_COMPILER_ID:Clang>:-fPIC>)
+  # A precompiled header serves only compiles of its own code model (clang
+  # refuses it, GCC passes it over and parses everything). A test executable
+  # whose libraries link Qt takes Qt's -fPIC, so every test without Qt of its
+  # own, and their donor, take -fPIC too.
+  target_compile_options(vsm_pch_test PRIVATE -fPIC)
 endif()
 
 # kind: lib, ui, test or uitest (the flags of a library, a Qt library, a test
@@ -173,7 +174,7 @@ function(_vsm_test_executable name srcs qt deps datadir slow)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-fPIC>)
+    target_compile_options(${name} PRIVATE -fPIC)
     vsm_use_pch(${name} test)
   endif()
   _vsm_unity(${name} ${VSM_UNITY_TEST_BATCH})
