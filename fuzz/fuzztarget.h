@@ -6,7 +6,7 @@
 //
 //   namespace FuzzCsv {
 //   void Read(std::string_view data) { ... }
-//   void Seeds(const Fuzz::TSeedSink& emit) { emit("two-rows", "a,b\r\nc,d\r\n"); }
+//   void Seeds(const Fuzz::TSeedSink& seed) { seed("two-rows", "a,b\r\nc,d\r\n"); }
 //   } // namespace FuzzCsv
 //   VSM_FUZZ_TARGET(csv, FuzzCsv::Read, FuzzCsv::Seeds)
 //
@@ -26,7 +26,7 @@ namespace Fuzz {
 using TEntry = void (*)(std::string_view data);
 // Receives one seed: a file name (letters, digits, '-') and its bytes.
 using TSeedSink = std::function<void(const std::string& label, const std::string& bytes)>;
-using TSeeds = void (*)(const TSeedSink& emit);
+using TSeeds = void (*)(const TSeedSink& seed);
 
 struct TTarget {
     std::string name;

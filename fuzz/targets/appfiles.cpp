@@ -202,13 +202,13 @@ std::string Kind(TKind kind) {
     return std::string(1, static_cast<char>(kind));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TPrivateWorld world;
     App::TApplicationCore& core = Core();
     core.GetAutoSave().SetEnabled(true);
     core.TimeConfig.SetTimeOffset(1.0);
     core.WriteSettingFile();
-    emit("settings", Kind(kSettings) + Fuzz::FileBytes(App::TApplicationCore::UserSettingPath()));
+    seed("settings", Kind(kSettings) + Fuzz::FileBytes(App::TApplicationCore::UserSettingPath()));
     // The old form: version, view flags, sun radii, the flag record, the end.
     const auto le16 = [](int v) {
         return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
@@ -217,15 +217,15 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteDouble(f, 300.0);
         BinWriteDouble(f, 12.0);
     });
-    emit("old-settings", Kind(kOldSettings) + le16(0) + le16(3) + le16(17) + le16(0) + le16(99) +
+    seed("old-settings", Kind(kOldSettings) + le16(0) + le16(3) + le16(17) + le16(0) + le16(99) +
                              le16(23) + le16(1) + f64 + le16(24) + le16(1) + le16(1));
     App::TAutoSave service;
     service.SetEnabled(true);
     service.SetIntervalMinutes(3);
-    emit("autosave-block", Kind(kAutoSaveBlock) + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("autosave-block", Kind(kAutoSaveBlock) + Fuzz::WrittenBytes([&](HBINFILE f) {
                                service.WriteSettings(f);
                            }));
-    emit("autosave-log", Kind(kAutoSaveLog) + "a.vsm#\r\nmissing.vsm#\nkeep.txt");
+    seed("autosave-log", Kind(kAutoSaveLog) + "a.vsm#\r\nmissing.vsm#\nkeep.txt");
     Tkage document;
     Tpanel panel;
     panel.SetArrayShape(PANEL_KUKEI);
@@ -245,8 +245,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         locus.times = {600, 720};
         Cad::Draw::Locus::WriteLocusRecord(f, locus);
     });
-    emit("project", Kind(kProject) + project);
-    emit("project-trace", Kind(kProject) + project + std::string(kTraceMark) + loci);
+    seed("project", Kind(kProject) + project);
+    seed("project-trace", Kind(kProject) + project + std::string(kTraceMark) + loci);
 }
 
 } // namespace FuzzAppFiles

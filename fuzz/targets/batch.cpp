@@ -50,18 +50,18 @@ std::string Kind(TKind kind) {
     return std::string(1, static_cast<char>(kind));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("script", Kind(kScript) + "OPEN \"C:\\My Projects\\a.pvd\"\r\nCALC  \t30 -45\r\n"
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("script", Kind(kScript) + "OPEN \"C:\\My Projects\\a.pvd\"\r\nCALC  \t30 -45\r\n"
                                    "SET \"say \"\"hi\"\"\"x\r\nLOOP 1-3\nEND \n");
-    emit("integer", Kind(kInteger) + "-2147483648");
-    emit("number", Kind(kNumber) + "-12.5e2");
-    emit("range", Kind(kRange) + "3-17");
+    seed("integer", Kind(kInteger) + "-2147483648");
+    seed("number", Kind(kNumber) + "-12.5e2");
+    seed("range", Kind(kRange) + "3-17");
     std::string table;
     for (int line = 0; line < App::BatchText::kTableInputLines; ++line) {
         table += "\"row " + std::to_string(line) + "\"," + std::to_string(line * 3) + ",b,c,az" +
                  std::to_string(line / 30) + "\r\n";
     }
-    emit("table", Kind(kTable) + table);
+    seed("table", Kind(kTable) + table);
 }
 
 } // namespace FuzzBatch

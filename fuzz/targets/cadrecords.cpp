@@ -83,42 +83,42 @@ std::string Kind(TKind kind) {
     return std::string(1, static_cast<char>(kind));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TLayer layer;
     layer.Name = "Walls";
-    emit("layer", Kind(kLayer) + Stored(layer));
+    seed("layer", Kind(kLayer) + Stored(layer));
     TSen line;
     line.Kind = 1;
     line.Style = 3;
     line.End.Set(4.0, 2.0);
-    emit("line", Kind(kLine) + Stored(line));
+    seed("line", Kind(kLine) + Stored(line));
     TCircle circle;
     circle.Kind = 2;
     circle.Radius = 5.0;
     circle.Radius2 = 2.5;
-    emit("ellipse", Kind(kCircle) + Stored(circle));
+    seed("ellipse", Kind(kCircle) + Stored(circle));
     T3Dface face;
     face.SetCorner(0, TPoint3(0, 0, 0));
     face.SetCorner(1, TPoint3(1, 0, 0));
     face.SetCorner(2, TPoint3(1, 1, 2));
     face.SetCorner(3, TPoint3(1, 1, 2));
     face.SetEdgeFlags(5);
-    emit("face", Kind(kFace) + Stored(face));
+    seed("face", Kind(kFace) + Stored(face));
     TInsert insert;
     insert.Kind = 0;
     insert.BlockIndex = 1;
     insert.Scale.Set(2.0, 1.0);
     insert.Angle = 90.0;
-    emit("insert", Kind(kInsert) + Stored(insert));
+    seed("insert", Kind(kInsert) + Stored(insert));
     TBlock block;
     block.Name = "DOOR";
     block.Number = 3;
-    emit("block", Kind(kBlock) + Stored(block));
+    seed("block", Kind(kBlock) + Stored(block));
     TMoji text;
     text.Kind = 1;
     text.Text = "\\A1;AB\\PCD";
     text.Height = 0.5f;
-    emit("text", Kind(kText) + Stored(text));
+    seed("text", Kind(kText) + Stored(text));
     THaikei set;
     set.Name = "terrain";
     T3Dface a = face;
@@ -127,7 +127,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     set.SetFaces({a, b});
     set.SetTurnAngle(30.0);
     set.SetRotationX(10.0);
-    emit("haikei", Kind(kHaikei) + Stored(set));
+    seed("haikei", Kind(kHaikei) + Stored(set));
 }
 
 } // namespace FuzzCadRecords

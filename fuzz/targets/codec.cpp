@@ -36,13 +36,13 @@ void Read(std::string_view data) {
     Codec::FromUtf8(data, page);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const std::string text = "敷地 Site ～①髙 ¥\\ é";
-    emit("shift-jis", '\0' + Codec::FromUtf8(text, Codec::TCodePage::Cp932));
-    emit("cp1252", std::string(1, static_cast<char>(1 + 5 * 6)) +
+    seed("shift-jis", '\0' + Codec::FromUtf8(text, Codec::TCodePage::Cp932));
+    seed("cp1252", std::string(1, static_cast<char>(1 + 5 * 6)) +
                        Codec::FromUtf8(text, Codec::TCodePage::Cp1252));
-    emit("utf8", std::string(1, static_cast<char>(4 + 5 * 10)) + text);
-    emit("cut-lead-byte", std::string(1, static_cast<char>(5 * 3)) + "ab\x82");
+    seed("utf8", std::string(1, static_cast<char>(4 + 5 * 10)) + text);
+    seed("cut-lead-byte", std::string(1, static_cast<char>(5 * 3)) + "ab\x82");
 }
 
 } // namespace FuzzCodec

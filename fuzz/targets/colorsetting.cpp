@@ -56,18 +56,18 @@ void Read(std::string_view data) {
     EditionCode = 0;
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TColorSetting colours;
     colours.GraphFrame = 0x010203;
-    emit("tagged", '\0' + Stored(colours));
+    seed("tagged", '\0' + Stored(colours));
     EditionCode = 6;
-    emit("tagged-edition-6", '\4' + Stored(colours));
+    seed("tagged-edition-6", '\4' + Stored(colours));
     EditionCode = 0;
     std::string old(1, '\1');
     for (int i = 0; i < 31; ++i) {
         old += std::string{static_cast<char>(i), 0x10, 0x20, 0};
     }
-    emit("untagged", old);
+    seed("untagged", old);
 }
 
 } // namespace FuzzColorSetting

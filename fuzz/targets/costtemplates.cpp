@@ -57,16 +57,16 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("simple", std::string(1, '\0') + "運用費\r\n");
-    emit("detailed", std::string(1, '\x80') + "維持費,0,1\r\n人件費,0,2\r\nその他\r\n");
-    emit("quoted", std::string(1, '\1') + "\"点検, 年1回\",5,2\n\n後\n");
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("simple", std::string(1, '\0') + "運用費\r\n");
+    seed("detailed", std::string(1, '\x80') + "維持費,0,1\r\n人件費,0,2\r\nその他\r\n");
+    seed("quoted", std::string(1, '\1') + "\"点検, 年1回\",5,2\n\n後\n");
     std::string many;
     for (int i = 0; i < 14; ++i) {
         many += "item" + std::to_string(i) + "," + std::to_string(i) + "," + std::to_string(i % 3) +
                 "\r\n";
     }
-    emit("many", std::string(1, '\x82') + many);
+    seed("many", std::string(1, '\x82') + many);
 }
 
 } // namespace FuzzCostTemplates

@@ -43,7 +43,7 @@ void Read(std::string_view data) {
     std::remove(saved.c_str());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TCsv table;
     table.options.insert(TCsv::Quoted);
     table.SetCell(0, 0, "Maker");
@@ -54,8 +54,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     table.SaveToFile(path);
     const std::string written = Fuzz::FileBytes(path);
     std::remove(path.c_str());
-    emit("quoted-table", '\2' + written);
-    emit("plain-with-comment",
+    seed("quoted-table", '\2' + written);
+    seed("plain-with-comment",
          std::string(1, '\1') + "# head\r\na,b,\r\nc,,d\r\n\r\nafter,gap\r\n");
 }
 

@@ -36,17 +36,17 @@ void Read(std::string_view data) {
     std::remove(path.c_str());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     App::TDemoDirector director;
     director.TimerMode = true;
     director.Actions = App::DefaultDemoScript();
     director.Actions.resize(3);
     const std::string path = Fuzz::ScratchPath(".seed.set");
     director.Save(path);
-    emit("three-steps", Fuzz::FileBytes(path));
+    seed("three-steps", Fuzz::FileBytes(path));
     director.Actions.clear();
     director.Save(path);
-    emit("empty", Fuzz::FileBytes(path));
+    seed("empty", Fuzz::FileBytes(path));
     std::remove(path.c_str());
 }
 

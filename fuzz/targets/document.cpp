@@ -33,7 +33,7 @@ void Read(std::string_view data) {
     Fuzz::WrittenBytes([&](HBINFILE f) { document.Write(f); });
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tkage document;
     TCadManager& model = document.GetCadManager();
     Ttetto tower;
@@ -52,8 +52,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     panel.SetModuleNumberVertical(2);
     model.Add(new Tpanel(panel));
     const std::string section = Fuzz::WrittenBytes([&](HBINFILE f) { document.Write(f); });
-    emit("version-10", std::string(1, '\5') + section);
-    emit("version-8", std::string(1, '\3') + section);
+    seed("version-10", std::string(1, '\5') + section);
+    seed("version-8", std::string(1, '\3') + section);
     const std::string loci = Fuzz::WrittenBytes([&](HBINFILE f) {
         Cad::Draw::Locus::TKiseki_1day locus;
         locus.rect = TRect(0, 0, 4, 4);
@@ -62,7 +62,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         locus.times = {600, 720};
         Cad::Draw::Locus::WriteLocusRecord(f, locus);
     });
-    emit("loci", std::string(1, '\x80') + loci);
+    seed("loci", std::string(1, '\x80') + loci);
 }
 
 } // namespace FuzzDocument

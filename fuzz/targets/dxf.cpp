@@ -30,35 +30,35 @@ void Read(std::string_view data) {
     std::filesystem::remove(out, ec);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("comment", "999\nonly a comment\n");
-    emit("not-a-drawing", "Site survey notes\nroof 10 x 8 m, south\n");
-    emit("commented-drawing",
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("comment", "999\nonly a comment\n");
+    seed("not-a-drawing", "Site survey notes\nroof 10 x 8 m, south\n");
+    seed("commented-drawing",
          "999\nmade by hand\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
          "0\nENDSEC\n0\nEOF\n");
-    emit("header",
+    seed("header",
          "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$EXTMIN\n10\n0\n20\n0\n30\n0\n"
          "9\n$PDMODE\n70\n3\n0\nENDSEC\n0\nEOF\n");
-    emit("blocks",
+    seed("blocks",
          "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n8\n0\n10\n0\n20\n0\n0\nINSERT\n2\nB\n0\nENDBLK\n"
          "0\nBLOCK\n2\nB\n0\nCIRCLE\n40\n5\n0\nENDBLK\n0\nENDSEC\n"
          "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n41\n2\n0\nLINE\n10\n1\n11\n2\n0\nMTEXT\n3\nAB\n1\nCD\n"
          "0\nTEXT\n1\n\\U+5C4B\n0\nELLIPSE\n11\n5\n40\n0.5\n0\nPOINT\n0\nARC\n0\nDIMENSION\n2\nB\n"
          "0\n3DFACE\n13\n1\n23\n1\n0\nENDSEC\n0\nEOF\n");
-    emit("tables",
+    seed("tables",
          "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWalls\n62\n15\n0\nENDTAB\n0\nENDSEC\n");
-    emit("truncated", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");
-    emit("lwpolyline",
+    seed("truncated", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");
+    seed("lwpolyline",
          "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nRoof\n90\n3\n70\n1\n10\n0\n20\n0\n42\n1\n"
          "10\n1e400\n20\n0\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
-    emit("polyline",
+    seed("polyline",
          "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n70\n9\n0\nVERTEX\n10\n0\n20\n0\n30\n1\n"
          "0\nVERTEX\n10\n1\n20\n0\n30\n2\n70\n16\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n");
-    emit("polyface",
+    seed("polyface",
          "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n70\n64\n71\n3\n72\n1\n0\nVERTEX\n70\n192\n10\n0\n"
          "0\nVERTEX\n70\n192\n10\n1\n0\nVERTEX\n70\n192\n20\n1\n0\nVERTEX\n70\n128\n71\n1\n72\n-2\n"
          "73\n3\n74\n-2147483648\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n");
-    emit("polyline-block",
+    seed("polyline-block",
          "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nOff\n62\n-7\n0\nENDTAB\n0\nENDSEC\n"
          "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nP\n0\nLWPOLYLINE\n10\n0\n20\n0\n10\n1\n20\n0\n0\nENDBLK\n"
          "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nP\n0\nINSERT\n2\nP\n10\n2\n0\nSPLINE\n"

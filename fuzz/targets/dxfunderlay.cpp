@@ -153,16 +153,16 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(!plan.HasDxfGeometry());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("drawing", Drawing());
-    emit("terminator", std::string("\x01\0\0\0", 4));
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("drawing", Drawing());
+    seed("terminator", std::string("\x01\0\0\0", 4));
     TFusezu plan;
     {
         const std::string drawing = Drawing();
         Fuzz::TInputFile first(drawing, ".first");
         plan.ImportDxf(first.Open());
     }
-    emit("plan-underlay", Stored(plan));
+    seed("plan-underlay", Stored(plan));
 }
 
 } // namespace FuzzDxfUnderlay

@@ -27,9 +27,9 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(BinTell(file) >= 0 && BinTell(file) <= BinSize(file));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TEcono model;
-    emit("empty", Fuzz::WrittenBytes([&](HBINFILE f) { model.WriteResults(f); }));
+    seed("empty", Fuzz::WrittenBytes([&](HBINFILE f) { model.WriteResults(f); }));
     for (int m = 0; m < 12; ++m) {
         Tch row;
         row.chCount = 3;
@@ -48,7 +48,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         model.CostRecoverySeries.push_back(row);
     }
     model.PaybackMonths = 23;
-    emit("series", Fuzz::WrittenBytes([&](HBINFILE f) { model.WriteResults(f); }));
+    seed("series", Fuzz::WrittenBytes([&](HBINFILE f) { model.WriteResults(f); }));
 }
 
 } // namespace FuzzEconomyResults

@@ -31,7 +31,7 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(BinTell(file) >= 0 && BinTell(file) <= BinSize(file));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TEcono model;
     TSystemCost& cost = model.SystemCost;
     TCost line;
@@ -48,9 +48,9 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     cost.Quotation = std::vector<char>{'Q', 'T'};
     model.Tariff.ResidentialSellPrices.SetValue(11, 8.5);
     model.Tariff.LoadTable.Energy(0, 3) = 250.0;
-    emit("document", std::string(1, '\0') +
+    seed("document", std::string(1, '\0') +
                          Fuzz::WrittenBytes([&](HBINFILE f) { model.WriteEconomySection(f); }));
-    emit("version9", std::string(1, '\1') +
+    seed("version9", std::string(1, '\1') +
                          Fuzz::WrittenBytes([&](HBINFILE f) { model.WriteEconomySection(f); }));
 }
 

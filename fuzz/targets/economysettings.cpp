@@ -44,18 +44,18 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(BinTell(file) >= 0 && BinTell(file) <= BinSize(file));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TEcono model;
     model.Notes = {"注釈", "second note", ""};
     model.CrudeOilFactor = 0.3;
-    emit("summary", std::string(1, '\0') +
+    seed("summary", std::string(1, '\0') +
                         Fuzz::WrittenBytes([&](HBINFILE f) { model.WriteSummarySettings(f); }));
     TEnergyPrice tariff;
     tariff.ResidentialSellRates.SetMonth(4, 45.0);
-    emit("defaults",
+    seed("defaults",
          std::string(1, '\1') + Fuzz::WrittenBytes([&](HBINFILE f) { tariff.WriteDefaults(f); }));
     model.SetCurrency("dollars", "$", "-", 2, 1);
-    emit("currency", std::string(1, '\2') + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("currency", std::string(1, '\2') + Fuzz::WrittenBytes([&](HBINFILE f) {
                          model.WriteCurrency(f, 1);
                          BinWriteEndSection(f);
                      }));

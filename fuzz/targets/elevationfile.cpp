@@ -42,16 +42,16 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     std::string survey =
         "SunEye Skyline Export\r\nSession,3\r\nbegin data\r\nAzimuth,Heading,Elevation\r\n";
     for (int i = 0; i < 360; ++i) {
         survey += std::to_string(i) + ",N," + std::to_string(i % 40) + ".25\r\n";
     }
-    emit("survey", std::string(1, '\0') + survey);
-    emit("survey-southern", std::string(1, '\1') + survey);
-    emit("short-survey", std::string(1, '\0') + "begin data\nA,B,C\n0,N,3\n1,N\n");
-    emit("paste", std::string(1, '\2') + "10,5\r\n20 7\nabc,3\n\"400\",100\n");
+    seed("survey", std::string(1, '\0') + survey);
+    seed("survey-southern", std::string(1, '\1') + survey);
+    seed("short-survey", std::string(1, '\0') + "begin data\nA,B,C\n0,N,3\n1,N\n");
+    seed("paste", std::string(1, '\2') + "10,5\r\n20 7\nabc,3\n\"400\",100\n");
 }
 
 } // namespace FuzzElevationFile

@@ -176,36 +176,36 @@ Tinv SampleInverter(const char* maker, const char* model) {
     return v;
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const Tpvmodule module = SampleModule("Sunrise", "SR-250", -1);
-    emit("module", Kind(kModule) + Stored(module));
+    seed("module", Kind(kModule) + Stored(module));
     Tpv database;
     database.Modules = {module, SampleModule("Daybreak", "DB-1", -1)};
     database.RebuildMakers();
     const std::string path = Fuzz::ScratchPath(".seed.MDL");
     ModuleDatabase::SaveFile(path, database);
-    emit("module-database", Kind(kModuleDatabase) + Fuzz::FileBytes(path));
+    seed("module-database", Kind(kModuleDatabase) + Fuzz::FileBytes(path));
     database.Modules = {SampleModule("Photon", "PH-1", 0), SampleModule("Photon", "PH-2", 1)};
     database.RebuildMakers();
     ModuleDatabase::SaveFile(path, database);
-    emit("photon-modules", Kind(kPhotonModules) + Fuzz::FileBytes(path));
+    seed("photon-modules", Kind(kPhotonModules) + Fuzz::FileBytes(path));
     std::remove(path.c_str());
-    emit("exchange-file", Kind(kExchangeFile) + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("exchange-file", Kind(kExchangeFile) + Fuzz::WrittenBytes([&](HBINFILE f) {
                               ModuleExchange::WriteMD0Records(f, module);
                           }));
-    emit("maker-list", Kind(kMakerList) + "maker list\nSunrise " + kMakerFileName +
+    seed("maker-list", Kind(kMakerList) + "maker list\nSunrise " + kMakerFileName +
                            "X\nNobody NOFILE.MDL\n" + kMakerFileMark +
                            "model Pmax Voc Isc Vpm Ipm\n"
                            "SR-100 100.0 21.5 6.30 17.4 5.75 1.0 2.0 3.0 4.0 5.0 36 1580x808 1.3\n"
                            "W 123456789\nP 50 20\n");
     const Tinv inverter = SampleInverter("Acme, Inc.", "AP-55");
-    emit("inverter", Kind(kInverter) + Stored(inverter));
+    seed("inverter", Kind(kInverter) + Stored(inverter));
     Tinv_DataBase table;
     table.ColumnTitles = Tinv_DataBase::Titles();
     table.Inverters = {inverter, SampleInverter("Calm Power", "CP-3")};
     const std::string tablePath = Fuzz::ScratchPath(".seed.inv");
     table.SaveFile(tablePath);
-    emit("inverter-table", Kind(kInverterTable) + Fuzz::FileBytes(tablePath));
+    seed("inverter-table", Kind(kInverterTable) + Fuzz::FileBytes(tablePath));
     std::remove(tablePath.c_str());
     // The outside table: a header section, then the records in one section.
     const std::string records = Stored(inverter) + Stored(SampleInverter("Photon PCS", "PP-4"));
@@ -217,7 +217,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteLong(f, 1);
         BinWriteLong(f, 0);
     });
-    emit("photon-inverters", Kind(kPhotonInverters) + photon);
+    seed("photon-inverters", Kind(kPhotonInverters) + photon);
 }
 
 } // namespace FuzzEquipment

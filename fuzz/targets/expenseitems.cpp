@@ -34,12 +34,12 @@ void Read(std::string_view data) {
     std::remove(saved.c_str());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     // CP932: 工事費.
-    emit("yen", std::string("\0", 1) + "\x8d\x48\x8e\x96\x94\xef,\"1,500,000\"\r\n"
+    seed("yen", std::string("\0", 1) + "\x8d\x48\x8e\x96\x94\xef,\"1,500,000\"\r\n"
                                        "#comment\r\n,5\r\nname only\r\nbad,abc\r\n"
                                        "huge,200000000000\r\n");
-    emit("cents", std::string("\2", 1) + "a,345.678\r\nb,-.5,extra\r\n\"q\"\"uote\",\"1,2\"\r\n");
+    seed("cents", std::string("\2", 1) + "a,345.678\r\nb,-.5,extra\r\n\"q\"\"uote\",\"1,2\"\r\n");
 }
 
 } // namespace FuzzExpenseItems

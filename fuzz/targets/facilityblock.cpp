@@ -38,8 +38,8 @@ std::string Block(const Report::TFacilityInformation& record) {
     return Fuzz::WrittenBytes([&](HBINFILE f) { record.Write(f); });
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("default", std::string(1, '\0') + Block(Report::TFacilityInformation()));
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("default", std::string(1, '\0') + Block(Report::TFacilityInformation()));
     Report::TFacilityInformation full;
     full.FacilityName = "A&B <1>";
     full.ClientAddress = "東京都千代田区";
@@ -51,9 +51,9 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     full.Phone2Type = 1;
     full.CopyClientAddress = full.SameEPCo = full.SyncCapacity = true;
     const std::string block = Block(full);
-    emit("full", std::string(1, '\0') + block);
+    seed("full", std::string(1, '\0') + block);
     // without its end section, cut inside the section that follows
-    emit("no-end", std::string(1, '\x05') + block.substr(0, block.size() - 8) +
+    seed("no-end", std::string(1, '\x05') + block.substr(0, block.size() - 8) +
                        std::string("\x02\0\0\0\x04\0\0\0abc", 11));
 }
 

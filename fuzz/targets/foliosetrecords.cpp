@@ -73,7 +73,7 @@ std::string FoliosetSeedText(const char* utf8) {
     return Utf8ToCp932(utf8).value_or(std::string());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Report::TFacilityInformation facility;
     facility.FacilityName = "A&B <1>";
     facility.ClientAddress = "東京都千代田区";
@@ -83,31 +83,31 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     facility.FacilityType = 1;
     std::vector<char> xml;
     Report::SaveXmlToStream(facility, xml);
-    emit("facility", std::string(1, '\0') + std::string(xml.begin(), xml.end()));
-    emit("simulation",
+    seed("facility", std::string(1, '\0') + std::string(xml.begin(), xml.end()));
+    seed("simulation",
          std::string(1, '\1') +
              FoliosetSeedText("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<TotalPrint>\r\n"
                               "<PrintTitle>住宅</PrintTitle>\r\n<PlaceName>東京</PlaceName>\r\n"
                               "<SystemWattFlag>1</SystemWattFlag>\r\n<FreeText/>\r\n"
                               "<TotalCo2><![CDATA[1,234 kg-CO<sub>2</sub>]]></TotalCo2>\r\n"
                               "</TotalPrint>\r\n"));
-    emit("viewpoint",
+    seed("viewpoint",
          std::string(1, '\2') +
              FoliosetSeedText("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<CADViewInfo>\r\n"
                               "<viewsiten>視点　θ=30°　φ=45</viewsiten>\r\n<viewx>45</viewx>\r\n"
                               "<viewtime> 6/21 12:00</viewtime>\r\n"
                               "<ShadowTrackSetting>1</ShadowTrackSetting>\r\n</CADViewInfo>\r\n"));
-    emit("track", std::string(1, '\3') +
+    seed("track", std::string(1, '\3') +
                       FoliosetSeedText("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
                                        "<TrackImageInfo><trackimagesetting> 6月21日  9時00分～15時"
                                        "00分</trackimagesetting></TrackImageInfo>\r\n"));
-    emit("child-element",
+    seed("child-element",
          std::string(1, '\1') + "<TotalPrint><FreeText>a<b>c</b></FreeText></TotalPrint>");
-    emit("tag-locus", "\4"
+    seed("tag-locus", "\4"
                       "5,0,0,-1,-1,-1,1,64");
-    emit("tag-blanks", "\4"
+    seed("tag-blanks", "\4"
                        "0, 3 ,\"11\",30,2,1,-1,0,9");
-    emit("tag-user", "\4User");
+    seed("tag-user", "\4User");
 }
 
 } // namespace FuzzFoliosetRecords

@@ -18,11 +18,11 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(out.size() <= (data.size() + 1) * (4 * Localisation::kMaxFieldWidth + 400));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("printf", "%2d/%2d %02d:%-8.3f %s %c %x %%");
-    emit("stars", "%*d and %.*f");
-    emit("indexed", "%1:s before %0:s %s");
-    emit("wide", "%1024.1000f|%-30s|");
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("printf", "%2d/%2d %02d:%-8.3f %s %c %x %%");
+    seed("stars", "%*d and %.*f");
+    seed("indexed", "%1:s before %0:s %s");
+    seed("wide", "%1024.1000f|%-30s|");
 }
 
 } // namespace FuzzFormatText

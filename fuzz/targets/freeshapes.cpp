@@ -68,17 +68,17 @@ std::string ModelFixture(const char* name) {
     return Fuzz::FileBytes((folder / name).string());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("tagged", Kind(kFree) + ModelFixture("free_tagged.bin"));
-    emit("count31", Kind(kFree) + ModelFixture("free_count31.bin"));
-    emit("old-v4", Kind(kFreeOld4) + ModelFixture("free_old_v4.bin"));
-    emit("old-v8", Kind(kFreeOld8) + ModelFixture("free_old_v8.bin"));
-    emit("checkarea", Kind(kCheckArea) + ModelFixture("checkarea.bin"));
-    emit("checkarea-old", Kind(kCheckArea) + ModelFixture("checkarea_old.bin"));
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("tagged", Kind(kFree) + ModelFixture("free_tagged.bin"));
+    seed("count31", Kind(kFree) + ModelFixture("free_count31.bin"));
+    seed("old-v4", Kind(kFreeOld4) + ModelFixture("free_old_v4.bin"));
+    seed("old-v8", Kind(kFreeOld8) + ModelFixture("free_old_v8.bin"));
+    seed("checkarea", Kind(kCheckArea) + ModelFixture("checkarea.bin"));
+    seed("checkarea-old", Kind(kCheckArea) + ModelFixture("checkarea_old.bin"));
     Tfree cross;
     cross.SetDefaultShape();
     cross.SetRefScreenChecked(true);
-    emit("written", Kind(kFree) + Stored(cross));
+    seed("written", Kind(kFree) + Stored(cross));
 }
 
 } // namespace FuzzFreeShapes

@@ -69,7 +69,7 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Ini::TProfile ini;
     Tgraph_item box;
     box.SetRect(20, 30, 200, 120);
@@ -84,8 +84,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     label.font_color = 0xFF00000F;
     label.style = 1;
     label.Write(ini, 1);
-    emit("written", '\0' + ini.Serialize());
-    emit("value-forms",
+    seed("written", '\0' + ini.Serialize());
+    seed("value-forms",
          "\x0b[ITEM0]\nitem_kind=TEXT\nitem_rect.Top=$7FFFFFFF\nitem_rect.Left=-2147483648\n"
          "item_rect.Right=2147483647\nitem_rect.Bottom=x\nstyle=2\nhaikei_color=-1\n"
          "font_direct=9\nfont_size=-40\nfont_name=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456\n"

@@ -83,7 +83,7 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tgraph_model model;
     model.SetValues(0, 0, {1.5, 2.25, -0.0, 1e-300});
     model.SetValues(3, 2, {-5.0});
@@ -92,11 +92,11 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     profile.Set("GRAPH", "kind", "0");
     profile.Set("ITEM0", "text", "日射量");
     model.SaveTo(profile);
-    emit("written", profile.Serialize());
-    emit("gaps-letters-and-copies",
+    seed("written", profile.Serialize());
+    seed("gaps-letters-and-copies",
          "[2JIKU\\1KEI]\r\n0=1\r\n1=2\r\n3=4\r\n[0jiku\\0kei]\r\n0=abc\r\n1= 7x\r\n"
          "[0JIKU\\0KEI]\r\n0=8\r\n[5JIKU\\4KEI]\r\n1=1\r\n");
-    emit("out-of-range",
+    seed("out-of-range",
          "[1JIKU\\1KEI]\n0=1e999\n1=-1e999\n2=nan\n3=0x10\n4=\"2.5\"\n[8JIKU\\0KEI]\n0=1\n");
 }
 

@@ -122,7 +122,7 @@ void Read(std::string_view data) {
     CheckSameWritten(*view, *back);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tgraph_model model;
     Tgraph_view view(&model);
     view.SetXLabels({"1", "2", "3", "4", "h"});
@@ -147,10 +147,10 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     model.SetValues(7, 0, {100, 70, 70});
     model.SaveTo(ini);
     for (unsigned char mode : {0, 1, 2, 4, 77}) {
-        emit("written-" + std::to_string(mode),
+        seed("written-" + std::to_string(mode),
              std::string(1, static_cast<char>(mode)) + ini.Serialize());
     }
-    emit("value-forms",
+    seed("value-forms",
          "\x01[GRAPH]\nx_jiku=,\nwaku_rect.Top=2147483647\nwaku_rect.Bottom=-2147483648\n"
          "waku_rect.Right=$7FFFFFFF\nback_color=-1\n[0JIKU]\nmin=1e308\nmax=-1e308\n"
          "haba=1e-300\ndecimal=2147483647\nfont_size=-2147483648\n0KEI.style=2\n"

@@ -255,24 +255,24 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     // Mode bytes: the grid with left 1 and top 1 (top 2 for the loads).
     const std::string points = "0,0\r\n12.5,0\r\n12.5,8\r\n0,8\r\n";
-    emit("shape", std::string(1, '\x00') + points);
-    emit("shape-far", std::string(1, '\x00') + "20000,1\r\n-9999.99,\"3\"\r\nx,y\r\n,\r\n");
-    emit("check-area", std::string(1, '\x01') + "0 0\n1.5 0\n1.5 1\n0 1\n600,1\n");
+    seed("shape", std::string(1, '\x00') + points);
+    seed("shape-far", std::string(1, '\x00') + "20000,1\r\n-9999.99,\"3\"\r\nx,y\r\n,\r\n");
+    seed("check-area", std::string(1, '\x01') + "0 0\n1.5 0\n1.5 1\n0 1\n600,1\n");
     std::string loads;
     for (int m = 1; m <= 12; ++m) {
         loads += std::to_string(m * 10) + "\t" + std::to_string(m) + "\t" + std::to_string(m * 3) +
                  ".25\r\n";
     }
-    emit("loads", std::string(1, '\x12') + loads);
-    emit("loads-odd", std::string(1, '\x12') + "-5,1e308,abc\r\n\"7\",,99999999999\r\n");
-    emit("months", std::string(1, '\x03') + "1.5,2\r\n-2000,50\r\nx,\"7\"\r\n3\t4\r\n");
-    emit("patterns", std::string(1, '\x04') + "6,21,9,0,15,0,30\r\n2,30,8,0,7,0,200\r\n12,1\r\n");
-    emit("string-counts", std::string(1, '\x06') + "12,9\r\n30,x\r\n-1,7,8\r\n");
-    emit("boost-factors", std::string(1, '\x0f') + "m,0.9\r\nm,abc\r\nm,1.5\r\n");
-    emit("tree", std::string(1, '\x05') + "0,0\r\n2.5,1\r\n3,4.5\r\n-1,20000\r\nabc,2\r\n");
+    seed("loads", std::string(1, '\x12') + loads);
+    seed("loads-odd", std::string(1, '\x12') + "-5,1e308,abc\r\n\"7\",,99999999999\r\n");
+    seed("months", std::string(1, '\x03') + "1.5,2\r\n-2000,50\r\nx,\"7\"\r\n3\t4\r\n");
+    seed("patterns", std::string(1, '\x04') + "6,21,9,0,15,0,30\r\n2,30,8,0,7,0,200\r\n12,1\r\n");
+    seed("string-counts", std::string(1, '\x06') + "12,9\r\n30,x\r\n-1,7,8\r\n");
+    seed("boost-factors", std::string(1, '\x0f') + "m,0.9\r\nm,abc\r\nm,1.5\r\n");
+    seed("tree", std::string(1, '\x05') + "0,0\r\n2.5,1\r\n3,4.5\r\n-1,20000\r\nabc,2\r\n");
 }
 
 } // namespace FuzzGridPaste

@@ -54,16 +54,16 @@ std::string FaceRecord(const std::string& layer, TColor color, double z, int cor
     });
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const std::string end("\x01\0\0\0", 4);
     // The first byte chooses the rule.
-    emit("layers", std::string(1, '\0') + FaceRecord("B", 1, -2, 4) + FaceRecord("A", 2, 0, 4) +
+    seed("layers", std::string(1, '\0') + FaceRecord("B", 1, -2, 4) + FaceRecord("A", 2, 0, 4) +
                        FaceRecord("B", 1, 3, 4) + end);
-    emit("colours", "\x01" + FaceRecord("0", 7, 0, 3) + FaceRecord("0", 1, 0, 4) + end);
-    emit("one-set", "\x02" + FaceRecord("Roof", 3, 1, 5) + FaceRecord("roof", 3, 1, 4) + end);
-    emit("each", "\x03" + FaceRecord("x", 0, 0, 4) + FaceRecord("y", 0, 0, 2) + end);
+    seed("colours", "\x01" + FaceRecord("0", 7, 0, 3) + FaceRecord("0", 1, 0, 4) + end);
+    seed("one-set", "\x02" + FaceRecord("Roof", 3, 1, 5) + FaceRecord("roof", 3, 1, 4) + end);
+    seed("each", "\x03" + FaceRecord("x", 0, 0, 4) + FaceRecord("y", 0, 0, 2) + end);
     const std::string cut = FaceRecord("A", 1, 0, 4);
-    emit("cut", std::string("\x00", 1) + cut.substr(0, cut.size() - 7));
+    seed("cut", std::string("\x00", 1) + cut.substr(0, cut.size() - 7));
 }
 
 } // namespace FuzzHaikeiImport

@@ -78,21 +78,21 @@ std::string ModelFixture(const char* name) {
     return Fuzz::FileBytes((folder / name).string());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const std::string two = ModelFixture("houses_two.bin");
     // The first house of the list, after its count and next id.
-    emit("fixture", Kind(kHouse) + two.substr(8));
-    emit("shape7", Kind(kHouse) + ModelFixture("house_shape7.bin"));
-    emit("old", Kind(kHouseOld) + ModelFixture("house_old266.bin"));
-    emit("old-tagged", Kind(kHouseOldTagged) + ModelFixture("house_old270.bin"));
-    emit("old-tagged-turned", Kind(kHouseOldTagged) + ModelFixture("house_old270c.bin"));
+    seed("fixture", Kind(kHouse) + two.substr(8));
+    seed("shape7", Kind(kHouse) + ModelFixture("house_shape7.bin"));
+    seed("old", Kind(kHouseOld) + ModelFixture("house_old266.bin"));
+    seed("old-tagged", Kind(kHouseOldTagged) + ModelFixture("house_old270.bin"));
+    seed("old-tagged-turned", Kind(kHouseOldTagged) + ModelFixture("house_old270c.bin"));
     THouse house;
     house.SetDefaultShape();
     house.SubRoofs.emplace_back(&house);
     house.SubRoofs.back().RoofWidth = 3.0;
     house.SubRoofs.back().RoofDepth = 2.0;
     house.Monitors.emplace_back();
-    emit("written", Kind(kHouse) + Stored(house));
+    seed("written", Kind(kHouse) + Stored(house));
 }
 
 } // namespace FuzzHouseRecord

@@ -37,16 +37,16 @@ void Read(std::string_view data) {
     Ini::FlushProfileCache();
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Ini::TProfile profile;
     profile.Set("Language", "Directory", "Lang/");
     profile.Set("Language", "File", "\"default.ini\"");
     profile.Set("Localization", "Locale", "JPN");
-    emit("setting", profile.Serialize());
-    emit("comments-and-blanks",
+    seed("setting", profile.Serialize());
+    seed("comments-and-blanks",
          "; comment\r\n[ Form ]\r\n  Caption = \" text \" \r\nx\r\n[Form]\r\n"
          "caption=again\r\n");
-    emit("bom-and-shift-jis",
+    seed("bom-and-shift-jis",
          "\xEF\xBB\xBF[Items]\nSite=\xE6\x95\xB7\xE5\x9C\xB0\n" +
              Platform::Codec::FromUtf8("[JP]\nKey=敷地\n", Platform::Codec::TCodePage::Cp932));
 }

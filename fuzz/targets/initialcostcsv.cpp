@@ -43,19 +43,19 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(cost.InitialCosts.size() == items.size());
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     // CP932: 架台, {計}, {消費税}, {合計}, {見出し}, {小計}.
     const std::string sum = "{\x8c\x76}";
     const std::string tax = "{\x8f\xc1\x94\xef\x90\xc5}";
     const std::string total = "{\x8d\x87\x8c\x76}";
     const std::string heading = "{\x8c\xa9\x8f\x6f\x82\xb5}";
     const std::string subtotal = "{\x8f\xac\x8c\x76}";
-    emit("tax", std::string("\0", 1) + "h,m,t,p,q,a\r\n\x89\xcb\x91\xe4,maker,model,100,2,200\r\n" +
+    seed("tax", std::string("\0", 1) + "h,m,t,p,q,a\r\n\x89\xcb\x91\xe4,maker,model,100,2,200\r\n" +
                     sum + ",,,,,200\r\n" + tax + "8%,,,,,16\r\n" + total + ",,,,,216\r\n");
-    emit("heading", std::string("\2", 1) + "h,,,,,\r\n" + heading + "x,,,1,1,1\r\n" +
+    seed("heading", std::string("\2", 1) + "h,,,,,\r\n" + heading + "x,,,1,1,1\r\n" +
                         "\"#q,\"\"\",,,12.345,2.9,\r\n" + subtotal + ",,,,,9\r\n" + sum +
                         ",,,,,0\r\n" + total + ",,,,,0\r\n");
-    emit("faulty", std::string("\1", 1) + "h,,,,,\r\nx,,,,,5,7\r\n" + sum + ",,,,,5\r\n" + tax +
+    seed("faulty", std::string("\1", 1) + "h,,,,,\r\nx,,,,,5,7\r\n" + sum + ",,,,,5\r\n" + tax +
                        "abc%,,,,,0\r\n" + total + ",,,,,5\r\n");
 }
 

@@ -17,14 +17,14 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(App::ReadIntegratedReportSection(again) == report);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("small", App::WriteIntegratedReportSection("<report>R&amp;D</report>"));
-    emit("empty", App::WriteIntegratedReportSection(""));
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("small", App::WriteIntegratedReportSection("<report>R&amp;D</report>"));
+    seed("empty", App::WriteIntegratedReportSection(""));
     std::string large(70000, 'x');
-    emit("large", App::WriteIntegratedReportSection(large));
+    seed("large", App::WriteIntegratedReportSection(large));
     // an unknown block before the report, and no end block
     const std::string report = App::WriteIntegratedReportSection("abc");
-    emit("unknown-block",
+    seed("unknown-block",
          std::string("\x07\0\0\0\x02\0\0\0zz", 10) + report.substr(0, report.size() - 8));
 }
 

@@ -131,17 +131,17 @@ void Read(std::string_view data) {
     fs::remove_all(root, error);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     // Mode bytes: column c is (c - 1) + 32 * (row - 2), 128 for leaving the
     // cell to the next row.
-    emit("model", std::string(1, '\x00') + "A-70 \"Pro\", outdoor");
-    emit("price", std::string(1, '\x01') + "1,234,567.89");
-    emit("voltage-next-row", std::string(1, '\x82') + "1e300");
-    emit("frequency", std::string(1, '\x0d') + "60Hz");
-    emit("efficiency", std::string(1, '\x0e') + "0.9999");
-    emit("new-row-model", std::string(1, '\x40') + "形式" + std::string(20, 'y'));
-    emit("lines", std::string(1, '\x00') + "two\r\nlines,\"and\"\n");
-    emit("input-type", std::string(1, '\x09') + "マルチストリング方式");
+    seed("model", std::string(1, '\x00') + "A-70 \"Pro\", outdoor");
+    seed("price", std::string(1, '\x01') + "1,234,567.89");
+    seed("voltage-next-row", std::string(1, '\x82') + "1e300");
+    seed("frequency", std::string(1, '\x0d') + "60Hz");
+    seed("efficiency", std::string(1, '\x0e') + "0.9999");
+    seed("new-row-model", std::string(1, '\x40') + "形式" + std::string(20, 'y'));
+    seed("lines", std::string(1, '\x00') + "two\r\nlines,\"and\"\n");
+    seed("input-type", std::string(1, '\x09') + "マルチストリング方式");
 }
 
 } // namespace FuzzInverterPaste

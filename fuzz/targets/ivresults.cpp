@@ -126,19 +126,19 @@ std::string PackedAnswer(int16_t points, int16_t series, int16_t strings) {
     });
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const TIV iv = Loaded();
     const std::string answers = Fuzz::WrittenBytes([&](HBINFILE f) { iv.WriteAnswers(f); });
-    emit("answers", Kind(kAnswers) + answers);
-    emit("result-file", Kind(kResultFile) + answers);
-    emit("answer", Kind(kAnswer) + Stored(iv.Answers[0]));
-    emit("point", Kind(kPoint) + Stored(iv.Answers[0].Curve[1]));
+    seed("answers", Kind(kAnswers) + answers);
+    seed("result-file", Kind(kResultFile) + answers);
+    seed("answer", Kind(kAnswer) + Stored(iv.Answers[0]));
+    seed("point", Kind(kPoint) + Stored(iv.Answers[0].Curve[1]));
     const std::string packed = Fuzz::WrittenBytes([](HBINFILE f) {
         BinWriteShort(f, -1);
         BinWriteShort(f, 2);
     }) + PackedAnswer(2, 2, 2) + PackedAnswer(1, 0, 0);
-    emit("answers-old", Kind(kAnswersOld) + packed);
-    emit("result-file-old", Kind(kResultFileOld) + PackedAnswer(3, 1, 2));
+    seed("answers-old", Kind(kAnswersOld) + packed);
+    seed("result-file-old", Kind(kResultFileOld) + PackedAnswer(3, 1, 2));
     // The older point: sections 2 and 3 only.
     const std::string oldPoint = Fuzz::WrittenBytes([](HBINFILE f) {
         BinWriteInt(f, TivDataSeries::kTagPoint);
@@ -151,7 +151,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteInt(f, 1);
         BinWriteInt(f, 0);
     });
-    emit("point-old", Kind(kPointOld) + oldPoint);
+    seed("point-old", Kind(kPointOld) + oldPoint);
 }
 
 } // namespace FuzzIvresults

@@ -113,16 +113,16 @@ std::string Shorts(std::initializer_list<int16_t> values) {
     });
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const TIV iv = Loaded();
-    emit("section", Kind(kSection) + Fuzz::WrittenBytes([&](HBINFILE f) { iv.Write(f); }));
-    emit("system", Kind(kSystem) + Fuzz::WrittenBytes([&](HBINFILE f) { iv.WriteSystem(f); }));
-    emit("sysinf-record",
+    seed("section", Kind(kSection) + Fuzz::WrittenBytes([&](HBINFILE f) { iv.Write(f); }));
+    seed("system", Kind(kSystem) + Fuzz::WrittenBytes([&](HBINFILE f) { iv.WriteSystem(f); }));
+    seed("sysinf-record",
          Kind(kSysInfRecord) + Fuzz::WrittenBytes([&](HBINFILE f) { iv.WriteSysInfRecord(f); }));
-    emit("threshold-record", Kind(kThresholdRecord) +
+    seed("threshold-record", Kind(kThresholdRecord) +
                                  Fuzz::WrittenBytes([&](HBINFILE f) { iv.WriteThresholdRecord(f); }));
-    emit("sysinf", Kind(kSysInf) + Stored(iv.SysInf));
-    emit("threshold", Kind(kThreshold) + Stored(iv.WarningThreshold));
+    seed("sysinf", Kind(kSysInf) + Stored(iv.SysInf));
+    seed("threshold", Kind(kThreshold) + Stored(iv.WarningThreshold));
     // The flat layout: the document's own records, the sizes of one inverter
     // (series, strings, kind, boost factor), the shade flags, the conditions.
     const std::string flags = Shorts({80, 2, 3}) + std::string(6, '\0');
@@ -137,7 +137,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
                 }
             })) +
         Old(1, "");
-    emit("old", Kind(kOld) + old);
+    seed("old", Kind(kOld) + old);
 }
 
 } // namespace FuzzIvsection

@@ -88,16 +88,16 @@ template <class TTable> std::string LanguageFile(std::size_t count) {
     return Platform::Codec::FromUtf8(profile.Serialize(), Platform::Codec::TCodePage::Cp932);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("program-table", '\0' + LanguageFile<Dovuvaz_VesmiraIni>(24));
-    emit("resource-table", '\1' + LanguageFile<Dovuvaz_resourcestringIni>(12));
-    emit("form-texts", std::string(1, '\2') + "[TMainForm]\r\nCaption=Vesmira\r\n"
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("program-table", '\0' + LanguageFile<Dovuvaz_VesmiraIni>(24));
+    seed("resource-table", '\1' + LanguageFile<Dovuvaz_resourcestringIni>(12));
+    seed("form-texts", std::string(1, '\2') + "[TMainForm]\r\nCaption=Vesmira\r\n"
                                               "Button1.Hint=\"  Open \"\r\n");
     Platform::Ini::TProfile setting;
     setting.Set(Translation::kDirectorySection, Translation::kDirectoryKey, "Lang/");
     setting.Set(Translation::kFileSection, Translation::kFileKey, "english.ini");
     setting.Set(Translation::kLocaleSection, Translation::kLocaleKey, "JPN");
-    emit("setting-ini", '\3' + setting.Serialize());
+    seed("setting-ini", '\3' + setting.Serialize());
 }
 
 } // namespace FuzzLanguage

@@ -25,19 +25,19 @@ void Read(std::string_view data) {
     Cad::DraftPicture::DecodeAddress(text);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("full",
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("full",
          "<?xml version=\"1.0\" encoding=\"utf-8\"?><Response><ResourceSets><ResourceSet>"
          "<Resources><Location><Point><Latitude>35.681236</Latitude><Longitude>139.767125"
          "</Longitude></Point><Address><AdminDistrict>Tokyo</AdminDistrict><FormattedAddress>"
          "Marunouchi 1</FormattedAddress></Address></Location></Resources></ResourceSet>"
          "</ResourceSets></Response>");
-    emit("no-location", "<Response><ResourceSets><ResourceSet><Resources/></ResourceSet>"
+    seed("no-location", "<Response><ResourceSets><ResourceSet><Resources/></ResourceSet>"
                         "</ResourceSets></Response>");
-    emit("bad-number", "<Response><ResourceSets><ResourceSet><Resources><Location><Point>"
+    seed("bad-number", "<Response><ResourceSets><ResourceSet><Resources><Location><Point>"
                        "<Latitude>1e999</Latitude><Longitude>abc</Longitude></Point></Location>"
                        "</Resources></ResourceSet></ResourceSets></Response>");
-    emit("encoded", "%e6%9d%b1%e2%88%92%zz%4");
+    seed("encoded", "%e6%9d%b1%e2%88%92%zz%4");
 }
 
 } // namespace FuzzLocationAnswer

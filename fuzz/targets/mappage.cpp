@@ -97,13 +97,13 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("found", "0\n%e6%9d%b1%e4%ba%ac1%e2%88%922\n35.681236\n139.767125\n17\n310.9\n"
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("found", "0\n%e6%9d%b1%e4%ba%ac1%e2%88%922\n35.681236\n139.767125\n17\n310.9\n"
                   "305.25\nAerial\ntrue");
-    emit("waiting", "-1\n\x01\n35\n139\n14\n1\n1\nRoad\nfalse");
-    emit("no-point", "2\n\n+35.5\n 139.25 \n15\n0\n0\n\x01\n\x01");
-    emit("far", "3\n%zz\n1e300\n-4e15\n21\n1e308\n-1e308\nAerialWithLabels\ntrue");
-    emit("unreadable", "x\n\x01\nnan\ninf\n2147483648\n1e999\n-0\n\n");
+    seed("waiting", "-1\n\x01\n35\n139\n14\n1\n1\nRoad\nfalse");
+    seed("no-point", "2\n\n+35.5\n 139.25 \n15\n0\n0\n\x01\n\x01");
+    seed("far", "3\n%zz\n1e300\n-4e15\n21\n1e308\n-1e308\nAerialWithLabels\ntrue");
+    seed("unreadable", "x\n\x01\nnan\ninf\n2147483648\n1e999\n-0\n\n");
 }
 
 } // namespace FuzzMapPage

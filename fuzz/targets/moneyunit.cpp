@@ -26,10 +26,10 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TGraphPlotEconomy plot(nullptr, 1, true, 6);
     plot.SetMoneyUnit(2);
-    emit("unit", std::string(1, '\x81') + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("unit", std::string(1, '\x81') + Fuzz::WrittenBytes([&](HBINFILE f) {
                      BinWriteInt(f, 5);
                      BinWriteInt(f, 4);
                      BinWriteInt(f, 1);

@@ -46,13 +46,13 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("number", FormatNumber(-1234567.891, 2));
-    emit("plain", FormatNumberPlain(0.000125, 6));
-    emit("feet-inch", FormatFeetInch(-0.1));
-    emit("inches", FormatInches(0.02));
-    emit("exponent", DoubleToText(6.02e23));
-    emit("quoted-fields", "\"a,b\",c,\\\"d\\\"");
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("number", FormatNumber(-1234567.891, 2));
+    seed("plain", FormatNumberPlain(0.000125, 6));
+    seed("feet-inch", FormatFeetInch(-0.1));
+    seed("inches", FormatInches(0.02));
+    seed("exponent", DoubleToText(6.02e23));
+    seed("quoted-fields", "\"a,b\",c,\\\"d\\\"");
 }
 
 } // namespace FuzzNumberText

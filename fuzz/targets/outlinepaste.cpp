@@ -159,16 +159,16 @@ void Read(std::string_view data) {
     GlobalUnitConverter().SetMetric();
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("building", std::string(1, '\x00') + "0,0\r\n15,0\r\n15,12.5\r\n0,12.5\r\n");
-    emit("building-edges-far",
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("building", std::string(1, '\x00') + "0,0\r\n15,0\r\n15,12.5\r\n0,12.5\r\n");
+    seed("building-edges-far",
          std::string(1, '\x14') + "1000,-1000\r\n1000.01,2\r\n\"3\",x\r\n,\r\n-0,1e400\r\n");
-    emit("building-feet", std::string(1, '\x02') + "0,0\r\n10'6\",0\r\n10'6\",8'\r\n");
-    emit("building-ten", std::string(1, '\x00') +
+    seed("building-feet", std::string(1, '\x02') + "0,0\r\n10'6\",0\r\n10'6\",8'\r\n");
+    seed("building-ten", std::string(1, '\x00') +
                              "0 0\n1 0\n2 0\n3 1\n4 2\n5 3\n4 4\n3 5\n2 6\n1 7\n0 8\n-1 9\n");
-    emit("free", std::string(1, '\x01') + "-5,0\r\n5,0\r\n5,7\r\n-5,7\r\n");
-    emit("free-far", std::string(1, '\x19') + "20000,20000\r\n-20000.001,-1\r\n\t\"0\" ,  2\r\n");
-    emit("free-feet", std::string(1, '\x03') + "-1',0\r\n1'3\",0\r\n0,2'\r\n");
+    seed("free", std::string(1, '\x01') + "-5,0\r\n5,0\r\n5,7\r\n-5,7\r\n");
+    seed("free-far", std::string(1, '\x19') + "20000,20000\r\n-20000.001,-1\r\n\t\"0\" ,  2\r\n");
+    seed("free-feet", std::string(1, '\x03') + "-1',0\r\n1'3\",0\r\n0,2'\r\n");
 }
 
 } // namespace FuzzOutlinePaste

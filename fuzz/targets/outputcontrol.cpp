@@ -140,14 +140,14 @@ std::string Kind(TKind kind) {
     return std::string(1, static_cast<char>(kind));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const TOutputPowerControl control = Sample();
-    emit("pattern", Kind(kPattern) + Stored(control.GetPatternById(3)));
-    emit("schedule", Kind(kSchedule) + Stored(control.Model.GetSchedule()));
-    emit("model", Kind(kModel) + Stored(control.Model));
-    emit("capacity", Kind(kCapacity) + Stored(control.Capacity));
-    emit("control", Kind(kControl) + Stored(control));
-    emit("ocp", Kind(kOcpFile) + Fuzz::WrittenBytes([&](HBINFILE f) { control.Write(f, true); }));
+    seed("pattern", Kind(kPattern) + Stored(control.GetPatternById(3)));
+    seed("schedule", Kind(kSchedule) + Stored(control.Model.GetSchedule()));
+    seed("model", Kind(kModel) + Stored(control.Model));
+    seed("capacity", Kind(kCapacity) + Stored(control.Capacity));
+    seed("control", Kind(kControl) + Stored(control));
+    seed("ocp", Kind(kOcpFile) + Fuzz::WrittenBytes([&](HBINFILE f) { control.Write(f, true); }));
 }
 
 } // namespace FuzzOutputControl

@@ -59,7 +59,6 @@ std::string ClaimingHuge(std::string jpeg) {
     return jpeg;
 }
 
-// The sink is not named emit: Qt defines that word away.
 void Seeds(const Fuzz::TSeedSink& seed) {
     seed("png", Encoded("png"));
     seed("bmp", Encoded("bmp"));

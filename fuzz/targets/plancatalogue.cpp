@@ -25,15 +25,15 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     // CP932: 従量電灯A, 昼間, 夜間, 契約容量.
-    emit("residential", std::string("\0", 1) +
+    seed("residential", std::string("\0", 1) +
                             "0,\x8f\x5d\x97\xca\x93\x64\x93\x94\x41,\x92\x8b\x8a\xd4,---,"
                             "\x96\xe9\x8a\xd4,2,\x8c\x5f\x96\xf1\x97\x65\x97\xca,kVA,1\r\n"
                             "\r\n"
                             "3,\"a,\"\"b\"\"\",x,y,z,3,,,5\r\n"
                             "7,short\n");
-    emit("industry", std::string("\1", 1) + "0,1,0,season,-1,---\r\n0,2,0,time,0,6kV\r\n#x\r\n");
+    seed("industry", std::string("\1", 1) + "0,1,0,season,-1,---\r\n0,2,0,time,0,6kV\r\n#x\r\n");
 }
 
 } // namespace FuzzPlanCatalogue

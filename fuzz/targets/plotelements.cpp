@@ -46,7 +46,7 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(back.keepAspect == item.keepAspect);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Titem item(nullptr);
     item.left = -10;
     item.right = 300;
@@ -56,11 +56,11 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     item.pictureWidth = 80;
     item.showCaption = 1;
     const std::string bytes = Fuzz::WrittenBytes([&](HBINFILE f) { WritePlotItem(f, item); });
-    emit("item", std::string(1, '\2') + bytes);
+    seed("item", std::string(1, '\2') + bytes);
     TText label(nullptr);
     label.labelText = "label";
     label.direction = 1;
-    emit("label",
+    seed("label",
          std::string(1, '\0') + Fuzz::WrittenBytes([&](HBINFILE f) { WritePlotText(f, label); }));
     // A block without its opening record, then one whose stated end is far away.
     std::string odd;
@@ -86,7 +86,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     s(1);
     s(0);
     s(20000);
-    emit("odd-blocks", std::string(1, '\1') + odd);
+    seed("odd-blocks", std::string(1, '\1') + odd);
 }
 
 } // namespace FuzzPlotElements

@@ -54,7 +54,7 @@ void Read(std::string_view data) {
     CheckSameNumbers(plot, back, 6);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tgraph_plot plot(nullptr, 8);
     plot.axes[0].series[0].channel = 6;
     plot.axes[1].series[1].channel = 1;
@@ -67,9 +67,9 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     plot.nondisplaySeries = {{5, 0xFF, 0.0, 10.0}};
     const std::string path = Fuzz::ScratchPath(".seed.ksk");
     plot.SaveToFile(path);
-    emit("ksk-six-axes", std::string(1, '\0') + Fuzz::FileBytes(path));
+    seed("ksk-six-axes", std::string(1, '\0') + Fuzz::FileBytes(path));
     std::remove(path.c_str());
-    emit("tagged-eight-axes", std::string(1, '\3') + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("tagged-eight-axes", std::string(1, '\3') + Fuzz::WrittenBytes([&](HBINFILE f) {
                                   BinWriteShort(f, 515);
                                   BinWriteShort(f, 14470);
                                   const std::string big(80006, '\0');
@@ -99,7 +99,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     s(0);
     s(325);
     s(0);
-    emit("old-records", std::string(1, '\0') + old);
+    seed("old-records", std::string(1, '\0') + old);
 }
 
 } // namespace FuzzPlotFile

@@ -77,7 +77,7 @@ std::string OldFile(int16_t version) {
     return records;
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tkage document;
     TCadManager& model = document.GetCadManager();
     Ttetto tower;
@@ -106,12 +106,12 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     const std::string current = Fuzz::FileBytes(path);
     std::remove(path.c_str());
     SetDocumentFormatVersion(0);
-    emit("current", current);
+    seed("current", current);
     // Version 8 and earlier read their object lists with the older readers.
     std::string eight = current;
     eight[4] = 8;
-    emit("version-8", eight);
-    emit("version-4", OldFile(4));
+    seed("version-8", eight);
+    seed("version-4", OldFile(4));
 }
 
 } // namespace FuzzProjectFile

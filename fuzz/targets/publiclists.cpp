@@ -32,7 +32,7 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     // The head of each bundled list.
     const std::string sandia =
         "Name,Vintage,Area,Material,Cells in Series,Parallel "
@@ -67,8 +67,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         "ABB: MICRO-0.25-I-OUTD-US-240 "
         "[240V],240,2.240412,250,259.492065,40,-0.000039,-0.000132,0.002418,-0.014926,0.075000,50,"
         "6.487302,30,50,n/a,Utility Interactive\r\n";
-    emit("sandia", std::string(1, '\0') + sandia);
-    emit("cec", std::string(1, '\1') + cec);
+    seed("sandia", std::string(1, '\0') + sandia);
+    seed("cec", std::string(1, '\1') + cec);
 }
 
 } // namespace FuzzPublicLists

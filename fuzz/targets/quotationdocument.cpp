@@ -28,14 +28,14 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Quotation::TDocument document =
         Quotation::NewDocument([](const char* key) { return std::string(key); });
     document.RemarksText = "備考\r\n二行目";
     document.Elements[Quotation::ElementNo].Visible = false;
-    emit("document", Quotation::SaveDocumentBytes(document));
-    emit("empty-texts", Quotation::SaveDocumentBytes(Quotation::TDocument{}));
-    emit("foreign", std::string("QT\0\1", 4));
+    seed("document", Quotation::SaveDocumentBytes(document));
+    seed("empty-texts", Quotation::SaveDocumentBytes(Quotation::TDocument{}));
+    seed("foreign", std::string("QT\0\1", 4));
 }
 
 } // namespace FuzzQuotationDocument

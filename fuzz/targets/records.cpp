@@ -212,40 +212,40 @@ template <class T> std::string Record(const T& object) {
     return Stored(object);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tpanel panel;
     panel.SetArrayShape(PANEL_KUKEI);
     panel.SetModuleNumberHorizontal(4);
     panel.SetModuleNumberVertical(2);
-    emit("panel", Kind(kPanel) + Record(panel));
+    seed("panel", Kind(kPanel) + Record(panel));
     Tbuild building;
     building.SetDefaultShape();
-    emit("building", Kind(kBuilding) + Record(building));
+    seed("building", Kind(kBuilding) + Record(building));
     Ttetto tower;
     tower.SetDefaultShape();
-    emit("tower", Kind(kTower) + Record(tower));
+    seed("tower", Kind(kTower) + Record(tower));
     Tpolyhedron polyhedron;
     polyhedron.SetDefaultShape();
-    emit("polyhedron", Kind(kPolyhedron) + Record(polyhedron));
+    seed("polyhedron", Kind(kPolyhedron) + Record(polyhedron));
     TTree tree;
     tree.SetDefaultShape();
-    emit("tree", Kind(kTree) + Record(tree));
+    seed("tree", Kind(kTree) + Record(tree));
     TSkyline skyline;
-    emit("skyline", Kind(kSkyline) + Record(skyline));
+    seed("skyline", Kind(kSkyline) + Record(skyline));
     Cad::TSection section;
-    emit("section", Kind(kSection) + Record(section));
+    seed("section", Kind(kSection) + Record(section));
     Tsikiti site;
-    emit("site", Kind(kSite) + Record(site));
+    seed("site", Kind(kSite) + Record(site));
     Tsun sun;
-    emit("sun-horizon", Kind(kSunHorizon) + Stored(sun));
+    seed("sun-horizon", Kind(kSunHorizon) + Stored(sun));
     Tpvmodule module;
-    emit("module", Kind(kModule) + Record(module));
-    emit("monitors", Kind(kMonitors) + Stored(TCheckAreas(2)));
+    seed("module", Kind(kModule) + Record(module));
+    seed("monitors", Kind(kMonitors) + Stored(TCheckAreas(2)));
     Tmonthly_val monthly;
-    emit("monthly", Kind(kMonthly) + Record(monthly));
+    seed("monthly", Kind(kMonthly) + Record(monthly));
     TTimeConfig config;
     config.SetTimeOffset(1.0);
-    emit("time-config", Kind(kTimeConfig) + Record(config));
+    seed("time-config", Kind(kTimeConfig) + Record(config));
     // The untagged forms, byte by byte.
     const std::string oldTime = Fuzz::WrittenBytes([](HBINFILE f) {
         for (int32_t v : {0, 1}) {
@@ -257,7 +257,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteInt(f, 0);
         BinWriteFloat(f, 1.0);
     });
-    emit("time-config-old", Kind(kTimeConfigOld) + oldTime);
+    seed("time-config-old", Kind(kTimeConfigOld) + oldTime);
     const std::string oldOutline = Fuzz::WrittenBytes([](HBINFILE f) {
         BinWriteShort(f, 3);
         for (float v : {0.0f, 0.0f, 10.0f, 0.0f, 10.0f, 8.0f}) {
@@ -265,7 +265,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         }
         BinWriteShort(f, 1);
     });
-    emit("site-old", Kind(kSiteOld) + oldOutline);
+    seed("site-old", Kind(kSiteOld) + oldOutline);
     const std::string oldTower = Fuzz::WrittenBytes([](HBINFILE f) {
         BinWriteShort(f, 2);
         for (float v : {1.0f, 2.0f, 0.5f, 8.0f, 0.0f}) {
@@ -273,10 +273,10 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         }
         BinWriteShort(f, 1);
     });
-    emit("tower-oldest", Kind(kTowerOldest) + oldTower);
+    seed("tower-oldest", Kind(kTowerOldest) + oldTower);
     Tplate plate;
     plate.SetPoints({{0, 0, 0}, {2, 0, 0}, {2, 1, 1}, {0, 1, 1}});
-    emit("plate", Kind(kPlate) + Record(plate));
+    seed("plate", Kind(kPlate) + Record(plate));
     const std::string oldPanel = Fuzz::WrittenBytes([](HBINFILE f) {
         for (float v : {3.2f, 2.0f, 4.0f, -6.0f, 0.0f, 0.0f, 30.0f}) {
             BinWriteFloat(f, v);
@@ -293,7 +293,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteShort(f, 0);
         BinWriteShort(f, 1); // end
     });
-    emit("panel-old", Kind(kPanelOld) + oldPanel);
+    seed("panel-old", Kind(kPanelOld) + oldPanel);
     const std::string oldBuilding = Fuzz::WrittenBytes([](HBINFILE f) {
         BinWriteShort(f, 2);
         for (float v : {1.0f, 2.0f, 5.0f, 2.0f, 5.0f, -3.0f, 1.0f, -3.0f, 6.5f}) {
@@ -301,7 +301,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         }
         BinWriteShort(f, 1);
     });
-    emit("building-old", Kind(kBuildingOld) + oldBuilding);
+    seed("building-old", Kind(kBuildingOld) + oldBuilding);
 }
 
 } // namespace FuzzRecords

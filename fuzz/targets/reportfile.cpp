@@ -66,7 +66,7 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TReport report = TReport::New();
     report.Name = "統合レポート";
     TReportPage& page = report.Pages[0];
@@ -94,16 +94,16 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     p.Lines = {{"種類=影の軌跡", true}};
     placeholder.Graphic = TGraphic::MakePlaceholder(p);
     AddPicture(report, second).Graphic = TGraphic::PictureFile("png", "\x89PNG\r\n");
-    emit("report", std::string(1, '\0') + WriteReport(report));
-    emit("report-empty", std::string(1, '\0') + WriteReport(TReport::New()));
+    seed("report", std::string(1, '\0') + WriteReport(report));
+    seed("report-empty", std::string(1, '\0') + WriteReport(TReport::New()));
     // Texts with characters XML does not allow, kept whole beside their XML.
     TReport controls = TReport::New();
     controls.Name = "a\x01" "b";
     TReportObject& named = AddMemo(controls, controls.Pages[0]);
     named.Name = "Memo1\x02";
     named.Text = std::string("\x1b[0m\0", 5);
-    emit("report-controls", std::string(1, '\0') + WriteReport(controls));
-    emit("fragment", std::string(1, '\1') + CopyObjects(report.Pages[0], {0, 1}));
+    seed("report-controls", std::string(1, '\0') + WriteReport(controls));
+    seed("fragment", std::string(1, '\1') + CopyObjects(report.Pages[0], {0, 1}));
     std::string stream;
     const auto put = [&](int64_t v) {
         for (int i = 0; i < 8; ++i) {
@@ -115,7 +115,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     stream += "abc";
     put(1);
     stream += "d";
-    emit("pages", std::string(1, '\2') + stream);
+    seed("pages", std::string(1, '\2') + stream);
 }
 
 } // namespace FuzzReportFile

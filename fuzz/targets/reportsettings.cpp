@@ -60,7 +60,7 @@ void Read(std::string_view data) {
     CheckSameNumbers(report, back);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tchohyo economy;
     const char* names[] = {"Time",           "Power Energy",     "発電電力量定格比",
                            "Load Energy",    "Charge Reduction", "Selling Charge",
@@ -74,7 +74,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         economy.columns.push_back(column);
     }
     economy.columnCount = 7;
-    emit("economy-default", std::string(1, '\1') + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("economy-default", std::string(1, '\1') + Fuzz::WrittenBytes([&](HBINFILE f) {
                                 economy.WriteSettings(f, 1537);
                             }));
     // The document's economy columns after a run: the month column named by
@@ -88,14 +88,14 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     edited.columns[6].SetInUse(false);
     const std::string document =
         Fuzz::WrittenBytes([&](HBINFILE f) { edited.WriteSettings(f, 1537); });
-    emit("economy-document", std::string(1, '\1') + document);
-    emit("economy-document-cut", std::string(1, '\1') + document.substr(0, document.size() - 3));
+    seed("economy-document", std::string(1, '\1') + document);
+    seed("economy-document-cut", std::string(1, '\1') + document.substr(0, document.size() - 3));
     Tchohyo power;
     power.columns = Initial();
     power.columns[1].SetInstName("AC Power");
     power.columns[2].SetInUse(false);
     power.columnCount = 3;
-    emit("power-after-other", std::string(1, '\0') + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("power-after-other", std::string(1, '\0') + Fuzz::WrittenBytes([&](HBINFILE f) {
                                   BinWriteShort(f, 1537);
                                   BinWriteShort(f, 0);
                                   power.WriteSettings(f, 1536);
@@ -124,7 +124,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     old += std::string("Time") + std::string(17, '\0') + std::string(21, 'x');
     s(1622);
     s(0);
-    emit("old-names", std::string(1, '\2') + old);
+    seed("old-names", std::string(1, '\2') + old);
 }
 
 } // namespace FuzzReportSettings

@@ -106,21 +106,21 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const TYanemen face = Face();
     TDemado dormer;
     dormer.Place(TPoint2(1, 1), TPoint2(3, 4), face, true);
-    emit("dormer", std::string(1, kDormer) + Stored(dormer));
+    seed("dormer", std::string(1, kDormer) + Stored(dormer));
     TEntotu chimney;
     chimney.Place(TPoint2(5, 1), TPoint2(6, 2), face, true, 0, 0.0);
-    emit("chimney", std::string(1, kChimney) + Stored(chimney));
+    seed("chimney", std::string(1, kChimney) + Stored(chimney));
     TEntotu structure;
     structure.Place(TPoint2(2, 3), TPoint2(6, 4), face, false, 1, 30.0);
-    emit("structure", std::string(1, kChimney) + Stored(structure));
+    seed("structure", std::string(1, kChimney) + Stored(structure));
     TShogai area;
     std::vector<TPoint2> points = {{7, 1}, {7, 3}, {9, 3}, {8, 1}, {7, 1}};
     area.Place(points, face, true);
-    emit("area", std::string(1, kArea) + Stored(area));
+    seed("area", std::string(1, kArea) + Stored(area));
 }
 
 } // namespace FuzzRoofItems

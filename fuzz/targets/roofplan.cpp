@@ -112,16 +112,16 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TFusezu_info info;
     info.module_unit = 1.0;
     info.input_type = 1;
-    emit("plan-settings", std::string(1, kPlanSettings) + Stored(info));
+    seed("plan-settings", std::string(1, kPlanSettings) + Stored(info));
     Tmdl_set_param house;
     house.maker = "Maker";
     Tmdl_set_param racks;
     racks.keijo_LR = 3;
-    emit("layout-blocks", std::string(1, kLayoutBlocks) + Stored(house) + Stored(racks));
+    seed("layout-blocks", std::string(1, kLayoutBlocks) + Stored(house) + Stored(racks));
     TPanelFace face;
     face.number = 1;
     face.xw = 8.0;
@@ -132,16 +132,16 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     roof.Place(TPoint2(0.5, 0.5), 0, 0, face, true, 0, -1);
     roof.SetModule(-1, 2, 0, false);
     roof.SetModule(-1, 1, 1, false);
-    emit("roof-array", std::string(1, kModuleArray) + Stored(roof));
+    seed("roof-array", std::string(1, kModuleArray) + Stored(roof));
     TF_Panel rack(3);
     rack.keijo_LR = 2;
     rack.keijo_UD = 2;
     rack.Place(TPoint2(1.0, 1.0), 0, 0, face, true, 1, 4);
-    emit("rack-array", std::string(1, kModuleArray) + Stored(rack));
+    seed("rack-array", std::string(1, kModuleArray) + Stored(rack));
     TYane plainRoof;
     std::vector<TPoint2> outline = {{0, 0}, {0, 5}, {8, 5}, {8, 0}, {0, 0}};
     plainRoof.SetOutline(outline);
-    emit("roof", std::string(1, kRoof) + Stored(plainRoof));
+    seed("roof", std::string(1, kRoof) + Stored(plainRoof));
 }
 
 } // namespace FuzzRoofplan

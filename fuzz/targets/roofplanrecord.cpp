@@ -58,8 +58,8 @@ void Read(std::string_view data) {
     plan.AnyObstaclesCollide();
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("new-plan", Stored(TFusezu()));
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("new-plan", Stored(TFusezu()));
     TFusezu plan = Prefilled();
     Tplate face;
     face.SetPoints({TPoint3(0, 0, 0), TPoint3(0, 6, 3), TPoint3(10, 6, 3), TPoint3(10, 0, 0)});
@@ -81,7 +81,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     panel->Place(TPoint2(0.5, 4.0), 0, 0, roofFace->GetPanelFace(), true, 0, -1);
     plan.AddItem(std::move(panel));
     plan.AddPicture(TDraftPicture());
-    emit("every-kind", Stored(plan));
+    seed("every-kind", Stored(plan));
 }
 
 } // namespace FuzzRoofPlanRecord

@@ -22,15 +22,15 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(App::SaveSet::RecordSection(*record).Payload == section.Payload);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     App::SaveSet::TSaveRecord record;
     record.Entries = {{App::SaveSet::TResultKind::Iv, true, 1234, 0x0123456789ABCDEFull},
                       {App::SaveSet::TResultKind::Yield, true, 91'000'000, 77},
                       {App::SaveSet::TResultKind::Economy, false, 0, 0}};
     const std::vector<char> bytes = App::SaveSet::RecordSection(record).Payload;
-    emit("three-files", std::string(bytes.begin(), bytes.end()));
+    seed("three-files", std::string(bytes.begin(), bytes.end()));
     const std::vector<char> none = App::SaveSet::RecordSection({}).Payload;
-    emit("no-files", std::string(none.begin(), none.end()));
+    seed("no-files", std::string(none.begin(), none.end()));
 }
 
 } // namespace FuzzSaveRecord

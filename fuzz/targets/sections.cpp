@@ -77,7 +77,7 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(BinGetReadLimit(file) == -1);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const std::string nested = Fuzz::WrittenBytes([](HBINFILE f) {
         TWriteRecord outer(f);
         outer.Begin(2);
@@ -91,8 +91,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteCountedString(f, "");
         outer.End();
     });
-    emit("nested-block", '\0' + nested);
-    emit("checked-blocks", '\3' + nested + nested);
+    seed("nested-block", '\0' + nested);
+    seed("checked-blocks", '\3' + nested + nested);
     const std::string sixteen = Fuzz::WrittenBytes([](HBINFILE f) {
         int32_t position = 0;
         BinBeginSection16(f, 2, position);
@@ -110,8 +110,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         BinWriteShort(f, 1);
         BinWriteShort(f, 0);
     });
-    emit("sixteen-bit", '\1' + sixteen);
-    emit("sixteen-bit-search", '\2' + sixteen);
+    seed("sixteen-bit", '\1' + sixteen);
+    seed("sixteen-bit-search", '\2' + sixteen);
 }
 
 } // namespace FuzzSections

@@ -54,16 +54,16 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("prices", std::string(1, '\0') + Fuzz::WrittenBytes([](HBINFILE f) {
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("prices", std::string(1, '\0') + Fuzz::WrittenBytes([](HBINFILE f) {
                        HeldPrices().Write(f);
                        TSellValue().Write(f);
                    }));
-    emit("rates-counted", std::string(1, '\1') + Fuzz::WrittenBytes([](HBINFILE f) {
+    seed("rates-counted", std::string(1, '\1') + Fuzz::WrittenBytes([](HBINFILE f) {
                               HeldRates().Write(f, true);
                               HeldRates().Write(f, true);
                           }));
-    emit("rates-plain", std::string(1, '\2') +
+    seed("rates-plain", std::string(1, '\2') +
                             Fuzz::WrittenBytes([](HBINFILE f) { HeldRates().Write(f, false); }));
 }
 

@@ -88,21 +88,21 @@ std::string Kind(TKind kind) {
     return std::string(1, static_cast<char>(kind));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tsetubi setubi;
     setubi.SetMetpvFolder("C:\\METPV\\data");
     setubi.tmy3Folder = "D:\\TMY3";
     setubi.defaultAlbedo.SetAnnual(0.25);
-    emit("metpv-folder", Kind(kMetpvFolder) + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("metpv-folder", Kind(kMetpvFolder) + Fuzz::WrittenBytes([&](HBINFILE f) {
                              SetubiSettings::WriteMetpvFolder(f, setubi);
                          }));
-    emit("tmy3-folder", Kind(kTmy3Folder) + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("tmy3-folder", Kind(kTmy3Folder) + Fuzz::WrittenBytes([&](HBINFILE f) {
                             SetubiSettings::WriteTmy3Folder(f, setubi);
                         }));
-    emit("default-albedo", Kind(kDefaultAlbedo) + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("default-albedo", Kind(kDefaultAlbedo) + Fuzz::WrittenBytes([&](HBINFILE f) {
                                SetubiSettings::WriteDefaultAlbedo(f, setubi);
                            }));
-    emit("default-snow", Kind(kDefaultSnow) + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("default-snow", Kind(kDefaultSnow) + Fuzz::WrittenBytes([&](HBINFILE f) {
                              SetubiSettings::WriteDefaultUseSnowData(f, setubi);
                          }));
     // A day record: nine lines of a 15-character head and 28 fields of five
@@ -118,7 +118,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         record += text + "\r\n";
     }
     record.resize(Meteo::Metpv::kRecordLength, ' ');
-    emit("day-record", Kind(kDayRecord) + record);
+    seed("day-record", Kind(kDayRecord) + record);
 }
 
 } // namespace FuzzSetubiset

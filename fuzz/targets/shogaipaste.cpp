@@ -105,13 +105,13 @@ void Read(std::string_view data) {
     GlobalUnitConverter().SetMetric();
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("square", std::string(1, '\x00') + "1,1\r\n1,4\r\n6,4\r\n6,1\r\n");
-    emit("modules", std::string(1, '\x01') + "1\t1\n1\t4\n6\t4\n\"6\"\t1\n");
-    emit("feet", std::string(1, '\x02') + "3',3'\r\n3',12'6\"\r\n20',3'\r\n");
-    emit("edges", std::string(1, '\x00') + "0,0\r\n0,5\r\n8,5\r\n8,0\r\n8.001,-0\r\n");
-    emit("crossing", std::string(1, '\x00') + "1,1\r\n6,4\r\n1,4\r\n6,1\r\n");
-    emit("many-offset", std::string(1, '\x1c') + "2,x,3\r\n,\r\n1e400,nan\r\n-1,2\r\n");
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("square", std::string(1, '\x00') + "1,1\r\n1,4\r\n6,4\r\n6,1\r\n");
+    seed("modules", std::string(1, '\x01') + "1\t1\n1\t4\n6\t4\n\"6\"\t1\n");
+    seed("feet", std::string(1, '\x02') + "3',3'\r\n3',12'6\"\r\n20',3'\r\n");
+    seed("edges", std::string(1, '\x00') + "0,0\r\n0,5\r\n8,5\r\n8,0\r\n8.001,-0\r\n");
+    seed("crossing", std::string(1, '\x00') + "1,1\r\n6,4\r\n1,4\r\n6,1\r\n");
+    seed("many-offset", std::string(1, '\x1c') + "2,x,3\r\n,\r\n1e400,nan\r\n-1,2\r\n");
 }
 
 } // namespace FuzzShogaiPaste

@@ -40,11 +40,11 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("points", std::string(1, '\x02') + "0.00,0.00,0.00\r\n12.50,3.25,1.00\r\n---,,\r\n");
-    emit("viewpoints", std::string(1, '\x07') + "6,21,12,0,180.00,30.00,0,0\r\n1,1\r\n");
-    emit("quoted", std::string(1, '\x01') + "\"a,b\",\"c\"\"d\"\r\n\"\"\r\n\n\r\r\n");
-    emit("empty", std::string(1, '\x02'));
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("points", std::string(1, '\x02') + "0.00,0.00,0.00\r\n12.50,3.25,1.00\r\n---,,\r\n");
+    seed("viewpoints", std::string(1, '\x07') + "6,21,12,0,180.00,30.00,0,0\r\n1,1\r\n");
+    seed("quoted", std::string(1, '\x01') + "\"a,b\",\"c\"\"d\"\r\n\"\"\r\n\n\r\r\n");
+    seed("empty", std::string(1, '\x02'));
 }
 
 } // namespace FuzzSpinGridPaste

@@ -107,22 +107,22 @@ std::string Kind(TKind kind, int kindIndex = 0, int element = 0) {
     return std::string(1, static_cast<char>(kind + kKindCount * (kindIndex + 6 * element)));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("prefectures", Kind(kPrefectures) + "#,code,name,region,no\r\n" + std::string(kPrefectureText) +
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("prefectures", Kind(kPrefectures) + "#,code,name,region,no\r\n" + std::string(kPrefectureText) +
                             ",x,none,none,y\r\n");
-    emit("stations-a", Kind(kStations, 0) + "#,region,name,no,lat,min,lon,min,elev\r\n"
+    seed("stations-a", Kind(kStations, 0) + "#,region,name,no,lat,min,lon,min,elev\r\n"
                                             ",6,Kyoto,690,35,1,135,44,41\r\n,6,none,,35,0,135,0,1\r\n");
-    emit("stations-b", Kind(kStations, 1) + ",26,Kyoto,691,35,1.5,135,44,41.5\r\n");
-    emit("stations-c", Kind(kStations, 2) + ",13,Tokyo,35,41,139,46,6\r\n");
-    emit("stations-d", Kind(kStations, 3) + "1,Seoul,Korea,0,N,37,34,E,126,58,86\r\n");
-    emit("user-stations", Kind(kUserStations) + "5,\"Place, A\",Area,Region,1,35,30,0,135,15,40\r\n7,B\n");
-    emit("user-hourly", Kind(kUserHourlyStations) + "12,Region,Area,Name,35.5,-120.25,100\r\n");
-    emit("tmy-meta", Kind(kTmyMeta) + "USAF,Site Name,State,Latitude,Longitude,TZ,Elev,Pool\r\n"
+    seed("stations-b", Kind(kStations, 1) + ",26,Kyoto,691,35,1.5,135,44,41.5\r\n");
+    seed("stations-c", Kind(kStations, 2) + ",13,Tokyo,35,41,139,46,6\r\n");
+    seed("stations-d", Kind(kStations, 3) + "1,Seoul,Korea,0,N,37,34,E,126,58,86\r\n");
+    seed("user-stations", Kind(kUserStations) + "5,\"Place, A\",Area,Region,1,35,30,0,135,15,40\r\n7,B\n");
+    seed("user-hourly", Kind(kUserHourlyStations) + "12,Region,Area,Name,35.5,-120.25,100\r\n");
+    seed("tmy-meta", Kind(kTmyMeta) + "USAF,Site Name,State,Latitude,Longitude,TZ,Elev,Pool\r\n"
                                       "690150,\"TWENTYNINE PALMS\",CA,34.300,-116.167,-8,626,2\r\n");
-    emit("csv-fields", Kind(kCsvFields) + "a,\"b,c\",,\"d\"\"e\",f\rg");
-    emit("monthly-jpn", Kind(kMonthly, 5, 0) + "#,lat,min,lon,min\r\nK0,35,1,135,44,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n"
+    seed("csv-fields", Kind(kCsvFields) + "a,\"b,c\",,\"d\"\"e\",f\rg");
+    seed("monthly-jpn", Kind(kMonthly, 5, 0) + "#,lat,min,lon,min\r\nK0,35,1,135,44,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n"
                                                "K1,34,0,135,0,1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5,11.5,12.5\r\n");
-    emit("monthly-other", Kind(kMonthly, 3, 2) + "K1,0,35,0,0,135,42,1,2,3,4,5,6,7,8,9,10,11,12,13\r\n"
+    seed("monthly-other", Kind(kMonthly, 3, 2) + "K1,0,35,0,0,135,42,1,2,3,4,5,6,7,8,9,10,11,12,13\r\n"
                                                  "K2,1,10,0,1,20,0,1,2,3,4,5,6,7,8,9,10,11,12,13\r\n");
 }
 

@@ -43,12 +43,12 @@ std::vector<TCompanyPowerPrice> SeedTables() {
     return all;
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     const std::vector<TCompanyPowerPrice> all = SeedTables();
-    emit("residential", std::string(1, '\1') + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("residential", std::string(1, '\1') + Fuzz::WrittenBytes([&](HBINFILE f) {
                             Tariff::WriteResidentialFile(f, all);
                         }));
-    emit("industry", std::string(1, '\x80') + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("industry", std::string(1, '\x80') + Fuzz::WrittenBytes([&](HBINFILE f) {
                          Tariff::WriteIndustryFile(f, all, {{2, 1}, {1, 2}});
                      }));
     // The 16-bit form: the version section, utility 1's index, one time
@@ -58,7 +58,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
         old += std::string(h >= 7 && h < 23 ? "\x01" : "\x00", 1) + std::string(3, '\0');
     }
     old += std::string("\x14\x00\x04\x00\x00\x00\xa0\x3f", 8);
-    emit("residential-16", std::string(1, '\1') + old);
+    seed("residential-16", std::string(1, '\1') + old);
 }
 
 } // namespace FuzzTariffFiles

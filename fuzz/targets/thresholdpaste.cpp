@@ -66,11 +66,11 @@ void Read(std::string_view data) {
     }
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("rows", std::string(1, '\x05') + "70,130\r\n75.5,125\r\n80,120\r\n85,115.25\r\n");
-    emit("ends", std::string(1, '\x25') + "0,10000\r\n-0.01,10000.01\r\n\"1,000\",2\r\n");
-    emit("lower-above", std::string(1, '\x05') + "150,100\r\n");
-    emit("offset", std::string(1, '\x0a') + "x,1e400,nan\r\n\t-0 , 0.005\r\n,\r\n");
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("rows", std::string(1, '\x05') + "70,130\r\n75.5,125\r\n80,120\r\n85,115.25\r\n");
+    seed("ends", std::string(1, '\x25') + "0,10000\r\n-0.01,10000.01\r\n\"1,000\",2\r\n");
+    seed("lower-above", std::string(1, '\x05') + "150,100\r\n");
+    seed("offset", std::string(1, '\x0a') + "x,1e400,nan\r\n\t-0 , 0.005\r\n,\r\n");
 }
 
 } // namespace FuzzThresholdPaste

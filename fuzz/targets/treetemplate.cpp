@@ -48,9 +48,9 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(TreeTemplateBytes(back) == written);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     TTree plain;
-    emit("default", TreeTemplateBytes(plain));
+    seed("default", TreeTemplateBytes(plain));
     TTree shaped;
     shaped.SetDefaultShape();
     shaped.SetShedMonth(0, 1);
@@ -58,18 +58,18 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     shaped.ShedRate = 40;
     shaped.Kakusu = 8;
     shaped.ColorMain = 0x0000FF;
-    emit("shaped", TreeTemplateBytes(shaped));
-    emit("other-root",
+    seed("shaped", TreeTemplateBytes(shaped));
+    seed("other-root",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Baum><lineNumber>4</lineNumber>"
          "<extra/><color><trunk>$102030</trunk></color></Baum>\n");
-    emit("lower-case-off", "<Tree><shedLeaves><jan>off</jan></shedLeaves></Tree>");
-    emit("point-without-y",
+    seed("lower-case-off", "<Tree><shedLeaves><jan>off</jan></shedLeaves></Tree>");
+    seed("point-without-y",
          "<Tree><pointList><point><x>1</x><y>2</y></point><point><x>3</x></point>"
          "</pointList></Tree>");
-    emit("shift-jis-comment", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    seed("shift-jis-comment", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
                                           "<Tree><!-- \x8e\xf7\x96\xd8 --><shedRate>150</shedRate>"
                                           "<trunkRadius> 0.45 </trunkRadius></Tree>\r\n"));
-    emit("not-xml", "<Tree><pointList>");
+    seed("not-xml", "<Tree><pointList>");
 }
 
 } // namespace FuzzTreeTemplate

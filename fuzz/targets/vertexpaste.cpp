@@ -65,12 +65,12 @@ void Read(std::string_view data) {
     GlobalUnitConverter().SetMetric();
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("polygon", std::string(1, '\x10') + "0,0\r\n5.5,0\r\n5.5,3.25\r\n0,3.25\r\n");
-    emit("polygon-modules-choko", std::string(1, '\x16') + "0\t0\n6\t0\n6\t4\n\"0\"\t4\n");
-    emit("rectangle", std::string(1, '\x11') + "1,1\r\n7,5\r\n");
-    emit("feet", std::string(1, '\x18') + "1'6\",2'\r\n10',0\r\n,\r\nabc,1e400\r\n");
-    emit("offset", std::string(1, '\x50') + "3,4,5,6\r\n-20000,9999.9999\r\n");
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("polygon", std::string(1, '\x10') + "0,0\r\n5.5,0\r\n5.5,3.25\r\n0,3.25\r\n");
+    seed("polygon-modules-choko", std::string(1, '\x16') + "0\t0\n6\t0\n6\t4\n\"0\"\t4\n");
+    seed("rectangle", std::string(1, '\x11') + "1,1\r\n7,5\r\n");
+    seed("feet", std::string(1, '\x18') + "1'6\",2'\r\n10',0\r\n,\r\nabc,1e400\r\n");
+    seed("offset", std::string(1, '\x50') + "3,4,5,6\r\n-20000,9999.9999\r\n");
 }
 
 } // namespace FuzzVertexPaste

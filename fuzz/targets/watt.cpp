@@ -113,24 +113,24 @@ std::string Section16(int16_t tag, const std::string& payload) {
     return Shorts({tag, static_cast<int16_t>(payload.size())}) + payload;
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Twatt watt;
     Load(watt);
-    emit("document", Kind(kDocument) + Fuzz::WrittenBytes([&](HBINFILE f) { watt.WriteDocument(f); }));
+    seed("document", Kind(kDocument) + Fuzz::WrittenBytes([&](HBINFILE f) { watt.WriteDocument(f); }));
     // Version 10 of the result file.
-    emit("results", Kind(kResults, 9) + Fuzz::WrittenBytes([&](HBINFILE f) { watt.WriteResults(f); }));
+    seed("results", Kind(kResults, 9) + Fuzz::WrittenBytes([&](HBINFILE f) { watt.WriteResults(f); }));
     for (std::size_t i = 0; i < std::size(kStandardSections); ++i) {
         const int32_t section = kStandardSections[i];
         std::string bytes = Fuzz::WrittenBytes([&](HBINFILE f) { WriteWattStandard(watt, section, f); });
         if (!bytes.empty()) {
-            emit("standard-" + std::to_string(section), Kind(kStandard, static_cast<int>(i)) + bytes);
+            seed("standard-" + std::to_string(section), Kind(kStandard, static_cast<int>(i)) + bytes);
         }
     }
-    emit("sysinf", Kind(kSysInf) + Stored(watt.GetSysInf()));
+    seed("sysinf", Kind(kSysInf) + Stored(watt.GetSysInf()));
     // The strings a wiring held, per inverter.
     TSysInf strings = watt.GetSysInf();
     strings.spec.stringLengths = {{10, 10, 10, 1}, {}, {4}};
-    emit("sysinf-strings", Kind(kSysInf) + Stored(strings));
+    seed("sysinf-strings", Kind(kSysInf) + Stored(strings));
     // A version 3 document in the 16-bit form: header, the interval record
     // (six int16, twelve floats, the interval as the second of two int16),
     // the measured-file record and a few flags.
@@ -148,8 +148,8 @@ void Seeds(const Fuzz::TSeedSink& emit) {
                                Section16(772, Shorts({1}) + userFile) +
                                Section16(781, Shorts({1999, 7, 20})) + Section16(783, Shorts({1})) +
                                Section16(786, Shorts({1})) + Section16(769, Shorts({3}));
-    emit("legacy", Kind(kLegacy, 2) + legacy);
-    emit("legacy-6", Kind(kLegacy, 5) + Section16(783, Shorts({1})) + Section16(786, Shorts({1})));
+    seed("legacy", Kind(kLegacy, 2) + legacy);
+    seed("legacy-6", Kind(kLegacy, 5) + Section16(783, Shorts({1})) + Section16(786, Shorts({1})));
 }
 
 } // namespace FuzzWatt

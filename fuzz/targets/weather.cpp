@@ -202,12 +202,12 @@ std::string Le16(int v) {
     return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     std::string hourly;
     for (int h = 0; h < 24; ++h) {
         hourly += h == 12 ? "0.5,0.3,0.2,15.5,2.0,180\n" : "0,0,0,5,1,0\r\n";
     }
-    emit("user-hourly", Kind(kUserHourly) + hourly + "0.5,0.3\n");
+    seed("user-hourly", Kind(kUserHourly) + hourly + "0.5,0.3\n");
     std::string tmy3 = "723170,\"GREENSBORO\",NC,-5.0,36.100,-79.950,273\n"
                        "Date (MM/DD/YYYY),Time (HH:MM),ETR,ETRN,GHI\n";
     for (int h = 1; h <= 4; ++h) {
@@ -216,7 +216,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
                 "-3.3,A,7,-7.2,A,7,75,A,7,990,A,7,270,A,7,4.1,A,7,16000,A,7,"
                 "1524,A,7,1.2,E,8,0.0,?,0,-9900,?,0,0,1,D,9,-9900,?,0\r\n";
     }
-    emit("tmy3", Kind(kTmy3) + tmy3);
+    seed("tmy3", Kind(kTmy3) + tmy3);
     std::string hasp;
     const char* values[] = {"", "700", "600", "180", "090", "010", "004", "025"};
     for (int day = 1; day <= 2; ++day) {
@@ -224,22 +224,22 @@ void Seeds(const Fuzz::TSeedSink& emit) {
             hasp += HaspLine(values[code], 6, day, code);
         }
     }
-    emit("hasp", Kind(kHasp) + hasp);
-    emit("jwa", Kind(kJwa) + "2011010112,500,100,5\n\"2011010113\",9999,120,5.3,extra\n"
+    seed("hasp", Kind(kHasp) + hasp);
+    seed("jwa", Kind(kJwa) + "2011010112,500,100,5\n\"2011010113\",9999,120,5.3,extra\n"
                              "2011010110,400,100,2.0\n\n2011010211,700,70,7.0\n");
-    emit("measured", Kind(kMeasured) + "# year,month,day,hour,minute,irradiance,temperature\n"
+    seed("measured", Kind(kMeasured) + "# year,month,day,hour,minute,irradiance,temperature\n"
                                        "2011,6,1,12,0, 0.5,21.5,extra\n"
                                        "2011,6,1,13,0,0.6,22\n"
                                        "2011,12,31,24,0,0.25,-3\n");
-    emit("nedo-old-hourly", Kind(kNedoOldHourly) + "99,6,15,0,*,0.8,x,21,300,4,1.2,0,0,1.1\n"
+    seed("nedo-old-hourly", Kind(kNedoOldHourly) + "99,6,15,0,*,0.8,x,21,300,4,1.2,0,0,1.1\n"
                                                    "00,6,15,1,0,0.8,x,21,300,4,1.2,0,0,1.1\n"
                                                    "\n"
                                                    "2001,7,1,5,0,0.8,x,21,300,4,1.2,0,0,1.1\n");
-    emit("nedo-one-minute", Kind(kNedoOneMinute) +
+    seed("nedo-one-minute", Kind(kNedoOneMinute) +
                                 "11,6,15,10,1,0.01,25,0,0,0.02,310,5,0.03\n"
                                 "11,6,15,10,2,0.01\n"
                                 "11,6,15,10,3,0.01,25,0,0,0.02,310,5,0.03,9\n");
-    emit("nedo-hourly", Kind(kNedoHourly) + "11,6,15,1,0,0.5,20,0,0,1,2,3,4\n"
+    seed("nedo-hourly", Kind(kNedoHourly) + "11,6,15,1,0,0.5,20,0,0,1,2,3,4\n"
                                             "11,6,15,2,0,0.7,20.5,x,0,5,300,4,6\n");
     std::string md2(6, '\x7f');
     for (int k = 0; k < 3; ++k) {
@@ -248,7 +248,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
             md2 += Fuzz::WrittenBytes([v](HBINFILE f) { BinWriteFloat(f, v); });
         }
     }
-    emit("nedo-converted", Kind(kNedoConverted) + md2);
+    seed("nedo-converted", Kind(kNedoConverted) + md2);
 }
 
 } // namespace FuzzWeather

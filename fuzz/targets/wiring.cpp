@@ -75,7 +75,7 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(CheckedEntries(again) == wired);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tpanel array = Array(5, 3);
     for (int j = 0; j < 15; ++j) {
         array.Cell(j).CircuitIndex = j % 2;
@@ -84,10 +84,10 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     }
     array.Cell(4).Excluded = true;
     const std::string bytes = Fuzz::WrittenBytes([&](HBINFILE f) { array.Write(f); });
-    emit("wired", std::string(1, '\x36') + bytes);
-    emit("left-right", std::string(1, '\xd9') + bytes);
+    seed("wired", std::string(1, '\x36') + bytes);
+    seed("left-right", std::string(1, '\xd9') + bytes);
     const Tpanel plain = Array(3, 2);
-    emit("unwired", std::string(1, '\x15') +
+    seed("unwired", std::string(1, '\x15') +
                         Fuzz::WrittenBytes([&](HBINFILE f) { plain.Write(f); }));
 }
 

@@ -41,12 +41,12 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(Stored(again) == once);
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
+void Seeds(const Fuzz::TSeedSink& seed) {
     Tkage document;
     TIV iv;
     Twatt watt;
     TCalcCADWizard wizard(&document, &iv, &watt);
-    emit("defaults", Stored(wizard));
+    seed("defaults", Stored(wizard));
     wizard.mountKind = 6;
     wizard.originX = 12.0;
     wizard.originY = -3.5;
@@ -56,7 +56,7 @@ void Seeds(const Fuzz::TSeedSink& emit) {
     wizard.fInterval = {1.0, 3.0, 2.0};
     wizard.buildingSizeAuto = false;
     wizard.drawGround = false;
-    emit("flat-roof", Stored(wizard));
+    seed("flat-roof", Stored(wizard));
 }
 
 } // namespace FuzzWizardrecord

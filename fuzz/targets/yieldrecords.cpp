@@ -130,39 +130,39 @@ std::string Kind(TKind kind) {
     return std::string(1, static_cast<char>(kind));
 }
 
-void Seeds(const Fuzz::TSeedSink& emit) {
-    emit("series", Kind(kSeries) + Fuzz::WrittenBytes([](HBINFILE f) {
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("series", Kind(kSeries) + Fuzz::WrittenBytes([](HBINFILE f) {
                        WriteSeries(f, SampleSeries(2, 1));
                    }));
-    emit("series-empty",
+    seed("series-empty",
          Kind(kSeries) + Fuzz::WrittenBytes([](HBINFILE f) { WriteSeries(f, {}); }));
-    emit("channel-table", Kind(kChannelTable) + Fuzz::WrittenBytes([](HBINFILE f) {
+    seed("channel-table", Kind(kChannelTable) + Fuzz::WrittenBytes([](HBINFILE f) {
                               WriteChannelTable(f, {ChIdealEnergy, ChWindSpeed, ChReserved});
                           }));
-    emit("loss-factor",
+    seed("loss-factor",
          Kind(kLossFactor) + Fuzz::WrittenBytes([](HBINFILE f) { TLossFactor().Write(f); }));
     TCalcPvTemprature holder;
     holder.SetSimpleCalc(TSimpleParam());
-    emit("holder-simple", Kind(kHolderSimple) + Holder(holder, Simple));
+    seed("holder-simple", Kind(kHolderSimple) + Holder(holder, Simple));
     holder.SetJisCalc(TJisParam());
-    emit("holder-jis", Kind(kHolderJis) + Holder(holder, Jis));
+    seed("holder-jis", Kind(kHolderJis) + Holder(holder, Jis));
     holder.SetSandiaCalc(TSandiaParam());
-    emit("holder-sandia", Kind(kHolderSandia) + Holder(holder, Sandia));
-    emit("selection", Kind(kSelection) + Fuzz::WrittenBytes([](HBINFILE f) {
+    seed("holder-sandia", Kind(kHolderSandia) + Holder(holder, Sandia));
+    seed("selection", Kind(kSelection) + Fuzz::WrittenBytes([](HBINFILE f) {
                           WritePvTempSelection(TPvTempSelection{Sandia, Open, GCG}, f);
                       }));
-    emit("simple-coeff", Kind(kSimpleCoeff) + Fuzz::WrittenBytes([](HBINFILE f) {
+    seed("simple-coeff", Kind(kSimpleCoeff) + Fuzz::WrittenBytes([](HBINFILE f) {
                              WriteSimpleCoeff(TSimpleCoeff{1.1, 30.0, 1.0}, f);
                          }));
     TSimpleParam param;
     param.annual = false;
-    emit("simple-param", Kind(kSimpleParam) + Fuzz::WrittenBytes([&](HBINFILE f) {
+    seed("simple-param", Kind(kSimpleParam) + Fuzz::WrittenBytes([&](HBINFILE f) {
                              WriteSimpleParam(param, f);
                          }));
-    emit("jis-param", Kind(kJisParam) + Fuzz::WrittenBytes([](HBINFILE f) {
+    seed("jis-param", Kind(kJisParam) + Fuzz::WrittenBytes([](HBINFILE f) {
                           WriteJisParam(TJisParam(), f);
                       }));
-    emit("sandia-param", Kind(kSandiaParam) + Fuzz::WrittenBytes([](HBINFILE f) {
+    seed("sandia-param", Kind(kSandiaParam) + Fuzz::WrittenBytes([](HBINFILE f) {
                              WriteSandiaParam(TSandiaParam(), f);
                          }));
 }
