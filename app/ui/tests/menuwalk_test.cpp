@@ -230,6 +230,30 @@ QAbstractButton* OkButton(QWidget* window) {
     return nullptr;
 }
 
+// The window's Cancel button; null when it has none.
+QAbstractButton* CancelButton(QWidget* window) {
+    if (auto* box = window->findChild<QDialogButtonBox*>()) {
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) {
+            return cancel;
+        }
+    }
+    static const std::set<QString> kNames = {
+        QStringLiteral("cancelbtn"),    QStringLiteral("buttoncancel"),
+        QStringLiteral("btncancel"),    QStringLiteral("btn_cancel"),
+        QStringLiteral("cancel_btn"),   QStringLiteral("cancelbutton"),
+        QStringLiteral("cancel_button")};
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const QString text = button->text().remove(QLatin1Char('&')).trimmed();
+        if (button->isVisibleTo(window) && button->isEnabled() &&
+            (text == QString::fromUtf8("キャンセル") ||
+             text.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0 ||
+             kNames.count(button->objectName().toLower()) != 0)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 // The program folder is a copy of the bundled data, the document a copy of
 // the house sample: nothing a command writes reaches the checkout.
 class TProgramCopy : public TAppFixture {
@@ -1052,6 +1076,13 @@ protected:
             }
             if (last) {
                 o.field = changed;
+            }
+            // Cancel clicked as a user clicks it: the field is left first.
+            if (QAbstractButton* cancel = CancelButton(dialog); !ok && last && cancel) {
+                cancel->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                QMetaObject::invokeMethod(cancel, &QAbstractButton::click, Qt::QueuedConnection);
+                return true;
             }
             QAbstractButton* button = OkButton(dialog);
             if ((!ok && last) || changed.isEmpty() || !button) {
