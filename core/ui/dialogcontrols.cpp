@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -131,6 +132,12 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text) 
     auto* r = new QRadioButton(text, parent);
     r->setObjectName(QString::fromUtf8(name));
     return r;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& text) {
+    auto* g = new QGroupBox(text, parent);
+    g->setObjectName(QString::fromUtf8(name));
+    return g;
 }
 
 TEditRow MakeEditRow(QWidget* parent, const TRowColumns& columns, int y, const char* labelName,

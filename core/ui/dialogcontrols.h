@@ -16,6 +16,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -64,6 +65,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
                         TEnter enter = TEnter::Never);
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text);
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text);
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& text);
 
 // Where a row's three controls stand across: left edge and width of each.
 struct TRowColumns {

@@ -1,6 +1,7 @@
 #include "roofplan/ui/fszsetteifrm.h"
 
 #include "core/inputcheck.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -25,24 +26,12 @@ constexpr double kOriginLimit = 10000.0;
 constexpr int kMaxSpan = 100;
 constexpr int kMaxSnapRadius = 10000;
 
-QLabel* Label(QWidget* parent, const char* name, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    return label;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromUtf8(name));
+// The form's value edits: right-aligned, 90 wide.
+QLineEdit* ValueEdit(QWidget* parent, const char* name) {
+    QLineEdit* edit = DialogControls::MakeEdit(parent, name, 0);
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(90);
     return edit;
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const char* text) {
-    auto* box = new QGroupBox(QString::fromUtf8(text), parent);
-    box->setObjectName(QString::fromUtf8(name));
-    return box;
 }
 
 // A colour panel that is a stop of the tab order (Space chooses).
@@ -77,7 +66,7 @@ void TFsz_settei_frm::Build(bool hideStandard) {
 
     // Dimensions and the module unit.
     auto* top = new QHBoxLayout();
-    QGroupBox* sunpo = fszsetteifrm_detail::Group(this, "RadioGroup_sunpo", "【寸法表示形式】");
+    QGroupBox* sunpo = DialogControls::MakeGroupBox(this, "RadioGroup_sunpo", "【寸法表示形式】");
     auto* sunpoRows = new QVBoxLayout(sunpo);
     auto* sunpoGroup = new QButtonGroup(this);
     const char* sunpoNames[2] = {"RadioGroup_sunpo_0", "RadioGroup_sunpo_1"};
@@ -90,12 +79,12 @@ void TFsz_settei_frm::Build(bool hideStandard) {
     }
     top->addWidget(sunpo);
     QGroupBox* unit =
-        fszsetteifrm_detail::Group(this, "GroupBoxModuleUnit", "【家屋モジュール単位】");
+        DialogControls::MakeGroupBox(this, "GroupBoxModuleUnit", "【家屋モジュール単位】");
     auto* unitRow = new QHBoxLayout(unit);
-    unitRow->addWidget(fszsetteifrm_detail::Label(unit, "Label1P", "1P ="));
-    Edt_module_unit = fszsetteifrm_detail::Edit(unit, "Edt_module_unit");
+    unitRow->addWidget(DialogControls::MakeLabel(unit, "Label1P", "1P ="));
+    Edt_module_unit = fszsetteifrm_detail::ValueEdit(unit, "Edt_module_unit");
     unitRow->addWidget(Edt_module_unit);
-    QLabel* unitM = fszsetteifrm_detail::Label(unit, "Label_module_unit_m", "m");
+    QLabel* unitM = DialogControls::MakeLabel(unit, "Label_module_unit_m", "m");
     unitLabels_.push_back(unitM);
     unitRow->addWidget(unitM);
     unitRow->addStretch();
@@ -103,9 +92,9 @@ void TFsz_settei_frm::Build(bool hideStandard) {
     rows->addLayout(top);
 
     // The grid.
-    QGroupBox* grid = fszsetteifrm_detail::Group(this, "GroupBoxGrid", "グリッド設定");
+    QGroupBox* grid = DialogControls::MakeGroupBox(this, "GroupBoxGrid", "グリッド設定");
     auto* gridRows = new QGridLayout(grid);
-    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelInputType", "【入力タイプ】"), 0, 0);
+    gridRows->addWidget(DialogControls::MakeLabel(grid, "LabelInputType", "【入力タイプ】"), 0, 0);
     auto* inputGroup = new QButtonGroup(this);
     const char* moduleNames[2] = {"RadioGroup_module_0", "RadioGroup_module_1"};
     const char* moduleTexts[2] = {"モジュール（Ｐ）", "メートル（ｍ）"};
@@ -118,25 +107,24 @@ void TFsz_settei_frm::Build(bool hideStandard) {
     }
     inputRow->addStretch();
     gridRows->addLayout(inputRow, 0, 1, 1, 4);
-    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelGridUnit", "【グリッド単位】"), 1,
-                        0);
-    Edt_GridPerModule = fszsetteifrm_detail::Edit(grid, "Edt_GridPerModule");
+    gridRows->addWidget(DialogControls::MakeLabel(grid, "LabelGridUnit", "【グリッド単位】"), 1, 0);
+    Edt_GridPerModule = fszsetteifrm_detail::ValueEdit(grid, "Edt_GridPerModule");
     gridRows->addWidget(Edt_GridPerModule, 1, 1);
-    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelGridUnitUnit", "単位"), 1, 2);
-    gridRows->addWidget(fszsetteifrm_detail::Label(grid, "LabelGridOrigin", "【グリッド原点座標】"),
+    gridRows->addWidget(DialogControls::MakeLabel(grid, "LabelGridUnitUnit", "単位"), 1, 2);
+    gridRows->addWidget(DialogControls::MakeLabel(grid, "LabelGridOrigin", "【グリッド原点座標】"),
                         2, 0);
     auto* originRow = new QHBoxLayout();
-    originRow->addWidget(fszsetteifrm_detail::Label(grid, "LabelOriginX", "X"));
-    edt_grid_X00 = fszsetteifrm_detail::Edit(grid, "edt_grid_X00");
+    originRow->addWidget(DialogControls::MakeLabel(grid, "LabelOriginX", "X"));
+    edt_grid_X00 = fszsetteifrm_detail::ValueEdit(grid, "edt_grid_X00");
     originRow->addWidget(edt_grid_X00);
-    QLabel* xm = fszsetteifrm_detail::Label(grid, "LabelOriginXUnit", "m");
+    QLabel* xm = DialogControls::MakeLabel(grid, "LabelOriginXUnit", "m");
     unitLabels_.push_back(xm);
     originRow->addWidget(xm);
     originRow->addSpacing(12);
-    originRow->addWidget(fszsetteifrm_detail::Label(grid, "LabelOriginY", "Y"));
-    edt_grid_Y00 = fszsetteifrm_detail::Edit(grid, "edt_grid_Y00");
+    originRow->addWidget(DialogControls::MakeLabel(grid, "LabelOriginY", "Y"));
+    edt_grid_Y00 = fszsetteifrm_detail::ValueEdit(grid, "edt_grid_Y00");
     originRow->addWidget(edt_grid_Y00);
-    QLabel* ym = fszsetteifrm_detail::Label(grid, "LabelOriginYUnit", "m");
+    QLabel* ym = DialogControls::MakeLabel(grid, "LabelOriginYUnit", "m");
     unitLabels_.push_back(ym);
     originRow->addWidget(ym);
     originRow->addStretch();
@@ -145,35 +133,34 @@ void TFsz_settei_frm::Build(bool hideStandard) {
 
     // Colours and snapping side by side.
     auto* lower = new QHBoxLayout();
-    QGroupBox* colours = fszsetteifrm_detail::Group(this, "GroupBoxColour", "色設定");
+    QGroupBox* colours = DialogControls::MakeGroupBox(this, "GroupBoxColour", "色設定");
     auto* colourRows = new QGridLayout(colours);
     pnl_BgColor = fszsetteifrm_detail::ColourPanel(colours, "pnl_BgColor");
     pnl_AxisColor = fszsetteifrm_detail::ColourPanel(colours, "pnl_AxisColor");
     pnl_GridColor1 = fszsetteifrm_detail::ColourPanel(colours, "pnl_GridColor1");
     pnl_GridColor2 = fszsetteifrm_detail::ColourPanel(colours, "pnl_GridColor2");
-    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelBgColor", "【背景色】"), 0, 0);
+    colourRows->addWidget(DialogControls::MakeLabel(colours, "LabelBgColor", "【背景色】"), 0, 0);
     colourRows->addWidget(pnl_BgColor, 0, 1);
-    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelAxisColor", "【軸色】"), 1, 0);
+    colourRows->addWidget(DialogControls::MakeLabel(colours, "LabelAxisColor", "【軸色】"), 1, 0);
     colourRows->addWidget(pnl_AxisColor, 1, 1);
-    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelGridColor", "【グリッド色】"),
-                          2, 0);
+    colourRows->addWidget(DialogControls::MakeLabel(colours, "LabelGridColor", "【グリッド色】"), 2,
+                          0);
     auto* gridColours = new QHBoxLayout();
     gridColours->addWidget(pnl_GridColor1);
     gridColours->addWidget(pnl_GridColor2);
     colourRows->addLayout(gridColours, 2, 1);
-    colourRows->addWidget(fszsetteifrm_detail::Label(colours, "LabelColorSpan", "【色変更間隔】"),
-                          3, 0);
-    edt_GridColorSpan = fszsetteifrm_detail::Edit(colours, "edt_GridColorSpan");
+    colourRows->addWidget(DialogControls::MakeLabel(colours, "LabelColorSpan", "【色変更間隔】"), 3,
+                          0);
+    edt_GridColorSpan = fszsetteifrm_detail::ValueEdit(colours, "edt_GridColorSpan");
     colourRows->addWidget(edt_GridColorSpan, 3, 1);
     lower->addWidget(colours);
-    QGroupBox* snaps = fszsetteifrm_detail::Group(this, "GroupBoxSnap", "スナップ設定");
+    QGroupBox* snaps = DialogControls::MakeGroupBox(this, "GroupBoxSnap", "スナップ設定");
     auto* snapRows = new QGridLayout(snaps);
-    snapRows->addWidget(fszsetteifrm_detail::Label(snaps, "LabelSnapR", "【スナップ半径】"), 0, 0);
-    LabeledEditSnapR = fszsetteifrm_detail::Edit(snaps, "LabeledEditSnapR");
+    snapRows->addWidget(DialogControls::MakeLabel(snaps, "LabelSnapR", "【スナップ半径】"), 0, 0);
+    LabeledEditSnapR = fszsetteifrm_detail::ValueEdit(snaps, "LabeledEditSnapR");
     snapRows->addWidget(LabeledEditSnapR, 0, 1);
-    snapRows->addWidget(fszsetteifrm_detail::Label(snaps, "LabelSnapRUnit", "ピクセル"), 0, 2);
-    snapRows->addWidget(fszsetteifrm_detail::Label(snaps, "LabelSnapColor", "【スナップ色】"), 1,
-                        0);
+    snapRows->addWidget(DialogControls::MakeLabel(snaps, "LabelSnapRUnit", "ピクセル"), 0, 2);
+    snapRows->addWidget(DialogControls::MakeLabel(snaps, "LabelSnapColor", "【スナップ色】"), 1, 0);
     pnl_SnapColor = fszsetteifrm_detail::ColourPanel(snaps, "pnl_SnapColor");
     snapRows->addWidget(pnl_SnapColor, 1, 1);
     snapRows->setRowStretch(2, 1);
