@@ -1,5 +1,6 @@
 #include "equipment/ui/inverterdatabasefrm.h"
 
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
 #include "localisation/transstring.h"
@@ -81,13 +82,6 @@ private:
     QObject* keyFilter_;
 };
 
-QPushButton* NewInvButton(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QAction* NewInvAction(QMenu* menu, const char* name, const char* text) {
     auto* a = new QAction(QString::fromUtf8(text), menu);
     a->setObjectName(name);
@@ -149,9 +143,9 @@ void TInverter_DataBase_frm::BuildControls() {
     CombMaker->setObjectName("CombMaker");
     CombMaker->setMinimumWidth(220);
     connect(CombMaker, &QComboBox::activated, this, [this](int) { CombMakerChange(); });
-    BtnAddMaker = NewInvButton(GrpBoxMaker, "BtnAddMaker", "メーカー追加");
-    BtnModifyMaker = NewInvButton(GrpBoxMaker, "BtnModifyMaker", "メーカー名変更");
-    BtnDeleteMaker = NewInvButton(GrpBoxMaker, "BtnDeleteMaker", "メーカー削除");
+    BtnAddMaker = DialogControls::MakeButton(GrpBoxMaker, "BtnAddMaker", "メーカー追加");
+    BtnModifyMaker = DialogControls::MakeButton(GrpBoxMaker, "BtnModifyMaker", "メーカー名変更");
+    BtnDeleteMaker = DialogControls::MakeButton(GrpBoxMaker, "BtnDeleteMaker", "メーカー削除");
     connect(BtnAddMaker, &QPushButton::clicked, this, &TInverter_DataBase_frm::BtnAddMakerClick);
     connect(BtnModifyMaker, &QPushButton::clicked, this,
             &TInverter_DataBase_frm::BtnModifyMakerClick);
@@ -197,12 +191,12 @@ void TInverter_DataBase_frm::BuildControls() {
     ComboBoxInputType->setObjectName("ComboBoxInputType");
     ComboBoxInputType->installEventFilter(this);
 
-    BtnImport = NewInvButton(this, "BtnImport", "データのインポート");
-    BtnExport = NewInvButton(this, "BtnExport", "データのエクスポート");
+    BtnImport = DialogControls::MakeButton(this, "BtnImport", "データのインポート");
+    BtnExport = DialogControls::MakeButton(this, "BtnExport", "データのエクスポート");
     BtnImport->hide();
     BtnExport->hide();
-    BtnOK = NewInvButton(this, "BtnOK", "OK");
-    BtnCancel = NewInvButton(this, "BtnCancel", "キャンセル");
+    BtnOK = DialogControls::MakeButton(this, "BtnOK", "OK");
+    BtnCancel = DialogControls::MakeButton(this, "BtnCancel", "キャンセル");
     connect(BtnOK, &QPushButton::clicked, this, &TInverter_DataBase_frm::BtnOKClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,6 +1,7 @@
 #include "equipment/ui/moduledatabasefrm.h"
 
 #include "core/exportfolder.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/filefilters.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
@@ -93,13 +94,6 @@ private:
     TStringGrid* grid_;
     const G& editor_;
 };
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QAction* NewAction(QMenu* menu, const char* name, const char* text) {
     auto* a = new QAction(QString::fromUtf8(text), menu);
@@ -211,11 +205,11 @@ void TPV_Module_DataBase_frm::BuildControls() {
     CombMaker->setObjectName("CombMaker");
     CombMaker->setMinimumWidth(220);
     connect(CombMaker, &QComboBox::activated, this, [this](int) { CombMakerChange(); });
-    BtnAddMaker = NewButton(this, "BtnAddMaker", "メーカー追加");
-    BtnModifyMaker = NewButton(this, "BtnModifyMaker", "メーカー名変更");
-    BtnDeleteMaker = NewButton(this, "BtnDeleteMaker", "メーカー削除");
-    BtnImport = NewButton(this, "BtnImport", "データのインポート");
-    BtnExport = NewButton(this, "BtnExport", "データのエクスポート");
+    BtnAddMaker = DialogControls::MakeButton(this, "BtnAddMaker", "メーカー追加");
+    BtnModifyMaker = DialogControls::MakeButton(this, "BtnModifyMaker", "メーカー名変更");
+    BtnDeleteMaker = DialogControls::MakeButton(this, "BtnDeleteMaker", "メーカー削除");
+    BtnImport = DialogControls::MakeButton(this, "BtnImport", "データのインポート");
+    BtnExport = DialogControls::MakeButton(this, "BtnExport", "データのエクスポート");
     connect(BtnAddMaker, &QPushButton::clicked, this, &TPV_Module_DataBase_frm::BtnAddMakerClick);
     connect(BtnModifyMaker, &QPushButton::clicked, this,
             &TPV_Module_DataBase_frm::BtnModifyMakerClick);
@@ -277,7 +271,7 @@ void TPV_Module_DataBase_frm::BuildControls() {
     All_RB->setChecked(true);
     Maker_RB = new QRadioButton(QString::fromUtf8("選択中のメーカー"), CSV_GB);
     Maker_RB->setObjectName("Maker_RB");
-    CSV_Btn = NewButton(CSV_GB, "CSV_Btn", "CSV出力");
+    CSV_Btn = DialogControls::MakeButton(CSV_GB, "CSV_Btn", "CSV出力");
     connect(CSV_Btn, &QPushButton::clicked, this, &TPV_Module_DataBase_frm::CSV_BtnClick);
     auto* csv = new QHBoxLayout(CSV_GB);
     csv->addWidget(All_RB);
@@ -291,8 +285,8 @@ void TPV_Module_DataBase_frm::BuildControls() {
     Appdx_lbl =
         new QLabel(QString::fromUtf8("※ セル枚数、温度係数が不明の場合は\"---\"を入力"), this);
     Appdx_lbl->setObjectName("Appdx_lbl");
-    BtnOK = NewButton(this, "BtnOK", "OK");
-    BtnCancel = NewButton(this, "BtnCancel", "キャンセル");
+    BtnOK = DialogControls::MakeButton(this, "BtnOK", "OK");
+    BtnCancel = DialogControls::MakeButton(this, "BtnCancel", "キャンセル");
     connect(BtnOK, &QPushButton::clicked, this, &TPV_Module_DataBase_frm::BtnOKClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
