@@ -1,6 +1,7 @@
 #include "weather/ui/framemeteodbselect.h"
 
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -81,11 +82,8 @@ QComboBox* FrameList(QWidget* parent, const char* name, const QRect& geometry) {
     return list;
 }
 
-QLineEdit* PositionEdit(QWidget* parent, const char* name, const QRect& geometry, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    edit->setMaxLength(maxLength);
+QLineEdit* PositionEdit(QWidget* parent, const char* name, int x, int y, int w, int maxLength) {
+    QLineEdit* edit = DialogControls::MakeEdit(parent, name, x, y, w, maxLength);
     FilterEditKeys(edit, [](char c) {
         FilterDecimalKey(c);
         return c != 0;
@@ -151,11 +149,11 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
     Iiti_lbl->setObjectName("Iiti_lbl");
     Iiti_lbl->setGeometry(rx, 290, 200, 16);
     CB_latitude = FrameList(this, "CB_latitude", QRect(rx, 306, 64, 22));
-    Ido1_edt = PositionEdit(this, "Ido1_edt", QRect(rx + 70, 306, 50, 22), 3);
-    Ido2_edt = PositionEdit(this, "Ido2_edt", QRect(rx + 126, 306, 60, 22), 4);
+    Ido1_edt = PositionEdit(this, "Ido1_edt", rx + 70, 306, 50, 3);
+    Ido2_edt = PositionEdit(this, "Ido2_edt", rx + 126, 306, 60, 4);
     CB_longitude = FrameList(this, "CB_longitude", QRect(rx, 330, 64, 22));
-    Kdo1_edt = PositionEdit(this, "Kdo1_edt", QRect(rx + 70, 330, 50, 22), 3);
-    Kdo2_edt = PositionEdit(this, "Kdo2_edt", QRect(rx + 126, 330, 60, 22), 4);
+    Kdo1_edt = PositionEdit(this, "Kdo1_edt", rx + 70, 330, 50, 3);
+    Kdo2_edt = PositionEdit(this, "Kdo2_edt", rx + 126, 330, 60, 4);
     Hanei_btn = new QPushButton(QString::fromUtf8("↑【位置】を反映"), this);
     Hanei_btn->setObjectName("Hanei_btn");
     Hanei_btn->setGeometry(rx, 354, 186, 25);
