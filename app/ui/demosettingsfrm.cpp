@@ -4,6 +4,7 @@
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -41,13 +42,6 @@ const auto& FormTexts() {
 
 bool Ask(const std::string& text) {
     return Message::TConfirmDialog().Show(UnescapeNewlines(text)) == Message::mrYes;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -137,7 +131,7 @@ void TDemoSettings_frm::BuildControls() {
         connect(bar, &QScrollBar::valueChanged, this, [this] { DemoActsGridTopLeftChanged(); });
     }
 
-    BtnHelp = MakeButton(Panel1, "BtnHelp", "コマンド");
+    BtnHelp = DialogControls::MakeButton(Panel1, "BtnHelp", "コマンド");
     TimerAvailable_cb = new QCheckBox(
         QString::fromUtf8("タイマー (一つの動作が終了してから次の動作に入るまでの時間) を有効にする"),
         Panel1);
@@ -148,10 +142,10 @@ void TDemoSettings_frm::BuildControls() {
     ChSelect_CB->hide();
     ChSelect_CB->installEventFilter(this);
 
-    BtnOK = MakeButton(this, "BtnOK", "OK");
-    BtnCancel = MakeButton(this, "BtnCancel", "キャンセル");
-    BtnApply = MakeButton(this, "BtnApply", "適用");
-    BtnDefault = MakeButton(this, "BtnDefault", "デフォルト");
+    BtnOK = DialogControls::MakeButton(this, "BtnOK", "OK");
+    BtnCancel = DialogControls::MakeButton(this, "BtnCancel", "キャンセル");
+    BtnApply = DialogControls::MakeButton(this, "BtnApply", "適用");
+    BtnDefault = DialogControls::MakeButton(this, "BtnDefault", "デフォルト");
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
