@@ -1,6 +1,7 @@
 #include "electrical/ui/circuitconfigfrm.h"
 
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "document/documentdialogs.h"
 #include "document/kage.h"
 #include "electrical/ui/boosterform.h"
@@ -52,13 +53,6 @@ void CfSetYellow(QLineEdit* edit, bool yellow) {
     edit->setStyleSheet(yellow ? "QLineEdit { background: yellow; }" : QString());
 }
 
-QPushButton* CfButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(CfUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // At least the design's width, and never narrower than its text in the chosen
 // language (a fixed minimum width would let the layout cut a longer text).
 class TCircuitConfigLabel : public QLabel {
@@ -78,8 +72,8 @@ QLabel* CfLabel(QWidget* parent, const char* name, const char* text) {
 }
 
 QLineEdit* CfEdit(QWidget* parent, const char* name, const char* text, const char* pattern) {
-    auto* e = new QLineEdit(CfUtf8(text), parent);
-    e->setObjectName(name);
+    QLineEdit* e = DialogControls::MakeEdit(parent, name, 0);
+    e->setText(CfUtf8(text));
     e->setAlignment(Qt::AlignRight);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(CfUtf8(pattern)), e));
     e->setFixedWidth(80);
@@ -125,7 +119,7 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     LabelKairoSu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     alert_lbl = CfLabel(sizes, "alert_lbl", "0 枚分不足しています");
     alert_lbl->setStyleSheet("QLabel { color: red; }");
-    String_kosei_btn = CfButton(sizes, "String_kosei_btn", "詳細設定");
+    String_kosei_btn = DialogControls::MakeButton(sizes, "String_kosei_btn", CfUtf8("詳細設定"));
     auto* sg = new QGridLayout(sizes);
     sg->addWidget(CfLabel(sizes, "LabelInv", "PCS台数"), 0, 0);
     sg->addWidget(IV_inv_edt, 0, 1);
@@ -157,9 +151,9 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     RBtn_Detail = new QRadioButton(CfUtf8("詳細設定"), pcs);
     RBtn_Detail->setObjectName("RBtn_Detail");
     Watt_Set_Inv_edt = CfEdit(pcs, "Watt_Set_Inv_edt", "0.945", "[0-9.,]*");
-    Btn_Config = CfButton(pcs, "Btn_Config", "PCS詳細設定");
+    Btn_Config = DialogControls::MakeButton(pcs, "Btn_Config", CfUtf8("PCS詳細設定"));
     LabelPcsModel = CfLabel(pcs, "LabelPcsModel", "---");
-    ButtonBooster = CfButton(pcs, "ButtonBooster", "設定");
+    ButtonBooster = DialogControls::MakeButton(pcs, "ButtonBooster", CfUtf8("設定"));
     auto* pg = new QGridLayout(pcs);
     pg->addWidget(RBtn_Simple, 0, 0);
     pg->addWidget(CfLabel(pcs, "LabelEff", "PCS変換効率"), 0, 1);
@@ -184,7 +178,7 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     LabelAllModule = CfLabel(diag, "LabelAllModule", "0");
     LabelDummyModule = CfLabel(diag, "LabelDummyModule", "0");
     LabelRealModule = CfLabel(diag, "LabelRealModule", "0");
-    ButtonSystemDetail = CfButton(diag, "ButtonSystemDetail", "詳細");
+    ButtonSystemDetail = DialogControls::MakeButton(diag, "ButtonSystemDetail", CfUtf8("詳細"));
     auto* dg = new QGridLayout(diag);
     const struct {
         const char* name;
@@ -219,9 +213,11 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     auto* hg = new QHBoxLayout(Hoko_RG);
     hg->addWidget(Hoko_LeftRight);
     hg->addWidget(Hoko_UpDown);
-    IV_Kessen_AUTO_btn = CfButton(wiring, "IV_Kessen_AUTO_btn", "全アレイ自動結線");
-    IV_Kessen_DEL_btn = CfButton(wiring, "IV_Kessen_DEL_btn", "全アレイ結線消去");
-    ButtonCad = CfButton(wiring, "ButtonCad", "3D CAD");
+    IV_Kessen_AUTO_btn =
+        DialogControls::MakeButton(wiring, "IV_Kessen_AUTO_btn", CfUtf8("全アレイ自動結線"));
+    IV_Kessen_DEL_btn =
+        DialogControls::MakeButton(wiring, "IV_Kessen_DEL_btn", CfUtf8("全アレイ結線消去"));
+    ButtonCad = DialogControls::MakeButton(wiring, "ButtonCad", CfUtf8("3D CAD"));
     ListView = new QTableView(wiring);
     ListView->setObjectName("ListView");
     model_ = new TCircuitListModel(this, *work_);
@@ -238,11 +234,11 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     ListView->horizontalHeader()->setHighlightSections(false);
     PopupMenuColumn = new QMenu(this);
     PopupMenuColumn->setObjectName("PopupMenuColumn");
-    ButtonTop = CfButton(wiring, "ButtonTop", "一番上へ移動");
-    ButtonUp = CfButton(wiring, "ButtonUp", "上へ移動");
-    ButtonDown = CfButton(wiring, "ButtonDown", "下へ移動");
-    ButtonBottom = CfButton(wiring, "ButtonBottom", "一番下へ移動");
-    ButtonEditWiring = CfButton(wiring, "ButtonEditWiring", "結線編集");
+    ButtonTop = DialogControls::MakeButton(wiring, "ButtonTop", CfUtf8("一番上へ移動"));
+    ButtonUp = DialogControls::MakeButton(wiring, "ButtonUp", CfUtf8("上へ移動"));
+    ButtonDown = DialogControls::MakeButton(wiring, "ButtonDown", CfUtf8("下へ移動"));
+    ButtonBottom = DialogControls::MakeButton(wiring, "ButtonBottom", CfUtf8("一番下へ移動"));
+    ButtonEditWiring = DialogControls::MakeButton(wiring, "ButtonEditWiring", CfUtf8("結線編集"));
     auto* wg = new QVBoxLayout(wiring);
     auto* commands = new QHBoxLayout;
     commands->addWidget(Hoko_RG);
@@ -261,9 +257,9 @@ void TIV_mdl_Kousei_frm::BuildControls() {
     moves->addWidget(ButtonEditWiring);
     wg->addLayout(moves);
 
-    OKBtn = CfButton(this, "OKBtn", "OK");
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", CfUtf8("OK"));
     OKBtn->setDefault(true);
-    CancelBtn = CfButton(this, "CancelBtn", "キャンセル");
+    CancelBtn = DialogControls::MakeButton(this, "CancelBtn", CfUtf8("キャンセル"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(sizes);

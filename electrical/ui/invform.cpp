@@ -1,5 +1,6 @@
 #include "electrical/ui/invform.h"
 
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "electrical/inverterinput.h"
 #include "electrical/ui/numberedits.h"
@@ -30,20 +31,6 @@ constexpr int kEditWidth = 80;
 constexpr int kRowPitch = 26;
 constexpr int kStageWidth = 65;
 constexpr int kStageHeight = 20;
-
-QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
-                 int width = 0) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    if (width > 0) {
-        label->resize(width, label->height());
-    } else {
-        label->setProperty(Translation::kAutoSizeProperty, true);
-    }
-    return label;
-}
 
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
     const QString t = QString::fromStdString(text);
@@ -150,14 +137,14 @@ void TINVForm::BuildControls() {
     radioGroup_->setGeometry(kLabelLeft, 8, 290, 64);
     radioGroup_->OnClick = [this] { RadioGroupClick(); };
 
-    NewLabel(this, "Lbl_Manufacturer", "メーカー名", kLabelLeft, 84);
+    DialogControls::MakeFittedLabel(this, "Lbl_Manufacturer", "メーカー名", kLabelLeft, 84);
     makerCombo_ = new QComboBox(this);
     makerCombo_->setObjectName("CB_Manufacturer");
     makerCombo_->setEditable(true);
     makerCombo_->setInsertPolicy(QComboBox::NoInsert);
     makerCombo_->setGeometry(100, 80, 200, 22);
     new TCompletionSwitch(makerCombo_);
-    NewLabel(this, "Lbl_Type", "型番", kLabelLeft, 112);
+    DialogControls::MakeFittedLabel(this, "Lbl_Type", "型番", kLabelLeft, 112);
     modelCombo_ = new QComboBox(this);
     modelCombo_->setObjectName("CB_Type");
     modelCombo_->setEditable(true);
@@ -188,7 +175,8 @@ void TINVForm::BuildControls() {
             EditExit(fieldEdits_[f], work_.*(d.field), d.decimals);
         };
         if (f < 9) {
-            NewLabel(this, field.labelName, field.caption, kLabelLeft, top + 3);
+            DialogControls::MakeFittedLabel(this, field.labelName, field.caption, kLabelLeft,
+                                            top + 3);
             edit = ElectricalUi::NewNumberEdit(this, field.editName, kEditLeft, top, kEditWidth, 21,
                                                0.0, hi, &focusWatch_, exit);
             if (f != 4) {
@@ -200,7 +188,7 @@ void TINVForm::BuildControls() {
         }
         fieldEdits_.push_back(edit);
     }
-    NewLabel(this, "Lbl_InputType", "入力方式", kLabelLeft, top + 3);
+    DialogControls::MakeFittedLabel(this, "Lbl_InputType", "入力方式", kLabelLeft, top + 3);
     inputTypeCombo_ = new QComboBox(this);
     inputTypeCombo_->setObjectName("ComboBoxInputType");
     inputTypeCombo_->setGeometry(kEditLeft - 60, top, 140, 22);
@@ -212,24 +200,26 @@ void TINVForm::BuildControls() {
     auto* group = new QGroupBox(QString::fromUtf8("運転開始・停止条件"), this);
     group->setObjectName("GBox_StartStop");
     group->setGeometry(318, 322, 470, 108);
-    NewLabel(group, "Lbl_Kido", "【起動条件】", 10, 24);
-    NewLabel(group, "Lbl_Tesi", "【停止条件】", 10, 54);
+    DialogControls::MakeFittedLabel(group, "Lbl_Kido", "【起動条件】", 10, 24);
+    DialogControls::MakeFittedLabel(group, "Lbl_Tesi", "【停止条件】", 10, 54);
     const char* rows[2][4] = {{"Lbl_Kido_V", "Lbl_Kido_V_unit", "Lbl_Kido_I", "Lbl_Kido_I_unit"},
                               {"Lbl_Tesi_V", "Lbl_Tesi_V_unit", "Lbl_Tesi_I", "Lbl_Tesi_I_unit"}};
     for (int r = 0; r < 2; ++r) {
         const int y = 20 + 30 * r;
-        NewLabel(group, rows[r][0], "PV電圧", 100, y + 4);
+        DialogControls::MakeFittedLabel(group, rows[r][0], "PV電圧", 100, y + 4);
         fieldEdits_[9 + 2 * r]->setParent(group);
         fieldEdits_[9 + 2 * r]->setGeometry(150, y, 70, 21);
         fieldEdits_[9 + 2 * r]->show();
-        NewLabel(group, rows[r][1], r == 0 ? "V 以上" : "V 以下", 224, y + 4);
-        NewLabel(group, rows[r][2], "PV電流", 285, y + 4);
+        DialogControls::MakeFittedLabel(group, rows[r][1], r == 0 ? "V 以上" : "V 以下", 224,
+                                        y + 4);
+        DialogControls::MakeFittedLabel(group, rows[r][2], "PV電流", 285, y + 4);
         fieldEdits_[10 + 2 * r]->setParent(group);
         fieldEdits_[10 + 2 * r]->setGeometry(335, y, 70, 21);
         fieldEdits_[10 + 2 * r]->show();
-        NewLabel(group, rows[r][3], r == 0 ? "A 以上" : "A 以下", 409, y + 4);
+        DialogControls::MakeFittedLabel(group, rows[r][3], r == 0 ? "A 以上" : "A 以下", 409,
+                                        y + 4);
     }
-    NewLabel(group, "Lbl_StartStopNote", "（停止条件≦起動条件）", 100, 84);
+    DialogControls::MakeFittedLabel(group, "Lbl_StartStopNote", "（停止条件≦起動条件）", 100, 84);
 
     okButton_ = new QPushButton("OK", this);
     okButton_->setObjectName("OKBtn");
@@ -247,15 +237,15 @@ void TINVForm::BuildStageControls() {
     stageGroup_ = new QGroupBox(QString::fromUtf8("電力変換効率 (詳細)"), this);
     stageGroup_->setObjectName("GBox_Inv");
     stageGroup_->setGeometry(318, 8, 470, 36 + 24 * 10 + 6);
-    NewLabel(stageGroup_, "Lbl_PvPower", "PV 電力 (kW)", 60, 16);
-    NewLabel(stageGroup_, "Lbl_Efficiency", "PCS効率", 410, 16);
-    auto* zero = NewLabel(stageGroup_, "Lbl_Zero", "0.00", 51, 36, kStageWidth);
+    DialogControls::MakeFittedLabel(stageGroup_, "Lbl_PvPower", "PV 電力 (kW)", 60, 16);
+    DialogControls::MakeFittedLabel(stageGroup_, "Lbl_Efficiency", "PCS効率", 410, 16);
+    auto* zero = DialogControls::MakeLabel(stageGroup_, "Lbl_Zero", "0.00", 51, 36, kStageWidth);
     zero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zero->resize(kStageWidth, kStageHeight);
     for (int k = 0; k < 10; ++k) {
         const std::string name = "Lbl_Range" + std::to_string(k);
-        NewLabel(stageGroup_, name.c_str(), k < 9 ? "≦ PV 電力 ＜" : "≦ PV 電力", 130,
-                 36 + 24 * k + 2);
+        DialogControls::MakeFittedLabel(stageGroup_, name.c_str(),
+                                        k < 9 ? "≦ PV 電力 ＜" : "≦ PV 電力", 130, 36 + 24 * k + 2);
     }
     for (int i = 0; i < kBoundEdits; ++i) {
         auto* text = new QLabel(stageGroup_);

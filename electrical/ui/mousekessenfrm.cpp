@@ -4,6 +4,7 @@
 #include "core/color.h"
 #include "core/drawfunc.h"
 #include "core/palette.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
@@ -132,23 +133,6 @@ private:
     const MouseWiring::TStringRows& rows_;
 };
 
-QPushButton* NewKessenButton(QWidget* parent, const char* name, const char* text, int x, int y,
-                             int w, int h) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, h);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* NewKessenLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
 } // namespace
 
 TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringControl* caller,
@@ -178,18 +162,18 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     RBtnKessen = new QRadioButton(QString::fromUtf8("結線入力"), GroupBox);
     RBtnKessen->setObjectName("RBtnKessen");
     RBtnKessen->setGeometry(10, 14, 145, 20);
-    Label1 = NewKessenLabel(GroupBox, "Label1", "(ドラッグで領域指定)", 28, 36);
+    Label1 = DialogControls::MakeFittedLabel(GroupBox, "Label1", "(ドラッグで領域指定)", 28, 36);
     RBtnDummy = new QRadioButton(QString::fromUtf8("ダミーモジュール選択"), GroupBox);
     RBtnDummy->setObjectName("RBtnDummy");
     RBtnDummy->setGeometry(10, 64, 145, 20);
-    Label2 = NewKessenLabel(GroupBox, "Label2", "(クリックで選択)", 28, 86);
+    Label2 = DialogControls::MakeFittedLabel(GroupBox, "Label2", "(クリックで選択)", 28, 86);
     RBtnKessen->setChecked(true);
     // The order arrow of a drag shows in wiring input only.
     connect(RBtnKessen, &QRadioButton::toggled, this, [this](bool) { RepaintMap(); });
 
-    ClearBtn = NewKessenButton(this, "ClearBtn", "結線全消去", 95, 124, 150, 25);
-    Clear_dummyBtn =
-        NewKessenButton(this, "Clear_dummyBtn", "ダミーモジュール全消去", 95, 152, 150, 25);
+    ClearBtn = DialogControls::MakeButton(this, "ClearBtn", "結線全消去", 95, 124, 150, 25);
+    Clear_dummyBtn = DialogControls::MakeButton(this, "Clear_dummyBtn", "ダミーモジュール全消去",
+                                                95, 152, 150, 25);
     connect(ClearBtn, &QPushButton::clicked, this, &TIV_mdl_Mouse_Kessen_frm::ClearBtnClick);
     connect(Clear_dummyBtn, &QPushButton::clicked, this,
             &TIV_mdl_Mouse_Kessen_frm::Clear_dummyBtnClick);
@@ -204,10 +188,10 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     Hoko_RG->SetColumns(2);
     Hoko_RG->setGeometry(11, 18, 150, 62);
     Hoko_RG->OnClick = [this] { Hoko_RGClick(); };
-    Set_all_btn =
-        NewKessenButton(GroupBox1, "Set_all_btn", "全てを結線対象に登録", 183, 22, 138, 25);
-    Unset_all_btn =
-        NewKessenButton(GroupBox1, "Unset_all_btn", "全てを結線対象から除外", 183, 54, 138, 25);
+    Set_all_btn = DialogControls::MakeButton(GroupBox1, "Set_all_btn", "全てを結線対象に登録", 183,
+                                             22, 138, 25);
+    Unset_all_btn = DialogControls::MakeButton(GroupBox1, "Unset_all_btn", "全てを結線対象から除外",
+                                               183, 54, 138, 25);
     connect(Set_all_btn, &QPushButton::clicked, this, &TIV_mdl_Mouse_Kessen_frm::Set_all_btnClick);
     connect(Unset_all_btn, &QPushButton::clicked, this,
             &TIV_mdl_Mouse_Kessen_frm::Unset_all_btnClick);
@@ -257,9 +241,10 @@ TIV_mdl_Mouse_Kessen_frm::TIV_mdl_Mouse_Kessen_frm(QWidget* owner, TwiringContro
     PaintBox1->setFixedSize(150, 12);
     ScrollBox1->setWidget(PaintBox1);
 
-    OKBtn = NewKessenButton(this, "OKBtn", "OK", 91, kButtonTop, 77, 30);
+    OKBtn = DialogControls::MakeButton(this, "OKBtn", "OK", 91, kButtonTop, 77, 30);
     OKBtn->setDefault(true);
-    CancelBtn = NewKessenButton(this, "CancelBtn", "キャンセル", 173, kButtonTop, 77, 30);
+    CancelBtn =
+        DialogControls::MakeButton(this, "CancelBtn", "キャンセル", 173, kButtonTop, 77, 30);
     connect(OKBtn, &QPushButton::clicked, this, &TIV_mdl_Mouse_Kessen_frm::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -3,6 +3,7 @@
 #include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/transstring.h"
@@ -49,8 +50,8 @@ private:
 };
 
 QLabel* ValueLabel(QWidget* parent, const char* name, int value) {
-    auto* label = new QLabel(QString::fromStdString(FormatNumber(value, 0)), parent);
-    label->setObjectName(name);
+    QLabel* label =
+        DialogControls::MakeLabel(parent, name, QString::fromStdString(FormatNumber(value, 0)));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(60);
     return label;

@@ -1,6 +1,7 @@
 #include "electrical/ui/stringgridfrm.h"
 
 #include "core/numformat.h"
+#include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
 #include "localisation/transstring.h"
@@ -362,8 +363,8 @@ bool TStringCountGridDialog::eventFilter(QObject* watched, QEvent* event) {
 namespace {
 
 QLineEdit* NewInfoEdit(QWidget* parent, const char* name, const std::string& value) {
-    auto* edit = new QLineEdit(QString::fromStdString(value), parent);
-    edit->setObjectName(name);
+    QLineEdit* edit = DialogControls::MakeEdit(parent, name, 0);
+    edit->setText(QString::fromStdString(value));
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setFixedWidth(80);
@@ -388,9 +389,7 @@ TIV_string_kosei_frm::TIV_string_kosei_frm(QWidget* owner, int stringCount, int 
     Max_siri_edt = NewInfoEdit(GroupBox1, "Max_siri_edt", std::to_string(maxSeries));
     // The captions are named after their edits, so that they are translated.
     const auto caption = [](QWidget* parent, const char* name, const char* text) {
-        auto* label = new QLabel(QString::fromUtf8(text), parent);
-        label->setObjectName(name);
-        return label;
+        return DialogControls::MakeLabel(parent, name, QString::fromUtf8(text));
     };
     form->addRow(caption(GroupBox1, "Module_su_lbl", "モジュール枚数"), Module_su_edt);
     form->addRow(caption(GroupBox1, "Dummy_su_lbl", "ダミー枚数"), Dummy_su_edt);
