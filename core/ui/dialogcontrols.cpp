@@ -179,15 +179,17 @@ void SetText(QLineEdit* edit, const std::string& text) {
 
 void BindNumberEdit(QLineEdit* edit, const QObject* context,
                     std::function<bool(const std::string&)> typing, std::function<void()> exit,
-                    void (*filter)(char&)) {
+                    void (*filter)(char&), TLeftColour left) {
     SetEditRightAligned(edit);
     QObject::connect(edit, &QLineEdit::textChanged, context, [edit, typing](const QString& text) {
         SetEditValidColor(edit, typing(text.toStdString()));
     });
     auto* handler = new TExitHandler(edit, context);
-    handler->exit = [edit, exit] {
+    handler->exit = [edit, exit, left] {
         exit();
-        SetEditColor(edit, InputValidColor);
+        if (left == TLeftColour::White) {
+            SetEditColor(edit, InputValidColor);
+        }
     };
     edit->setProperty(kExitProperty, QVariant::fromValue(static_cast<QObject*>(handler)));
     auto* hook = new TSubClass(edit);

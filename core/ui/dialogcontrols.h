@@ -102,15 +102,22 @@ std::string Text(const QLineEdit* edit);
 // Writes the text only when it differs (no change signal otherwise).
 void SetText(QLineEdit* edit, const std::string& text);
 
+// The edit's colour once exit has run.
+enum class TLeftColour {
+    White,   // white, whatever text exit left
+    Checked, // the typing check's colour of the text exit left (a text it refuses stays yellow)
+};
+
 // A right-aligned edit: after each change it is white when typing(text) holds,
-// else yellow; exit runs when it loses the focus, and the edit turns white;
-// only characters the filter keeps are typed (no filter: every character).
-// Typing and exit run only while context lives: give the form's last member
-// (a plain QObject), so that they end before the form's other members go (a
-// form being destroyed hides itself and moves the focus out of the edit).
+// else yellow; exit runs when it loses the focus, and the edit then takes the
+// colour left; only characters the filter keeps are typed (no filter: every
+// character). Typing and exit run only while context lives: give the form's
+// last member (a plain QObject), so that they end before the form's other
+// members go (a form being destroyed hides itself and moves the focus out of
+// the edit).
 void BindNumberEdit(QLineEdit* edit, const QObject* context,
                     std::function<bool(const std::string&)> typing, std::function<void()> exit,
-                    void (*filter)(char&));
+                    void (*filter)(char&), TLeftColour left = TLeftColour::White);
 // Runs the edit's exit handler now (Enter on OK keeps the focus in the edit).
 void RunEditExit(QLineEdit* edit);
 

@@ -457,7 +457,7 @@ void TINVForm::RadioGroupClick() {
 void TINVForm::OKBtnClick() {
     // The edit being left takes its value first.
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-        ElectricalUi::RunExit(edit);
+        DialogControls::RunEditExit(edit);
     }
     okButton_->setFocus();
     PrepareForOk(work_);

@@ -1,7 +1,8 @@
 #pragma once
 // The numeric edits of the inverter dialogs: right-aligned, yellow while the
 // text is not a number of their range, only decimal keys typed, and an exit
-// handler run when they lose the focus (or on demand, before OK).
+// handler run when they lose the focus (or on demand, before OK, through
+// DialogControls::RunEditExit).
 
 #include <functional>
 
@@ -17,7 +18,5 @@ namespace ElectricalUi {
 QLineEdit* NewNumberEdit(QWidget* parent, const char* name, int left, int top, int width,
                          int height, double lo, double hi, const QObject* context,
                          std::function<void()> onExit);
-// Runs the edit's exit handler now.
-void RunExit(QLineEdit* edit);
 
 } // namespace ElectricalUi

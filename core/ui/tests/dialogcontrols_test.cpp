@@ -91,6 +91,40 @@ TEST(DialogControls, EachKindOfPushButtonTakesEnterItsWay) {
     EXPECT_TRUE(MakeButton(&form, "LaidDefault", "f", TEnter::Default)->isDefault());
 }
 
+TEST(DialogControls, ABoundNumberEditTakesItsLeftColourOnceItsExitHasRun) {
+    struct TCase {
+        TLeftColour left;
+        const char* typed;
+        const char* leftText; // what exit leaves in the edit
+        QColor colour;
+    };
+    const TCase cases[] = {
+        {TLeftColour::White, "20", "20", Qt::white},
+        {TLeftColour::White, "20", "", Qt::white},
+        {TLeftColour::Checked, "20", "20", Qt::yellow},
+        {TLeftColour::Checked, "20", "", Qt::yellow},
+        {TLeftColour::Checked, "20", "5", Qt::white},
+        {TLeftColour::Checked, "7", "7", Qt::white},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.left == TLeftColour::White ? "white" : "checked") + ", typed " +
+                     c.typed + ", left " + c.leftText);
+        QDialog form;
+        QObject context;
+        QLineEdit* edit = MakeEdit(&form, "Edit", 0, 0, 80, 0);
+        const std::string leftText = c.leftText;
+        BindNumberEdit(
+            edit, &context, [](const std::string& text) { return text.size() == 1; },
+            [edit, leftText] { SetText(edit, leftText); }, nullptr, c.left);
+        edit->setText(QString::fromUtf8(c.typed));
+        ASSERT_EQ(edit->palette().color(QPalette::Base),
+                  QColor(std::string(c.typed).size() == 1 ? Qt::white : Qt::yellow));
+        RunEditExit(edit);
+        EXPECT_EQ(edit->text().toStdString(), leftText);
+        EXPECT_EQ(edit->palette().color(QPalette::Base), c.colour);
+    }
+}
+
 } // namespace
 
 } // namespace core_ui_dialogcontrols_test_file

@@ -158,6 +158,25 @@ TEST(TINVForm, HandEntryEditsAndOk) {
     EXPECT_EQ(target.StagePower[1], 4.0);
 }
 
+// The colour follows the text the edit is left with: a stored value above the
+// typing range, which a refused text brings back, stays yellow.
+TEST(TINVForm, AnEditLeftWithAValueAboveItsRangeStaysYellow) {
+    TTableFolder table;
+    Tinv target = HandRecord();
+    target.MaxDcCurrent = 2000000.0;
+    TINVForm form(nullptr, false, &target, table.folders);
+    TestDriver::Activate(&form);
+    QLineEdit* current = Edit(form, "EditMaxDcCurrent");
+    EXPECT_EQ(current->text(), "2000000.00");
+    EXPECT_EQ(current->palette().color(QPalette::Base), QColor(Qt::yellow));
+    Enter(current, "3000000");
+    EXPECT_EQ(current->text(), "2000000.00");
+    EXPECT_EQ(current->palette().color(QPalette::Base), QColor(Qt::yellow));
+    Enter(current, "12");
+    EXPECT_EQ(current->text(), "12.00");
+    EXPECT_EQ(current->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
 TEST(TINVForm, CancelLeavesTarget) {
     TTableFolder table;
     Tinv target = HandRecord();
