@@ -583,10 +583,14 @@ void THouse::CollectWalls() {
 }
 
 void THouse::RefitPlanRoofs() {
+    // Another shape numbers its faces its own way (a wing's faces come after
+    // the body's): the items keep to the face they were put on.
+    const std::vector<TFusezu::TFaceSpot> before = Plan.FirstRoofFaceSpots();
     const int roofs = Plan.GetYaneCount();
     for (int i = 0; i < roofs; ++i) {
         Plan.SetRoofFaces(i, RoofFaceCache.data(), RoofFaceCount);
     }
+    Plan.FollowFaces(before);
     Plan.RefitItemsToRoof();
 }
 

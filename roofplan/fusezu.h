@@ -13,7 +13,8 @@
 //
 // Files: fusezu.cpp (plan, views, roofs), fusezurecord.cpp (record), fusezuobstacles.cpp (the 3D
 // plates of chimneys and dormers, their collisions, the faces' layout areas), fusezucommands.cpp
-// (edit commands), fusezudxf.cpp (the underlay's operations and commands).
+// (edit commands), fusezudxf.cpp (the underlay's operations and commands), facefollow.cpp (items
+// that follow their face when the faces are made anew).
 
 #include "core/command.h"
 #include "core/sections.h"
@@ -103,6 +104,26 @@ public:
     // Every item but roofs whose face index names a face of the first roof is
     // attached to that face again; items on other roofs never are.
     void RefitItemsToRoof();
+    // Where a face of the first roof lay, so that the items on it can follow
+    // it when the faces are made anew and numbered again (facefollow.cpp).
+    struct TFaceSpot {
+        double tilt = 0.0;
+        double azimuth = 0.0;
+        Tplate outline; // on the plan
+        TPoint2 inside{0, 0};
+    };
+    // The first roof's faces, one spot each; empty when the plan has no roof
+    // or a face has no outline yet (faces not yet built, as after reading).
+    std::vector<TFaceSpot> FirstRoofFaceSpots() const;
+    // After the first roof's faces were made anew: every item but roofs on
+    // face k of `before` takes the number of the face that lies where face k
+    // lay: it looks the same way (its slope may differ) and holds face k's
+    // inner point or face k holds its own; face k itself first, then the
+    // others in order. An item whose face has no such face now (a piece of a
+    // slope that another shape turns another way) is put past the last face,
+    // where nothing is built for it and the editor deletes it. Items past
+    // the faces of `before` are left alone.
+    void FollowFaces(const std::vector<TFaceSpot>& before);
     void CleanRoofOutline(int i);
     // Roof i takes n new faces with the given outlines.
     void SetRoofFaces(int i, const Tplate* plates, int n);

@@ -327,6 +327,107 @@ TEST(HouseGeometry, ArraysAndChimneysOfAVanishedFaceLeaveNoPlates) {
     }
 }
 
+// A point inside a face's outline on the plan: the mean of its vertices, else
+// the centre of a fan triangle inside it.
+TPoint2 PointInFace(const TYanemen& face) {
+    const Tplate& outline = *face.outline;
+    const int n = outline.GetPointCount();
+    TPoint2 mean(0, 0);
+    for (int k = 0; k < n; ++k) {
+        mean.x += outline.GetViewPoint(k).x / n;
+        mean.y += outline.GetViewPoint(k).y / n;
+    }
+    for (int k = 1; k + 1 < n && outline.ContainsWithMargin(mean) <= 0; ++k) {
+        const TPoint3& a = outline.GetViewPoint(0);
+        const TPoint3& b = outline.GetViewPoint(k);
+        const TPoint3& c = outline.GetViewPoint(k + 1);
+        mean = TPoint2((a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0);
+    }
+    return mean;
+}
+
+bool SameDirection(double a, double b) {
+    return std::fabs(std::remainder(a - b, 2.0 * kPi)) < 1e-6;
+}
+
+// A house with a wing changes its roof shape: the faces are made anew and
+// numbered as the new shape numbers them (the wing's faces after the body's),
+// and every array stays on the face that now lies under it on the plan and
+// looks the same way (its slope may differ); an array under no such face
+// (a piece of a slope that the new shape turns another way) is past the last
+// face. New tilts keep every array where it was.
+TEST(HouseGeometry, ArraysFollowTheirFaceWhenTheRoofShapeChanges) {
+    struct TCase {
+        int32_t from;
+        int32_t to;
+        double tilt; // radians, the main and the end slopes
+    };
+    const TCase cases[] = {{HUS_KIRITUMA, HUS_YOSEMUNE, kPi / 6},
+                           {HUS_YOSEMUNE, HUS_KIRITUMA, kPi / 6},
+                           {HUS_KIRITUMA, HUS_KATANAGARE, kPi / 6},
+                           {HUS_YOSEMUNE, HUS_IRIMOYA, kPi / 6},
+                           {HUS_IRIMOYA, HUS_HOGYO, kPi / 6},
+                           {HUS_YOSEMUNE, HUS_YOSEMUNE, 0.4},
+                           {HUS_IRIMOYA, HUS_IRIMOYA, 0.7}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " at " << c.tilt);
+        THouse house = DefaultHouse();
+        house.IsPlanMode = true;
+        house.Plan.roof_shape = c.from;
+        std::vector<TPoint2> outline = {{0, 0}, {0, 12}, {6, 12}, {6, 6}, {15, 6}, {15, 0}, {0, 0}};
+        auto roof = std::make_unique<TYane>();
+        ASSERT_TRUE(roof->SetOutline(outline));
+        house.Plan.AddItem(std::move(roof));
+        ASSERT_TRUE(house.MakeFromRoofPlan());
+        ASSERT_FALSE(house.SubRoofs.empty());
+        const TYane& before = *house.Plan.GetYane(0);
+        // One array on each face, its corner at a point inside the face.
+        std::vector<TPoint2> at;
+        std::vector<double> facing;
+        for (int face = 0; face < before.GetYanemenCount(); ++face) {
+            const TYanemen& on = *before.GetYanemen(face);
+            at.push_back(PointInFace(on));
+            facing.push_back(on.azimuth);
+            TF_Panel array(face);
+            array.mdl_xw = 0.2;
+            array.mdl_yw = 0.2;
+            array.Place(on.PlanToTurned(at.back()), 0, 0, on.GetPanelFace(), true, 0, -1);
+            house.Plan.AddItemCopy(array);
+        }
+        house.SetRoofShape(c.to);
+        house.SetRoofTilt(c.tilt);
+        house.SetRoofTiltLeft(c.tilt);
+        house.SetRoofTiltRight(c.tilt);
+        house.RebuildFromParameters();
+        const TYane& after = *house.Plan.GetYane(0);
+        int moved = 0;
+        int gone = 0;
+        for (const TF_Panel* array : house.Plan.GetPanelList()) {
+            const auto k = static_cast<std::size_t>(array->array_no);
+            int there = -1;
+            for (int face = 0; face < after.GetYanemenCount(); ++face) {
+                const TYanemen& on = *after.GetYanemen(face);
+                if (SameDirection(on.azimuth, facing[k]) &&
+                    on.outline->ContainsWithMargin(at[k]) > 0) {
+                    there = face;
+                }
+            }
+            if (there < 0) {
+                EXPECT_GE(array->face_index, after.GetYanemenCount()) << "array " << k;
+                ++gone;
+            } else {
+                EXPECT_EQ(array->face_index, there) << "array " << k;
+                moved += there != array->array_no ? 1 : 0;
+            }
+        }
+        if (c.from == c.to) {
+            EXPECT_EQ(moved + gone, 0);
+        } else {
+            EXPECT_GT(moved + gone, 0) << "the case renumbers no face";
+        }
+    }
+}
+
 // Over random sizes, tilts and shapes: every face is planar, the walls reach
 // up to the roof and never through it (the gable and shed walls meet it), and
 // the top view of the faces covers the outline box exactly.

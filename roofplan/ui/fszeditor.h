@@ -476,7 +476,8 @@ protected:
     bool ShowsCursorMarker() const;
     virtual void UpdateRoofShapeLabels();
     // Items on faces the first roof no longer has, deleted last to first.
-    void DeleteItemsOnVanishedFaces();
+    // True when it deleted an item.
+    bool DeleteItemsOnVanishedFaces();
     // A press on the roof-shape or an eaves marker while the roof is
     // picked: its dialog; true when the press was on a marker.
     bool PressOnMarker();

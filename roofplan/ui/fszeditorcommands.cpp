@@ -209,15 +209,18 @@ void TFszEditor::WheelZoom(int delta) {
     }
 }
 
-void TFszEditor::DeleteItemsOnVanishedFaces() {
+bool TFszEditor::DeleteItemsOnVanishedFaces() {
     const TYane* roof = fusezu->GetYane(0);
     const int faces = roof ? roof->GetYanemenCount() : 0;
+    bool deleted = false;
     for (int i = static_cast<int>(fusezu->items.size()) - 1; i >= 0; --i) {
         const TPlanItem* item = fusezu->items[static_cast<std::size_t>(i)];
         if (item->GetKind() != kPlanItemYane && item->face_index >= faces) {
             fusezu->DeleteItemAt(i);
+            deleted = true;
         }
     }
+    return deleted;
 }
 
 bool TFszEditor::EditRoofShape(bool subRoof) {
@@ -232,13 +235,12 @@ bool TFszEditor::EditRoofShape(bool subRoof) {
         return false;
     }
     com_manager->BeginGroup();
-    const TYane* roof = fusezu->GetYane(0);
-    const int before = roof ? roof->GetYanemenCount() : 0;
     com_manager->Execute(new Dvk::Command::TComSetVar<THouse>(house_.get(), edited));
     if (fusezu->GetYane(0)) {
+        // The items follow their faces into the new numbering; those whose
+        // face the new shape lacks are left past the last face.
         RebuildHouseFromRoof();
-        if (fusezu->GetYane(0)->GetYanemenCount() < before) {
-            DeleteItemsOnVanishedFaces();
+        if (DeleteItemsOnVanishedFaces()) {
             RebuildHouseFromRoof();
         }
     }
@@ -265,8 +267,7 @@ bool TFszEditor::EditEaves(int index) {
         com_manager->BeginGroup();
         com_manager->Execute(new fszeditorcommands_detail::TComSetSubRoof(*house_, i, edited));
         RebuildHouseFromRoof();
-        if (edited.GetRoofShape() != shapeBefore) {
-            DeleteItemsOnVanishedFaces();
+        if (edited.GetRoofShape() != shapeBefore && DeleteItemsOnVanishedFaces()) {
             RebuildHouseFromRoof();
         }
         com_manager->EndGroup(Translation::Texts().Undo.Edit + caption);

@@ -452,6 +452,60 @@ TEST(FszCommands, ARoofShapeWithFewerFacesTakesTheItemsOfTheVanishedOnesInItsSte
     EXPECT_EQ(f.editor.GetChimneyCount(), 3);
 }
 
+// A gable house with a wing turned hip: the new shape numbers the wing's
+// faces after its four body faces, and the chimney on the wing stays on the
+// wing; the one on the piece of the north slope west of the wing, which the
+// hip roof turns west, goes in the same step. Undone, both are back.
+TEST(FszCommands, ARoofShapeKeepsTheItemsOnTheirFacesAndTakesThoseOfPiecesGone) {
+    auto house = FszTest::LHouse();
+    ASSERT_FALSE(house->SubRoofs.empty());
+    const Tpv database = FszTest::Database();
+    TFszEditor editor(*house, &database, FszTest::Defaults());
+    const TYane& gable = *editor.Plan().GetYane(0);
+    int wing = -1;
+    int piece = -1;
+    for (int face = 0; face < gable.GetYanemenCount(); ++face) {
+        const TPoint2 c = InsideFace(editor, face);
+        if (gable.GetYanemen(face)->outline->GetPointCount() == 3) {
+            piece = face; // the triangle at the wing's foot
+        } else if (c.y > 6.0) {
+            wing = face;
+        }
+    }
+    ASSERT_GE(wing, 0);
+    ASSERT_GE(piece, 0);
+    const TPoint2 onWing = InsideFace(editor, wing);
+    const TPoint2 onPiece = InsideFace(editor, piece);
+    const double wingDirection = gable.GetYanemen(wing)->azimuth;
+    for (const TPoint2& c : {onWing, onPiece}) {
+        ASSERT_TRUE(editor.AddChimney({c.x - 0.1, c.y - 0.1}, {c.x + 0.1, c.y + 0.1}));
+    }
+    ASSERT_EQ(editor.Plan().GetEntotu(0)->face_index, wing);
+    const std::string before = RoofplanTest::Written(
+        [&](HBINFILE file) { editor.Plan().Write(file); });
+    editor.OnEditRoofShape = [](const THouse& from, bool, THouse& edited, std::string& caption) {
+        edited = from;
+        edited.SetRoofShape(HUS_YOSEMUNE);
+        caption = "shape";
+        return true;
+    };
+    const std::size_t steps = editor.com_manager->GetUndoCount();
+    ASSERT_TRUE(editor.EditRoofShape(false));
+    const TYane& hip = *editor.Plan().GetYane(0);
+    ASSERT_EQ(editor.GetChimneyCount(), 1);
+    const TEntotu& kept = *editor.Plan().GetEntotu(0);
+    ASSERT_GE(kept.face_index, 0);
+    ASSERT_LT(kept.face_index, hip.GetYanemenCount());
+    const TYanemen& now = *hip.GetYanemen(kept.face_index);
+    EXPECT_NE(kept.face_index, wing) << "the hip roof's end face has that number";
+    EXPECT_GT(now.outline->ContainsWithMargin(onWing), 0);
+    EXPECT_NEAR(now.azimuth, wingDirection, 1e-9);
+    EXPECT_EQ(editor.com_manager->GetUndoCount(), steps + 1);
+    editor.com_manager->Undo();
+    EXPECT_EQ(RoofplanTest::Written([&](HBINFILE file) { editor.Plan().Write(file); }), before);
+    EXPECT_EQ(editor.GetChimneyCount(), 2);
+}
+
 std::string HouseRecord(const THouse& house) {
     return RoofplanTest::Written([&](HBINFILE file) { house.Write(file); });
 }
