@@ -149,6 +149,11 @@ public:
     // settings (RecalculateEconomyGraphs) when it has them.
     void RecalculateEconomy();
     std::function<void()> RecalculateEconomyGraphs;
+    // Without a window (batch mode): the core gives the economy graphs their
+    // automatic ranges after each economy run and sets up an older
+    // document's graphs again, as the window does (RecalculateEconomyGraphs
+    // and RebuildOldEconomyGraphs).
+    void FitEconomyGraphsWithoutWindow();
     // After a change of currency: the plots' channel names and units in the
     // new currency, the economy run again, and the money axes fitted to the
     // economy's largest values (the yearly plot's charge reduction, the

@@ -761,9 +761,14 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     // The stored economy results are replaced by a run on the yield result
     // (also when a project without them has a yield result to run on), and
     // always for a document before version 5, whose economy graphs are then
-    // set up again from their plots.
+    // set up again from their plots. After the run the economy graphs take
+    // the automatic ranges of its tables, as after every economy run: the
+    // ranges the project was saved with may cut its months.
     if (haveEconomyResults || !watt_->results.empty() || contents.Version < 5) {
         RunEconomy();
+        if (contents.Version >= 5 && RecalculateEconomyGraphs) {
+            RecalculateEconomyGraphs();
+        }
     }
     if (contents.Version < 5 && RebuildOldEconomyGraphs) {
         RebuildOldEconomyGraphs();

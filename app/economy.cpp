@@ -126,6 +126,11 @@ void TApplicationCore::ApplyCurrencyToEconomyGraphs() {
                         {e.MaxChargeReduction(), e.MaxBuyCharge(), e.MaxSellCharge()}, {2, 1, 0});
 }
 
+void TApplicationCore::FitEconomyGraphsWithoutWindow() {
+    RebuildOldEconomyGraphs = [this] { AdjustEconomyGraphs(true); };
+    RecalculateEconomyGraphs = [this] { AdjustEconomyGraphs(); };
+}
+
 void TApplicationCore::AdjustEconomyGraphs(bool oldDocument) {
     TEconomyGraphTables tables;
     EconomyGraphTablesOf(*econo_, tables);

@@ -56,6 +56,7 @@ std::string FromStartFolder(const std::string& path) {
 int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) {
     App::InitProgramValues();
     App::TApplicationCore core(App::TApplicationCore::TOptions{arguments, true});
+    core.FitEconomyGraphsWithoutWindow();
     core.FinishInitialising();
     App::LoadStartupData(core);
     // The corrections of known module data that the window makes at start-up,

@@ -2,6 +2,7 @@
 #include "app/ui/tests/samplewindow.h"
 #include "app/documentplots.h"
 #include "app/economygraphtables.h"
+#include "graphs/chartmodel.h"
 #include "economics/econo.h"
 #include "graphs/economygraphs.h"
 #include "graphs/plotchart.h"
@@ -75,6 +76,66 @@ TEST_F(TAppFixture, TheEconomyGraphsOfEachSampleHoldTheirMonthsAfterAYearRun) {
             SCOPED_TRACE("electricity bill graph");
             ExpectValuesWithinAxes(core.GetPlots().EcoChargePlot, tables.charges);
         }
+    }
+}
+
+void ExpectEconomyGraphsHoldTheirTables(App::TApplicationCore& core) {
+    TEconomyGraphTables tables;
+    ASSERT_TRUE(App::EconomyGraphTablesOf(core.GetEcono(), tables));
+    {
+        SCOPED_TRACE("annual graph");
+        ExpectValuesWithinAxes(core.GetPlots().EcoYearlyPlot, tables.yearly);
+    }
+    {
+        SCOPED_TRACE("electricity bill graph");
+        ExpectValuesWithinAxes(core.GetPlots().EcoChargePlot, tables.charges);
+    }
+}
+
+// A project saved with economy graph ranges that do not hold its months (a
+// run without the window, an older program): opening it runs the economy on
+// its yield result, and the graphs take ranges that hold the months, in the
+// window and in batch mode, which has none.
+TEST_F(TAppFixture, TheEconomyGraphsHoldTheirMonthsWhenAProjectIsOpened) {
+    Platform::SetActiveLocale("USA");
+    const std::string path = Work("roofhouse.vsm");
+    {
+        TSampleWindow opened("roofhouse");
+        App::TApplicationCore& core = opened.core;
+        ASSERT_TRUE(opened.modulesLoaded);
+        auto* display = opened.RunDisplay();
+        ASSERT_NE(display, nullptr);
+        // June's days are enough for a result and its economy.
+        core.GetWatt().calcMode = 3;
+        core.GetWatt().monthSelected.fill(false);
+        core.GetWatt().monthSelected[5] = true;
+        ASSERT_TRUE(core.CalculateYield(display));
+        display->Close();
+        App::TDocumentPlots& plots = core.GetPlots();
+        for (TGraphPlotEconomy* plot : {&plots.EcoYearlyPlot, &plots.EcoChargePlot}) {
+            for (Tjiku& axis : plot->axes) {
+                axis.min = 0.0;
+                axis.max = 1.0;
+            }
+        }
+        core.SetDocumentPath(path);
+        ASSERT_TRUE(core.SaveDocument());
+    }
+    {
+        SCOPED_TRACE("batch mode");
+        App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira"}, true});
+        core.FitEconomyGraphsWithoutWindow();
+        core.FinishInitialising();
+        ASSERT_TRUE(core.OpenDocumentFile(path));
+        ASSERT_FALSE(core.GetWatt().results.empty());
+        ExpectEconomyGraphsHoldTheirTables(core);
+    }
+    {
+        SCOPED_TRACE("window");
+        TSampleWindow opened("house");
+        ASSERT_TRUE(opened.core.OpenDocumentFile(path));
+        ASSERT_FALSE(opened.core.GetWatt().results.empty());
+        ExpectEconomyGraphsHoldTheirTables(opened.core);
     }
 }
 
