@@ -660,6 +660,10 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
     }
     ctrl.SetSeries(0, 0, cost);
     ctrl.SetSeries(0, 1, savings);
+    // The money axis of the economy page's cost-recovery graph (its automatic
+    // range after every economy run), or the values' own when it has none:
+    // the layout file's fixed range cut every cost above it.
+    ctrl.ScaleAxis(0, 0, recoveryPlot_);
     ctrl.SetItemText(
         3, m > 11 ? Localisation::FormatText(ini.EcoGraph.PayOffYearMonth_d_d, m / 12, m % 12)
                   : Localisation::FormatText(ini.EcoGraph.PayOffMonth_d, m));

@@ -408,6 +408,34 @@ TEST_F(SummaryPage, TheRecoveryGraphsTypeIsTheYearGraphsSize) {
     EXPECT_EQ(canvas.Handle(), &backend);
 }
 
+// The cost-recovery graph's money axis is the economy page's (the recovery
+// plot's range), or from the values when the plot has none: a cost of 106
+// thousand stood over the layout file's fixed 0 to 100.
+TEST_F(SummaryPage, TheRecoveryGraphsAxisHoldsItsCost) {
+    for (std::size_t i = 0; i < econo.CostRecoverySeries.size(); ++i) {
+        Tch& row = econo.CostRecoverySeries[i];
+        row.chCount = 3;
+        row.values[1] = 106.0;
+        row.values[2] = 0.6 * static_cast<double>(i);
+    }
+    struct TCase {
+        double min;
+        double max;
+        const char* top; // the axis' top label
+        const char* above; // a label past it
+    } cases[] = {{0.0, 140.0, "140", "160"}, {0.0, 0.0, "120", "140"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.top);
+        for (Tjiku& axis : recovery.axes) {
+            axis.min = c.min;
+            axis.max = c.max;
+        }
+        Draw();
+        EXPECT_TRUE(HasText(c.top));
+        EXPECT_FALSE(HasText(c.above));
+    }
+}
+
 TEST_F(SummaryPage, TheWholeSystemSwitchIsUndone) {
     watt.resultConditions.spec.inverterCapacities = {2.0, 2.5};
     watt.selectedInverter = 1;
