@@ -254,6 +254,15 @@ TEST_F(LanguageFiles, JapaneseIniGivesTheDesignedJapaneseOfEnglishBuiltInTexts) 
         {"Common", "Maker", "メーカー", "Maker"},
         // The yield graph's title of a year.
         {"Watt", "AnnualTransition", "年間推移", "Annual transition"},
+        // The yield-period dialog's start button and choices as it shows them
+        // (the hourly database's "一日" is Japanese built in).
+        {"Watt_Date_frm", "CalStart", "計算開始", "Start"},
+        {"Watt_Date_frm", "FineDay", "晴の日のパターン", "Fine day"},
+        {"Watt_Date_frm", "MeanDay", "平均日のパターン", "Mean day"},
+        {"Watt_Date_frm", "AnnualTransition", "年間推移(通年)", "Annual transition"},
+        // The roof-plan editor's readout of the input unit.
+        {"Fusezu", "ModuleInput", "[モジュール (P) 入力]", "[Module (P) Input]"},
+        {"Fusezu", "ModuleInput2", "[メートル (m) 入力]", "[Meter (m) Input]"},
         // The load dialog's season captions, on two lines as in English.
         {"ChUnit", "UridenSpring", "春季\\n(3,4,5月)", "Spring\\n(Mar,Apr,May)"},
         {"ChUnit", "UridenSummer", "夏季\\n(6,7,8月)", "Summer\\n(Jun,Jul,Aug)"},
