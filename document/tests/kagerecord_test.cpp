@@ -610,6 +610,28 @@ TEST_F(DocumentSection, TruncatedFileKeepsWhatWasRead) {
     EXPECT_EQ(doc2.ShadeOption, 0);
 }
 
+// A counted text takes up to its buffer of 1,024 bytes with its terminator;
+// one byte more is refused and the text stays as it was.
+TEST_F(DocumentSection, CountedTextsAtTheBufferAndOneBeyond) {
+    using namespace KageRecord;
+    struct TCase {
+        int32_t length;
+        bool read;
+    };
+    for (const TCase c : {TCase{1023, true}, TCase{1024, true}, TCase{1025, false}}) {
+        const std::string text(static_cast<std::size_t>(c.length - 1), 't');
+        const std::string payload =
+            Section(kReportTitles, Le32(c.length) + text + std::string(1, '\0') + Le32(3) +
+                                       std::string("de\0", 3)) +
+            EndSection();
+        Tkage doc;
+        const std::string before = doc.PowerReportTitle;
+        EXPECT_EQ(ReadInto(DocumentFileWith(payload), doc), c.read) << c.length;
+        EXPECT_EQ(doc.PowerReportTitle, c.read ? text : before) << c.length;
+        EXPECT_EQ(doc.ReflectionReportTitle == "de", c.read) << c.length;
+    }
+}
+
 TEST_F(DocumentSection, ReadOnlySectionsOfOlderWriters) {
     using namespace KageRecord;
     const std::string payload =
@@ -947,6 +969,59 @@ TEST_F(DocumentSection, OldFormatFileBelowVersionFive) {
     EXPECT_EQ(doc.GetCadManager().Towers[0]->Height, 8.0);
     EXPECT_EQ(doc.PrintTitle, "old title");
     EXPECT_EQ(doc.GetUndoCount(), 0u);
+}
+
+// The old position record: site latitude, longitude and azimuth (12 bytes),
+// the station's own latitude and longitude after them only in a longer
+// record; without them the station is the site.
+TEST_F(DocumentSection, OldPositionRecordAtTwelveBytesAndWithItsStation) {
+    struct TCase {
+        std::string payload;
+        double stationLatitude;
+        double stationLongitude;
+    };
+    const TCase cases[] = {
+        {F32(35) + F32(139) + F32(15), 35, 139},
+        {F32(35) + F32(139) + F32(15) + F32(36) + F32(140), 36, 140},
+    };
+    for (const TCase& c : cases) {
+        const std::string path = Path("position.vsm");
+        Put(path, Le16(0) + Le16(2) + Le16(4) + Le16(258) +
+                      Le16(static_cast<int16_t>(c.payload.size())) + c.payload + Le16(1) +
+                      Le16(0));
+        Tkage doc;
+        EXPECT_TRUE(ReadInto(path, doc)) << c.payload.size();
+        EXPECT_EQ(doc.GetSetubi().siteLatitude, 35);
+        EXPECT_EQ(doc.GetSetubi().siteLongitude, 139);
+        EXPECT_EQ(doc.GetAzimuth(), 15);
+        EXPECT_EQ(doc.GetSetubi().stationLatitude, c.stationLatitude) << c.payload.size();
+        EXPECT_EQ(doc.GetSetubi().stationLongitude, c.stationLongitude) << c.payload.size();
+    }
+}
+
+// Documents of version 3 and earlier named no weather source outside Japan
+// with kind 0: the English edition reads it as kind 5 up to version 3 and
+// keeps 0 from version 4 on; the Japanese edition keeps 0 at every version.
+TEST_F(DocumentSection, OldWeatherKindSwitchesAtVersionThree) {
+    struct TCase {
+        const char* locale;
+        int16_t version;
+        int32_t kind;
+    };
+    const TCase cases[] = {{"USA", 2, 5}, {"USA", 3, 5}, {"USA", 4, 0}, {"JPN", 3, 0}};
+    for (const TCase& c : cases) {
+        Platform::SetActiveLocale(c.locale);
+        const std::string settings = Fixed("", 21) + Fixed("one", 101) + Fixed("two", 101) +
+                                     Fixed("long", 300) + Le16(0) + Fixed("", 21);
+        const std::string path = Path("kind.vsm");
+        Put(path, Le16(0) + Le16(2) + Le16(c.version) + Le16(274) +
+                      Le16(static_cast<int16_t>(settings.size())) + settings + Le16(1) + Le16(0));
+        Tkage doc;
+        EXPECT_TRUE(ReadInto(path, doc));
+        EXPECT_EQ(doc.GetSetubi().meteoDB, c.kind) << c.locale << " " << c.version;
+        EXPECT_EQ(doc.GetSetubi().spareText2, "two");
+    }
+    Platform::SetActiveLocale("JPN");
 }
 
 // An old document holding one house list under the given tag.
