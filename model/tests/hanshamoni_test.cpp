@@ -319,6 +319,34 @@ TEST_F(CheckAreaRecord, ListsReadTheirCountOfRecordsOrNothing) {
     }
 }
 
+// Every record holds at least its end section (8 bytes): a list of n areas
+// of nothing but their ends is read whole, and a count one beyond what the
+// bytes left can hold is refused before any record is read.
+TEST_F(CheckAreaRecord, ListCountsAtTheRoomOfTheirEndSections) {
+    struct TCase {
+        int32_t count;
+        int ends;
+        bool read;
+    };
+    for (const TCase c : {TCase{1, 1, true}, TCase{3, 3, true}, TCase{2, 1, false},
+                          TCase{4, 3, false}}) {
+        std::string bytes = Le32(c.count);
+        for (int i = 0; i < c.ends; ++i) {
+            bytes += End();
+        }
+        WriteRaw(bytes);
+        TCheckAreas areas(1);
+        areas[0].Name = "kept";
+        HBINFILE in = OpenRead();
+        EXPECT_EQ(ReadCheckAreas(in, areas) == TReadResult::Ok, c.read) << c.count;
+        EXPECT_EQ(areas.size(), c.read ? static_cast<std::size_t>(c.count) : 1u) << c.count;
+        EXPECT_EQ(BinRemaining(in), c.read ? 0 : 8 * c.ends) << c.count;
+        if (!c.read) {
+            EXPECT_EQ(areas[0].Name, "kept");
+        }
+    }
+}
+
 TEST(CheckArea, NamesAreDrawnOnlyInTheReflectionEdition) {
     TRecordingCanvasBackend surface;
     TCanvas canvas(&surface);
