@@ -910,6 +910,9 @@ std::vector<TDxfPolylineCase> DxfPolylineCases() {
                      DxfEntities("0\nLWPOLYLINE\n8\nRoof\n62\n1\n90\n4\n70\n1\n10\n0\n20\n0\n10\n2000\n20\n0\n"
                                  "42\n1.0\n10\n2000\n20\n1000\n10\n0\n20\n1000\n"),
                      {{0, 0, 2, 0}, {2, 0, 2, 1}, {2, 1, 0, 1}, {0, 1, 0, 0}}, {}, {}, {}});
+    // Closed with two vertices: the one segment, not drawn back over itself.
+    cases.push_back({"lwpolyline closed with two vertices",
+                     DxfEntities(DxfLwpolyline({{0, 0}, {4000, 0}}, 1)), {{0, 0, 4, 0}}, {}, {}, {}});
     cases.push_back({"polyline 2D closed",
                      DxfEntities("0\nPOLYLINE\n8\nRoof\n62\n1\n66\n1\n10\n0\n20\n0\n30\n500\n70\n1\n" +
                                  DxfVertex(0, 0, 0) + DxfVertex(1000, 0, 0) + DxfVertex(1000, 2000, 0) +
@@ -985,6 +988,20 @@ TEST(DxfReader, PolylinesGiveTheirSegmentsAndPolyfaceMeshesTheirFaces) {
             EXPECT_EQ(faces[i].GetEdgeFlags(), c.faceEdges[i]);
             EXPECT_EQ(faces[i].LayerName, "Roof");
         }
+    }
+}
+
+// An outline's own pairs count towards the limit of 101 as any entity's do
+// (its four and the extra ones); the pairs of its vertices do not.
+TEST(DxfReader, AnOutlineOfMoreThan101OwnPairsGivesNothing) {
+    for (const int pairs : {101, 102}) {
+        std::string extra;
+        for (int i = 4; i < pairs; ++i) {
+            extra += "1000\nx\n";
+        }
+        TDxfOutput out;
+        ASSERT_EQ(DxfRun(out, DxfEntities(DxfLwpolyline({{0, 0}, {1000, 0}, {1000, 1000}}, 0, extra))), 0);
+        EXPECT_EQ(out.Items<TSen>(kTagSenRecord).size(), pairs == 101 ? 2u : 0u) << pairs;
     }
 }
 

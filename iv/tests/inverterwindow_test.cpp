@@ -222,6 +222,44 @@ TEST(InverterWindow, AnEdgeBetweenTwoPointsTakesThePowerOnTheLineBetweenThem) {
     }
 }
 
+// Edges at twentieths of the way between the maximum's point and each of its
+// neighbours, alone and with the other edge open or set: where the parabola
+// through the last three points peaks beyond an edge, its voltage is that
+// edge's (the maximum's edge for a vertex above it, the minimum's below).
+TEST(InverterWindow, EdgesNextToTheMaximumAgainstTheOracle) {
+    // Sixteen strings of twenty (32 kW): the maximum's neighbours lie a
+    // few watts below it, so an edge a twentieth of the way past it still
+    // leaves a clear maximum for the parabola, whose vertex then lies beyond
+    // the edge.
+    TWindowInverter inv(20, 1.0, 25.0, 16);
+    const TSweepPoints s = OpenSweepPoints(inv);
+    ASSERT_EQ(s.clearPeaks, 1);
+    const std::size_t k = s.peak;
+    ASSERT_GE(k, 3u);
+    ASSERT_GE(s.v.size(), k + 3);
+    const double top = s.v.back();
+    for (int twentieth = 1; twentieth < 20; ++twentieth) {
+        const double f = 0.05 * twentieth;
+        const double below = At(s, k - 1, f);
+        const double above = At(s, k, f);
+        const std::pair<double, double> windows[] = {
+            {0.0, above}, {s.v[k - 2], above}, {below, 0.0}, {below, s.v[k + 2]}, {below, above}};
+        for (const auto& [lo, hi] : windows) {
+            const TInverterPoint want = Oracle(s, lo, hi);
+            const TInverterPoint got = inv.Sweep(lo, hi, false);
+            const std::string trace =
+                "window " + std::to_string(lo) + " to " + std::to_string(hi) + " at " +
+                std::to_string(f);
+            EXPECT_NEAR(got.Power, want.Power, 1e-9 * std::max(want.Power, 1e-6)) << trace;
+            EXPECT_NEAR(got.Voltage, want.Voltage, 1e-9 * std::max(top, 1.0)) << trace;
+            EXPECT_GE(got.Voltage, lo) << trace;
+            if (hi > 0.0) {
+                EXPECT_LE(got.Voltage, hi) << trace;
+            }
+        }
+    }
+}
+
 TEST(InverterWindow, RandomWindowsGiveWhatTheSweepsOwnPointsGive) {
     std::mt19937 random(1811);
     struct TLight {

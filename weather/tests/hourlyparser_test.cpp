@@ -124,4 +124,22 @@ TEST(HourlyParser, DaysAndParserKinds) {
     }
 }
 
+// A line with several fields that hold no number names the lowest-numbered
+// of them (1-based), whatever order the parser reads its fields in: TMY3
+// reads the wind's direction (field 44) after its speed (field 47).
+TEST(HourlyParser, TheFirstBadFieldIsTheLowestNumberedOne) {
+    const TTmy3 parser;
+    const struct {
+        std::vector<int> bad; // 0-based
+        int first;
+    } cases[] = {{{}, 0}, {{46}, 47}, {{46, 43}, 44}, {{43, 46}, 44}, {{31, 10}, 11}, {{4, 46}, 5}};
+    for (const auto& c : cases) {
+        std::vector<std::string_view> fields(50, "1");
+        for (const int i : c.bad) {
+            fields[static_cast<std::size_t>(i)] = "n/a";
+        }
+        EXPECT_EQ(parser.FirstBadField(fields), c.first) << c.bad.size();
+    }
+}
+
 }  // namespace weather_hourlyparser_test_file

@@ -238,6 +238,12 @@ TEST(StringGrid, TabPastTheLastCellAddsARowWhereTheGridGrows) {
                 return true;
             };
         }
+        // Shift+Tab in the first cell stays there and adds no row.
+        v.grid->setCurrentCell(1, 1);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(v.grid->RowCount(), 5) << grows;
+        EXPECT_EQ(v.grid->currentRow(), 1) << grows;
+        EXPECT_EQ(v.grid->currentColumn(), 1) << grows;
         v.grid->setCurrentCell(4, 2);
         TypeKeys(QStringLiteral("1"));
         Press(Qt::Key_Tab);
