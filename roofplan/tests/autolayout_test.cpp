@@ -183,6 +183,21 @@ TEST(AutoLayout, ColumnsAlignLeftRightAndCentre) {
     }
 }
 
+// 9.49 m between the margins: centred, the columns' phase falls half way
+// between the left one (0.26) and the right one (0.75) and is rounded up to
+// the next centimetre, whichever way the rows are aligned.
+TEST(AutoLayout, CentredColumnsOnAHalfCentimetreRoundUpForEveryRowAlignment) {
+    TYanemen face = TurnedRectangleFace(10.01, 3.0, 0.0);
+    for (int32_t tate = 0; tate < 3; ++tate) {
+        const Tmdl_set_param params = Params(1.0, 1.0, 0.26, 1, tate);
+        ASSERT_TRUE(face.BuildLayoutAreas(params, {}, {}, {}));
+        TPoint2 origin(0.0, 0.0);
+        ASSERT_TRUE(face.FindGridOrigin(origin, params, false));
+        EXPECT_NEAR(origin.x, 0.51, 1e-9) << tate;
+        EXPECT_EQ(face.AutoLayout(params).maisu, 9 * 2) << tate;
+    }
+}
+
 TEST(AutoLayout, NothingFitsGivesAnEmptyArray) {
     TYanemen face = TurnedRectangleFace(2.0, 2.0, 0.3);
     const Tmdl_set_param params = Params(3.0, 1.0, 0.0, 1, 1);

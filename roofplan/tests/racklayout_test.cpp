@@ -110,6 +110,10 @@ TEST_F(RackLayout, TheGroupIsOneAboveThePlansLargest) {
     plan_.AddItem(LoneRack(face_, TPoint2(20, 20), -1));
     EXPECT_EQ(face_.AutoLayoutRacks(plan_)[0]->group_no, 0);
     EXPECT_EQ(face_.FillRacks(plan_, TPoint2(0, 0), TPoint2(6, 6), -1)[0]->group_no, 0);
+    // Group 0 is a group: the next one is 1.
+    plan_.AddItem(LoneRack(face_, TPoint2(25, 20), 0));
+    EXPECT_EQ(face_.AutoLayoutRacks(plan_)[0]->group_no, 1);
+    EXPECT_EQ(face_.FillRacks(plan_, TPoint2(0, 0), TPoint2(6, 6), -1)[0]->group_no, 1);
     plan_.AddItem(LoneRack(face_, TPoint2(30, 20), 4));
     plan_.AddItem(LoneRack(face_, TPoint2(40, 20), 2));
     EXPECT_EQ(face_.AutoLayoutRacks(plan_)[0]->group_no, 5);
