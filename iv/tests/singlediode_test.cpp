@@ -201,6 +201,27 @@ TEST(SingleDiodeTest, NoLightGivesOnePointAndNoPower) {
     EXPECT_EQ(ans.Voc, 0.0);
 }
 
+// The sweep's resistance scale is 1.05 Voc / (1.05 Isc) of the data sheet,
+// 10 ohm for a sheet without Isc: the first load is 0.0001 of it and no load
+// reaches 10000 times it.
+TEST(SingleDiodeTest, TheSweepsScaleWithAndWithoutTheSheetsIsc) {
+    const Tpvmodule published = PublishedModule();
+    const struct {
+        double isc;
+        double scale;
+    } cases[] = {{published.Isc, published.Voc / published.Isc}, {0.0, 10.0}};
+    for (const auto& c : cases) {
+        Tpvmodule m = published;
+        m.Isc = c.isc;
+        TivAns ans;
+        ComputeModuleCurve(ans, m, 1.0, 25.0, false, 1.0);
+        ASSERT_GT(ans.Curve.size(), 2u) << c.isc;
+        EXPECT_NEAR(ans.Curve.front().LoadResistance, 0.0001 * c.scale, 1e-12 * c.scale) << c.isc;
+        EXPECT_LT(ans.Curve.back().LoadResistance, 10000.0 * c.scale) << c.isc;
+        EXPECT_GT(ans.Curve.back().LoadResistance, 0.1 * c.scale) << c.isc;
+    }
+}
+
 TEST(SingleDiodeTest, FoldAppliesOnlyWhenAskedAboveTheThreshold) {
     Tpvmodule m = PublishedModule();
     m.Rp = -200.0;
