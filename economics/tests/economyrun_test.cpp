@@ -256,6 +256,35 @@ TEST_F(EconomyRun, PriceIncreaseOnPurchaseSavings) {
     EXPECT_DOUBLE_EQ(model.GetCumulativeSavings(2), 50.0 * 1.01 + 50.0 * 1.01 * 1.01);
 }
 
+// The cost recovery's first month is the one after the system's start
+// month, December's next January: with nothing bought in January (no load)
+// and 50 saved in every other month, a start in November saves 50, 50, 100
+// by its first three months, one in December 0, 50, 100, one in January 50,
+// 100, 150.
+TEST_F(EconomyRun, CostRecoveryStartsAfterTheStartMonthUpToDecember) {
+    const struct {
+        int32_t start;
+        double savings[3];
+    } cases[] = {{11, {50.0, 50.0, 100.0}}, {12, {0.0, 50.0, 100.0}}, {1, {50.0, 100.0, 150.0}}};
+    for (const auto& c : cases) {
+        TEcono model;
+        FlatTariff(model);
+        TEnergyPrice& t = model.Tariff;
+        t.SellPrice = 0.0;
+        t.ResidentialSellRates.SetAll(0.0);
+        for (int m = 1; m < 12; ++m) {
+            t.LoadTable.Energy(0, m) = 100.0;
+        }
+        t.LoadTable.Energy(0, 0) = 0.0;
+        model.SystemCost.StartMonth = c.start;
+        model.RunEconomy(*EveryMonth(50.0), 0, 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(model.GetCumulativeSavings(i + 1), c.savings[i])
+                << c.start << " month " << i + 1;
+        }
+    }
+}
+
 TEST_F(EconomyRun, MonthlyAndChargeSeries) {
     TEcono model;
     FlatTariff(model);
