@@ -58,7 +58,7 @@ TBoosterTable::TBoosterTable(const std::vector<Tinv>& inverters, bool detailMode
                              const std::vector<TMpptBooster>& boosters,
                              const std::vector<double>& values, double defaultFactor,
                              TBoosterTexts texts)
-    : texts_(std::move(texts)), defaultFactor_(defaultFactor), detailMode_(detailMode) {
+    : texts_(std::move(texts)), defaultFactor_(defaultFactor) {
     rows_.resize(inverters.size());
     incoming_.resize(inverters.size());
     for (std::size_t i = 0; i < inverters.size(); ++i) {

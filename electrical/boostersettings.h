@@ -90,7 +90,6 @@ private:
     std::vector<double> incoming_;
     TBoosterTexts texts_;
     double defaultFactor_;
-    bool detailMode_;
     bool checkAllEnabled_ = false;
 };
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kOldNameField = 21;
-
 // Old record tags (16-bit).
 enum : int16_t {
     kOldCorners = 2,

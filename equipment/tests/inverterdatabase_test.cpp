@@ -83,9 +83,9 @@ TEST_F(InverterTable, SaveWritesTheUsersTableWhichIsReadFromThenOn) {
 // Texts of every kind a name may hold come back as they were written: the
 // table quotes with double quotes only, so an apostrophe is a letter.
 TEST_F(InverterTable, TextFieldsRoundTripWhateverTheyHold) {
-    for (const std::string text : std::vector<std::string>{"O'Neil 5.5", "5' cable", "'quoted'", "it''s", "a \"b\", c",
-                                   "x\"\", y", " lead, trail ", "tab\there", "形式'A'",
-                                   std::string("nul\0in", 6)}) {
+    for (const std::string& text : std::vector<std::string>{
+             "O'Neil 5.5", "5' cable", "'quoted'", "it''s", "a \"b\", c", "x\"\", y",
+             " lead, trail ", "tab\there", "形式'A'", std::string("nul\0in", 6)}) {
         Tinv v(0.95, -1.0);
         v.Maker = "M" + text;
         v.Model = text;

@@ -29,8 +29,8 @@ class TMonthlyGridDelegate : public QStyledItemDelegate {
 public:
     TMonthlyGridDelegate(TStringGrid* grid, TMonthlyInput& model, bool frameRules,
                          QObject* keyFilter)
-        : QStyledItemDelegate(grid), grid_(grid), model_(model), frameRules_(frameRules),
-          keyFilter_(keyFilter) {}
+        : QStyledItemDelegate(grid), model_(model), frameRules_(frameRules), keyFilter_(keyFilter) {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -77,7 +77,6 @@ public:
     }
 
 private:
-    TStringGrid* grid_;
     TMonthlyInput& model_;
     bool frameRules_;
     QObject* keyFilter_;
