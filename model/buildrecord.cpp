@@ -304,15 +304,14 @@ bool Tbuild::ReadOld(HBINFILE file, int documentVersion) {
             }
             break;
         case kOldColors:
+            // Both forms are 18 bytes: an int16 and two doubles before the
+            // colours, an int16 and four int32 colours since.
+            if (!OldRecordHas(file, 18)) {
+                return false;
+            }
             if (documentVersion < kColorsSinceVersion) {
-                if (!OldRecordHas(file, 18)) {
-                    return false;
-                }
                 BinSeek(file, 18, BIN_CURRENT);
             } else {
-                if (!OldRecordHas(file, 18)) {
-                    return false;
-                }
                 IsOwnColor = BinReadShort(file) != 0;
                 ColorSub = static_cast<TColor>(BinReadLong(file));
                 ColorSubShade = static_cast<TColor>(BinReadLong(file));

@@ -280,13 +280,17 @@ TEST_F(BuildingRecord, OldColourTagDependsOnTheDocumentVersion) {
     WriteRaw(bytes);
     Tbuild before;
     before.ColorSub = 7;
-    ASSERT_TRUE(before.ReadOld(OpenRead(), 4));
-    // An int16 and two doubles, ignored.
+    HBINFILE in = OpenRead();
+    ASSERT_TRUE(before.ReadOld(in, 4));
+    // An int16 and two doubles, ignored; the end tag after them is consumed.
+    EXPECT_EQ(BinTell(in), static_cast<int32_t>(bytes.size()));
     EXPECT_FALSE(before.IsOwnColor);
     EXPECT_EQ(before.ColorSub, 7u);
 
     Tbuild after;
-    ASSERT_TRUE(after.ReadOld(OpenRead(), 5));
+    in = OpenRead();
+    ASSERT_TRUE(after.ReadOld(in, 5));
+    EXPECT_EQ(BinTell(in), static_cast<int32_t>(bytes.size()));
     EXPECT_TRUE(after.IsOwnColor);
     EXPECT_EQ(after.ColorSub, 0x10u);
 }
