@@ -11,6 +11,7 @@
 #include "document/kage.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
+#include "wizard/calccadwizard.h"
 
 #include <filesystem>
 #include <system_error>

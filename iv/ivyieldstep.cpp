@@ -77,6 +77,10 @@ TModuleShadeSystem& TIvSystemStep::ShadeSystem() {
     return shadeTarget_;
 }
 
+TivSyst& TIvSystemStep::TShadeTarget::Tree() const {
+    return Syst ? *Syst : owner_.calculator_().Syst;
+}
+
 bool TIvSystemStep::TShadeTarget::IsValidIndex(int inverter, int string, int module) const {
     return Tree().IsValidIndex(inverter, string, module);
 }

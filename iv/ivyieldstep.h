@@ -58,7 +58,7 @@ private:
         TivSyst* Syst = nullptr;
 
     private:
-        TivSyst& Tree() const { return Syst ? *Syst : owner_.calculator_().Syst; }
+        TivSyst& Tree() const;
         // waited: the sweeps still beginning were waited for in this hand-over.
         void SetShade(Tivmodule& position, int inverter, int string, int module, bool shaded,
                       double shadeRate, int32_t arrayIndex, int32_t cellIndex, int32_t row,

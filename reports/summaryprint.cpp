@@ -2,6 +2,7 @@
 
 #include "core/canvas.h"
 #include "core/drawfunc.h"
+#include "core/numformat.h"
 #include "core/programstate.h"
 #include "core/version.h"
 #include "document/kage.h"

@@ -1,6 +1,7 @@
 #include "app/documentplots.h"
 #include "core/moneyscale.h"
 #include "core/ttime.h"
+#include "document/kage.h"
 #include "localisation/transstring.h"
 #include "economics/econo.h"
 #include "iv/iv.h"

@@ -4,6 +4,8 @@
 
 #include "app/ui/mainform.h"
 
+#include "app/applicationcore.h"
+#include "cadview/ui/framecadview.h"
 #include "document/kage.h"
 #include "objectdialogs/ui/zuzihaikeifrm.h"
 

@@ -6,6 +6,7 @@
 #include "core/recordingcanvas.h"
 #include "localisation/transstring.h"
 #include "shading/sceneshadowservice.h"
+#include "core/canvas.h"
 #include "core/colorsetting.h"
 #include "core/command.h"
 #include "core/unitconverter.h"

@@ -5,6 +5,7 @@
 
 #include "core/numformat.h"
 #include "core/ui/editregulation.h"
+#include "core/ui/stringgrid.h"
 #include "economics/ui/frmden.h"
 #include "economics/ui/hourstrip.h"
 

@@ -1,5 +1,6 @@
 #include "reportlib/engine/boundcontent.h"
 #include "reportlib/engine/reportfile.h"
+#include "reportlib/hostcallbacks.h"
 #include "reportlib/include/folioset.h"
 #include "reportlib/reporteditorform.h"
 #include "reportlib/tests/fakedesigner.h"

@@ -4,6 +4,7 @@
 
 #include "roofplan/ui/fszeditor.h"
 
+#include "core/closure.h"
 #include "localisation/transstring.h"
 #include "model/house.h"
 #include "roofplan/fusezu.h"

@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>

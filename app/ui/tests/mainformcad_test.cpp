@@ -26,6 +26,7 @@
 #include "cadview/cadmaincontrol.h"
 #include <QComboBox>
 #include "localisation/transstring.h"
+#include "localisation/ui/stdcontrols.h"
 #include "shading/ui/formfarshading.h"
 
 #include <QAction>

@@ -47,6 +47,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVariant>
 
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/programstate.h"
 #include "core/tests/recordingsink.h"
+#include "core/ui/qtcanvas.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/unitconverter.h"
 #include "document/documentfile.h"

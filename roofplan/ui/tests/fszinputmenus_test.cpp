@@ -3,6 +3,7 @@
 
 #include "roofplan/ui/fszinputmenus.h"
 
+#include "core/closure.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
