@@ -10,7 +10,8 @@
 #   tests: runs under the sanitizers the tests that drive the program's own
 #          commands on the bundled samples (the list below).
 #
-# Any sanitizer report, crash, leak or hang fails the stage. Leaks inside Qt and
+# Any compiler warning in our code (clang builds take -Werror, VSM_CLANG_WERROR),
+# sanitizer report, crash, leak or hang fails the stage. Leaks inside Qt and
 # the system libraries are suppressed by scripts/lsan.supp, which names their
 # functions; a leak of ours is never suppressed.
 #
