@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace facility_facilityform_test_file {
 
@@ -193,7 +194,7 @@ TEST(FacilityForm, PhoneTypeIsGuessedOnExitOverAHandPick) {
 }
 
 TEST(FacilityForm, CellPhonePrefixesComeFromSettingIni) {
-    const auto folder = std::filesystem::temp_directory_path() / "vsm_facility_cellphone";
+    const auto folder = std::filesystem::temp_directory_path() / ("vsm_facility_cellphone_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(ReadCellPhonePrefixes((folder / "none").string()).empty());
     std::ofstream(folder / "setting.ini") << "[FacilityInformation]\nCellPhone=\"090\",080, \"0 70\"\n";

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace reports_columnsettings_test_file {
 
@@ -49,7 +50,7 @@ void ChooseChannels(TColumnSettingsEditor& editor, const std::vector<int>& selec
 }
 
 fs::path ColumnSettingsTemp(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / "vsm_columnsettings_test";
+    const fs::path dir = fs::temp_directory_path() / ("vsm_columnsettings_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return dir / name;
 }

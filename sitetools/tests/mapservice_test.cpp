@@ -16,6 +16,7 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace sitetools_mapservice_test_file {
 
@@ -115,7 +116,7 @@ TEST_F(MapService, StaticMapFailuresLeaveThePicture) {
 }
 
 TEST_F(MapService, SettingsComeFromTheSettingFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "vsm_mapservice_settings";
+    const auto dir = std::filesystem::temp_directory_path() / ("vsm_mapservice_settings_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "setting.ini").string();
     std::ofstream(file) << "[MapService]\nHost=maps.example\nKey=abc\nScriptUrl=https://s/a.js\n"

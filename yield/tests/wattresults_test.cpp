@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace yield_wattresults_test_file {
 
@@ -187,7 +188,7 @@ TEST(WattResultsTest, CutInsideARecordKeepsTheRecordsBefore) {
 
 TEST(WattResultsTest, SaveReplacesTheFileWhole) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / "vsm_watt_results_save.wdt").string();
+        (std::filesystem::temp_directory_path() / ("vsm_watt_results_save_" + std::to_string(::getpid()) + ".wdt")).string();
     Twatt watt;
     watt.results = TwoRecords();
     ASSERT_TRUE(watt.SaveResults(path));

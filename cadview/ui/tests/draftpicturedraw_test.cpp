@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace cadview_ui_draftpicturedraw_test_file {
 
@@ -105,7 +106,7 @@ TEST(DraftPictureDraw, OpacityBlendsAndHiddenPicturesAreLeftOut) {
 TEST(DraftPictureDraw, RecordKeepsThePixels) {
     const TDraftPicture picture = RedPicture();
     const std::string name =
-        (std::filesystem::temp_directory_path() / "vsm_draftpicture_record").string();
+        (std::filesystem::temp_directory_path() / ("vsm_draftpicture_record_" + std::to_string(::getpid()))).string();
     HBINFILE file = BinOpen(name, "wb+");
     ASSERT_NE(file, nullptr);
     picture.Write(file);

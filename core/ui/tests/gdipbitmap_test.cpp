@@ -17,6 +17,7 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace core_ui_gdipbitmap_test_file {
 
@@ -184,7 +185,7 @@ TEST(GdipBitmapTest, LoadsFromTheClipboard) {
 }
 
 TEST(GdipBitmapTest, LoadsFromAFile) {
-    const auto path = std::filesystem::temp_directory_path() / "vsm_gdip_picture.jpg";
+    const auto path = std::filesystem::temp_directory_path() / ("vsm_gdip_picture_" + std::to_string(::getpid()) + ".jpg");
     const std::vector<char> bytes = Encode(TestPicture(20, 8), "jpeg");
     std::ofstream(path, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

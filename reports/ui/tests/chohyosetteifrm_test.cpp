@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace reports_ui_chohyosetteifrm_test_file {
 
@@ -104,7 +105,7 @@ TEST(ChohyoSetteiForm, DefaultAndTheSettingsFiles) {
     EXPECT_EQ(form.SGrid->RowCount(), 18);
 
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "vsm_chohyosettei_form_test";
+        std::filesystem::temp_directory_path() / ("vsm_chohyosettei_form_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "default.wcs").string();
     std::string folder = "unused";
