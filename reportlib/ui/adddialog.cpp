@@ -34,7 +34,7 @@ void AddDialogError(QWidget* parent, const std::string& text) {
 
 TAddDialog::TAddDialog(QWidget* owner, Custom::TReportEditorForm& editor,
                        Custom::TAddDialogForm form, Engine::TReportObject* object)
-    : QDialog(owner), model_(&editor, form, object), editor_(editor) {
+    : QDialog(owner), model_(&editor, form, object) {
     setObjectName(QStringLiteral("AddDialog"));
     setFixedSize(438, 213);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -40,7 +40,6 @@ public:
 private:
     void UserPictureSelectClick();
     Custom::TAddDialogModel model_;
-    Custom::TReportEditorForm& editor_;
     std::map<std::string, QComboBox*> lists_;
     std::map<std::string, Custom::TDialogList*> listModels_;
     std::map<std::string, QLabel*> labels_;
