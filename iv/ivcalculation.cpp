@@ -91,7 +91,10 @@ void SweepInverter(TIV& iv, TSweepContext& ctx, const Tkage& document, int e, do
     double vScale = 0.0;
     double iScale = 0.0;
     double r = 0.0001 * rScale;
-    while (vPrev < 2.0 * vMax && r < 10000.0 * rScale) {
+    // Bounded as the module sweep: a sheet Isc far below the modules' own
+    // current would step the load in ohms up to 10000 x rScale.
+    for (int load = 0; load < Diode::kMaxSweepLoads && vPrev < 2.0 * vMax && r < 10000.0 * rScale;
+         ++load) {
         ctx.SweepResistance = r;
         double dr = 0.0;
         if (SolveArrayPoint(iv, ctx, first, useCad, &document, e) != 0) {

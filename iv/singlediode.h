@@ -38,6 +38,12 @@ constexpr double kThreshold = 0.0004;
 // A solve stops before an exponent beta vj above this.
 constexpr double kExponentGuard = 300.0;
 constexpr int kMaxNewtonSteps = 5000;
+// A load sweep tries at most this many loads. A real curve takes a few
+// hundred; a data sheet whose Isc lies far below the model's own current
+// (0.0005 A on a 7 A module) makes the steps a few ohm against an end of
+// 10000 x rScale, hundreds of millions of points that would run the program
+// out of memory. The curve's values are all found long before the bound.
+constexpr int kMaxSweepLoads = 10000;
 constexpr double kNewtonTolerance = 0.0001; // V
 
 // q / (diodeFactor k (t + 273.15)), 1/V.
@@ -101,7 +107,8 @@ void AddModuleCurvePoint(TivAns& ans, double vj, double iph, double vt, double r
                          double t, bool first, const Tpvmodule& module, bool fold, double c);
 
 // The load sweep of one module from near short circuit (r = 0.0001 rScale) to
-// near open circuit (vt at 2 x 1.05 Voc, or r at 10000 rScale), rScale =
+// near open circuit (vt at 2 x 1.05 Voc, or r at 10000 rScale, or after
+// Diode::kMaxSweepLoads loads), rScale =
 // 1.05 Voc / (1.05 Isc) of the data sheet (10 ohm without Isc). A failed solve
 // grows r by 20 %; a solved point goes to add(vj, iph, vt, r, first) and the
 // sweep ends after a point with vt <= 0. Each solve starts from the previous
@@ -121,7 +128,8 @@ void SweepModuleCurve(const Tpvmodule& module, double g, double t, bool fold, do
     double iScale = 0.0;
     bool first = true;
     double r = 0.0001 * rScale;
-    while (vPrev < 2.0 * vLim && r < 10000.0 * rScale) {
+    for (int load = 0; load < Diode::kMaxSweepLoads && vPrev < 2.0 * vLim && r < 10000.0 * rScale;
+         ++load) {
         double dr = 0.0;
         if (SolveSingleDiode(vj, iph, vt, r, g, t, module, fold, c) != 0) {
             dr = 0.2 * r;

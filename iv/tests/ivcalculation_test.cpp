@@ -335,4 +335,38 @@ TEST(IvCalculationTest, PerModuleTrackerAnswersTheSumOfItsModules) {
     EXPECT_TRUE(ans.Curve.empty());
 }
 
+// A sheet Isc far below the modules' own current (0.0005 A against about 7 A)
+// makes the resistance scale thousands of times the curve's. The array's sweep
+// and the per-module trackers' module sweeps end at their bound of loads
+// instead of stepping the load by ohms up to 10000 times the scale, and the
+// array's curve still reaches the open circuit of the sheet's own Isc.
+TEST(IvCalculationTest, ASheetIscFarBelowTheModulesCurrentEndsTheSweeps) {
+    const auto run = [](double isc, int kind) {
+        Tpvmodule module = FittedModule();
+        module.Isc = isc;
+        Tkage document;
+        const Tpanel array = WiredArray(module, 4, Strings({4}));
+        document.AddObject(&array);
+        TIV iv;
+        SizeCalculator(iv, document, 1, 1, 4);
+        iv.Irradiance = 1.0;
+        iv.DirectRatio = 0.8;
+        iv.Syst.Inverters[0].MpptKind = kind;
+        ComputeInverterCurves(iv, document);
+        Progress::ClearAbort();
+        return iv.Answers.at(0);
+    };
+    const TivAns real = run(FittedModule().Isc, PcsMppt);
+    ASSERT_GT(real.Curve.size(), 10u);
+    ASSERT_LT(real.Curve.size(), static_cast<std::size_t>(Diode::kMaxSweepLoads / 10));
+    const TivAns low = run(0.0005, PcsMppt);
+    EXPECT_LE(low.Curve.size(), static_cast<std::size_t>(Diode::kMaxSweepLoads));
+    EXPECT_NEAR(low.Voc, real.Voc, 1e-3 * real.Voc);
+    // The trackers' sweeps start past the maximum but find no point above the curve's.
+    const double best = run(FittedModule().Isc, ModuleMppt).Pmax;
+    const TivAns modules = run(0.0005, ModuleMppt);
+    EXPECT_GT(modules.Pmax, 0.5 * best);
+    EXPECT_LE(modules.Pmax, best * (1.0 + 1e-12));
+}
+
 }  // namespace iv_ivcalculation_test_file

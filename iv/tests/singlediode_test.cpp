@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
 namespace iv_singlediode_test_file {
 
@@ -219,6 +220,33 @@ TEST(SingleDiodeTest, TheSweepsScaleWithAndWithoutTheSheetsIsc) {
         EXPECT_NEAR(ans.Curve.front().LoadResistance, 0.0001 * c.scale, 1e-12 * c.scale) << c.isc;
         EXPECT_LT(ans.Curve.back().LoadResistance, 10000.0 * c.scale) << c.isc;
         EXPECT_GT(ans.Curve.back().LoadResistance, 0.1 * c.scale) << c.isc;
+    }
+}
+
+// A sheet Isc far below the model's current makes rScale thousands of times the
+// curve's, and the load steps (a few ohm along the flat end) would need hundreds
+// of millions of points to reach 10000 x rScale. The sweep stops at its bound of
+// loads, at the open circuit; real sheets stay far below the bound.
+TEST(SingleDiodeTest, ASheetIscFarBelowTheModelsCurrentEndsTheSweep) {
+    const Tpvmodule published = PublishedModule();
+    for (const double isc : {published.Isc, 1.0, 0.1, 0.001, 0.00041}) {
+        Tpvmodule m = published;
+        m.Isc = isc;
+        int points = 0;
+        SweepModuleCurve(m, 1.0, 25.0, false, 1.0, [&](double, double, double, double, bool) {
+            if (++points > Diode::kMaxSweepLoads) {
+                throw std::runtime_error("the sweep ran past its bound of loads");
+            }
+        });
+        TivAns ans;
+        ComputeModuleCurve(ans, m, 1.0, 25.0, false, 1.0);
+        ASSERT_EQ(ans.Curve.size(), static_cast<std::size_t>(points)) << isc;
+        EXPECT_NEAR(ans.Voc, ExactVoc(m, 1.0, 25.0), 1e-3) << isc;
+        if (isc >= 1.0) {
+            EXPECT_LT(points, Diode::kMaxSweepLoads / 10) << isc;
+        } else {
+            EXPECT_EQ(points, Diode::kMaxSweepLoads) << isc;
+        }
     }
 }
 
