@@ -73,6 +73,16 @@ protected:
         EXPECT_TRUE(model.WriteEconomySection(file));
         return BytesOf(file);
     }
+    // A tariff record (1025) that holds only its company index (1030).
+    static void WriteTariffCompany(HBINFILE file, int32_t company) {
+        int32_t position = 0;
+        BinBeginSection16(file, 1025, position);
+        int32_t at = 0;
+        BinBeginSection16(file, 1030, at);
+        BinWriteInt(file, company);
+        BinEndSection16(file, at);
+        BinEndSection16(file, position);
+    }
 
 private:
     int savedVersion_ = 0;
@@ -306,13 +316,7 @@ TEST_F(EconomySections, OldDocumentsFromTheFileStart) {
     int16_t trap = 1025; // inside the long record: never taken for a section
     std::memcpy(filler.data() + 10, &trap, 2);
     BinWriteRaw(file, filler.data(), static_cast<int32_t>(filler.size()));
-    int32_t position = 0;
-    BinBeginSection16(file, 1025, position);
-    int32_t at = 0;
-    BinBeginSection16(file, 1030, at);
-    BinWriteInt(file, 8);
-    BinEndSection16(file, at);
-    BinEndSection16(file, position);
+    WriteTariffCompany(file, 8);
     BinSeek(file, 200, BIN_BEGIN);
     SetDocumentFormatVersion(4);
     TEcono model;
@@ -328,13 +332,7 @@ TEST_F(EconomySections, RecordsAreSoughtFromTheFileStartUpToVersionFour) {
     BinWriteShort(file, 0);
     BinWriteShort(file, 2);
     BinWriteShort(file, 4);
-    int32_t position = 0;
-    BinBeginSection16(file, 1025, position);
-    int32_t at = 0;
-    BinBeginSection16(file, 1030, at);
-    BinWriteInt(file, 8);
-    BinEndSection16(file, at);
-    BinEndSection16(file, position);
+    WriteTariffCompany(file, 8);
     const int32_t payload = BinTell(file);
     BinWriteShort(file, 999); // a record of another owner
     BinWriteShort(file, 2);
@@ -433,13 +431,7 @@ TEST_F(EconomySections, ReadersStopAtTheirSectionsEnd) {
     ASSERT_TRUE(model.WriteEconomySection(file));
     const int32_t end = BinTell(file);
     // What follows section 5 in the file: sections that must not be read.
-    int32_t at = 0;
-    BinBeginSection16(file, 1025, at);
-    int32_t inner = 0;
-    BinBeginSection16(file, 1030, inner);
-    BinWriteInt(file, 9);
-    BinEndSection16(file, inner);
-    BinEndSection16(file, at);
+    WriteTariffCompany(file, 9);
     file.Rewind();
     TEcono read;
     {
