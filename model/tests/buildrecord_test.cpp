@@ -311,16 +311,16 @@ TEST_F(BuildingRecord, OldColourTagAtTheVersionWhereItChanges) {
         {4, false, 0x07, 0x08, 0x09, 0x0A},
         {5, true, 0x111111, 0x222222, 0x333333, 0x444444},
     };
+    Tbuild start;
+    start.IsOwnColor = false;
+    start.ColorSub = 0x07;
+    start.ColorSubShade = 0x08;
+    start.ColorMain = 0x09;
+    start.ColorMainShade = 0x0A;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.version);
-        WriteRaw(bytes);
-        Tbuild b;
-        b.IsOwnColor = false;
-        b.ColorSub = 0x07;
-        b.ColorSubShade = 0x08;
-        b.ColorMain = 0x09;
-        b.ColorMainShade = 0x0A;
-        ASSERT_TRUE(b.ReadOld(OpenRead(), c.version));
+        Tbuild b = start;
+        ASSERT_TRUE(ReadOldRecord(b, bytes, c.version));
         EXPECT_EQ(b.IsOwnColor, c.own);
         EXPECT_EQ(b.ColorSub, c.sub);
         EXPECT_EQ(b.ColorSubShade, c.subShade);

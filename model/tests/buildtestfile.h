@@ -66,6 +66,14 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // Writes the bytes and reads them with the record's old reader at a document
+    // version, into the record as it stands: what the bytes do not hold keeps the
+    // record's own value.
+    template <typename T> bool ReadOldRecord(T& record, const std::string& bytes, int version) {
+        WriteRaw(bytes);
+        return record.ReadOld(OpenRead(), version);
+    }
+
     // Writes with the object's writer and opens the file for reading.
     template <typename W> HBINFILE RoundTrip(W write) {
         HBINFILE out = OpenWrite();

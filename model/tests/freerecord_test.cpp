@@ -168,14 +168,14 @@ TEST_F(FreeRecord, CodeElevenAtTheVersionWhereItChanges) {
         {5, Le16(1) + Le32(0x123456) + Le32(0x654321), fresh.PresetHeight, fresh.PresetCrownBase,
          fresh.PresetHalfWidth, true, 0x123456, 0x654321},
     };
+    Tfree start;
+    start.IsOwnColor = false;
+    start.ColorMain = 0x0B;
+    start.ColorMainShade = 0x0C;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.version);
-        WriteRaw(Le16(11) + c.code11 + Le16(4) + Flt(41.0f) + Le16(1));
-        Tfree f;
-        f.IsOwnColor = false;
-        f.ColorMain = 0x0B;
-        f.ColorMainShade = 0x0C;
-        ASSERT_TRUE(f.ReadOld(OpenRead(), c.version));
+        Tfree f = start;
+        ASSERT_TRUE(ReadOldRecord(f, Le16(11) + c.code11 + Le16(4) + Flt(41.0f) + Le16(1), c.version));
         EXPECT_EQ(f.PresetHeight, c.height);
         EXPECT_EQ(f.PresetCrownBase, c.crownBase);
         EXPECT_EQ(f.PresetHalfWidth, c.halfWidth);
