@@ -68,9 +68,10 @@ TEST_F(MainFormPictures, APngLoadedScaledDeletedAndBroughtBack) {
     };
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    const auto path = std::filesystem::temp_directory_path() / "vsm_site_plan.png";
-    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
-    list->ActionLoadFileExecute(path.string());
+    // In the test's own work folder: the picture takes the file's name.
+    const std::string path = Work("vsm_site_plan.png");
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+    list->ActionLoadFileExecute(path);
     std::filesystem::remove(path);
     ASSERT_EQ(Document().GetDraftPictureList().size(), 1u);
     const TDraftPicture& placed = *Document().GetDraftPictureList()[0];
