@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace yield_seriesfile_test_file {
 
@@ -158,7 +159,8 @@ TEST_F(SeriesFileTest, DamagedBlocksAreRefusedAndTheSeriesKept) {
 }
 
 TEST_F(SeriesFileTest, WriteErrorsAreReported) {
-    const std::string name = testing::TempDir() + "vsm_series_readonly.bin";
+    const std::string name =
+        testing::TempDir() + "vsm_series_readonly_" + std::to_string(::getpid()) + ".bin";
     { std::ofstream(name) << "x"; }
     HBINFILE readOnly = BinOpen(name, "rb");
     ASSERT_NE(readOnly, nullptr);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace yield_watt_test_file {
 
@@ -185,9 +186,12 @@ TEST(WattTest, LossFactorSetsAreSeparate) {
     EXPECT_EQ(watt.lossFactors[1], TLossFactor());
 }
 
-// A measured file with records on the first day of the months given.
-std::string MeasuredFile(const std::string& name, int year, std::initializer_list<int> months) {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+// A measured file with records on the first day of the months given, named
+// from the stem and the process id in the temporary folder.
+std::string MeasuredFile(const std::string& stem, int year, std::initializer_list<int> months) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              (stem + "_" + std::to_string(::getpid()) + ".csv"))
+                                 .string();
     std::ofstream out(path);
     for (int month : months) {
         out << year << "," << month << ",1,12,0,0.5,20\n";
@@ -198,7 +202,7 @@ std::string MeasuredFile(const std::string& name, int year, std::initializer_lis
 TEST(WattTest, MeasuredCoverageFollowsTheCalculationMode) {
     Twatt watt;
     watt.calcYear = 2020;
-    const std::string path = MeasuredFile("vsm_watt_measured.csv", 2020,
+    const std::string path = MeasuredFile("vsm_watt_measured", 2020,
                                           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     ASSERT_EQ(watt.measuredMeteo.LoadFromFile(path), TMeasuredMeteo::LoadOk);
     std::filesystem::remove(path);

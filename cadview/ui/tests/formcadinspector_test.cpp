@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 
 namespace cadview_ui_formcadinspector_test_file {
 
@@ -106,7 +107,8 @@ TEST_F(CadInspectorForm, CaptionAndUntranslatedNames) {
 }
 
 TEST_F(CadInspectorForm, CaptionsAndEnumerationNamesFromTheLanguageFile) {
-    const std::string path = ::testing::TempDir() + "inspector_lang.ini";
+    const std::string path =
+        ::testing::TempDir() + "vsm_inspector_lang_" + std::to_string(::getpid()) + ".ini";
     {
         std::ofstream file(path, std::ios::binary);
         file << "\xEF\xBB\xBF[PropertyInspector]\nX=東西\nPANEL_KUKEI=長方形\n";

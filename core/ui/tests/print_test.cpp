@@ -96,7 +96,7 @@ protected:
     void SetUp() override {
         Message::SetMessageSink(&messages);
         pdf = (std::filesystem::temp_directory_path() /
-               ("vsm_print_" +
+               ("vsm_print_" + std::to_string(::getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                 ".pdf"))
                   .string();

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace facility_ui_facilitysearch_ui_test_file {
 
@@ -176,7 +177,8 @@ protected:
     void SetUp() override {
         FacilitySearch::SetUp();
         iniPath = std::filesystem::temp_directory_path() /
-                  ("vsm_facility_search_" + std::to_string(server.Port()) + ".ini");
+                  ("vsm_facility_search_" + std::to_string(::getpid()) + "_" +
+                   std::to_string(server.Port()) + ".ini");
         std::ofstream ini(iniPath);
         ini << "[MapService]\nHost=127.0.0.1\nPort=" << server.Port()
             << "\nScheme=http\nKey=testkey\nTimeoutMs=2000\n";
