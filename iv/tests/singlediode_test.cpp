@@ -121,6 +121,19 @@ TResiduals ModelResiduals(const Tpvmodule& m, double g, double t, double vj, dou
     res.load = series - static_cast<long double>(vt) / r;
     return res;
 }
+
+// The junction voltage of the solution at load r, by bisection of the junction's
+// residual along the load equation (vt = vj r / (r + Rs)), where it falls with vj.
+double ExactJunction(const Tpvmodule& m, double g, double t, double r, bool fold, double c) {
+    double lo = 0.0;
+    double hi = Diode::kExponentGuard / Diode::Beta(m.Df, t);
+    for (int k = 0; k < 100; ++k) {
+        const double mid = (lo + hi) / 2.0;
+        const double vt = mid * r / (r + m.Rs);
+        (ModelResiduals(m, g, t, mid, vt, r, fold, c).junction > 0.0L ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2.0;
+}
 } // namespace
 
 TEST(SingleDiodeTest, PublishedCaseLiesOnTheExactCurve) {
@@ -330,6 +343,15 @@ TEST(SingleDiodeTest, StiffPointsSatisfyBothEquations) {
     // load near open circuit (the diode's exponential dominates), a negative
     // shunt folded into the photocurrent, a cold module. The answer must make
     // both equations vanish, not just lie near a curve's maximum.
+    //
+    // The load equation is linear: after any step it holds, and every later
+    // step moves vt by r / (r + Rs) of vj's step. Only a first step from a
+    // start off the load line (a sweep's previous point at a new load) moves
+    // vt by more than vj, and a solve that stopped on vj's step alone would
+    // end there, a Newton step short, with the junction's residual of about
+    // beta I0 exp(beta vj) (beta dvj^2 / 2). That shows beside the tolerance
+    // only where beta is large: a single cell (ideality 1, Df 1) started 0.1 mV
+    // above its answer with the terminal at 0 V.
     struct Case {
         const char* what;
         double g;
@@ -339,6 +361,9 @@ TEST(SingleDiodeTest, StiffPointsSatisfyBothEquations) {
         double r; // ohm, the load
         bool fold;
         double vStart = 0.0; // V, both unknowns' first iterate
+        double df = 0.0;     // the diode factor and saturation current; 0: the published
+        double io = 0.0;     // module's
+        double above = -1.0; // V; from 0 up: vj starts this far above the answer's
     };
     const Case cases[] = {
         {"low light, mid load", 0.002, 25.0, 0.1, 20.0, 50.0, false},
@@ -354,6 +379,12 @@ TEST(SingleDiodeTest, StiffPointsSatisfyBothEquations) {
         {"low light, near open circuit, from 6 V", 0.002, 25.0, 0.1, 20.0, 1.0e5, false, 6.0},
         {"negative shunt folded, knee", 0.3, 40.0, 0.4, -200.0, 3.5, true},
         {"negative shunt folded, near open circuit, from 7.5 V", 0.3, 40.0, 0.4, -200.0, 1.0e4, true, 7.5},
+        {"single cell, cold, near open circuit, next to the answer", 1.0, -20.0, 0.05, 20.0, 1.0e3,
+         false, 0.0, 1.0, 1e-10, 0.0001},
+        {"single cell, near open circuit, next to the answer", 1.0, 25.0, 0.05, 20.0, 1.0e3, false,
+         0.0, 1.0, 1e-10, 0.0001},
+        {"single cell, cold, knee, next to the answer", 1.0, -20.0, 0.05, 20.0, 0.1, false, 0.0, 1.0,
+         1e-10, 0.0001},
     };
     for (const Case& k : cases) {
         Tpvmodule m = PublishedModule();
@@ -361,9 +392,16 @@ TEST(SingleDiodeTest, StiffPointsSatisfyBothEquations) {
         m.Rp = k.rp;
         m.RpDumpA = 0.15;
         m.RpDumpB = 0.35;
+        if (k.df > 0.0) {
+            m.Df = k.df;
+            m.Io = k.io;
+        }
         const double iph = Diode::PhotoCurrent(m.Il, k.g, k.t);
         double vj = k.vStart;
         double vt = k.vStart;
+        if (k.above >= 0.0) {
+            vj = ExactJunction(m, k.g, k.t, k.r, k.fold, 0.87) + k.above;
+        }
         ASSERT_EQ(SolveSingleDiode(vj, iph, vt, k.r, k.g, k.t, m, k.fold, 0.87), 0) << k.what;
         const TResiduals res = ModelResiduals(m, k.g, k.t, vj, vt, k.r, k.fold, 0.87);
         // Within the current that a 1e-7 V error of vj would make at this point.
