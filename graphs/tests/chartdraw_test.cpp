@@ -268,6 +268,55 @@ TEST(ChartDrawTest, TimeAxisTicksAtMonthEndsAndPastAYear) {
     }
 }
 
+// The year level's step at its limit of 12 design pixels a year: tens up to
+// it, fives above. The plot rectangle spans the whole chart, 639 pixels, so a
+// pixel is a design pixel: from 1970 to 20 March 2023 06:00 (1,679,292,000 s)
+// is exactly 12 pixels a year, to 14 February 2019 just under 13 and to 20
+// January 2028 just over 11. The labels (years from the start, with the unit)
+// and the dotted full-height lines of the years.
+struct TYearStepCase {
+    const char* name;
+    int32_t span; // s
+    std::vector<std::string> labels;
+    std::vector<int> gridLines;
+};
+
+TEST(ChartDrawTest, YearStepAtTwelvePixelsAYear) {
+    const std::string y = "\xE5\xB9\xB4"; // 年
+    const TYearStepCase cases[] = {
+        {"12 px a year", 1679292000,
+         {"0" + y, "10" + y, "20" + y, "30" + y, "40" + y, "50" + y},
+         {120, 240, 360, 480, 600}},
+        {"just under 13 px a year", 1550115693,
+         {"0" + y, "5" + y, "10" + y, "15" + y, "20" + y, "25" + y, "30" + y, "35" + y, "40" + y,
+          "45" + y},
+         {65, 130, 195, 260, 325, 390, 455, 520, 585}},
+        {"just over 11 px a year", 1831954909,
+         {"0" + y, "10" + y, "20" + y, "30" + y, "40" + y, "50" + y},
+         {110, 220, 330, 440, 550}},
+    };
+    for (const TYearStepCase& tc : cases) {
+        TChartTestCanvas c;
+        Tgraph chart(nullptr, 1);
+        chart.plotRect = {0, 30, 640, 340};
+        chart.timeStart = Ttime(1970, 1, 1, 0, 0, 0);
+        chart.timeEnd.SetTotalSeconds(tc.span);
+        chart.Draw(c.canvas, 0, 0, 639, 399, false);
+        ASSERT_EQ(chart.plotWidth, 639);
+        ASSERT_EQ(chart.timeStart.GetTotalSeconds(), 0);
+        std::vector<int> grid;
+        for (const TCanvasCall& l : c.backend.Of(Kind::Line)) {
+            const TPoint a = l.points[0];
+            const TPoint b = l.points[1];
+            if (a.x == b.x && a.y == 29 && b.y == 338 && l.pen.Style != psSolid) {
+                grid.push_back(a.x);
+            }
+        }
+        EXPECT_EQ(Labels(c), tc.labels) << tc.name;
+        EXPECT_EQ(grid, tc.gridLines) << tc.name;
+    }
+}
+
 TEST(ChartDrawTest, OneDayTicksAndLabelPlaces) {
     TChartTestCanvas c;
     Tgraph chart(nullptr, 1);
