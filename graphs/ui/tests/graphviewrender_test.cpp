@@ -232,4 +232,93 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, GraphViewAxisTitles,
                                            TAxisTitleCase{"ENG", 1600, 1000},
                                            TAxisTitleCase{"JPN", 1600, 1000}));
 
+// The unit titles of the two frame axes, bound to them, on a picture of the
+// design size (one pixel a logical unit) whose frame leaves 20 units on each
+// side: each margin widens to the axis' tick, its widest label, a gap, the
+// title's extent across the axis and a gap, all measured with the bundled
+// font. A turned title takes its line height across the axis, a level one its
+// length (each title is over four times as long as it is high); the title
+// stands between the picture's edge and the labels.
+TEST(GraphViewRender, UnitTitlesWidenTheMarginsByTheirExtentAcross) {
+    const struct {
+        const char* what;
+        int direct; // 0 level, 1 reads down, 2 reads up
+    } cases[] = {{"reads up", 2}, {"reads down", 1}, {"level", 0}};
+    const std::string labels[2] = {"1200.0", "200.0"};
+    const std::string titles[2] = {"Energy (kWh)", "Irradiation"};
+    for (const auto& c : cases) {
+        ResetProgramState();
+        SetUiFontForLocale("ENG");
+        Tgraph_model model;
+        Tgraph_view view(&model);
+        view.SetFrameRect(20, 52, 619, 330);
+        view.SetAxisRange(0, 0, 1200, 200);
+        view.SetAxisRange(1, 0, 200, 50);
+        for (int a = 0; a < 2; ++a) {
+            view.y_jiku[a].style = 2;
+            view.y_jiku[a].decimal = 1;
+            view.y_jiku[a].font_size = 13;
+            model.SetValues(a, 0, {50.0, 120.0, 180.0});
+            auto title = std::make_unique<Tgraph_item_text>();
+            title->text = titles[a];
+            title->font_size = 14;
+            title->font_direct = c.direct;
+            title->item_rect = {0, 60, 0, 320};
+            title->align_h = 1;
+            view.items.push_back(std::move(title));
+            view.SetAxisUnitItem(a, a);
+        }
+
+        QImage image(639, 399, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TTextInkCanvas ink(&painter);
+        TCanvas canvas(&ink);
+        view.Draw(canvas, 0, 0, 639, 399);
+        ASSERT_EQ(view.scale_h, 1.0);
+        // The extents as the painter measures them.
+        double need[2] = {0.0, 0.0};
+        for (int a = 0; a < 2; ++a) {
+            view.MakeLabelFont(canvas.Font.Log, 13);
+            const TSize label = canvas.TextExtent(labels[a]);
+            canvas.Font.Log = static_cast<Tgraph_item_text&>(*view.items[a]).DrawFont(1.0);
+            const TSize title = canvas.TextExtent(titles[a]);
+            ASSERT_GT(title.cx, 4 * title.cy) << c.what;
+            need[a] = kGraphAxisTick + label.cx + 2.0 + (c.direct == 0 ? title.cx : title.cy) + 2.0;
+        }
+        painter.end();
+        // The frame's outline, drawn last over the series.
+        TRect frame{};
+        for (const TTextInkCanvas::TBox& box : ink.boxes) {
+            if (box.rect.top == 52 && box.rect.bottom == 330) {
+                frame = box.rect;
+            }
+        }
+        EXPECT_EQ(frame.left, static_cast<int>(std::ceil(need[0]))) << c.what;
+        EXPECT_EQ(frame.right, static_cast<int>(std::floor(639.0 - need[1]))) << c.what;
+
+        const bool turned = c.direct != 0;
+        for (int a = 0; a < 2; ++a) {
+            const QRect t = ink.InkOf(titles[a], turned);
+            const QRect l = ink.InkOf(labels[a], false);
+            ASSERT_FALSE(t.isNull()) << c.what << " " << titles[a];
+            ASSERT_FALSE(l.isNull()) << c.what << " " << labels[a];
+            EXPECT_TRUE(image.rect().contains(t)) << c.what << " " << titles[a] << " at " << t.x()
+                                                  << " to " << t.right();
+            // Within the outer gap and a pixel or two of the font's bearing
+            // from the picture's edge.
+            if (a == 0) {
+                EXPECT_LE(t.left(), 4) << c.what;
+                EXPECT_LT(t.right(), l.left()) << c.what;
+                EXPECT_LE(l.right(), frame.left - kGraphAxisTick) << c.what;
+            } else {
+                EXPECT_GE(t.right(), 638 - 4) << c.what;
+                EXPECT_GT(t.left(), l.right()) << c.what;
+                EXPECT_GE(l.left(), frame.right + kGraphAxisTick - 1) << c.what;
+            }
+        }
+    }
+    ResetProgramState();
+}
+
 } // namespace graphs_ui_graphviewrender_test_file
