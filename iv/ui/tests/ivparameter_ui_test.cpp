@@ -261,6 +261,47 @@ TEST(TIV_Parameter_frm, DocumentEntryCancelUndoesOkKeepsOneStep) {
     }
 }
 
+// Typing into an edit and pressing Enter answers the dialog with its default
+// button, OK, while the focus stays in the edit: the edit's exit never runs,
+// and only OK stores what it holds.
+TEST(TIV_Parameter_frm, OkStoresTheEditLeftByEnter) {
+    const struct {
+        TParameterEdit edit;
+        const char* text;
+        double TIV::*member;
+        double value;
+    } cases[] = {
+        {Temperature, "41.5", &TIV::Temperature, 41.5},
+        {IvParameters::Irradiance, "0.85", &TIV::Irradiance, 0.85},
+        {DirectRatio, "55", &TIV::DirectRatio, 0.55},
+    };
+    for (const auto& c : cases) {
+        TParameters p;
+        InstallIVParameterDialog(
+            p.doc.document, [&p] { return &p.doc.iv; }, nullptr);
+        const TIV before = p.doc.iv;
+        TestDriver::TModalDriver driver([&c](QWidget* modal) {
+            auto* form = qobject_cast<TIV_Parameter_frm*>(modal);
+            ASSERT_NE(form, nullptr);
+            QLineEdit* edit = form->Edits[c.edit];
+            ASSERT_TRUE(edit->isVisible()) << c.text;
+            edit->setFocus();
+            QApplication::processEvents();
+            edit->selectAll();
+            TestDriver::Type(QString::fromLatin1(c.text));
+            TestDriver::Key(edit, Qt::Key_Return, QStringLiteral("\r"));
+        });
+        EXPECT_EQ(p.doc.document.EditIVParameters(&p.database), 1) << c.text;
+        EXPECT_TRUE(driver.Done());
+        EXPECT_DOUBLE_EQ(p.doc.iv.*c.member, c.value) << c.text;
+        for (const auto member : {&TIV::Temperature, &TIV::Irradiance, &TIV::DirectRatio}) {
+            if (member != c.member) {
+                EXPECT_EQ(p.doc.iv.*member, before.*member) << c.text;
+            }
+        }
+    }
+}
+
 namespace {
 
 struct TTable {
