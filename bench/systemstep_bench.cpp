@@ -4,6 +4,7 @@
 // shade pattern. The counter "allocs" is the number of heap allocations per
 // step after the first day (the run's preparation excluded).
 
+#include "bench/countingnew.h"
 #include "core/progress.h"
 #include "document/kage.h"
 #include "yield/calkion.h"
@@ -15,28 +16,6 @@
 #include "yield/watt.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -122,7 +101,7 @@ struct TSystem {
         for (int d = 0; d < days; ++d) {
             Ttime day(start.GetTotalSeconds() + (firstDay - 1 + d) * 86400);
             air.SetDay(15.0, 10.0, 20.0, day, document.GetSetubi());
-            const long before = allocations.load(std::memory_order_relaxed);
+            const long before = CountedAllocations();
             for (int k = 0; k < 144; ++k) {
                 document.GetTime().SetTotalSeconds(day.GetTotalSeconds() + k * kStepSeconds);
                 CalcSystemStep(ctx, iv, document, watt, step, false, 15.0, air,
@@ -130,7 +109,7 @@ struct TSystem {
                 energy += step.GetValue(ChAcEnergy, -1);
             }
             if (d > 0 || counted > 0) {
-                allocs += allocations.load(std::memory_order_relaxed) - before;
+                allocs += CountedAllocations() - before;
                 counted += 144;
             }
         }
