@@ -247,6 +247,13 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     });
     seed("project", Kind(kProject) + project);
     seed("project-trace", Kind(kProject) + project + std::string(kTraceMark) + loci);
+    // The core's own save: beside the document, the sections of the I-V
+    // calculator, the yield engine, the economics and the plots, each read
+    // from memory when the project is opened.
+    const std::string saved = core.DocumentImage();
+    if (!saved.empty()) {
+        seed("project-sections", Kind(kProject) + saved);
+    }
 }
 
 } // namespace FuzzAppFiles

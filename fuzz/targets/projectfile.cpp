@@ -73,6 +73,31 @@ std::string OldFile(int16_t version) {
                     F32(8) + F32(6) + F32(0.5f) + F32(0.25f) + F32(3) + Le16(4) + Le16(1) +
                     Le16(7) + Le16(1) + F32(1) + F32(2) + F32(0.5f) + F32(1) + F32(45) + Le16(12) +
                     Le16(0) + Le16(1) + Le16(1));
+    // arrays: one in record 261, two announced by 275 and given by 276 out of order
+    auto array = [](float x) {
+        return F32(4.25f) + F32(2.75f) + F32(x) + F32(x + 0.5f) + F32(0) + F32(0) + F32(0.25f) +
+               Le16(1);
+    };
+    record(261, Le16(1) + array(1.0f));
+    record(275, Le16(2));
+    record(276, Le16(1) + array(5.0f));
+    record(276, Le16(0) + array(3.0f));
+    record(274, Fixed("", 21) + Fixed("one", 101) + Fixed("two", 101) + Fixed("long", 300) +
+                    Le16(2) + Fixed("", 21));
+    record(285, F32(2.0f));
+    // the solids' 16-bit tagged entries: name, direction, colours
+    const std::string entries = Le16(4) + Le16(1) + Fixed("solid", 6) + Le16(5) + F32(20) +
+                                Le16(6) + Le16(1) + Le32(0x102030) + Le32(0x405060);
+    record(279, Le16(1) + Le16(2) + F32(3) + F32(4) + F32(0.5f) + F32(6) + F32(0) + Le16(3) +
+                    Le16(6) + Le16(1) + entries + Le16(1));
+    record(265, Le16(1) + F32(7) + F32(8) + F32(5) + F32(0.5f) + Le16(4) + Fixed("oldest", 21) +
+                    Le16(1));
+    record(282, Le16(1) + Le16(2) + F32(4.5f) + F32(-6.5f) + F32(7.25f) + F32(1.75f) + F32(2.5f) +
+                    Le16(3) + Le16(2) + Le16(1) + entries + Le16(1));
+    // a building with its colour entry (18 bytes, skipped before version 5)
+    record(268, Le16(1) + Le16(2) + F32(1) + F32(2) + F32(5) + F32(2) + F32(5) + F32(-3) +
+                    F32(1) + F32(-3) + F32(6.5f) + Le16(14) + Le16(1) + Le32(0x10) + Le32(0x20) +
+                    Le32(0x30) + Le32(0x40) + Le16(13) + F32(15) + Le16(17) + Le16(3) + Le16(1));
     record(1, "");
     return records;
 }
@@ -112,6 +137,7 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     eight[4] = 8;
     seed("version-8", eight);
     seed("version-4", OldFile(4));
+    seed("version-3", OldFile(3));
 }
 
 } // namespace FuzzProjectFile

@@ -221,12 +221,18 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     Tbuild building;
     building.SetDefaultShape();
     seed("building", Kind(kBuilding) + Record(building));
+    building.Monitors = TCheckAreas(2);
+    seed("building-monitors", Kind(kBuilding) + Record(building));
     Ttetto tower;
     tower.SetDefaultShape();
     seed("tower", Kind(kTower) + Record(tower));
+    tower.Monitors = TCheckAreas(2);
+    seed("tower-monitors", Kind(kTower) + Record(tower));
     Tpolyhedron polyhedron;
     polyhedron.SetDefaultShape();
     seed("polyhedron", Kind(kPolyhedron) + Record(polyhedron));
+    polyhedron.Monitors = TCheckAreas(2);
+    seed("polyhedron-monitors", Kind(kPolyhedron) + Record(polyhedron));
     TTree tree;
     tree.SetDefaultShape();
     seed("tree", Kind(kTree) + Record(tree));
@@ -302,6 +308,66 @@ void Seeds(const Fuzz::TSeedSink& seed) {
         BinWriteShort(f, 1);
     });
     seed("building-old", Kind(kBuildingOld) + oldBuilding);
+    // The 16-bit tagged entries of the older solids, every entry once: the
+    // name (a flag and a terminated text of up to 21 bytes), the direction,
+    // the colours, a monitor.
+    const std::string monitor = Fuzz::WrittenBytes([](HBINFILE f) { TCheckAreas(1)[0].Write(f); });
+    const auto oldEntries = [&](int16_t name, int16_t direction, int16_t colours,
+                                int16_t monitorTag) {
+        return Fuzz::WrittenBytes([&](HBINFILE f) {
+            BinWriteShort(f, name);
+            BinWriteShort(f, 1);
+            BinWriteString(f, "old solid", Tbuttai::kOldNameField);
+            BinWriteShort(f, direction);
+            BinWriteFloat(f, 30.0);
+            BinWriteShort(f, colours);
+            BinWriteShort(f, 1);
+            BinWriteLong(f, 0x102030);
+            BinWriteLong(f, 0x405060);
+            BinWriteShort(f, monitorTag);
+        }) + monitor;
+    };
+    const std::string oldTowerTagged = Fuzz::WrittenBytes([](HBINFILE f) {
+        BinWriteShort(f, 2);
+        for (float v : {1.0f, 2.0f, 0.5f, 8.0f, 0.25f}) {
+            BinWriteFloat(f, v);
+        }
+        BinWriteShort(f, 3);
+        BinWriteShort(f, 6);
+        BinWriteShort(f, 1);
+        BinWriteShort(f, 8);
+        BinWriteDouble(f, 0.3);
+    }) + oldEntries(4, 5, 6, 7) + Fuzz::WrittenBytes([](HBINFILE f) { BinWriteShort(f, 1); });
+    seed("tower-old", Kind(kTowerOld) + oldTowerTagged);
+    const std::string oldPolyhedron = Fuzz::WrittenBytes([](HBINFILE f) {
+        BinWriteShort(f, 2);
+        for (float v : {4.5f, -6.5f, 7.25f, 1.75f, 2.5f}) {
+            BinWriteFloat(f, v);
+        }
+        BinWriteShort(f, 3);
+        BinWriteShort(f, 2);
+        BinWriteShort(f, 1);
+    }) + oldEntries(4, 5, 6, 7) + Fuzz::WrittenBytes([](HBINFILE f) { BinWriteShort(f, 1); });
+    seed("polyhedron-old", Kind(kPolyhedronOld) + oldPolyhedron);
+    // The building's colour entry: 18 bytes in both forms; the selector's
+    // high bit reads it as a document of version 8, without it of version 4.
+    const std::string oldBuildingEntries =
+        oldBuilding.substr(0, oldBuilding.size() - 2) + Fuzz::WrittenBytes([](HBINFILE f) {
+            BinWriteShort(f, 14);
+            BinWriteShort(f, 1);
+            for (int32_t c : {0x10, 0x20, 0x30, 0x40}) {
+                BinWriteLong(f, c);
+            }
+            BinWriteShort(f, 13);
+            BinWriteFloat(f, 15.0);
+            BinWriteShort(f, 17);
+            BinWriteShort(f, 3);
+            BinWriteShort(f, 16);
+        }) + monitor + Fuzz::WrittenBytes([](HBINFILE f) { BinWriteShort(f, 1); });
+    seed("building-old-v4", Kind(kBuildingOld) + oldBuildingEntries);
+    constexpr int kHighBitOld = kBuildingOld + 6 * kKindCount; // 141: the same kind, bit 0x80
+    static_assert((kHighBitOld & 0x80) != 0 && kHighBitOld < 256);
+    seed("building-old-v8", std::string(1, static_cast<char>(kHighBitOld)) + oldBuildingEntries);
 }
 
 } // namespace FuzzRecords
