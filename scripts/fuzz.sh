@@ -51,8 +51,10 @@ if [[ ${#targets[@]} -eq 0 ]]; then
     mapfile -t targets < <("$build/fuzz/vsm_fuzz_seeds" --list)
 fi
 
-seeds="$build/fuzz-seeds"
+# Each run writes its own seeds: runs side by side share the build folder.
+seeds="$build/fuzz-seeds/$$"
 rm -rf "$seeds"
+trap 'rm -rf "$seeds"' EXIT
 "$build/fuzz/vsm_fuzz_seeds" "$seeds" "${targets[@]}" >/dev/null
 
 # Leaks are reported, but a reader's static caches are not leaks.
