@@ -12,7 +12,8 @@
 namespace {
 
 // kWh of the AC energy channel of records, for one inverter, summed over the
-// periods of the result's mode as its AC energy is.
+// periods of the result's mode as its AC energy is: the channel's column of
+// the result's rows, without the other channels.
 double SumAcEnergy(const Twatt& watt, const std::vector<TDataEachTime>& records, int inverter) {
     Reportcalculator::TResultSource source;
     source.result = &records;
@@ -20,15 +21,26 @@ double SumAcEnergy(const Twatt& watt, const std::vector<TDataEachTime>& records,
     source.totalArea = watt.resultConditions.moduleArea;
     source.inverterAreas = &watt.resultConditions.inverterModuleAreas;
     source.calcMode = watt.GetResultCalcMode();
-    std::vector<Tch_data> rows;
-    Reportcalculator::AggregateResult(inverter, rows, records, source.calcMode, source);
+    std::vector<Reportcalculator::TChannelPeriod> rows;
+    Reportcalculator::AggregateEnergyChannel(inverter, ChAcEnergy, rows, records, source.calcMode,
+                                             source);
     double sum = 0.0;
-    for (const Tch_data& row : rows) {
+    for (const Reportcalculator::TChannelPeriod& row : rows) {
         if (!row.missing) {
-            sum += row.values[ChAcEnergy];
+            sum += row.value;
         }
     }
     return sum;
+}
+
+// A record of the step's time, flag and inverters, every value 0.
+TDataEachTime EmptyStepOf(const TDataEachTime& step) {
+    TDataEachTime empty;
+    empty.chCount = step.chCount;
+    empty.time = step.time;
+    empty.missing = step.missing;
+    empty.SetInverterCount(step.InverterCount());
+    return empty;
 }
 
 } // namespace
@@ -40,17 +52,33 @@ std::vector<TInverterShortfall> InverterShortfalls(const Twatt& watt) {
     const int count =
         std::min(watt.results.front().InverterCount(), static_cast<int>(watt.inverters.size()));
     std::vector<TInverterShortfall> out(static_cast<std::size_t>(std::max(count, 0)));
-    // Two copies of the records carry the stopped and the limited power of
-    // each step in their AC energy channel, summed as the result's own.
-    std::vector<TDataEachTime> stopped = watt.results;
-    std::vector<TDataEachTime> limited = watt.results;
+    // The inverters as they run, once for all steps.
+    std::vector<Tinv> running(watt.inverters.begin(),
+                              watt.inverters.begin() + static_cast<std::ptrdiff_t>(out.size()));
+    for (Tinv& inverter : running) {
+        inverter.Running = true;
+    }
+    // Two sets of records carry the stopped and the limited power of each
+    // step in their AC energy channel, summed as the result's own; each is
+    // made when its first value comes. An inverter with no such step sums
+    // zeros, to 0.
+    std::vector<TDataEachTime> stopped;
+    std::vector<TDataEachTime> limited;
+    const auto made = [&watt](std::vector<TDataEachTime>& set) -> std::vector<TDataEachTime>& {
+        if (set.empty()) {
+            set.reserve(watt.results.size());
+            for (const TDataEachTime& step : watt.results) {
+                set.push_back(EmptyStepOf(step));
+            }
+        }
+        return set;
+    };
+    std::vector<char> anyStopped(out.size(), 0);
+    std::vector<char> anyLimited(out.size(), 0);
     for (std::size_t k = 0; k < watt.results.size(); ++k) {
         const TDataEachTime& step = watt.results[k];
-        stopped[k].ClearValues();
-        limited[k].ClearValues();
         for (int i = 0; i < count; ++i) {
-            Tinv inverter = watt.inverters[static_cast<std::size_t>(i)];
-            inverter.Running = true;
+            const Tinv& inverter = running[static_cast<std::size_t>(i)];
             const double dc = step.GetValue(ChDcEnergy, i);
             if (!(dc > 0.0)) {
                 continue;
@@ -58,17 +86,20 @@ std::vector<TInverterShortfall> InverterShortfalls(const Twatt& watt) {
             const double ac = step.GetValue(ChAcBeforeControl, i);
             const double free = inverter.GetEfficiency(dc) * dc;
             if (!(ac > 0.0)) {
-                stopped[k].SetValue(ChAcEnergy, inverter.GetOutput(dc), i);
+                made(stopped)[k].SetValue(ChAcEnergy, inverter.GetOutput(dc), i);
+                anyStopped[static_cast<std::size_t>(i)] = 1;
             } else if (inverter.OutputLimit >= 0.0 && free > inverter.OutputLimit &&
                        ac >= inverter.OutputLimit) {
-                limited[k].SetValue(ChAcEnergy, free - ac, i);
+                made(limited)[k].SetValue(ChAcEnergy, free - ac, i);
+                anyLimited[static_cast<std::size_t>(i)] = 1;
             }
         }
     }
     for (int i = 0; i < count; ++i) {
-        TInverterShortfall& s = out[static_cast<std::size_t>(i)];
-        s.stopped = SumAcEnergy(watt, stopped, i);
-        s.limited = SumAcEnergy(watt, limited, i);
+        const auto at = static_cast<std::size_t>(i);
+        TInverterShortfall& s = out[at];
+        s.stopped = anyStopped[at] ? SumAcEnergy(watt, stopped, i) : 0.0;
+        s.limited = anyLimited[at] ? SumAcEnergy(watt, limited, i) : 0.0;
         s.delivered = SumAcEnergy(watt, watt.results, i);
     }
     return out;

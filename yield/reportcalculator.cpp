@@ -240,7 +240,7 @@ void AggregateEnergyChannel(int inverter, int channel, std::vector<TChannelPerio
         inverter, result.begin(), result.end(), kind, source,
         [&](const TPeriodRow& period) {
             rows.push_back({period.time, period.chCount,
-                            period.values[static_cast<std::size_t>(channel)]});
+                            period.values[static_cast<std::size_t>(channel)], period.missing});
         },
         channel);
 }

@@ -54,11 +54,13 @@ void AggregateResultOwnPeriod(int inverter, std::vector<Tch>& rows,
 // One energy channel's column of AggregateResult (channels 0 to 6, 12 to 15
 // and 37 to 42, whose periods sum the hours' step means), bit for bit, for a
 // pass that reads nothing else: each period's hour start, the channel count
-// of the result and the value. Any other channel gives no rows.
+// of the result, the value and whether every step of the period was
+// missing. Any other channel gives no rows.
 struct TChannelPeriod {
     int32_t time = 0; // the hour start of the period's last step, seconds
     int32_t chCount = 0;
     double value = 0.0;
+    bool missing = true;
 };
 void AggregateEnergyChannel(int inverter, int channel, std::vector<TChannelPeriod>& rows,
                             const std::vector<TDataEachTime>& result, int kind,

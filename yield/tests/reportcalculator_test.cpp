@@ -322,6 +322,7 @@ TEST(ReportCalculatorTest, AgreesWithGroupingByCalendar) {
             for (std::size_t k = 0; k < rows.size(); ++k) {
                 ASSERT_EQ(column[k].time, rows[k].time.GetTotalSeconds()) << trial << " " << c;
                 ASSERT_EQ(column[k].chCount, rows[k].chCount);
+                ASSERT_EQ(column[k].missing, rows[k].missing) << trial << " " << c << " " << k;
                 const double whole = rows[k].values[static_cast<std::size_t>(c)];
                 ASSERT_EQ(std::memcmp(&column[k].value, &whole, sizeof whole), 0)
                     << trial << " " << c << " " << k;
