@@ -49,9 +49,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace app_samples_test_file {
 
@@ -82,13 +84,17 @@ protected:
     // The house open with the bundled databases and weather folder, as the
     // program folder provides them.
     void OpenHouse() { OpenSample(kHouse); }
-    void OpenSample(const std::string& path) {
-        ASSERT_TRUE(core_.OpenDocumentFile(path));
-        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
-        Tkage& document = *core_.GetDocument();
+    void OpenSample(const std::string& path) { ASSERT_TRUE(OpenSampleIn(core_, path)) << path; }
+    static bool OpenSampleIn(App::TApplicationCore& core, const std::string& path) {
+        if (!core.OpenDocumentFile(path) ||
+            !ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase)) {
+            return false;
+        }
+        Tkage& document = *core.GetDocument();
         Tsetubi site = document.GetSetubi();
         site.tmy3Folder = kData + "/TMY3";
         document.SetSetubi(site);
+        return true;
     }
 
     double RatedKw() const {
@@ -102,15 +108,42 @@ protected:
     }
 
     // kWh of the AC channel: each step holds the kW of its 10 minutes.
-    double AcEnergy() const {
+    double AcEnergy() const { return AcEnergyOf(core_.GetWatt().results); }
+    static double AcEnergyOf(const std::vector<TDataEachTime>& results) {
         double sum = 0.0;
-        for (const TDataEachTime& r : core_.GetWatt().results) {
+        for (const TDataEachTime& r : results) {
             sum += r.GetValue(6, -1);
         }
         return sum * 10.0 / 60.0;
     }
 
     void ExpectYearsAgree(const std::string& sample, const std::vector<TYearRun>& runs);
+
+    // What a year run leaves: its records, the arrays' module shade, the
+    // calculator's sweep voltage and the workers the run took.
+    struct TYearOutcome {
+        std::vector<TDataEachTime> results;
+        std::uint64_t digest = 0;
+        std::vector<std::pair<bool, double>> shade;
+        double sweepVoltage = 0.0;
+        int shadeWorkers = 0;
+    };
+    // The run that several tests take: a whole year (every month selected)
+    // on four workers with the run's default settings.
+    static bool IsSharedYearRun(const TYearRun& run, const Twatt& watt) {
+        return run.workers == 4 && run.prune && run.pair && run.endPastPeak &&
+               watt.predictSweepStarts && watt.sweepsOnWorkers;
+    }
+    // The document's run is the whole year, as the shared one.
+    static bool RunsTheWholeYear(const Twatt& watt) {
+        return watt.calcMode == 3 && std::all_of(watt.monthSelected.begin(),
+                                                 watt.monthSelected.end(),
+                                                 [](bool selected) { return selected; });
+    }
+    // That year of the sample as opened, run once per test program on a core
+    // of its own (the caller's document and core stay as they are) and
+    // shared by every test that asks for it; null when the run fails.
+    const TYearOutcome* SharedYear(const std::string& sample);
 
     TUsaLocale locale_;
     App::TApplicationCore core_;
@@ -458,14 +491,18 @@ TEST_F(SampleProjects, TheCalculateCommandWritesTheBatchDaysReport) {
 }
 
 // AC kWh of the run's steps from the hour up to the other.
-double AcEnergyBetween(const Twatt& watt, int fromHour, int toHour) {
+double AcEnergyBetween(const std::vector<TDataEachTime>& results, int fromHour, int toHour) {
     double sum = 0.0;
-    for (const TDataEachTime& r : watt.results) {
+    for (const TDataEachTime& r : results) {
         if (r.time.GetHour() >= fromHour && r.time.GetHour() < toHour) {
             sum += r.GetValue(6, -1);
         }
     }
     return sum * 10.0 / 60.0;
+}
+
+double AcEnergyBetween(const Twatt& watt, int fromHour, int toHour) {
+    return AcEnergyBetween(watt.results, fromHour, toHour);
 }
 
 TEST_F(SampleProjects, TheTreeAndTheTowerShadeWinterMorningsOnly) {
@@ -779,6 +816,33 @@ std::vector<std::pair<bool, double>> ModuleShadeOf(const Tkage& document) {
     return cells;
 }
 
+const SampleProjects::TYearOutcome* SampleProjects::SharedYear(const std::string& sample) {
+    static std::map<std::string, TYearOutcome> years;
+    const auto kept = years.find(sample);
+    if (kept != years.end()) {
+        return &kept->second;
+    }
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    if (!OpenSampleIn(core, kData + "/samples/" + sample + ".vsm")) {
+        return nullptr;
+    }
+    Twatt& watt = core.GetWatt();
+    watt.calcMode = 3;
+    watt.monthSelected.fill(true);
+    watt.shadeWorkers = 4;
+    if (!IsSharedYearRun(TYearRun{4, true, true}, watt) || !core.CalculateYield(&display_)) {
+        return nullptr;
+    }
+    TYearOutcome year;
+    year.digest = RecordDigest(watt.results);
+    year.shade = ModuleShadeOf(*core.GetDocument());
+    year.sweepVoltage = core.GetIV().SweepVoltage;
+    year.shadeWorkers = watt.lastRunShadeWorkers;
+    year.results = std::move(watt.results);
+    return &years.emplace(sample, std::move(year)).first->second;
+}
+
 // Each run of the year against the first (the reference): every record bit
 // for bit, and the arrays' shade as the run leaves it. Winter mornings are
 // shaded, so the comparison covers shaded steps.
@@ -791,34 +855,50 @@ void SampleProjects::ExpectYearsAgree(const std::string& sample, const std::vect
     std::uint64_t reference = 0;
     std::vector<std::pair<bool, double>> referenceShade;
     double referenceSweep = 0.0;
+    const std::vector<TDataEachTime>* last = nullptr;
     for (const TYearRun& run : runs) {
         SCOPED_TRACE(run.workers);
         watt.shadeWorkers = run.workers;
         watt.pruneShadeSampling = run.prune;
         watt.pairStepSweeps = run.pair;
         watt.endSinglePeakSweeps = run.endPastPeak;
-        ASSERT_TRUE(core_.CalculateYield(&display_));
-        ASSERT_EQ(watt.results.size(), 365u * 144u);
-        if (run.workers > 0) {
-            EXPECT_EQ(watt.lastRunShadeWorkers, run.workers > 1 ? run.workers : 0);
+        // The run another test takes too is the shared one; the others run
+        // here, one after the other on the same core.
+        TYearOutcome here;
+        const TYearOutcome* year = IsSharedYearRun(run, watt) ? SharedYear(sample) : nullptr;
+        if (year == nullptr) {
+            ASSERT_FALSE(IsSharedYearRun(run, watt)) << "the shared year did not run";
+            ASSERT_TRUE(core_.CalculateYield(&display_));
+            here.digest = RecordDigest(watt.results);
+            here.shade = ModuleShadeOf(*core_.GetDocument());
+            here.sweepVoltage = core_.GetIV().SweepVoltage;
+            here.shadeWorkers = watt.lastRunShadeWorkers;
+            year = &here;
+            last = &watt.results;
+        } else {
+            last = &year->results;
         }
-        const std::uint64_t digest = RecordDigest(watt.results);
+        ASSERT_EQ(last->size(), 365u * 144u);
+        if (run.workers > 0) {
+            EXPECT_EQ(year->shadeWorkers, run.workers > 1 ? run.workers : 0);
+        }
         if (&run == &runs.front()) {
-            reference = digest;
-            referenceShade = ModuleShadeOf(*core_.GetDocument());
-            referenceSweep = core_.GetIV().SweepVoltage;
+            reference = year->digest;
+            referenceShade = year->shade;
+            referenceSweep = year->sweepVoltage;
             continue;
         }
-        EXPECT_EQ(digest, reference) << run.prune << run.pair << run.endPastPeak;
-        EXPECT_TRUE(ModuleShadeOf(*core_.GetDocument()) == referenceShade);
+        EXPECT_EQ(year->digest, reference) << run.prune << run.pair << run.endPastPeak;
+        EXPECT_TRUE(year->shade == referenceShade);
         // The calculator is left as the last step left it (a full sweep
         // ends at a point of its own).
         if (run.endPastPeak) {
-            EXPECT_EQ(core_.GetIV().SweepVoltage, referenceSweep);
+            EXPECT_EQ(year->sweepVoltage, referenceSweep);
         }
     }
     watt.endSinglePeakSweeps = true;
-    EXPECT_LT(AcEnergyBetween(watt, 0, 11), AcEnergyBetween(watt, 13, 24));
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(AcEnergyBetween(*last, 0, 11), AcEnergyBetween(*last, 13, 24));
 }
 
 // A whole year of each sample, against a run of one worker; also with every
@@ -846,9 +926,18 @@ TEST_F(SampleProjects, PredictedSweepStartsKeepEveryStepsAcAndRunState) {
         std::vector<TDataEachTime> years[2];
         for (const bool predict : {false, true}) {
             watt.predictSweepStarts = predict;
+            // The predicted starts are the run's default: that year is the
+            // shared one.
+            if (IsSharedYearRun(TYearRun{4, true, true}, watt)) {
+                const TYearOutcome* year = SharedYear(name);
+                ASSERT_NE(year, nullptr);
+                years[predict ? 1 : 0] = year->results;
+                continue;
+            }
             ASSERT_TRUE(core_.CalculateYield(&display_));
             years[predict ? 1 : 0] = watt.results;
         }
+        ASSERT_FALSE(years[0].empty() || years[1].empty()) << "each way ran";
         watt.predictSweepStarts = true;
         ASSERT_EQ(years[0].size(), 365u * 144u);
         ASSERT_EQ(years[1].size(), years[0].size());
@@ -1309,8 +1398,12 @@ TEST_F(RoofHouseSample, TheYearFilePrintsTheYearOfTheSample) {
               2)
         << run.output;
     OpenRoofHouse();
-    ASSERT_TRUE(core_.CalculateYield(&display_));
-    EXPECT_NEAR(kwh, AcEnergy(), 0.0006);
+    ASSERT_TRUE(RunsTheWholeYear(core_.GetWatt()));
+    // The year as a run in this process gives it (the same on any number of
+    // workers).
+    const TYearOutcome* year = SharedYear("roofhouse");
+    ASSERT_NE(year, nullptr);
+    EXPECT_NEAR(kwh, AcEnergyOf(year->results), 0.0006);
     // About 1,300 kWh per kWp at the site.
     EXPECT_GT(kwh / RatedKwp(), 1100.0);
     EXPECT_LT(kwh / RatedKwp(), 1500.0);
@@ -1327,8 +1420,12 @@ TEST_F(RoofHouseSample, TurnedAndItsRoofChangedAYearRunsAfterEach) {
     Twatt& watt = core_.GetWatt();
     watt.shadeWorkers = 4;
     const int modules = HostedModules();
-    ASSERT_TRUE(core_.CalculateYield(&display_));
-    const double facing = AcEnergy();
+    // The sample's year as it stands, on four workers, is the shared one.
+    ASSERT_TRUE(RunsTheWholeYear(watt));
+    ASSERT_TRUE(IsSharedYearRun(TYearRun{4, true, true}, watt));
+    const TYearOutcome* year = SharedYear("roofhouse");
+    ASSERT_NE(year, nullptr);
+    const double facing = AcEnergyOf(year->results);
     const double rated = RatedKwp();
     const std::vector<double> azimuths = ArrayAzimuths();
 
