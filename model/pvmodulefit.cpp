@@ -12,7 +12,9 @@
 #include "core/textutil.h"
 #include "localisation/transstring.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -157,27 +159,39 @@ bool Tpvmodule::FitDiodeParameters(bool quiet) {
             previous = product;
         }
 
+        // False position. The condition at a bracket end is the one found
+        // where the end was set (by the scan, or as a step's point), so the
+        // ends keep their values. A step that leaves both ends as they were
+        // makes every later step the same and the fit fails at the step
+        // limit: it fails there at once.
         double rc = 0.0;
         double fc = 0.0;
         for (int step = 1;; ++step) {
-            if (!fit.Condition(ra, fa) || !fit.Condition(rb, fb)) {
-                return fail(TFitError::NoConvergence);
-            }
             rc = ra - (rb - ra) * fa / (fb - fa);
             if (!std::isfinite(rc) || !fit.Condition(rc, fc)) {
                 return fail(TFitError::NoConvergence);
             }
-            if (fa * fc < 0.0) {
+            const double raBefore = ra;
+            const double rbBefore = rb;
+            const bool toB = fa * fc < 0.0;
+            const bool toA = fb * fc < 0.0;
+            if (toB) {
                 rb = rc;
+                fb = fc;
             }
-            if (fb * fc < 0.0) {
+            if (toA) {
                 ra = rc;
+                fa = fc;
             }
             if (step > kRootLimit) {
                 return fail(TFitError::NoConvergence);
             }
             if (std::abs(fc) <= kTolerance) {
                 break;
+            }
+            if (std::bit_cast<uint64_t>(ra) == std::bit_cast<uint64_t>(raBefore) &&
+                std::bit_cast<uint64_t>(rb) == std::bit_cast<uint64_t>(rbBefore)) {
+                return fail(TFitError::NoConvergence);
             }
         }
 
