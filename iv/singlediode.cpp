@@ -23,8 +23,10 @@ TModuleState ModuleState(const Tpvmodule& m, double iph, double g, double t, boo
 
 int SolveSingleDiode(double& vj, double iph, double& vt, double r, double g, double t,
                      const Tpvmodule& module, bool fold, double c) {
-    const Diode::TModuleState s = Diode::ModuleState(module, iph, g, t, fold, c);
-    const double rs = module.Rs;
+    return SolveSingleDiode(vj, vt, r, Diode::ModuleState(module, iph, g, t, fold, c), module.Rs);
+}
+
+int SolveSingleDiode(double& vj, double& vt, double r, const Diode::TModuleState& s, double rs) {
     for (int count = 0;;) {
         if (s.beta * vj > Diode::kExponentGuard) {
             return 1;

@@ -79,6 +79,9 @@ TModuleState ModuleState(const Tpvmodule& m, double iph, double g, double t, boo
 // the exponent guard (beta vj > 300) stops the first step.
 int SolveSingleDiode(double& vj, double iph, double& vt, double r, double g, double t,
                      const Tpvmodule& module, bool fold, double c);
+// The same solve with the model's values at (g, t) found once for all loads
+// (Diode::ModuleState) and the module's Rs.
+int SolveSingleDiode(double& vj, double& vt, double r, const Diode::TModuleState& s, double rs);
 
 // The increment of the load resistance before the next point of a sweep: small
 // where the curve bends (both coordinates change), large along its flat parts.
@@ -120,6 +123,7 @@ void SweepModuleCurve(const Tpvmodule& module, double g, double t, bool fold, do
     const double iLim = 1.05 * module.Isc;
     const double rScale = iLim > Diode::kThreshold ? vLim / iLim : 10.0;
     const double iph = Diode::PhotoCurrent(module.Il, g, t);
+    const Diode::TModuleState state = Diode::ModuleState(module, iph, g, t, fold, c);
     double vj = 0.0;
     double vt = 0.0;
     double vPrev = 0.0;
@@ -131,7 +135,7 @@ void SweepModuleCurve(const Tpvmodule& module, double g, double t, bool fold, do
     for (int load = 0; load < Diode::kMaxSweepLoads && vPrev < 2.0 * vLim && r < 10000.0 * rScale;
          ++load) {
         double dr = 0.0;
-        if (SolveSingleDiode(vj, iph, vt, r, g, t, module, fold, c) != 0) {
+        if (SolveSingleDiode(vj, vt, r, state, module.Rs) != 0) {
             dr = 0.2 * r;
         } else {
             add(vj, iph, vt, r, first);
