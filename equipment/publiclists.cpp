@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -253,15 +254,17 @@ Tinv_DataBase InvertersFromCecList(const std::string& csv) {
 }
 
 void AdjustModules(Tpv& db, const TModulePowerFunction& power) {
-    // Each module's run is its own: the modules are shared out among a few
-    // threads, one optimiser each, and kept in list order. (The converter and
-    // the tests run it, without a window whose events the runs would pass on.)
+    // Each module's run is its own: a few threads, one optimiser each, take
+    // the next module not yet taken (a run takes from a few milliseconds to
+    // a second), and the results keep list order. (The converter and the
+    // tests run it, without a window whose events the runs would pass on.)
     const std::size_t count = db.Modules.size();
     std::vector<std::optional<Tpvmodule>> results(count);
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    auto work = [&](std::size_t first) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
         TPVmdl_SetParameters optimiser(power);
-        for (std::size_t i = first; i < count; i += threads) {
+        for (std::size_t i = next++; i < count; i = next++) {
             Tpvmodule result;
             if (optimiser.SearchOptimum(AsStored(db.Modules[i]), &result, false) &&
                 result.Adjusted && FitsAsStored(result)) {
@@ -271,9 +274,9 @@ void AdjustModules(Tpv& db, const TModulePowerFunction& power) {
     };
     std::vector<std::thread> pool;
     for (std::size_t t = 1; t < threads; ++t) {
-        pool.emplace_back(work, t);
+        pool.emplace_back(work);
     }
-    work(0);
+    work();
     for (std::thread& thread : pool) {
         thread.join();
     }
