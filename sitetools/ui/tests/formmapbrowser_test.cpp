@@ -17,6 +17,7 @@
 #include "weather/meteodbselection.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,6 +90,28 @@ void Grab(QWidget* widget, const char* name) {
     }
 }
 
+// Runs the event loop until done() holds, or for at most ms. QTest::qWaitFor
+// sleeps 10 ms between its passes over the events; a page load, which passes
+// many events between the browser's process and this one, took it 2 to 3.5 s
+// for a page the loop here, which wakes for each event and looks at done()
+// every few milliseconds, has ready in about 0.1 s.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    if (done()) {
+        return true;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    poll.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
 // Runs the steps once the modal window shows its page; the window is shown
 // after the key check, which waits for its answer in an event loop of its own.
 void WhenShown(TMapBrowserForm* form, std::function<void()> steps) {
@@ -117,11 +140,15 @@ protected:
                         THttpRoute{200, SearchAnswer(35.681236, 139.767125), "application/json", 0});
         dir = std::filesystem::temp_directory_path() / ("vsm_mapform_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        const std::string file = (dir / "setting.ini").string();
-        std::ofstream(file) << "[MapService]\nHost=127.0.0.1\nPort=" << server.Port()
-                            << "\nScheme=http\nKey=" << std::string(64, 'K')
-                            << "\nScriptUrl=" << server.BaseUrl() << "/stub.js\nTimeoutMs=3000\n";
-        SetMapServiceSettingFile(file);
+        WriteSettings(3000);
+        SetMapServiceSettingFile((dir / "setting.ini").string());
+    }
+    // The service's settings for the local server; a window reads them when shown.
+    void WriteSettings(int timeoutMs) {
+        std::ofstream((dir / "setting.ini").string())
+            << "[MapService]\nHost=127.0.0.1\nPort=" << server.Port() << "\nScheme=http\nKey="
+            << std::string(64, 'K') << "\nScriptUrl=" << server.BaseUrl()
+            << "/stub.js\nTimeoutMs=" << timeoutMs << "\n";
     }
     void TearDown() override {
         DestroyMapBrowser();
@@ -136,7 +163,7 @@ protected:
             return nullptr;
         }
         form->show();
-        if (!QTest::qWaitFor([form] { return form->PageReady(); }, 15000)) {
+        if (!WaitFor([form] { return form->PageReady(); }, 15000)) {
             return nullptr;
         }
         return form;
@@ -188,7 +215,7 @@ TEST_F(MapBrowserForm, SearchStatesFromTheService) {
         form->ButtonMoveClick();
         EXPECT_FALSE(form->ButtonMove->isEnabled());
         EXPECT_TRUE(form->ButtonCancel->isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([form] { return form->ButtonMove->isEnabled(); }, 10000));
+        EXPECT_TRUE(WaitFor([form] { return form->ButtonMove->isEnabled(); }, 10000));
         return form->RunScript("document.forms['f'].elements['GeocodeResult'].value").toString();
     };
     EXPECT_EQ(search("東京駅"), "0");
@@ -207,8 +234,13 @@ TEST_F(MapBrowserForm, SearchStatesFromTheService) {
     server.SetRoute("/REST/v1/Locations", THttpRoute{400, "", "text/plain", 0});
     EXPECT_EQ(search("y"), "2");
     EXPECT_TRUE(sink.Shown().empty());
-    // A service that never answers: the search ends at the time-out with the warning.
+    // A service that never answers: the search ends at the time-out of the
+    // settings, which the window reads when it is shown, with the warning.
     server.SetRoute("/REST/v1/Locations", THttpRoute{200, "{}", "application/json", 8000});
+    WriteSettings(1000);
+    form->reject();
+    form = Open(0, {"35.66", "139.75", "15"});
+    ASSERT_NE(form, nullptr);
     EXPECT_EQ(search("z"), "-1");
     ASSERT_EQ(sink.Shown().size(), 1u);
     EXPECT_EQ(sink.Shown()[0].type, Message::mtWarning);
@@ -248,7 +280,7 @@ TEST_F(MapBrowserForm, WeatherDatabaseMapDecidesTheSitePosition) {
         Grab(form, "mapbrowser_weather");
         form->EditLocation->setText("東京駅");
         form->ButtonMoveClick();
-        searched = QTest::qWaitFor([form] { return !form->LabelLat->text().isEmpty(); }, 10000);
+        searched = WaitFor([form] { return !form->LabelLat->text().isEmpty(); }, 10000);
         QTest::mouseClick(form->ButtonDecideLocation, Qt::LeftButton);
     });
     EXPECT_TRUE(selection.OpenRegionMap(selection.setubi, {"35", "139", "9"}));
@@ -292,7 +324,7 @@ TEST_F(MapBrowserForm, ClosingDuringACaptureDropsItSilently) {
     form->ButtonCaptureClick();
     ASSERT_TRUE(form->CaptureRunning());
     form->reject();
-    EXPECT_TRUE(QTest::qWaitFor([form] { return !form->CaptureRunning(); }, 10000));
+    EXPECT_TRUE(WaitFor([form] { return !form->CaptureRunning(); }, 10000));
     EXPECT_TRUE(sink.Shown().empty());
     EXPECT_EQ(form->Picture().GetPixelWidth(), 0);
     EXPECT_TRUE(form->ButtonCapture->isEnabled());
@@ -302,7 +334,7 @@ TEST_F(MapBrowserForm, ClosingDuringACaptureDropsItSilently) {
     form = Open(0, {"35.66", "139.75", "18"});
     ASSERT_NE(form, nullptr);
     form->ButtonCaptureClick();
-    EXPECT_TRUE(QTest::qWaitFor([form] { return !form->CaptureRunning(); }, 10000));
+    EXPECT_TRUE(WaitFor([form] { return !form->CaptureRunning(); }, 10000));
     ASSERT_EQ(sink.Shown().size(), 1u);
     EXPECT_EQ(sink.Shown()[0].type, Message::mtWarning);
     EXPECT_TRUE(form->isVisible());
