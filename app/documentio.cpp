@@ -303,9 +303,8 @@ bool TApplicationCore::WriteDocument(const std::string& path, const SaveSet::TSa
 }
 
 std::string TApplicationCore::DocumentImage() {
-    const std::string path = MakeTempFileName();
     std::string bytes;
-    if (path.empty()) {
+    if (!document_) {
         return bytes;
     }
     // Writing sets the process-wide format version; a look at the bytes must not.
@@ -315,12 +314,15 @@ std::string TApplicationCore::DocumentImage() {
     Tsun& sun = document_->GetSun();
     const Tsun drawn = sun;
     sun.CalcPosition(document_->GetSetubi(), document_->GetTime());
-    if (!WriteDocument(path) || !Files::ReadWholeFile(path, bytes)) {
+    try {
+        if (!DocumentFile::Encode(*document_, OrderedSections(SectionsToWrite()), bytes)) {
+            bytes.clear();
+        }
+    } catch (const std::exception&) {
         bytes.clear();
     }
     sun = drawn;
     SetDocumentFormatVersion(version);
-    DeleteFileForced(path);
     return bytes;
 }
 

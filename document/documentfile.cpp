@@ -30,14 +30,9 @@ std::array<int32_t, 4> ProgramVersionNumbers() {
     return numbers;
 }
 
-bool Write(const std::string& path, const Tkage& document,
-           const std::vector<TCarriedSection>& others) {
-    HBINFILE saved = BinCreateForSave(path);
-    if (!saved) {
-        return false;
-    }
-    // Built in memory and written in one piece: each section's length is
-    // patched when it ends, and a seek back in the file itself costs a flush.
+bool Encode(const Tkage& document, const std::vector<TCarriedSection>& others, std::string& bytes) {
+    // Built in memory: each section's length is patched when it ends, and a
+    // seek back in a file itself costs a flush.
     HBINFILE file = BinOpenMemory();
     const TBinFileCloser closer(file);
     SetDocumentFormatVersion(kWrittenVersion);
@@ -87,8 +82,21 @@ bool Write(const std::string& path, const Tkage& document,
         writeFacility();
     }
     BinWriteEndSection(file);
-    const std::string_view bytes = BinMemoryBytes(file);
-    if (!facilityWritten || BinFailed(file) ||
+    if (!facilityWritten || BinFailed(file)) {
+        return false;
+    }
+    bytes.assign(BinMemoryBytes(file));
+    return true;
+}
+
+bool Write(const std::string& path, const Tkage& document,
+           const std::vector<TCarriedSection>& others) {
+    HBINFILE saved = BinCreateForSave(path);
+    if (!saved) {
+        return false;
+    }
+    std::string bytes;
+    if (!Encode(document, others, bytes) ||
         !BinWriteRaw(saved, bytes.data(), static_cast<int32_t>(bytes.size()))) {
         BinDiscard(saved);
         return false;

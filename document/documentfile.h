@@ -51,6 +51,12 @@ struct TContents {
 // The four numbers of this program's version ("4.4.0.0").
 std::array<int32_t, 4> ProgramVersionNumbers();
 
+// The bytes Write writes: the document and the given other sections, the
+// facility record as section 22 before the first other section of a higher
+// tag. False, with bytes unchanged, when a record cannot be written. Sets the
+// process-wide format version to 10.
+bool Encode(const Tkage& document, const std::vector<TCarriedSection>& others, std::string& bytes);
+
 // Writes the document and the given other sections into a temporary file
 // beside path and renames it over path: the previous file stays intact when
 // anything fails. The document's facility record is written as section 22,

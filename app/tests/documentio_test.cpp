@@ -5,6 +5,7 @@
 #include "core/moneyscale.h"
 #include "core/progress.h"
 #include "graphs/plotdefaults.h"
+#include "model/sun.h"
 #include "document/locus.h"
 #include "reports/econochohyo.h"
 #include "wizard/calccadwizard.h"
@@ -196,6 +197,32 @@ TEST_F(DocumentFileOfCore, AWrittenDocumentHasTheFixedFrameWithTheOwnedSections)
     EXPECT_EQ(TopLevelTags(bytes),
               (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 15, 17, 18, 19, 20, 21, 22, 1}));
     EXPECT_EQ(DocumentFormatVersion(), 10);
+}
+
+// The image the changed-document check compares is the file a save writes,
+// with the sun placed for the site and time, made without touching the
+// process-wide format version or the sun the views drew.
+TEST_F(DocumentFileOfCore, TheDocumentImageIsTheFileASaveWrites) {
+    for (const char* sample : {"house", "plant", "roofhouse"}) {
+        App::TApplicationCore core;
+        const std::string source = std::string(VSM_DATA_DIR) + "/samples/" + sample + ".vsm";
+        ASSERT_TRUE(core.OpenDocumentFile(source)) << sample;
+        Tkage& document = *core.GetDocument();
+        Tsun& sun = document.GetSun();
+        sun.CalcPosition(document.GetSetubi(), document.GetTime());
+        const double drawn = sun.GetAltitude() + 0.25;
+        sun.SetAltitude(drawn);
+        SetDocumentFormatVersion(7);
+        const std::string image = core.DocumentImage();
+        EXPECT_EQ(DocumentFormatVersion(), 7) << sample;
+        EXPECT_EQ(sun.GetAltitude(), drawn) << sample;
+        sun.CalcPosition(document.GetSetubi(), document.GetTime());
+        const std::string path = Work(std::string(sample) + ".vsm");
+        ASSERT_TRUE(core.WriteDocument(path)) << sample;
+        EXPECT_GT(image.size(), 100u) << sample;
+        EXPECT_TRUE(image == Bytes(path))
+            << sample << ": " << image.size() << " bytes against " << Bytes(path).size();
+    }
 }
 
 // A project with the owned sections, a section of every owner not built yet
