@@ -425,6 +425,67 @@ TEST_F(DocumentSection, PeriodListCountAgainstItsRecordSize) {
     EXPECT_EQ(damaged.PeriodMode, 0);
 }
 
+TEST_F(DocumentSection, PeriodListOfNoPeriodsAgainstOneThatEndsAfterItsMode) {
+    using namespace KageRecord;
+    // A count of 0 in the section's last four bytes empties the list; a
+    // section that ends after the mode (or two bytes into a count) keeps it.
+    const TPeriodFields kept{9, 9, 9, 9, 10, 10, 10};
+    struct TCase {
+        const char* name;
+        std::string payload;
+        int32_t mode;
+        std::vector<TPeriodFields> periods;
+    };
+    const TCase cases[] = {
+        {"a count of 0", Le32(2) + Le32(0), 2, {}},
+        {"the mode only", Le32(3), 3, {kept}},
+        {"half a count", Le32(1) + std::string(2, '\0'), 1, {kept}},
+        {"one period", Le32(1) + Le32(1) + Le32(3) + Le32(4) + Le32(5) + Le32(6) + Le32(7) +
+                           Le32(8) + Le32(9),
+         1,
+         {{3, 4, 5, 6, 7, 8, 9}}},
+    };
+    for (const TCase& c : cases) {
+        Tkage doc;
+        SetPeriods(doc, {kept});
+        EXPECT_TRUE(ReadInto(DocumentFileWith(Section(kPeriodList, c.payload) + EndSection()), doc))
+            << c.name;
+        EXPECT_EQ(doc.PeriodMode, c.mode) << c.name;
+        EXPECT_EQ(PeriodsOf(doc), c.periods) << c.name;
+    }
+}
+
+TEST_F(DocumentSection, ShadeCurveAtTheEndOfItsCount) {
+    using namespace KageRecord;
+    // The kind alone, or with a count of 0, sets the kind and keeps the
+    // points; a count of one point with the section ending after it is
+    // refused and changes nothing; one point given is read.
+    TShadeCurve first = ShadeCurves::Default();
+    first[0] = 55;
+    struct TCase {
+        const char* name;
+        std::string payload;
+        bool read;
+        int32_t kind;
+        TShadeCurve curve;
+    };
+    const TCase cases[] = {
+        {"the kind only", Le32(2), true, 2, ShadeCurves::Default()},
+        {"a count of 0", Le32(2) + Le32(0), true, 2, ShadeCurves::Default()},
+        {"a count of 1 without its point", Le32(2) + Le32(1), false, 1, ShadeCurves::Default()},
+        {"one point", Le32(2) + Le32(1) + Le32(55), true, 2, first},
+    };
+    for (const TCase& c : cases) {
+        Tkage doc;
+        ASSERT_EQ(doc.ShadeCurveKind, 1);
+        EXPECT_EQ(ReadInto(DocumentFileWith(Section(kShadeCurve, c.payload) + EndSection()), doc),
+                  c.read)
+            << c.name;
+        EXPECT_EQ(doc.ShadeCurveKind, c.kind) << c.name;
+        EXPECT_EQ(doc.ShadeCurve, c.curve) << c.name;
+    }
+}
+
 TEST_F(DocumentSection, VersionFiveIsTheFirstOfTaggedSections) {
     using namespace KageRecord;
     // The same tagged bytes at 5 and 9: sections (version 5 also has the old

@@ -31,6 +31,36 @@ TEST_F(TimeWindowTest, SunUpBetweenRestoresTheTime) {
     EXPECT_EQ(model.GetTime().GetTotalSeconds(), before);
 }
 
+TEST_F(TimeWindowTest, SunUpBetweenLooksAtEveryStepToTheWindowsEnd) {
+    // The first minute of 21 June with the sun up, each minute a window of its own.
+    int rise = -1;
+    for (int m = 0; m < 12 * 60 && rise < 0; ++m) {
+        if (TimeWindow::IsSunUpBetween(model, 6, 21, m / 60, m % 60, m / 60, m % 60, 1)) {
+            rise = m;
+        }
+    }
+    ASSERT_GE(rise, 120);
+    // A window from two hours before: on steps that land on the rise the sun
+    // is up; a window that ends a minute before it, or steps that pass over
+    // its end, see none.
+    const int start = rise - 120;
+    struct TCase {
+        int end;
+        int step;
+        bool up;
+    };
+    const TCase cases[] = {{rise, 1, true},       {rise, 30, true},     {rise, 40, true},
+                           {rise, 60, true},      {rise, 120, true},    {rise - 1, 1, false},
+                           {rise - 1, 30, false}, {rise, 50, false},    {rise + 9, 50, false},
+                           {rise + 30, 50, true}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(TimeWindow::IsSunUpBetween(model, 6, 21, start / 60, start % 60, c.end / 60,
+                                             c.end % 60, c.step),
+                  c.up)
+            << "end " << c.end - rise << " min after the rise, step " << c.step;
+    }
+}
+
 TEST_F(TimeWindowTest, TreeSearchEndsInAPolarNight) {
     // the clock reaches its last value before the polar night ends
     AtLatitude(89.9);
