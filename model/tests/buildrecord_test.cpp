@@ -346,6 +346,27 @@ TEST_F(BuildingRecord, OldRecordThatCannotBeHeldIsRefused) {
     }
 }
 
+TEST_F(BuildingRecord, OldVerticesAtTheMostABuildingHolds) {
+    // Up to ten vertices, each its own point, are read to the last; eleven
+    // are refused (OldRecordThatCannotBeHeldIsRefused).
+    for (const int16_t n : {int16_t{1}, int16_t{9}, int16_t{10}}) {
+        SCOPED_TRACE(n);
+        std::string bytes = Le16(9) + Le16(n);
+        for (int i = 0; i < n; ++i) {
+            bytes += Flt(static_cast<float>(i + 1)) + Flt(static_cast<float>(-2 * i - 3));
+        }
+        bytes += Le16(1);
+        Tbuild b;
+        ASSERT_TRUE(ReadOldRecord(b, bytes, 10));
+        ASSERT_EQ(b.VertexCount, n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(b.Vertices[static_cast<std::size_t>(i)] ==
+                        TPoint2(i + 1.0, -2.0 * i - 3.0))
+                << i;
+        }
+    }
+}
+
 TEST(BuildingLegacy, VerandaBayWindowAndRoofBlock) {
     const auto& items = Translation::TransString().GetVesmiraIni()->Items;
 

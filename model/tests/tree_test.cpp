@@ -192,6 +192,35 @@ TEST(Tree, SettersIgnoreOutOfRangeValues) {
     EXPECT_EQ(t.ShedState, 0);
 }
 
+TEST(Tree, SettersKeepTheEndsOfTheirRanges) {
+    // Sides 3 to 10 and a shed rate of 0 to 100 %: each end is kept and one
+    // past it leaves the value as it was. Months 1 and 12 are the ends of the
+    // shed months; 0 and 13 shed nothing.
+    const std::pair<uint32_t, uint32_t> sides[] = {{2, 6}, {3, 3}, {10, 10}, {11, 6}};
+    for (const auto& [given, kept] : sides) {
+        TTree t;
+        t.SetKakusu(given);
+        EXPECT_EQ(t.Kakusu, kept) << given;
+    }
+    const std::pair<int32_t, int32_t> rates[] = {{-1, 40}, {0, 0}, {100, 100}, {101, 40}};
+    for (const auto& [given, kept] : rates) {
+        TTree t;
+        t.SetShedRate(40);
+        t.SetShedRate(given);
+        EXPECT_EQ(t.ShedRate, kept) << given;
+    }
+    // Leaves off in January and December only.
+    const std::pair<int, int32_t> months[] = {{0, 0}, {1, 1}, {2, 0}, {11, 0}, {12, 1}, {13, 0}};
+    for (const auto& [month, state] : months) {
+        TTree t;
+        t.SetShedMonth(0, 1);
+        t.SetShedMonth(11, 1);
+        t.ShedState = 7;
+        t.UpdateShedState(month);
+        EXPECT_EQ(t.ShedState, state) << month;
+    }
+}
+
 TEST(Tree, AdjustHeightScalesOrRefuses) {
     TSkyline s;
     s.SetPosition(TPoint3(0.0, -40.0, 12.0));
