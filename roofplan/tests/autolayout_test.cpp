@@ -295,6 +295,35 @@ TEST(AutoLayout, StaggeredTieKeepsPhaseZero) {
     EXPECT_EQ(minOddCol, 1);
 }
 
+TEST(AutoLayout, StaggeredPhasesAreComparedAtMostAtTheArraysSize) {
+    // 34 modules wide, the bottom row half a module narrower on each side, 2q
+    // rows: phase 0 holds 68q - q - 2 modules and phase 1 two more. Below the
+    // array's 400 phase 1 wins; at 400 and 402 both phases fill the array and
+    // the tie keeps phase 0.
+    struct TCase {
+        int rows;
+        double originX;
+        int32_t modules;
+    };
+    const TCase cases[] = {{4, -0.5, 134}, {12, 0.0, 400}};
+    for (const TCase& c : cases) {
+        const double top = c.rows - 1.0;
+        TYanemen face = FlatFace({{0.5, 0.0},
+                                  {0.5, 1.0},
+                                  {0.0, 1.0},
+                                  {0.0, top + 1.0},
+                                  {34.0, top + 1.0},
+                                  {34.0, 1.0},
+                                  {33.5, 1.0},
+                                  {33.5, 0.0}});
+        const Tmdl_set_param params = Params(1.0, 1.0, 0.0, 0, 0, 1);
+        ASSERT_TRUE(face.BuildLayoutAreas(params, {}, {}, {}));
+        const TF_Panel array = face.AutoLayout(params);
+        EXPECT_NEAR(array.origin.x, c.originX, 1e-9) << c.rows;
+        EXPECT_EQ(array.maisu, c.modules) << c.rows;
+    }
+}
+
 TEST(AutoLayout, AtMostFortyRowsFromTheFirstFilledOne) {
     TYanemen face = TurnedRectangleFace(1.2, 50.0, 0.0);
     const Tmdl_set_param params = Params(1.0, 1.0, 0.0, 0, 0);

@@ -227,6 +227,44 @@ TEST_F(RackLayout, ADragFromLowerRightToUpperLeftRunsLeftWithCornerOne) {
     EXPECT_NEAR(more[0]->origin.y, 5.0, 1e-9);
 }
 
+TEST_F(RackLayout, ADragThatEndsWithinTheToleranceOfARacksFarSideTakesIt) {
+    // The drag's far side plus the layout tolerance lands exactly on the far
+    // side of the first column or row: it is taken; a drag ending one double
+    // short of that takes nothing on that side.
+    const auto shortOf = [](double side) {
+        double t = side - kLayoutEps;
+        for (int i = 0; i < 8 && t + kLayoutEps < side; ++i) {
+            t = std::nextafter(t, side);
+        }
+        for (int i = 0; i < 8 && t + kLayoutEps > side; ++i) {
+            t = std::nextafter(t, 0.0);
+        }
+        return t;
+    };
+    const double width = 2.0;
+    const double depth = LayoutRackDepth(1, 1.5, 60.0);
+    const double x = shortOf(width);
+    const double y = shortOf(depth);
+    ASSERT_EQ(x + kLayoutEps, width);
+    ASSERT_EQ(y + kLayoutEps, depth);
+    struct TCase {
+        TPoint2 to;
+        std::size_t racks;
+    };
+    // One column of rows at 0, 1.5 and 3 up to 4 m; one row of columns at
+    // 0, 2.5 and 5 up to 9 m.
+    const TCase cases[] = {
+        {TPoint2(x, 4.0), 3},
+        {TPoint2(std::nextafter(x, 0.0), 4.0), 0},
+        {TPoint2(9.0, y), 3},
+        {TPoint2(9.0, std::nextafter(y, 0.0)), 0},
+    };
+    for (const TCase& c : cases) {
+        const TRacks racks = face_.FillRacks(plan_, TPoint2(0.0, 0.0), c.to, -1);
+        EXPECT_EQ(racks.size(), c.racks) << c.to.x << " " << c.to.y;
+    }
+}
+
 TEST_F(RackLayout, AGroupWithADamagedAnchorFillsNothing) {
     for (const double far : {1e300, std::nan(""), -1e18}) {
         TFusezu plan;
