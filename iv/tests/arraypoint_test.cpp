@@ -614,6 +614,36 @@ TEST(ArrayPointTest, StringMaximaFollowTheShadedMarks) {
     EXPECT_GT(ctx.Strings[0].MaxPowerVoltage, 0.0);
 }
 
+// The uniform string's points against the module equation written out here:
+// the current the load takes, (n x - V) / (n Rs), is what a module gives at
+// its junction voltage x, Iph - Io (exp(beta x) - 1) - Gsh x, and the string's
+// power is n (x - i Rs) i of that current i.
+TEST(ArrayPointTest, UniformStringPointsSatisfyTheModuleEquation) {
+    const Tpvmodule m = FittedModule();
+    TIV iv = StringsOf({4}, m);
+    iv.Syst.Inverters[0].MpptKind = StringMppt; // the string's own maxima
+    TSweepContext ctx;
+    bool first = true;
+    double worst = 0.0;
+    double io = 0.0;
+    for (double r = 0.05; r < 400.0; r *= 1.3) {
+        ctx.SweepResistance = r;
+        ASSERT_EQ(SolveArrayPoint(iv, ctx, first, false, nullptr, 0), 0) << r;
+        first = false;
+        const TStringSweep& w = ctx.Strings[0];
+        const double x = ctx.StringJunctionVoltages[0][0];
+        const double module = ctx.StringPhotoCurrents[0][0] -
+                              w.SaturationCurrentT * (std::exp(w.DiodeSlope * x) - 1.0) -
+                              w.ShuntConductance[0] * x;
+        worst = std::max(worst, std::fabs(module - StringCurrent(ctx, 0)));
+        io = w.SaturationCurrentT;
+        const double power = 4.0 * (x - module * w.Rs) * module;
+        EXPECT_NEAR(w.RecentPowers.z, power, 1e-10 * std::fabs(power) + 1e-12) << r;
+    }
+    ASSERT_GT(io, 0.0);
+    EXPECT_LT(worst, 0.2 * io);
+}
+
 TEST(ArrayPointTest, OneMakersModulesUseTheReducedLaws) {
     Tkage document; // given, not used for the light
     for (const char* maker : {"キャノン", "キャノン ", "maker"}) {

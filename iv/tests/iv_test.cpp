@@ -99,7 +99,14 @@ TEST(IvTest, ChecksComeInOrderAndStopAtTheFirstFailure) {
              iv.UseBypassDiode = 0;
          },
          nullptr},
+        {"bypass diode factor 0", [](TIV&, Tpanel& p) { p.Module.Dfs = 0.0; },
+         "バイパスダイオードパラメータが設定されていません"},
+        {"smallest bypass diode factor", [](TIV&, Tpanel& p) { p.Module.Dfs = 1e-300; }, nullptr},
         {"blocking diode missing", [](TIV&, Tpanel& p) { p.Module.Dfb = -1.0; },
+         "ブロッキングダイオードパラメータが設定されていません"},
+        {"blocking diode factor 0", [](TIV&, Tpanel& p) { p.Module.Dfb = 0.0; },
+         "ブロッキングダイオードパラメータが設定されていません"},
+        {"blocking diode saturation current 0", [](TIV&, Tpanel& p) { p.Module.Iob = 0.0; },
          "ブロッキングダイオードパラメータが設定されていません"},
     };
     for (const Case& c : cases) {
