@@ -301,6 +301,25 @@ TEST_F(GraphView, TicksSidesAndTitleOfAnAxis) {
     EXPECT_EQ(From(title).second, 190 + 7);         // centred: 14 long, upwards
 }
 
+TEST_F(GraphView, GridLinesOfAnAxisCrossThePlotAtEachStepAboveItsBottom) {
+    Bare();
+    view.y_jiku[0].style = 1;
+    view.y_jiku[0].decimal = 0;
+    view.SetAxisRange(0, 0, 100, 25);
+    model.SetValues(0, 1, {1.0, 2.0});
+    model.SetKeiUsed(0, 1, true);
+    view.y_jiku[0].keiretsu[1].style = 0; // axis only
+    const std::vector<TCanvasCall> lines = DrawnLines();
+    // 25, 50 and 75 of 0 to 100 over the frame's 320 pixels, each from its
+    // left side to its right; the frame itself is the line at 0 and at 100.
+    ASSERT_EQ(lines.size(), 3u);
+    const int ys[] = {270, 190, 110};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(From(lines[i]), (TXY{80, ys[i]})) << i;
+        EXPECT_EQ(To(lines[i]), (TXY{550, ys[i]})) << i;
+    }
+}
+
 TEST_F(GraphView, ATinyStepEndsAfterAFewThousandTicks) {
     Bare();
     view.SetAxisRange(0, 0, 100, 1e-9);
