@@ -197,6 +197,52 @@ TEST(StringGrid, TypingOnAFixedCellTypesIntoTheRowsFirstEditableCell) {
     EXPECT_EQ(v.grid->Cells(2, 1), "5");
 }
 
+// Moving to a column or a row: the last one of the grid is taken, one past
+// it (or before the first) leaves the current cell where it was.
+TEST(StringGrid, SetColAndSetRowAtTheGridsLastCellAndOnePast) {
+    struct TCase {
+        bool column;
+        int to;
+        int col;
+        int row;
+    };
+    const TCase cases[] = {{true, 2, 2, 2},  {true, 3, 1, 2},  {true, -1, 1, 2},
+                           {false, 4, 1, 4}, {false, 5, 1, 2}, {false, -1, 1, 2}};
+    for (const TCase& c : cases) {
+        TVertexGrid v;
+        v.grid->setCurrentCell(2, 1);
+        if (c.column) {
+            v.grid->SetCol(c.to);
+        } else {
+            v.grid->SetRow(c.to);
+        }
+        EXPECT_EQ(v.grid->currentColumn(), c.col) << c.column << " " << c.to;
+        EXPECT_EQ(v.grid->currentRow(), c.row) << c.column << " " << c.to;
+    }
+}
+
+// With no current cell Tab goes to the first editable cell and Shift+Tab to
+// the last one.
+TEST(StringGrid, TabAndShiftTabWithoutACurrentCell) {
+    struct TCase {
+        bool back;
+        int col;
+        int row;
+    };
+    for (const TCase& c : {TCase{false, 1, 1}, TCase{true, 2, 4}}) {
+        TVertexGrid v;
+        v.grid->setCurrentIndex(QModelIndex());
+        ASSERT_FALSE(v.grid->currentIndex().isValid());
+        if (c.back) {
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            Press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(v.grid->currentColumn(), c.col) << c.back;
+        EXPECT_EQ(v.grid->currentRow(), c.row) << c.back;
+    }
+}
+
 // A tier table: bound, the word "over", bound, "up to", price. Tab passes the
 // words by, and a key typed on a word goes into the next value's cell.
 TEST(StringGrid, TabPassesTheCellsThatAreNeverTyped) {
@@ -401,6 +447,18 @@ TEST_F(SpinGrid, EnterCommitsAndFiresCellEdited) {
     EXPECT_EQ(frame.Grid->Cells(2, 3), "42.00");
     EXPECT_EQ(edited, "2,3=42.00");
     EXPECT_EQ(frame.EditedCol(), -1);
+}
+
+// A grid without a header row: its first row is a data row like the others.
+TEST_F(SpinGrid, EnterCommitsInTheFirstRowOfAGridWithoutAHeaderRow) {
+    frame.Grid->SetFixedRows(0);
+    OpenWith(2, 0, Qt::Key_7, QStringLiteral("7"));
+    ASSERT_TRUE(frame.Edit->isVisible());
+    EXPECT_EQ(frame.EditedRow(), 0);
+    Key(frame.Edit, Qt::Key_Return);
+    EXPECT_FALSE(frame.Edit->isVisible());
+    EXPECT_EQ(frame.Grid->Cells(2, 0), "7.00");
+    EXPECT_EQ(frame.EditedRow(), -1);
 }
 
 TEST_F(SpinGrid, InvalidTextMarksOnlyANonNumericCell) {
