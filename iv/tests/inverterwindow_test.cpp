@@ -309,4 +309,32 @@ TEST(InverterWindow, RandomWindowsGiveWhatTheSweepsOwnPointsGive) {
     }
 }
 
+// Per-string trackers under a window: a string whose best point so far lies
+// below the window's minimum does not count. A minimum exactly at the
+// strings' best voltage of the open sweep keeps that best point, so the
+// power is the open sweep's; a minimum one double above it drops it.
+TEST(InverterWindow, AStringWhoseBestLiesOnTheWindowsMinimumCounts) {
+    TWindowInverter inv(8, 1.0, 25.0, 2);
+    inv.iv.Syst.Inverters[0].MpptKind = StringMppt;
+    const auto sweep = [&](double windowMin, double& stringBest) {
+        TInverterMppContext ctx;
+        TInverterPoint p;
+        SweepInverterMpp(inv.iv, ctx, &inv.document, 0, p, 0.0, windowMin,
+                         inv.vBase / inv.module.Isc, inv.vBase);
+        stringBest = ctx.Sweep.Strings.at(0).MaxPowerVoltage;
+        return p;
+    };
+    double best = 0.0;
+    const TInverterPoint open = sweep(0.0, best);
+    ASSERT_GT(open.Power, 0.0);
+    ASSERT_GT(best, 0.5 * inv.vBase);
+    double kept = 0.0;
+    EXPECT_EQ(sweep(best, kept).Power, open.Power);
+    EXPECT_EQ(kept, best);
+    double above = 0.0;
+    const TInverterPoint past = sweep(std::nextafter(best, 2.0 * best), above);
+    EXPECT_LT(past.Power, open.Power - 1e-6);
+    EXPECT_GT(above, best);
+}
+
 } // namespace iv_inverterwindow_test_file
