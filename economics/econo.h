@@ -194,7 +194,8 @@ public:
     bool WriteEconomySection(HBINFILE file);
     // From the current position (from the file's start for document versions
     // up to 4) to the read limit: the cost record is added to, the tariff is
-    // adopted with its range checks.
+    // adopted with its range checks and marked LoadedFromSettings, so that
+    // the settings file read after the document keeps its prices.
     void ReadEconomySection(HBINFILE file);
     bool HasLongQuotation() const;
     bool WriteLongQuotation(HBINFILE file) const;

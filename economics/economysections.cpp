@@ -520,6 +520,10 @@ void TEcono::ReadEconomySection(HBINFILE file) {
             TEnergyPrice read;
             read.ReadDocumentSection(f);
             AdoptTariff(read);
+            // The project's prices: the settings' tariff defaults are for
+            // the projects still to come, and the settings file is read
+            // again after every document.
+            Tariff.LoadedFromSettings = true;
         }
     });
 }

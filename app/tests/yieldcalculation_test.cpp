@@ -27,8 +27,9 @@ protected:
 
     // A house-sized document: a building with a 3 x 2 array beside it, five
     // modules wired, a station of the monthly tables near Tokyo.
-    void MakeDocument() {
-        Tkage& document = *core_.GetDocument();
+    void MakeDocument() { MakeDocument(core_); }
+    static void MakeDocument(App::TApplicationCore& core) {
+        Tkage& document = *core.GetDocument();
         Tsetubi site = document.GetSetubi();
         site.siteLatitude = site.stationLatitude = 35.7;
         site.siteLongitude = site.stationLongitude = 139.7;
@@ -59,7 +60,7 @@ protected:
         module.Valid = true;
         module.Maker = "Maker";
         module.Model = "M-1";
-        core_.ExtraModules.push_back(module);
+        core.ExtraModules.push_back(module);
     }
 
     bool Run(const std::string& script) {
@@ -161,6 +162,113 @@ TEST_F(YieldCalculation, TheMonthsOfARunAreKeptWithTheDocument) {
     EXPECT_TRUE(read.GetSysInf().param.monthsRecorded);
     EXPECT_TRUE(read.GetResultMonths()[5]);
     EXPECT_FALSE(read.monthSelected[5]);
+}
+
+// Every value of an economy run, in a fixed order: the tariff's first-year
+// tables, the three series and the payback period.
+std::vector<double> EconomyValues(const TEcono& e) {
+    std::vector<double> values(e.Tariff.MonthlyGeneration.begin(),
+                               e.Tariff.MonthlyGeneration.end());
+    values.insert(values.end(), e.Tariff.MonthlyLoad.begin(), e.Tariff.MonthlyLoad.end());
+    for (const TMonthlyBandTable* table : {&e.Tariff.SoldTable, &e.Tariff.PurchaseWithPvTable,
+                                           &e.Tariff.PurchaseWithoutPvTable}) {
+        values.insert(values.end(), table->Values.begin(), table->Values.end());
+    }
+    for (const std::vector<Tch>* series : {&e.MonthlySeries, &e.CostRecoverySeries,
+                                           &e.ChargeSeries}) {
+        for (const Tch& row : *series) {
+            values.insert(values.end(), row.values.begin(), row.values.end());
+        }
+    }
+    values.push_back(e.PaybackMonths);
+    return values;
+}
+
+// A document's tariff prices its economy however the document is opened: by
+// a command file in a program just started, whose settings file holds the
+// built-in prices, and by File Open after a project of other prices, which
+// the settings file keeps for the projects to come. Both give the bills,
+// savings and payback of the session that priced and saved the document,
+// value for value. The English edition keeps tariff defaults in the settings.
+TEST_F(YieldCalculation, TheDocumentsTariffPricesItsEconomyHoweverItIsOpened) {
+    Platform::SetActiveLocale("USA");
+    const std::string priced = Work("priced.vsm");
+    const std::string other = Work("other.vsm");
+    std::vector<double> expected;
+    double soldInJune = 0.0;
+    {
+        App::TApplicationCore designer;
+        designer.FinishInitialising();
+        MakeDocument(designer);
+        TEcono& econo = designer.GetEcono();
+        econo.Tariff.SellSurplusAtSellPrice = true;
+        econo.Tariff.SellPrice = 0.375;
+        econo.Tariff.PurchasePrice = 0.25;
+        TInitialCostItem modules;
+        modules.Number = 1;
+        modules.Kind = TInitialCostItem::Item;
+        modules.Name = "modules";
+        modules.Price = modules.Amount = "40";
+        modules.Quantity = "1";
+        econo.SystemCost.InitialCosts = {modules};
+        designer.SetDocumentPath(priced);
+        ASSERT_TRUE(designer.SaveDocument());
+        designer.SetSystemStep(&step_);
+        ASSERT_TRUE(designer.CalculateSpecificDay(2013, 6, 21, &display_));
+        expected = EconomyValues(designer.GetEcono());
+        soldInJune = designer.GetEcono().Tariff.SoldTable.Money(5);
+        // The day's sale at the document's price, by hand.
+        ASSERT_GT(soldInJune, 0.0);
+        EXPECT_EQ(designer.GetEcono().MonthlySeries[5].values[2], soldInJune * 0.375);
+        EXPECT_GT(designer.GetEcono().PaybackMonths, 12);
+        EXPECT_LT(designer.GetEcono().PaybackMonths, TEcono::kNoPayback);
+        econo.Tariff.SellPrice = 0.125;
+        econo.Tariff.PurchasePrice = 0.5;
+        designer.SetDocumentPath(other);
+        ASSERT_TRUE(designer.SaveDocument());
+    }
+    const auto firstDifference = [&](const TEcono& e) {
+        const std::vector<double> values = EconomyValues(e);
+        if (values.size() != expected.size()) {
+            return "the run has " + std::to_string(values.size()) + " values, not " +
+                   std::to_string(expected.size());
+        }
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i] != expected[i]) {
+                char text[120];
+                std::snprintf(text, sizeof text, "value %zu: %.17g, not %.17g", i, values[i],
+                              expected[i]);
+                return std::string(text);
+            }
+        }
+        return std::string();
+    };
+    {
+        // A program just started: its settings file is the first it writes.
+        fs::remove(App::TApplicationCore::UserSettingPath());
+        App::TApplicationCore program;
+        program.FinishInitialising();
+        program.SetSystemStep(&step_);
+        App::TBatchRunner runner(program);
+        App::WireYieldCommands(runner, program, display_);
+        Put(Work("run.txt"), "OpenVsm " + priced + "\nCalcSpecificDay 20130621\n");
+        ASSERT_TRUE(runner.RunFile(Work("run.txt"))) << Error();
+        EXPECT_EQ(program.GetEcono().Tariff.SellPrice, 0.375);
+        EXPECT_EQ(program.GetEcono().Tariff.PurchasePrice, 0.25);
+        EXPECT_EQ(firstDifference(program.GetEcono()), "") << "by a command file";
+    }
+    {
+        App::TApplicationCore program;
+        program.FinishInitialising();
+        program.SetSystemStep(&step_);
+        ASSERT_TRUE(program.OpenDocumentFile(other));
+        EXPECT_EQ(program.GetEcono().Tariff.SellPrice, 0.125);
+        ASSERT_TRUE(program.OpenDocumentFile(priced));
+        EXPECT_EQ(program.GetEcono().Tariff.SellPrice, 0.375);
+        EXPECT_EQ(program.GetEcono().Tariff.PurchasePrice, 0.25);
+        ASSERT_TRUE(program.CalculateSpecificDay(2013, 6, 21, &display_));
+        EXPECT_EQ(firstDifference(program.GetEcono()), "") << "by File Open after another project";
+    }
 }
 
 } // namespace

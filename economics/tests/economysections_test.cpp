@@ -199,7 +199,7 @@ TEST_F(EconomySections, RoundTrip) {
     EXPECT_EQ(r.IndustrySellRates, t.IndustrySellRates);
     EXPECT_EQ(r.LoadTable.Energy(1, 4), 123.5);
     EXPECT_EQ(r.LoadTable.Money(11), 4567.0);
-    EXPECT_FALSE(r.LoadedFromSettings) << "that of a newly constructed tariff";
+    EXPECT_TRUE(r.LoadedFromSettings) << "the settings' defaults do not replace the project's";
 }
 
 TEST_F(EconomySections, LegacyRowsBeforeVersionTen) {
