@@ -3,8 +3,8 @@
 // live displays: the progress window, the live day graph on the power page and
 // the CAD view, beside the same run without a window. The window run should
 // cost about what the batch run costs. The argument is the number of shadow
-// workers; with VSM_BENCH_DIGEST set both print the digest of their records,
-// which must be equal.
+// workers; with VSM_BENCH_DIGEST set both print the digest of their records
+// and of their economy, which must be equal.
 #include "app/calccommands.h"
 #include "app/ui/mainform.h"
 #include "bench/yieldsample.h"

@@ -201,11 +201,16 @@ private:
     std::string root_;
 };
 
-// A run of the sample without a window; the argument is the workers.
+// A run of the sample without a window, with the core set up as the
+// program's batch mode sets it (the settings file written and read again
+// around the document, the economy graphs fitted after each economy run);
+// the argument is the workers.
 inline void RunSampleYield(benchmark::State& state, const std::string& sample, int calcMode,
                            const TMakeSample& make = {}, bool shaded = true) {
     TBenchSettingsFolder folder(sample);
     App::TApplicationCore core(App::TApplicationCore::TOptions{{"bench"}, true});
+    core.FitEconomyGraphsWithoutWindow();
+    core.FinishInitialising();
     if (!PrepareSampleYield(core, sample, calcMode, static_cast<int>(state.range(0)), make,
                             shaded)) {
         state.SkipWithError("the sample cannot be opened");
