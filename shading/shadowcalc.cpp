@@ -198,9 +198,15 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
             p->RotateView(sunTurn, 0.0, 0.0);
         }
     }
+    // A copy that lost points (the same ones, collinear ones) is answered
+    // from the answers kept for the same copy of its plate, if any.
     for (std::size_t k = 0; k < lit_.size(); ++k) {
-        if (lit_[k]->CalcEdgeEquations(true) != 0) {
-            source_[k] = -1;
+        const bool changed = lit_[k]->CalcEdgeEquations(true) != 0;
+        int& source = source_[k];
+        if (source <= kChangedCopy) {
+            source = ChangedCopySource(*lit_[k], kChangedCopy - source);
+        } else if (changed && source >= 0) {
+            source = ChangedCopySource(*lit_[k], source);
         }
     }
     ClipShadows();
@@ -249,8 +255,8 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
         copies_.ReturnLast();
         return;
     }
-    const int source = removed == 0 ? classifying_ : -1;
     const bool panel = copy->kind == Tplate::kKindModule;
+    const int source = removed == 0 ? classifying_ : panel ? -1 : kChangedCopy - classifying_;
     // A copy with nothing removed has the plate's view points and turn.
     const bool clockwise =
         removed == 0 && st.clockwise >= 0 ? st.clockwise == 1 : copy->IsClockwise(false);
@@ -292,6 +298,30 @@ void TShadowCalculator::ClassifyPlate(const Tplate& plate) {
         // The body's sunward faces cast the same shadow.
         copies_.ReturnLast();
     }
+}
+
+int TShadowCalculator::ChangedCopySource(const Tplate& copy, int input) {
+    const auto inputs = tableIndex_.size() / 2;
+    const auto k = static_cast<std::size_t>(input);
+    if (!removedTabled_ || k >= inputs || tableIndex_[inputs + k] < 0) {
+        return -1;
+    }
+    // The same points as the last changed copy of the plate: the answers
+    // kept for that copy hold. Other points: those answers go.
+    const auto count = static_cast<std::size_t>(copy.GetPointCount());
+    std::vector<TPoint3>& kept = removedPoints_[k];
+    if (removedCount_[k] != copy.GetPointCount() ||
+        std::memcmp(kept.data(), copy.points.data(), sizeof(TPoint3) * count) != 0) {
+        kept.assign(copy.points.begin(), copy.points.begin() + static_cast<std::ptrdiff_t>(count));
+        removedCount_[k] = copy.GetPointCount();
+        const auto t = static_cast<std::size_t>(tableIndex_[inputs + k]);
+        const auto side = static_cast<std::size_t>(tableSide_);
+        for (std::size_t u = 0; u < side; ++u) {
+            intersectionTable_[t * side + u] = 0;
+            intersectionTable_[u * side + t] = 0;
+        }
+    }
+    return static_cast<int>(inputs + k);
 }
 
 bool TShadowCalculator::NoPanelShadeFromScan(const std::vector<Tplate*>& plates) {
@@ -963,16 +993,30 @@ void TShadowCalculator::CheckInputs(const std::vector<Tplate*>& plates) {
         return;
     }
     intersections_.clear();
-    // The plates that are not PV arrays numbered for the table.
-    tableIndex_.assign(plates.size(), -1);
+    // The plates that are not PV arrays numbered for the table, and after
+    // them, while the table holds both, their copies that lost points
+    // (sources n and more, for plate 0 and more).
+    const std::size_t n = plates.size();
+    tableIndex_.assign(2 * n, -1);
     tabled_ = 0;
-    for (std::size_t k = 0; k < plates.size(); ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
         if (plates[k]->kind != Tplate::kKindModule) {
             tableIndex_[k] = tabled_++;
         }
     }
+    removedTabled_ = 2 * tabled_ <= kMostTabled;
+    tableSide_ = removedTabled_ ? 2 * tabled_ : tabled_;
+    if (removedTabled_) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (tableIndex_[k] >= 0) {
+                tableIndex_[n + k] = tabled_ + tableIndex_[k];
+            }
+        }
+    }
+    removedCount_.assign(n, -1);
+    removedPoints_.resize(n);
     if (tabled_ <= kMostTabled) {
-        intersectionTable_.assign(static_cast<std::size_t>(tabled_) * tabled_, 0);
+        intersectionTable_.assign(static_cast<std::size_t>(tableSide_) * tableSide_, 0);
     } else {
         intersectionTable_.clear();
     }
@@ -1016,14 +1060,15 @@ bool TShadowCalculator::FacesIntersect(int i, int j, uint8_t*& kept) {
     if (referenceScan_ || si < 0 || sj < 0) {
         return pi.Intersects(pj, context_) != 0;
     }
-    // The copies are the input plates as they were: the answer of an earlier
-    // calculation holds. So does whether they share a world point, which
-    // then (projected alike) is a view point of both.
+    // The copies are the input plates as they were, or a plate's copy with
+    // the same points removed as when its answers were kept: the answer of
+    // an earlier calculation holds. So does whether they share a world
+    // point, which then (projected alike) is a view point of both.
     const int ti = tableIndex_[static_cast<std::size_t>(si)];
     const int tj = tableIndex_[static_cast<std::size_t>(sj)];
     if (ti >= 0 && tj >= 0 && !intersectionTable_.empty()) {
         uint8_t& entry =
-            intersectionTable_[static_cast<std::size_t>(ti) * static_cast<std::size_t>(tabled_) +
+            intersectionTable_[static_cast<std::size_t>(ti) * static_cast<std::size_t>(tableSide_) +
                                static_cast<std::size_t>(tj)];
         if (entry == 0) {
             const bool cut = pi.Intersects(pj, context_) != 0;

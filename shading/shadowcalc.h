@@ -128,6 +128,12 @@ private:
     // kept: the bits kept for the pair, or null when nothing is kept.
     bool FacesIntersect(int i, int j, uint8_t*& kept);
     void CheckInputs(const std::vector<Tplate*>& plates);
+    // The source of a copy of the input plate that lost points (the same
+    // points, collinear ones): its own row of the kept answers while the
+    // table holds them, else -1 (no answer kept). Classification marks such
+    // a copy kChangedCopy - input until its edge equations are taken.
+    static constexpr int kChangedCopy = -2;
+    int ChangedCopySource(const Tplate& copy, int input);
 
     std::vector<Tplate*> LitPlates;
     std::vector<Tplate*> PanelShadePlates;
@@ -139,7 +145,9 @@ private:
     // calculation.
     std::vector<Tplate*> lit_;
     std::vector<Tplate*> shade_;
-    // Per face of lit_: the input plate it is an unchanged copy of, or -1.
+    // Per face of lit_: the input plate it is an unchanged copy of, the
+    // number of input plates plus the plate it is a changed copy of (answers
+    // kept by its points), or -1.
     std::vector<int> source_;
     std::vector<int> sortedSource_;
     int classifying_ = -1;
@@ -168,6 +176,14 @@ private:
     static constexpr int kMostTabled = 2048;
     std::vector<int> tableIndex_;
     int tabled_ = 0;
+    // The table's rows: the tabled plates, and as many again for their
+    // copies that lost points when the table holds both (removedTabled_);
+    // the points of the last such copy of each input plate (count -1 none),
+    // whose answers the table keeps.
+    int tableSide_ = 0;
+    bool removedTabled_ = false;
+    std::vector<int32_t> removedCount_;
+    std::vector<std::vector<TPoint3>> removedPoints_;
     std::vector<uint8_t> intersectionTable_;
     std::unordered_map<uint64_t, uint8_t> intersections_;
     std::vector<const Tplate*> inputPlates_;

@@ -325,12 +325,47 @@ std::vector<Tplate> RandomScene(std::mt19937& random, int count, double extent,
     return faces;
 }
 
+// The face with its first point twice, as a roof-plan face may come: every
+// copy of it has a point removed.
+Tplate WithFirstPointTwice(const Tplate& face) {
+    Tplate twice = face;
+    twice.SetPointCount(face.GetPointCount() + 1);
+    twice.points[0] = face.points[0];
+    for (int k = 0; k < face.GetPointCount(); ++k) {
+        twice.points[static_cast<std::size_t>(k) + 1] = face.points[static_cast<std::size_t>(k)];
+    }
+    return twice;
+}
+
+// The face with a point half way along its first edge: every copy of it
+// loses that point with its edge equations.
+Tplate WithMidpointOnFirstEdge(const Tplate& face) {
+    Tplate split = face;
+    split.SetPointCount(face.GetPointCount() + 1);
+    split.points[0] = face.points[0];
+    split.points[1] = (face.points[0] + face.points[1]) * 0.5;
+    for (int k = 1; k < face.GetPointCount(); ++k) {
+        split.points[static_cast<std::size_t>(k) + 1] = face.points[static_cast<std::size_t>(k)];
+    }
+    return split;
+}
+
 TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
     std::mt19937 random(5);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     // The later trials have few faces, whose candidates come from all pairs.
+    // Every third body face has a point twice and every third one a point
+    // on an edge, so that the answers kept for copies that lose points are
+    // compared too.
     for (int trial = 0; trial < 18; ++trial) {
         std::vector<Tplate> faces = RandomScene(random, trial < 12 ? 60 : 14, 20.0);
+        for (std::size_t k = 0; k < faces.size(); ++k) {
+            if (faces[k].kind == 0 && k % 3 == 0) {
+                faces[k] = WithFirstPointTwice(faces[k]);
+            } else if (faces[k].kind == 0 && k % 3 == 1) {
+                faces[k] = WithMidpointOnFirstEdge(faces[k]);
+            }
+        }
         std::vector<Tplate*> list = Pointers(faces);
         // One calculator through several suns keeps its intersection answers;
         // each is compared with a full scan of its own.
