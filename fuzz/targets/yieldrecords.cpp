@@ -71,8 +71,16 @@ void Read(std::string_view data) {
             VSM_FUZZ_CHECK(series == before);
             VSM_FUZZ_CHECK(BinFailed(file));
         } else {
-            // What was read can be written.
-            Fuzz::WrittenBytes([&](HBINFILE f) { WriteSeries(f, series); });
+            // What was read is written in batches and read back a record at a
+            // time as the same records: written again, the same bytes.
+            const std::string written =
+                Fuzz::WrittenBytes([&](HBINFILE f) { WriteSeries(f, series); });
+            HBINFILE back = BinOpenBytes(written);
+            std::vector<TDataEachTime> again;
+            VSM_FUZZ_CHECK(ReadSeries(back, again) == NO_Error && again.size() == series.size());
+            BinClose(back);
+            VSM_FUZZ_CHECK(Fuzz::WrittenBytes([&](HBINFILE f) { WriteSeries(f, again); }) ==
+                           written);
         }
         break;
     }
