@@ -190,8 +190,10 @@ TRect GraphTextBox(TCanvasBackend& measure, const TCanvasCall& call) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    return TRect(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                 static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom)));
+    // A font of any size reaches as far as the int range holds (its extent
+    // can be the whole range, from a text point anywhere in it).
+    return TRect(ChartTrunc(std::floor(left)), ChartTrunc(std::floor(top)),
+                 ChartTrunc(std::ceil(right)), ChartTrunc(std::ceil(bottom)));
 }
 
 bool GraphBoxesMeet(const TRect& a, const TRect& b) {

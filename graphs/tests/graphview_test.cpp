@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -579,6 +580,32 @@ TEST(GraphViewMovedLegend, TwoMovedLegendsTakeDifferentCorners) {
     view.Draw(canvas, 0, 0, 639, 399);
     EXPECT_EQ(first->drawnRect.left, a.left);
     EXPECT_EQ(second->drawnRect.left, b.left);
+    ResetProgramState();
+}
+
+// A label font from a settings file can be of any size: with the lowest
+// height the labels' extents reach the end of the int range, and their boxes
+// are held at it (they were turned inside out), so a legend keeps off them.
+TEST(GraphViewMovedLegend, LabelsOfAnyFontSizeHoldTheirBoxesInTheIntRange) {
+    ResetProgramState();
+    // Right of the frame, where the labels of axis 1 stand; clear of them at 14.
+    const TRect right(600, 150, 620, 170);
+    for (const int32_t size : {14, std::numeric_limits<int32_t>::min()}) {
+        Tgraph_model model;
+        model.SetKeiUsed(1, 0, true);
+        Tgraph_view view{&model};
+        view.SetAxisRange(1, 10, 20, 5); // labels of two characters, each as wide as the range
+        view.y_jiku[1].font_size = size;
+        auto legend = std::make_unique<Tgraph_item_legend>(&view);
+        legend->style = 1;
+        legend->SetRect(100, 50, 100, 50);
+        legend->AddLegendRow(0, 0, "row");
+        view.items.push_back(std::move(legend));
+        TRecordingCanvasBackend backend;
+        TCanvas canvas(&backend);
+        ASSERT_TRUE(view.Draw(canvas, 0, 0, 639, 399));
+        EXPECT_EQ(view.CoversLabels(right), size != 14) << size;
+    }
     ResetProgramState();
 }
 
