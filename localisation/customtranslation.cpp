@@ -6,6 +6,7 @@
 #include "platform/locale.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace Translation {
 
@@ -27,32 +28,43 @@ std::string ValueOr(const Platform::Ini::TProfile& ini, const std::string& secti
 
 TTextTransfer::TTextTransfer(Platform::Ini::TProfile& file, std::string section,
                              TTranslateMode mode)
-    : file_(file), section_(std::move(section)), mode_(mode) {}
+    : read_(file), write_(&file), section_(std::move(section)), mode_(mode) {}
+
+TTextTransfer::TTextTransfer(const Platform::Ini::TProfile& file, std::string section)
+    : read_(file), section_(std::move(section)), mode_(TTranslateMode::Read) {}
 
 void TTextTransfer::Transfer(const std::string& key, std::string& text) {
     if (Reading()) {
-        if (std::optional<std::string> value = file_.Get(section_, key)) {
+        if (std::optional<std::string> value = read_.Get(section_, key)) {
             text = std::move(*value);
         }
         return;
     }
-    file_.Set(section_, key, Localisation::ProfileValueOf(text));
+    write_->Set(section_, key, Localisation::ProfileValueOf(text));
 }
 
 bool TranslateComponents(const std::string& fileName, const std::string& section,
                          const TComponentTexts& component, TTranslateMode mode) {
-    const bool reading = mode == TTranslateMode::Read;
-    if (reading && !Platform::Files::FileExists(fileName)) {
-        return false;
+    if (mode == TTranslateMode::Read) {
+        if (!Platform::Files::FileExists(fileName)) {
+            return false;
+        }
+        // Every form shown reads its section: the file is parsed once, not
+        // once per form (a file that cannot be read gives no texts, as before).
+        const std::shared_ptr<const Platform::Ini::TProfile> shared =
+            Platform::Ini::SharedProfile(fileName);
+        const Platform::Ini::TProfile unreadable;
+        TTextTransfer transfer(shared ? *shared : unreadable, section);
+        if (component) {
+            component(transfer);
+        }
+        return true;
     }
     Platform::Ini::TProfile file;
     file.Load(fileName);
     TTextTransfer transfer(file, section, mode);
     if (component) {
         component(transfer);
-    }
-    if (reading) {
-        return true;
     }
     const bool saved = file.Save(fileName);
     // Readers that keep parsed copies must see the new file.

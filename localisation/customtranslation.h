@@ -47,6 +47,8 @@ enum class TTranslateMode { Read, Write };
 class TTextTransfer {
 public:
     TTextTransfer(Platform::Ini::TProfile& file, std::string section, TTranslateMode mode);
+    // Read mode on a file that is only read.
+    TTextTransfer(const Platform::Ini::TProfile& file, std::string section);
 
     TTranslateMode Mode() const { return mode_; }
     bool Reading() const { return mode_ == TTranslateMode::Read; }
@@ -58,7 +60,8 @@ public:
     void Transfer(const std::string& key, std::string& text);
 
 private:
-    Platform::Ini::TProfile& file_;
+    const Platform::Ini::TProfile& read_;
+    Platform::Ini::TProfile* write_ = nullptr; // null when only read
     std::string section_;
     TTranslateMode mode_;
 };
@@ -68,9 +71,11 @@ private:
 using TComponentTexts = std::function<void(TTextTransfer&)>;
 
 // Moves the texts between the components and the section of the language
-// file, parsing the file anew. Read mode: false at once, touching nothing,
-// when the file does not exist. Write mode: a missing file starts empty; false
-// when the file cannot be written.
+// file. Read mode reads the parsed copy that the profile functions keep
+// (Platform::Ini::SharedProfile, parsed anew once the file has changed); false
+// at once, touching nothing, when the file does not exist. Write mode parses
+// the file anew: a missing file starts empty; false when the file cannot be
+// written.
 bool TranslateComponents(const std::string& fileName, const std::string& section,
                          const TComponentTexts& component, TTranslateMode mode);
 

@@ -33,6 +33,9 @@ struct TCacheEntry {
     std::filesystem::file_time_type mtime;
     std::uintmax_t size = 0;
     TProfile profile;
+    // The copy SharedProfile hands out, made at its first call; reset when
+    // collected writes change the profile.
+    std::shared_ptr<const TProfile> shared;
 };
 
 std::mutex g_cacheMutex;
@@ -411,6 +414,19 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
     return Codec::TruncateEncoded(result, size - 1);
 }
 
+std::shared_ptr<const TProfile> SharedProfile(const std::string& fileName) {
+    std::lock_guard lock(g_cacheMutex);
+    const TProfile* p = CachedProfile(fileName);
+    if (!p) {
+        return nullptr;
+    }
+    TCacheEntry& entry = g_cache[fileName];
+    if (!entry.shared) {
+        entry.shared = std::make_shared<const TProfile>(*p);
+    }
+    return entry.shared;
+}
+
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& fileName) {
     std::lock_guard lock(g_cacheMutex);
@@ -420,6 +436,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
             p = &g_cache[fileName].profile;  // a new file
         }
         p->Set(section, key, value);
+        g_cache[fileName].shared.reset();
         d->second = true;
         return true;
     }

@@ -7,6 +7,7 @@
 // (or UTF-8 when they start with a UTF-8 byte-order mark).
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,12 @@ std::string_view Trim(std::string_view text);
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::size_t size,
                                     const std::string& fileName);
+
+// The parsed copy of a file that GetPrivateProfileString reads, shared: it
+// stays as it is while the caller holds it, and a call after the file has
+// changed (its size or modification time) parses the file anew. Null when the
+// file does not exist or cannot be read.
+std::shared_ptr<const TProfile> SharedProfile(const std::string& fileName);
 
 // Writes one key, creating the file, the section or the key when missing and
 // keeping every other line. Returns false when the file could not be written.

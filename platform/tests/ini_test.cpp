@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace platform_ini_test_file {
 
@@ -213,6 +214,33 @@ TEST_F(IniTest, DeferredWritesReachTheFileOnce) {
     std::string bytes;
     Files::ReadWholeFile(fresh, bytes);
     EXPECT_EQ(bytes, "[A]\r\nb=c\r\n");
+}
+
+TEST_F(IniTest, SharedCopiesFollowTheFileAndStayAsHandedOut) {
+    EXPECT_EQ(Ini::SharedProfile(file_), nullptr);  // no file
+    WriteRaw("[Form]\r\nCaption=One\r\n");
+    const std::shared_ptr<const Ini::TProfile> one = Ini::SharedProfile(file_);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->Get("form", "caption"), "One");
+    EXPECT_EQ(Ini::SharedProfile(file_), one);  // parsed once
+    // Another program rewrites the file: the next call parses it, the copy
+    // held keeps its texts.
+    std::ofstream(file_, std::ios::binary) << "[Form]\r\nCaption=Three\r\n";
+    const std::shared_ptr<const Ini::TProfile> three = Ini::SharedProfile(file_);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->Get("Form", "Caption"), "Three");
+    EXPECT_EQ(one->Get("Form", "Caption"), "One");
+    // A key written, and writes collected and not yet in the file, are seen.
+    ASSERT_TRUE(Ini::WritePrivateProfileString("Form", "Hint", "h", file_));
+    EXPECT_EQ(Ini::SharedProfile(file_)->Get("Form", "Hint"), "h");
+    {
+        Ini::TDeferredWrites batch(file_);
+        EXPECT_EQ(Ini::SharedProfile(file_)->Get("Form", "Caption"), "Three");
+        ASSERT_TRUE(Ini::WritePrivateProfileString("Form", "Caption", "Four", file_));
+        EXPECT_EQ(Ini::SharedProfile(file_)->Get("Form", "Caption"), "Four");
+    }
+    EXPECT_EQ(Ini::SharedProfile(file_)->Get("Form", "Caption"), "Four");
+    EXPECT_EQ(three->Get("Form", "Caption"), "Three");
 }
 
 TEST_F(IniTest, TextsTheCodePageCannotHoldAreNotLost) {
