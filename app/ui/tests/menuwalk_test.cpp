@@ -757,8 +757,15 @@ protected:
         command();
         Settle();
         answerer.armed = false;
-        const TState after = Snapshot(true, &before);
-        const QStringList effects = Effects(before, after, answerer.Answered() - modals);
+        // The window's picture after the command only when it showed nothing
+        // else: a grab paints the whole window, the CAD view with it.
+        TState after = Snapshot(false, &before);
+        after.picture = before.picture;
+        QStringList effects = Effects(before, after, answerer.Answered() - modals);
+        if (effects.isEmpty()) {
+            after.picture = window->grab().toImage();
+            effects = Effects(before, after, answerer.Answered() - modals);
+        }
         ++ran;
         dialogs[label] = answerer.Answered() - modals;
         if (effects.isEmpty()) {
