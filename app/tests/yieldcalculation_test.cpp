@@ -3,14 +3,19 @@
 
 #include "app/tests/appfixture.h"
 #include "document/cadmanager.h"
+#include "iv/iv.h"
 #include "model/build.h"
 #include "model/panel.h"
 #include "model/pvmodule.h"
 #include "model/setubi.h"
+#include "reports/econochohyo.h"
+#include "reports/powerchohyo.h"
+#include "yield/watt.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/tests/teststep.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace app_yieldcalculation_test_file {
 
@@ -268,6 +273,265 @@ TEST_F(YieldCalculation, TheDocumentsTariffPricesItsEconomyHoweverItIsOpened) {
         EXPECT_EQ(program.GetEcono().Tariff.PurchasePrice, 0.25);
         ASSERT_TRUE(program.CalculateSpecificDay(2013, 6, 21, &display_));
         EXPECT_EQ(firstDifference(program.GetEcono()), "") << "by File Open after another project";
+    }
+}
+
+// The values a document keeps beside the settings file's own: the settings
+// file is written before every open and read again after the document, and
+// reaches the objects that hold the document's values. Each row puts one of
+// two values into the project (0 the document under test, 1 another project)
+// and, where the settings keep a default of their own for it, that default
+// (always the other value), and shows the document's value exactly.
+struct TKeptValue {
+    const char* name;
+    std::function<void(App::TApplicationCore&, int)> put;
+    std::function<void(App::TApplicationCore&, int)> putDefault;
+    std::function<std::string(App::TApplicationCore&)> show;
+};
+
+std::string Exact(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::vector<TKeptValue> KeptValues() {
+    using Core = App::TApplicationCore;
+    const auto pick = [](int k, auto document, auto other) { return k == 0 ? document : other; };
+    const TEnergyPrice builtIn;
+    const bool builtInSale = builtIn.SellSurplusAtSellPrice;
+    return {
+        {"tariff load factor",
+         [=](Core& c, int k) { c.GetEcono().Tariff.LoadFactor = pick(k, 0.625, 0.875); }, {},
+         [](Core& c) { return Exact(c.GetEcono().Tariff.LoadFactor); }},
+        {"tariff purchase price",
+         [=](Core& c, int k) { c.GetEcono().Tariff.PurchasePrice = pick(k, 0.25, 0.5); }, {},
+         [](Core& c) { return Exact(c.GetEcono().Tariff.PurchasePrice); }},
+        {"tariff sell price",
+         [=](Core& c, int k) { c.GetEcono().Tariff.SellPrice = pick(k, 0.375, 0.125); }, {},
+         [](Core& c) { return Exact(c.GetEcono().Tariff.SellPrice); }},
+        {"tariff sale of the surplus at the sell price",
+         [=](Core& c, int k) {
+             c.GetEcono().Tariff.SellSurplusAtSellPrice = pick(k, !builtInSale, builtInSale);
+         },
+         {}, [](Core& c) { return std::to_string(c.GetEcono().Tariff.SellSurplusAtSellPrice); }},
+        {"tariff selling rates",
+         [=](Core& c, int k) {
+             TEnergyPrice& t = c.GetEcono().Tariff;
+             t.ResidentialSellRateKind = pick(k, 2, 1);
+             t.ResidentialSellRates.SetAnnual(pick(k, 0.75, 0.5));
+             t.ResidentialSellRates.SetSeason(1, pick(k, 0.625, 0.25));
+             t.ResidentialSellRates.SetMonth(7, pick(k, 0.8125, 0.4375));
+         },
+         {},
+         [](Core& c) {
+             const TEnergyPrice& t = c.GetEcono().Tariff;
+             return std::to_string(t.ResidentialSellRateKind) + " " +
+                    Exact(t.ResidentialSellRates.GetAnnual()) + " " +
+                    Exact(t.ResidentialSellRates.GetSeason(1)) + " " +
+                    Exact(t.ResidentialSellRates.GetMonth(7));
+         }},
+        {"project currency",
+         [=](Core& c, int k) {
+             TCurrency& m = c.GetEcono().GetCurrency(1);
+             m.CurrencyName = pick(k, "euros", "pounds");
+             m.SymbolPrefix = pick(k, "EUR", "GBP");
+             m.SymbolSuffix = pick(k, "", "-");
+             m.DecimalPlaces = pick(k, 3, 1);
+         },
+         [=](Core& c, int k) {
+             TCurrency& m = c.GetEcono().GetCurrency(0);
+             m.CurrencyName = pick(k, "euros", "pounds");
+             m.SymbolPrefix = pick(k, "EUR", "GBP");
+             m.SymbolSuffix = pick(k, "", "-");
+             m.DecimalPlaces = pick(k, 3, 1);
+         },
+         [](Core& c) {
+             const TCurrency& m = c.GetEcono().GetCurrency(1);
+             return m.CurrencyName + "|" + m.SymbolPrefix + "|" + m.SymbolSuffix + "|" +
+                    std::to_string(m.DecimalPlaces);
+         }},
+        {"cost record",
+         [=](Core& c, int k) {
+             TInitialCostItem item;
+             item.Number = 1;
+             item.Kind = TInitialCostItem::Item;
+             item.Name = pick(k, "modules", "inverter");
+             item.Price = item.Amount = pick(k, "40", "70");
+             item.Quantity = "1";
+             c.GetEcono().SystemCost.InitialCosts = {item};
+             c.GetEcono().SystemCost.LoanUsed = true;
+             TLoan& loan = c.GetEcono().SystemCost.Loan;
+             loan.SetAmount(pick(k, 1500.0, 2500.0));
+             loan.SetYears(pick(k, 7, 12));
+             loan.SetRate(pick(k, 0.0625, 0.125));
+             loan.SetKind(pick(k, int32_t{TLoan::EqualPrincipal}, int32_t{TLoan::AddOn}));
+         },
+         {},
+         [](Core& c) {
+             const TSystemCost& cost = c.GetEcono().SystemCost;
+             std::string text;
+             for (const TInitialCostItem& item : cost.InitialCosts) {
+                 text += item.Name + "=" + item.Price + ";";
+             }
+             return text + Exact(cost.Loan.GetAmount()) + " " + std::to_string(cost.Loan.GetYears()) +
+                    " " + Exact(cost.Loan.GetRate()) + " " + std::to_string(cost.Loan.GetKind());
+         }},
+        {"yield step and display",
+         [=](Core& c, int k) {
+             Twatt& w = c.GetWatt();
+             w.intervalMinutes = pick(k, 5, 15);
+             w.shadowLinked = pick(k, 0, 1);
+             w.displayMode = pick(k, 2, 1);
+         },
+         [=](Core& c, int k) {
+             Twatt& w = c.GetWatt();
+             w.stdIntervalMinutes = pick(k, 5, 15);
+             w.stdShadowLinked = pick(k, 0, 1);
+             w.stdDisplayMode = pick(k, 2, 1);
+         },
+         [](Core& c) {
+             const Twatt& w = c.GetWatt();
+             return std::to_string(w.intervalMinutes) + " " + std::to_string(w.shadowLinked) + " " +
+                    std::to_string(w.displayMode);
+         }},
+        {"yield coefficients",
+         [=](Core& c, int k) {
+             c.GetWatt().jisCoefficients.annualIrradiationVariation = pick(k, 0.875, 0.9375);
+         },
+         [=](Core& c, int k) {
+             c.GetWatt().stdJisCoefficients.annualIrradiationVariation = pick(k, 0.875, 0.9375);
+         },
+         [](Core& c) { return Exact(c.GetWatt().jisCoefficients.annualIrradiationVariation); }},
+        {"yield loss factors",
+         [=](Core& c, int k) {
+             c.GetWatt().lossFactors[0].AnnualIrrVar.SetAnnual(pick(k, 0.875, 0.75));
+         },
+         [=](Core& c, int k) {
+             c.GetWatt().lossFactors[1].AnnualIrrVar.SetAnnual(pick(k, 0.875, 0.75));
+         },
+         [](Core& c) { return Exact(c.GetWatt().lossFactors[0].AnnualIrrVar.Get(1)); }},
+        {"yield PV temperature choice",
+         [=](Core& c, int k) {
+             c.GetWatt().pvTempSelection[0].installMode =
+                 pick(k, int32_t{PvTemprature::OnRoof}, int32_t{PvTemprature::Close});
+             c.GetWatt().pvTempSelection[0].moduleType =
+                 pick(k, int32_t{PvTemprature::PTS}, int32_t{PvTemprature::GCP});
+         },
+         [=](Core& c, int k) {
+             for (std::size_t slot : {std::size_t{1}, std::size_t{2}}) {
+                 c.GetWatt().pvTempSelection[slot].installMode =
+                     pick(k, int32_t{PvTemprature::OnRoof}, int32_t{PvTemprature::Close});
+                 c.GetWatt().pvTempSelection[slot].moduleType =
+                     pick(k, int32_t{PvTemprature::PTS}, int32_t{PvTemprature::GCP});
+             }
+         },
+         [](Core& c) {
+             const auto& chosen = c.GetWatt().pvTempSelection[0];
+             return std::to_string(chosen.formulaKind) + " " + std::to_string(chosen.installMode) +
+                    " " + std::to_string(chosen.moduleType);
+         }},
+        {"yield output control",
+         [=](Core& c, int k) { c.GetWatt().outputControl.Enabled = pick(k, true, false); }, {},
+         [](Core& c) { return std::to_string(c.GetWatt().outputControl.Enabled); }},
+        {"I-V curve option",
+         [=](Core& c, int k) { c.GetIV().DocCurveOption = pick(k, true, false); },
+         [=](Core& c, int k) { c.GetIV().GlobalCurveOption = pick(k, true, false); },
+         [](Core& c) { return std::to_string(c.GetIV().DocCurveOption); }},
+        {"site albedo and snow",
+         [=](Core& c, int k) {
+             Tsetubi site = c.GetDocument()->GetSetubi();
+             site.albedo.SetAnnual(pick(k, 0.375, 0.25));
+             site.useSnowData = pick(k, !Tsetubi::DefaultUseSnowData, Tsetubi::DefaultUseSnowData);
+             c.GetDocument()->SetSetubi(site);
+         },
+         [=](Core& c, int k) {
+             Tsetubi site = c.GetDocument()->GetSetubi();
+             site.defaultAlbedo.SetAnnual(pick(k, 0.375, 0.25));
+             site.defaultUseSnowData =
+                 pick(k, !Tsetubi::DefaultUseSnowData, Tsetubi::DefaultUseSnowData);
+             c.GetDocument()->SetSetubi(site);
+         },
+         [](Core& c) {
+             const Tsetubi& site = c.GetDocument()->GetSetubi();
+             return Exact(site.albedo.Get(1)) + " " + std::to_string(site.useSnowData);
+         }},
+        {"power report column",
+         [=](Core& c, int k) { c.GetPowerReport().columns.at(1).SetDecimals(pick(k, 3, 1)); },
+         [=](Core& c, int k) {
+             c.GetStandardPowerReport().columns.at(1).SetDecimals(pick(k, 3, 1));
+         },
+         [](Core& c) { return std::to_string(c.GetPowerReport().columns.at(1).GetDecimals()); }},
+        {"economy report column",
+         [=](Core& c, int k) { c.GetEconomyReport().columns.at(1).SetDecimals(pick(k, 3, 1)); },
+         [=](Core& c, int k) {
+             c.GetStandardEconomyReport().columns.at(1).SetDecimals(pick(k, 3, 1));
+         },
+         [](Core& c) { return std::to_string(c.GetEconomyReport().columns.at(1).GetDecimals()); }},
+    };
+}
+
+// Every value the document keeps is the document's however it is opened: by
+// a command file in a program just started (the settings file holds the
+// built-in defaults) and by File Open after a project of other values, whose
+// values and defaults the settings file was given. Both editions.
+TEST_F(YieldCalculation, EveryValueADocumentKeepsSurvivesItsOpening) {
+    const std::vector<TKeptValue> rows = KeptValues();
+    for (const char* edition : {"JPN", "USA"}) {
+        SCOPED_TRACE(edition);
+        Platform::SetActiveLocale(edition);
+        const std::string kept = Work(std::string("kept") + edition + ".vsm");
+        const std::string other = Work(std::string("other") + edition + ".vsm");
+        std::vector<std::string> expected;
+        std::vector<std::string> otherValues;
+        {
+            App::TApplicationCore designer;
+            designer.FinishInitialising();
+            MakeDocument(designer);
+            for (const TKeptValue& row : rows) {
+                row.put(designer, 0);
+                expected.push_back(row.show(designer));
+            }
+            designer.SetDocumentPath(kept);
+            ASSERT_TRUE(designer.SaveDocument());
+            for (const TKeptValue& row : rows) {
+                row.put(designer, 1);
+                otherValues.push_back(row.show(designer));
+                ASSERT_NE(otherValues.back(), expected[otherValues.size() - 1]) << row.name;
+            }
+            designer.SetDocumentPath(other);
+            ASSERT_TRUE(designer.SaveDocument());
+        }
+        const auto expectAll = [&](App::TApplicationCore& program,
+                                   const std::vector<std::string>& values, const char* how) {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_EQ(rows[i].show(program), values[i]) << rows[i].name << ", " << how;
+            }
+        };
+        {
+            // A program just started: its settings file is the first it writes.
+            fs::remove(App::TApplicationCore::UserSettingPath());
+            App::TApplicationCore program;
+            program.FinishInitialising();
+            App::TBatchRunner runner(program);
+            App::WireYieldCommands(runner, program, display_);
+            Put(Work("open.txt"), "OpenVsm " + kept + "\n");
+            ASSERT_TRUE(runner.RunFile(Work("open.txt"))) << Error();
+            expectAll(program, expected, "by a command file");
+        }
+        {
+            App::TApplicationCore program;
+            program.FinishInitialising();
+            ASSERT_TRUE(program.OpenDocumentFile(other));
+            expectAll(program, otherValues, "the other project");
+            for (const TKeptValue& row : rows) {
+                if (row.putDefault) {
+                    row.putDefault(program, 1);
+                }
+            }
+            ASSERT_TRUE(program.OpenDocumentFile(kept));
+            expectAll(program, expected, "by File Open after the other project");
+        }
     }
 }
 
