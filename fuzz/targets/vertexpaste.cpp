@@ -66,11 +66,18 @@ void Read(std::string_view data) {
 }
 
 void Seeds(const Fuzz::TSeedSink& seed) {
-    seed("polygon", std::string(1, '\x10') + "0,0\r\n5.5,0\r\n5.5,3.25\r\n0,3.25\r\n");
-    seed("polygon-modules-choko", std::string(1, '\x16') + "0\t0\n6\t0\n6\t4\n\"0\"\t4\n");
-    seed("rectangle", std::string(1, '\x11') + "1,1\r\n7,5\r\n");
-    seed("feet", std::string(1, '\x18') + "1'6\",2'\r\n10',0\r\n,\r\nabc,1e400\r\n");
-    seed("offset", std::string(1, '\x50') + "3,4,5,6\r\n-20000,9999.9999\r\n");
+    // The first byte chooses the table; adjacent literals, since g++ 12 warns
+    // (-Warray-bounds, wrongly) on a one-character string plus a literal here.
+    seed("polygon", "\x10"
+                    "0,0\r\n5.5,0\r\n5.5,3.25\r\n0,3.25\r\n");
+    seed("polygon-modules-choko", "\x16"
+                                  "0\t0\n6\t0\n6\t4\n\"0\"\t4\n");
+    seed("rectangle", "\x11"
+                      "1,1\r\n7,5\r\n");
+    seed("feet", "\x18"
+                 "1'6\",2'\r\n10',0\r\n,\r\nabc,1e400\r\n");
+    seed("offset", "\x50"
+                   "3,4,5,6\r\n-20000,9999.9999\r\n");
 }
 
 } // namespace FuzzVertexPaste
