@@ -298,6 +298,13 @@ std::string Exact(double value) {
 std::vector<TKeptValue> KeptValues() {
     using Core = App::TApplicationCore;
     const auto pick = [](int k, auto document, auto other) { return k == 0 ? document : other; };
+    // The project's currency (1) and the settings' default (0) take the same values.
+    const auto setCurrency = [=](TCurrency& m, int k) {
+        m.CurrencyName = pick(k, "euros", "pounds");
+        m.SymbolPrefix = pick(k, "EUR", "GBP");
+        m.SymbolSuffix = pick(k, "", "-");
+        m.DecimalPlaces = pick(k, 3, 1);
+    };
     const TEnergyPrice builtIn;
     const bool builtInSale = builtIn.SellSurplusAtSellPrice;
     return {
@@ -331,21 +338,8 @@ std::vector<TKeptValue> KeptValues() {
                     Exact(t.ResidentialSellRates.GetSeason(1)) + " " +
                     Exact(t.ResidentialSellRates.GetMonth(7));
          }},
-        {"project currency",
-         [=](Core& c, int k) {
-             TCurrency& m = c.GetEcono().GetCurrency(1);
-             m.CurrencyName = pick(k, "euros", "pounds");
-             m.SymbolPrefix = pick(k, "EUR", "GBP");
-             m.SymbolSuffix = pick(k, "", "-");
-             m.DecimalPlaces = pick(k, 3, 1);
-         },
-         [=](Core& c, int k) {
-             TCurrency& m = c.GetEcono().GetCurrency(0);
-             m.CurrencyName = pick(k, "euros", "pounds");
-             m.SymbolPrefix = pick(k, "EUR", "GBP");
-             m.SymbolSuffix = pick(k, "", "-");
-             m.DecimalPlaces = pick(k, 3, 1);
-         },
+        {"project currency", [=](Core& c, int k) { setCurrency(c.GetEcono().GetCurrency(1), k); },
+         [=](Core& c, int k) { setCurrency(c.GetEcono().GetCurrency(0), k); },
          [](Core& c) {
              const TCurrency& m = c.GetEcono().GetCurrency(1);
              return m.CurrencyName + "|" + m.SymbolPrefix + "|" + m.SymbolSuffix + "|" +
