@@ -2,6 +2,7 @@
 
 #include "core/ui/editregulation.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "platform/locale.h"
 
@@ -11,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,24 +72,28 @@ TZuzi_Date_frm::TZuzi_Date_frm(QWidget* owner, const Tsetubi& site, const Ttime&
     for (int m = 1; m <= 12; ++m) {
         Date_mon_CB->addItem(QString::fromStdString(Ttime::MonthAbbrev(m)));
     }
-    NewDateLabel("Label1", QStringLiteral("月"), QRect(68, 15, 16, 16), this);
+    QLabel* monthLabel = NewDateLabel("Label1", QStringLiteral("月"), QRect(68, 15, 16, 16), this);
     Date_day_csedt =
         NewDateSpin("Date_day_csedt", TDateTimeEdit::kMinDay, 31, QRect(88, 12, 52, 22), this);
-    NewDateLabel("Label2", QStringLiteral("日"), QRect(144, 15, 16, 16), this);
+    QLabel* dayLabel = NewDateLabel("Label2", QStringLiteral("日"), QRect(144, 15, 16, 16), this);
     Date_hour_csedt = NewDateSpin("Date_hour_csedt", TDateTimeEdit::kMinHour,
                                   TDateTimeEdit::kMaxHour, QRect(12, 44, 52, 22), this);
-    NewDateLabel("Label3", QStringLiteral("時"), QRect(66, 47, 16, 16), this);
-    NewDateLabel("Label5", QStringLiteral(":"), QRect(81, 47, 6, 16), this);
+    QLabel* hourLabel = NewDateLabel("Label3", QStringLiteral("時"), QRect(66, 47, 16, 16), this);
+    QLabel* colon = NewDateLabel("Label5", QStringLiteral(":"), QRect(81, 47, 6, 16), this);
     Date_min_csedt = NewDateSpin("Date_min_csedt", TDateTimeEdit::kMinMinute,
                                  TDateTimeEdit::kMaxMinute, QRect(88, 44, 52, 22), this);
-    NewDateLabel("Label4", QStringLiteral("分"), QRect(144, 47, 16, 16), this);
+    QLabel* minuteLabel =
+        NewDateLabel("Label4", QStringLiteral("分"), QRect(144, 47, 16, 16), this);
 
-    NewDateLabel("Label6", QStringLiteral("方位角"), QRect(12, 78, 50, 16), this);
+    QLabel* azimuthLabel =
+        NewDateLabel("Label6", QStringLiteral("方位角"), QRect(12, 78, 50, 16), this);
     Date_houi_stxt = NewDateLabel("Date_houi_stxt", QString(), QRect(64, 78, 60, 16), this);
-    NewDateLabel("Label7", QStringLiteral("°"), QRect(126, 78, 10, 16), this);
-    NewDateLabel("Label8", QStringLiteral("高度角"), QRect(12, 98, 50, 16), this);
+    QLabel* azimuthUnit = NewDateLabel("Label7", QStringLiteral("°"), QRect(126, 78, 10, 16), this);
+    QLabel* altitudeLabel =
+        NewDateLabel("Label8", QStringLiteral("高度角"), QRect(12, 98, 50, 16), this);
     Date_koudo_stxt = NewDateLabel("Date_koudo_stxt", QString(), QRect(64, 98, 60, 16), this);
-    NewDateLabel("Label9", QStringLiteral("°"), QRect(126, 98, 10, 16), this);
+    QLabel* altitudeUnit =
+        NewDateLabel("Label9", QStringLiteral("°"), QRect(126, 98, 10, 16), this);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -97,6 +105,26 @@ TZuzi_Date_frm::TZuzi_Date_frm(QWidget* owner, const Tsetubi& site, const Ttime&
 
     Translation::Translate("TZuzi_Date_frm", this);
     ApplyUiFont(this);
+    // The fields follow their labels as translated ("Month" is wider than
+    // 月), and the buttons and the form make room for the rows.
+    FitControlsToTexts(this);
+    constexpr int kGap = 4;
+    FlowRow({Date_mon_csedt, monthLabel, Date_day_csedt, dayLabel}, kGap);
+    Date_mon_CB->move(Date_mon_csedt->pos());
+    FlowRow({Date_hour_csedt, hourLabel, colon, Date_min_csedt, minuteLabel}, kGap);
+    constexpr int kValueGap = 2;
+    FlowRow({azimuthLabel, Date_houi_stxt, azimuthUnit}, kValueGap);
+    FlowRow({altitudeLabel, Date_koudo_stxt, altitudeUnit}, kValueGap);
+    const int valueLeft = std::max(Date_houi_stxt->x(), Date_koudo_stxt->x());
+    for (auto [value, unit] :
+         {std::pair{Date_houi_stxt, azimuthUnit}, std::pair{Date_koudo_stxt, altitudeUnit}}) {
+        value->move(valueLeft, value->y());
+        unit->move(std::max(unit->x(), value->geometry().right() + 1 + kValueGap), unit->y());
+    }
+    const int buttonLeft = std::max(OKBtn->x(), ChildrenRight(this, {OKBtn, CancelBtn}) + 8);
+    OKBtn->move(buttonLeft, OKBtn->y());
+    CancelBtn->move(buttonLeft, CancelBtn->y());
+    setFixedSize(std::max(width(), CancelBtn->geometry().right() + 11), height());
 
     connect(Date_mon_csedt, &QSpinBox::valueChanged, this, [this] { Date_mon_csedtChange(); });
     connect(Date_day_csedt, &QSpinBox::valueChanged, this, [this] { Date_day_csedtChange(); });

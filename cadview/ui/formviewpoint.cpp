@@ -1,12 +1,13 @@
 #include "cadview/ui/formviewpoint.h"
 
-#include "cadview/viewpointedit.h"
 #include "cadview/ui/editplacement.h"
+#include "cadview/viewpointedit.h"
 #include "core/programstate.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/subclass.h"
 #include "core/unitconverter.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
 #include "platform/files.h"
@@ -19,6 +20,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +120,15 @@ TZuzi_Siten_frm::TZuzi_Siten_frm(QWidget* owner, Tkage& document) : QDialog(owne
 
     Translation::Translate("TZuzi_Siten_frm", this);
     ApplyUiFont(this);
+    // The two lists follow the wider of their labels as translated ("Object
+    // name" is wider than 物体名称) and keep their right edge.
+    FitControlsToTexts(this);
+    const int listLeft = std::max({Obj_type_CB->x(), LabelKind->geometry().right() + 1 + 4,
+                                   LabelName->geometry().right() + 1 + 4});
+    for (QComboBox* list : {Obj_type_CB, Obj_name_CB}) {
+        list->setGeometry(listLeft, list->y(), list->geometry().right() + 1 - listLeft,
+                          list->height());
+    }
 
     edit_ = std::make_unique<TViewpointEdit>(document);
 

@@ -17,6 +17,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
 #include "objectdialogs/previewprojection.h"
 #include "objectdialogs/ui/objectdialogframe.h"
@@ -71,6 +72,12 @@ TZuzi_Haikei_frm::TZuzi_Haikei_frm(QWidget* owner, const TColorSetting* colors, 
     setFixedSize(kHaikeiFormWidth, kHaikeiFormHeight);
     ApplyUiFont(this);
     Translation::Translate("TZuzi_Haikei_frm", this);
+    // The bottom's edit and unit follow its label as translated ("Bottom" is
+    // wider than 底).
+    FlowRow({findChild<QWidget*>(QStringLiteral("LabelZ0")),
+             findChild<QWidget*>(QStringLiteral("LabeledEditZ0")),
+             findChild<QWidget*>(QStringLiteral("LabelZ0Unit"))},
+            4);
 
     ChooseDxfPath = [this](const std::string& proposed) {
         QFileDialog dialog(this);

@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRowHeight = 20;
@@ -58,6 +60,8 @@ TAlbedo_data_frm::TAlbedo_data_frm(QWidget* owner)
 
     ApplyUiFont(this);
     Translation::Translate("TAlbedo_data_frm", this);
+    // The caption takes its text's own height, above the grid.
+    Label1->adjustSize();
 
     const std::vector<TAlbedoReference> table = AlbedoReferenceTable();
     const int count = static_cast<int>(table.size());
@@ -68,10 +72,12 @@ TAlbedo_data_frm::TAlbedo_data_frm(QWidget* owner)
         Albedo_grid->SetCells(1, i, table[static_cast<std::size_t>(i)].valueText);
     }
     const int gridHeight = (kRowHeight + Albedo_grid->GridLineWidth()) * count + 4;
-    Albedo_grid->setGeometry(8, 29, kNameWidth + kValueWidth + 4, gridHeight);
+    const int gridTop = std::max(29, Label1->geometry().bottom() + 1 + 4);
+    Albedo_grid->setGeometry(8, gridTop, kNameWidth + kValueWidth + 4, gridHeight);
     Albedo_grid->clearSelection();
     Albedo_grid->setCurrentCell(-1, -1);
-    setFixedSize(kNameWidth + kValueWidth + 20, gridHeight + 37);
+    setFixedSize(std::max(kNameWidth + kValueWidth + 20, Label1->geometry().right() + 1 + 8),
+                 gridTop + gridHeight + 8);
 }
 
 void TAlbedo_data_frm::ShowBeside(const QWidget* dialog) {

@@ -18,6 +18,8 @@
 #include "yield/ui/wattsetteifrm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -392,6 +395,12 @@ void TreeFaults(QTreeView* tree, std::vector<std::string>& faults) {
     walk(QModelIndex());
 }
 
+// A control that takes typed or chosen values and draws over what lies under it.
+bool IsField(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
 // Every fault of the form: texts that need more room than their control or
 // its parent gives, and sibling texts drawn over each other.
 std::vector<std::string> FormFaults(QWidget* form) {
@@ -438,6 +447,40 @@ std::vector<std::string> FormFaults(QWidget* form) {
                              std::to_string(parent->height()) + " high)");
         }
         places.push_back(place);
+    }
+    // A text drawn under a field of its own parent (an edit, combo box, spin
+    // box, grid or tree) is hidden by it, and a group box runs past its
+    // parent's edges.
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->isWindow()) {
+            continue;
+        }
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QGroupBox*>(w) && parent && parent != form->parentWidget()) {
+            const QRect g = w->geometry();
+            if (g.left() < -1 || g.top() < -1 || g.right() > parent->width() ||
+                g.bottom() > parent->height()) {
+                faults.push_back(Name(w) + " (group) runs past " + Name(parent) + " (" +
+                                 std::to_string(g.left()) + " to " + std::to_string(g.right() + 1) +
+                                 " of " + std::to_string(parent->width()) + " wide, " +
+                                 std::to_string(g.top()) + " to " + std::to_string(g.bottom() + 1) +
+                                 " of " + std::to_string(parent->height()) + " high)");
+            }
+        }
+        if (!IsField(w)) {
+            continue;
+        }
+        for (const TTextPlace& place : places) {
+            if (place.control->parentWidget() != parent || place.control == w ||
+                w->isAncestorOf(place.control)) {
+                continue;
+            }
+            const QRect both = place.drawn.intersected(w->geometry());
+            if (both.width() > 2 && both.height() > 2) {
+                faults.push_back(Name(place.control) + " \"" + place.text.toStdString() +
+                                 "\" lies under " + Name(w));
+            }
+        }
     }
     for (std::size_t i = 0; i < places.size(); ++i) {
         for (std::size_t k = i + 1; k < places.size(); ++k) {
@@ -529,6 +572,54 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
         });
         widget->hide();
     }
+}
+
+// The check itself, on forms built with the faults it looks for: a label
+// whose translated text runs under the field beside it (an edit, a combo box,
+// a spin box, a grid), and a group box past its parent's edge.
+TEST(FormTexts, TheCheckSeesALabelUnderItsFieldAndAGroupPastItsParent) {
+    struct TCase {
+        const char* field;
+        std::function<QWidget*(QWidget*)> make;
+    };
+    const std::vector<TCase> cases{
+        {"edit", [](QWidget* p) { return new QLineEdit(p); }},
+        {"combo", [](QWidget* p) { return new QComboBox(p); }},
+        {"spin", [](QWidget* p) { return new QSpinBox(p); }},
+        {"grid", [](QWidget* p) { return new TStringGrid(p); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        QWidget form;
+        form.resize(300, 120);
+        auto* label = new QLabel(QStringLiteral("Month"), &form);
+        label->setObjectName(QStringLiteral("Label1"));
+        label->setGeometry(10, 12, 80, 16);
+        QWidget* field = c.make(&form);
+        field->setObjectName(QStringLiteral("Field"));
+        // Where a label of two characters would end.
+        field->setGeometry(34, 10, 60, 22);
+        form.show();
+        const std::vector<std::string> faults = FormFaults(&form);
+        EXPECT_NE(std::find(faults.begin(), faults.end(), "Label1 \"Month\" lies under Field"),
+                  faults.end());
+        // Placed after the text, the same form is clean.
+        field->move(label->x() + label->fontMetrics().horizontalAdvance(label->text()) + 6,
+                    field->y());
+        EXPECT_TRUE(FormFaults(&form).empty());
+    }
+    QWidget form;
+    form.resize(200, 100);
+    auto* group = new QGroupBox(QStringLiteral("From an object"), &form);
+    group->setObjectName(QStringLiteral("GroupBox2"));
+    group->setGeometry(60, 10, 180, 60);
+    form.show();
+    const std::vector<std::string> faults = FormFaults(&form);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("GroupBox2 (group) runs past"), std::string::npos)
+        << faults.front();
+    group->setGeometry(10, 10, 180, 60);
+    EXPECT_TRUE(FormFaults(&form).empty());
 }
 
 TEST(FormTexts, FitTheirControlsInTheJapaneseEdition) {
