@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <vector>
 
 namespace iv_stepallocation_test_file {
@@ -146,6 +151,71 @@ TEST(StepAllocation, TheCounterCountsAnAllocation) {
     const long after = CountingNew::allocations.load();
     delete v;
     EXPECT_EQ(after - before, 2);
+}
+
+// Every form of operator new is the counting one: each counts one allocation,
+// gives memory of its size and alignment, and its own operator delete frees it
+// (under the address sanitizer a form left to the library's or the
+// sanitizer's own allocator is reported freed by the wrong one).
+TEST(StepAllocation, EveryFormOfNewCountsOneAllocation) {
+    constexpr std::size_t kSize = 40;
+    constexpr auto kAlign = std::align_val_t{64};
+    struct TCase {
+        const char* form;
+        void* (*allocate)();
+        void (*free)(void*);
+        std::size_t alignment;
+    };
+    const TCase cases[] = {
+        {"plain", [] { return ::operator new(kSize); }, [](void* p) { ::operator delete(p); },
+         alignof(std::max_align_t)},
+        {"plain, sized delete", [] { return ::operator new(kSize); },
+         [](void* p) { ::operator delete(p, kSize); }, alignof(std::max_align_t)},
+        {"nothrow", [] { return ::operator new(kSize, std::nothrow); },
+         [](void* p) { ::operator delete(p, std::nothrow); }, alignof(std::max_align_t)},
+        {"array", [] { return ::operator new[](kSize); }, [](void* p) { ::operator delete[](p); },
+         alignof(std::max_align_t)},
+        {"array, sized delete", [] { return ::operator new[](kSize); },
+         [](void* p) { ::operator delete[](p, kSize); }, alignof(std::max_align_t)},
+        {"array nothrow", [] { return ::operator new[](kSize, std::nothrow); },
+         [](void* p) { ::operator delete[](p, std::nothrow); }, alignof(std::max_align_t)},
+        {"aligned", [] { return ::operator new(kSize, kAlign); },
+         [](void* p) { ::operator delete(p, kAlign); }, 64},
+        {"aligned, sized delete", [] { return ::operator new(kSize, kAlign); },
+         [](void* p) { ::operator delete(p, kSize, kAlign); }, 64},
+        {"aligned nothrow", [] { return ::operator new(kSize, kAlign, std::nothrow); },
+         [](void* p) { ::operator delete(p, kAlign, std::nothrow); }, 64},
+        {"aligned array", [] { return ::operator new[](kSize, kAlign); },
+         [](void* p) { ::operator delete[](p, kAlign); }, 64},
+        {"aligned array, sized delete", [] { return ::operator new[](kSize, kAlign); },
+         [](void* p) { ::operator delete[](p, kSize, kAlign); }, 64},
+        {"aligned array nothrow", [] { return ::operator new[](kSize, kAlign, std::nothrow); },
+         [](void* p) { ::operator delete[](p, kAlign, std::nothrow); }, 64},
+    };
+    for (const TCase& c : cases) {
+        const long before = CountingNew::allocations.load();
+        void* p = c.allocate();
+        const long after = CountingNew::allocations.load();
+        ASSERT_NE(p, nullptr) << c.form;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % c.alignment, 0u) << c.form;
+        std::memset(p, 0xA5, kSize);
+        c.free(p);
+        EXPECT_EQ(after - before, 1) << c.form;
+    }
+}
+
+// The standard library's temporary buffer (a stable sort's) comes from the
+// nothrow form and goes back through a plain delete.
+TEST(StepAllocation, AStableSortsBufferIsCounted) {
+    std::vector<int> values(1000);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = static_cast<int>((i * 7919) % 1000);
+    }
+    const long before = CountingNew::allocations.load();
+    std::stable_sort(values.begin(), values.end());
+    const long after = CountingNew::allocations.load();
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(after - before, 1);
 }
 
 } // namespace

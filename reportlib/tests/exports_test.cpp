@@ -1,3 +1,5 @@
+#include "reportlib/include/folioset.h"
+
 #include <dlfcn.h>
 #include <elf.h>
 
@@ -83,8 +85,9 @@ TEST(FoliosetExportsTest, EveryExportIsFoundByItsName) {
           "_ZN6Report6Custom9CallbacksEv"}) {
         EXPECT_EQ(dlsym(library, name), nullptr) << name;
     }
-    // An export runs in the loaded copy.
-    using TRegister = void (*)(void*, void*);
+    // An export runs in the loaded copy, called through its own type (a call
+    // through another function type is undefined).
+    using TRegister = decltype(&_RegisterGetIVKessenPageImage);
     auto spare = reinterpret_cast<TRegister>(dlsym(library, "_RegisterGetIVKessenPageImage"));
     ASSERT_NE(spare, nullptr);
     spare(nullptr, nullptr);
