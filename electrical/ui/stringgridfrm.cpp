@@ -436,21 +436,23 @@ TIV_string_kosei_frm::TIV_string_kosei_frm(QWidget* owner, int stringCount, int 
         gridWidth += bar;
     }
     // Outside the Japanese edition the texts run longer: the window and the
-    // system group grow by 50 pixels to the left, the grids give them up.
+    // system group grow by 50 pixels to the right. The grids keep their
+    // columns whole (taking the 50 from them cut the inverter column of a
+    // one-inverter system, and the totals have no scroll bar of their own).
     const int widen = Platform::IsJapaneseEdition() ? 0 : 50;
     Label2->setGeometry(8, 8, 300, 16);
-    StringGrid1->setGeometry(8, 28, gridWidth - widen, gridHeight);
-    StringGrid2->setGeometry(8, 28 + gridHeight + 1, totalsWidth - widen, totalsHeight);
+    StringGrid1->setGeometry(8, 28, gridWidth, gridHeight);
+    StringGrid2->setGeometry(8, 28 + gridHeight + 1, totalsWidth, totalsHeight);
     GroupBox1->adjustSize();
     const int groupWidth = std::max(GroupBox1->width(), 220);
     const int right = 8 + std::max(gridWidth, totalsWidth) + 12;
     const int width = right + groupWidth + 12;
     // Level with the grid, below the grid's caption (which may run over it).
-    GroupBox1->setGeometry(right - widen, 28, groupWidth + widen, GroupBox1->height());
+    GroupBox1->setGeometry(right, 28, groupWidth + widen, GroupBox1->height());
     const int below = GroupBox1->geometry().bottom();
-    sumLabel->move(right - widen, below + 10);
-    Mdl_count_edt->move(right - widen + 60, below + 6);
-    Caution_lbl->move(right - widen, below + 40);
+    sumLabel->move(right, below + 10);
+    Mdl_count_edt->move(right + 60, below + 6);
+    Caution_lbl->move(right, below + 40);
     const int bottom = std::max(StringGrid2->geometry().bottom(), below + 60) + 10;
     Reset_btn->setGeometry(8, bottom, 110, 25);
     Cancel_btn->setGeometry(width + widen - 8 - 75, bottom, 75, 25);

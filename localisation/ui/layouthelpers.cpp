@@ -82,6 +82,10 @@ void FitGridClientSize(QTableWidget* grid, int cols, int rows) {
         for (int c = 0; c < std::min(cols, grid->columnCount()); ++c) {
             width += grid->columnWidth(c);
         }
+        // A scroll bar that is always shown takes its room beside the columns.
+        if (grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+            width += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+        }
         grid->resize(width, grid->height());
     }
     if (rows > 0) {
@@ -91,6 +95,9 @@ void FitGridClientSize(QTableWidget* grid, int cols, int rows) {
         }
         for (int r = 0; r < std::min(rows, grid->rowCount()); ++r) {
             height += grid->rowHeight(r);
+        }
+        if (grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+            height += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
         }
         grid->resize(grid->width(), height);
     }

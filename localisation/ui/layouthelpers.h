@@ -27,7 +27,8 @@ void FitGridRow(QTableWidget* grid, int row, int minWidth, int maxWidth, int min
 void FitGridFixedRows(QTableWidget* grid, int minWidth, int maxWidth, int minHeight, int maxHeight,
                       const QString& extra = QString());
 // Sizes the grid so that its visible area holds exactly its first cols columns
-// (when cols > 0) and first rows rows (when rows > 0), as far as it has them.
+// (when cols > 0) and first rows rows (when rows > 0), as far as it has them,
+// beside the scroll bars the grid always shows.
 void FitGridClientSize(QTableWidget* grid, int cols, int rows);
 
 // Widens every label (not word-wrapped), check box and radio button below root

@@ -14,6 +14,7 @@
 #include "electrical/ui/systemdetailfrm.h"
 #include "equipment/inverter.h"
 #include "iv/warningthreshold.h"
+#include "localisation/ui/layouthelpers.h"
 #include "objectdialogs/ui/objectdialogframe.h"
 #include "yield/ui/wattsetteifrm.h"
 
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -340,6 +342,26 @@ void GridFaults(QTableView* grid, std::vector<std::string>& faults) {
             }
         }
     }
+    // Without a horizontal scroll bar to reach them, the visible columns end
+    // inside the viewport (not under a vertical scroll bar or past the frame).
+    // A column cut within its cell's margin cuts no text.
+    if (!grid->horizontalScrollBar()->isVisibleTo(grid)) {
+        const int room = grid->viewport()->width() +
+                         grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) +
+                         1;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (grid->isColumnHidden(col) || grid->columnWidth(col) <= 0) {
+                continue;
+            }
+            const int right = grid->columnViewportPosition(col) + grid->columnWidth(col) -
+                              (grid->showGrid() ? 1 : 0);
+            if (right > room) {
+                faults.push_back(Name(grid) + " column " + std::to_string(col) + " ends at " +
+                                 std::to_string(right) + " of the " + std::to_string(room) +
+                                 " its viewport shows");
+            }
+        }
+    }
     QHeaderView* header = grid->horizontalHeader();
     if (header && header->isVisibleTo(grid->window())) {
         const QFontMetrics headerMetrics = header->fontMetrics();
@@ -619,6 +641,32 @@ TEST(FormTexts, TheCheckSeesALabelUnderItsFieldAndAGroupPastItsParent) {
     EXPECT_NE(faults.front().find("GroupBox2 (group) runs past"), std::string::npos)
         << faults.front();
     group->setGeometry(10, 10, 180, 60);
+    EXPECT_TRUE(FormFaults(&form).empty());
+}
+
+// A grid without a horizontal scroll bar whose last column runs under its
+// vertical one, as a grid sized for its columns alone leaves it; sized for
+// its columns beside the bar, it is clean.
+TEST(FormTexts, TheCheckSeesAColumnUnderTheScrollBar) {
+    QWidget form;
+    form.resize(400, 200);
+    auto* grid = new TStringGrid(&form);
+    grid->setObjectName(QStringLiteral("SGrid"));
+    grid->SetColCount(3);
+    grid->SetRowCount(20);
+    for (int c = 0; c < 3; ++c) {
+        grid->setColumnWidth(c, 100);
+    }
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setGeometry(8, 8, 10, 150);
+    grid->verticalHeader()->hide();
+    grid->resize(300 + 2 * grid->frameWidth(), grid->height());
+    form.show();
+    const std::vector<std::string> faults = FormFaults(&form);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults.front().rfind("SGrid column 2 ends at", 0), 0u) << faults.front();
+    FitGridClientSize(grid, 3, 0);
     EXPECT_TRUE(FormFaults(&form).empty());
 }
 
