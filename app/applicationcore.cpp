@@ -1,4 +1,5 @@
 #include "app/applicationcore.h"
+#include "app/calcmessages.h"
 
 #include "app/commandline.h"
 #include "app/documentplots.h"
@@ -211,6 +212,15 @@ int TApplicationCore::RunDesignWizard() {
         }
         iv_->MapPanelCells(panels);
         CountWiredStrings(iv_->Syst);
+        // The design as built takes the design rules of the check before a
+        // yield run: what would refuse Calculate is said now.
+        for (const RunCheck::TRule rule :
+             {RunCheck::TRule::Wiring, RunCheck::TRule::Tilt, RunCheck::TRule::Overlap}) {
+            if (const auto finding = RunCheck::CheckYieldRule(RunCheckSubject(), rule)) {
+                CalcMessages::Warn(finding->Text);
+                break;
+            }
+        }
     } else {
         ResetWizard();
     }

@@ -24,6 +24,7 @@
 #include "economics/econo.h"
 #include "iv/iv.h"
 #include "iv/ivyieldstep.h"
+#include "iv/yieldruncheck.h"
 #include "model/pvmodule.h"
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/mdlsetparam.h"
@@ -222,10 +223,12 @@ public:
     // The one-day run of the date (mode 0); the day becomes the report and
     // result-page period.
     bool CalculateSpecificDay(int year, int month, int day, TYieldRunDisplay* display);
-    // The warning a yield run gives before it starts when the document's
-    // weather station lies far from its site (Meteo::FarStationText); empty
-    // when it is near, or when a weather file of the engine replaces it.
-    std::string FarStationWarning() const;
+    // The engine's period becomes the one day (mode 0), which also becomes
+    // the report and result-page period.
+    void SetSpecificDay(int year, int month, int day);
+    // What the check before a yield run (iv/yieldruncheck.h) works on: this
+    // core's document, I-V system, engine and colours.
+    RunCheck::TSubject RunCheckSubject();
 
     // ---- the document file ----
     // Writes the document file (no companions) at the path; the previous file

@@ -34,8 +34,9 @@ class TApplicationCore;
 // as not available in this build. A command ends the run by throwing
 // TBatchFailure with the cause.
 struct TBatchYieldCommands {
-    // The yield calculation with the current settings when the I-V system is
-    // ready; nothing (no message) when it is not.
+    // The yield calculation with the current settings. Both runs take the
+    // check before a yield run first: a refusal fails the command with its
+    // text, a far station gives a warning line.
     std::function<void()> Calculation;
     // The one-day calculation of the date (month 1-12, day of that month).
     std::function<void(int year, int month, int day)> CalcSpecificDay;

@@ -4,43 +4,74 @@
 
 #include "app/applicationcore.h"
 #include "app/calcmessages.h"
+#include "iv/yieldruncheck.h"
 #include "model/panel.h"
 
 namespace App {
 
 bool TCalcCommands::IsIvSystemReady() const {
-    const TIV& iv = core_.GetIV();
-    if (iv.InverterCount < 1 || iv.StringCount < 1 || iv.SeriesCount < 1) {
-        return false;
-    }
-    const Tkage& document = *core_.GetDocument();
-    std::vector<Tpanel> copies;
-    copies.reserve(document.GetPanelCount());
-    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
-        copies.push_back(*document.GetPanel(i));
-    }
-    std::vector<const Tpanel*> panels;
-    for (const Tpanel& panel : copies) {
-        panels.push_back(&panel);
-    }
-    // The wiring rebuilt on a copy: a refused command leaves the system as it was.
-    TIV wired = iv;
-    wired.MapPanelCells(panels);
-    for (int i = 0; i < iv.InverterCount; ++i) {
-        if (i >= static_cast<int>(wired.Syst.Inverters.size())) {
-            return false;
+    return RunCheck::IsWiringComplete(*core_.GetDocument(), core_.GetIV());
+}
+
+RunCheck::TSubject TCalcCommands::RunCheckSubject() {
+    RunCheck::TSubject subject = core_.RunCheckSubject();
+    subject.Collide = CollisionTest;
+    return subject;
+}
+
+bool TCalcCommands::ShowRefusal(const RunCheck::TFinding& finding) {
+    switch (finding.Rule) {
+    case RunCheck::TRule::Wiring:
+        CalcMessages::Warn(finding.Text);
+        break;
+    case RunCheck::TRule::TrackingCollision:
+    case RunCheck::TRule::TreeCollision:
+        if (finding.At) {
+            AnswerCollisionAt(finding.Text, *finding.At);
         }
-        bool hasWiredString = false;
-        for (const TivStr& string : wired.Syst.Inverters[static_cast<std::size_t>(i)].Strings) {
-            for (const Tivmodule& module : string.Modules) {
-                hasWiredString = hasWiredString || module.ArrayIndex >= 0;
-            }
+        break;
+    default:
+        // A period kind the engine does not know stops without a word.
+        if (!finding.Text.empty()) {
+            CalcMessages::Error(finding.Text);
         }
-        if (!hasWiredString) {
+        break;
+    }
+    return false;
+}
+
+bool TCalcCommands::AnswerCollisionAt(const std::string& text, const Ttime& instant) {
+    Tkage& document = *core_.GetDocument();
+    const RunCheck::TModelInstant kept = RunCheck::KeepModelInstant(document);
+    RunCheck::MoveModelTo(document, instant, &core_.ColorSetting);
+    ShowModelTime();
+    return AnswerCollision(text, [&] {
+        RunCheck::RestoreModelInstant(document, kept, &core_.ColorSetting);
+        ShowModelTime();
+    });
+}
+
+bool TCalcCommands::PassesRunCheck(RunCheck::TStage stage) {
+    const std::vector<RunCheck::TFinding> findings =
+        RunCheck::CheckYieldRun(RunCheckSubject(), stage);
+    if (const RunCheck::TFinding* refusal = RunCheck::FindRefusal(findings)) {
+        return ShowRefusal(*refusal);
+    }
+    for (const RunCheck::TFinding& finding : findings) {
+        // A station far from the site gives the site weather it does not have.
+        const std::string question =
+            finding.Text + "\n" + CalcMessages::Texts().Zuzi_Setubi_Form.FarStationRun;
+        if (Message::TConfirmDialog().Show(question) != Message::mrYes) {
             return false;
         }
     }
     return true;
+}
+
+bool TCalcCommands::PassesRunRule(RunCheck::TRule rule) {
+    const std::optional<RunCheck::TFinding> finding =
+        RunCheck::CheckYieldRule(RunCheckSubject(), rule);
+    return !finding || ShowRefusal(*finding);
 }
 
 void TCalcCommands::RefreshIntersections() {

@@ -16,10 +16,12 @@
 // calcpower.cpp (I-V and power menus, the yield start), calcimport.cpp
 // (measured day import).
 
-#include "shading/calctime.h"
 #include "core/ttime.h"
+#include "iv/yieldruncheck.h"
+#include "shading/calctime.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,10 @@ public:
     // run, then the economy, the graph and the period choice. Also the
     // demonstration's day. False when the run failed or was cancelled.
     bool RunAndShowPowerCalculation();
+    // The demonstration's yield run: the whole check before a yield run
+    // without questions (a refusal shows its message and nothing runs), then
+    // RunAndShowPowerCalculation. False when it did not run.
+    bool RunCheckedPowerCalculation();
     // The module model fits with the light-irradiation factor of every month
     // of the period; false after the fit's message.
     bool CheckModuleFitForPeriod();
@@ -264,22 +270,23 @@ public:
     bool LoadMeasuredData(int mode);
 
 private:
-    // The tracking walk over days, each from start to end minute by step;
-    // message and answer as the pre-checks give them.
-    bool WalkTrackingCollisions(const std::vector<Ttime>& days, int startMinute, int endMinute,
-                                int step);
+    // What the check before a yield run works on, with CollisionTest.
+    RunCheck::TSubject RunCheckSubject();
+    // The check's stage or one rule, its refusal shown (a collision with its
+    // question) and a far station asked about; false when the run stops.
+    bool PassesRunCheck(RunCheck::TStage stage);
+    bool PassesRunRule(RunCheck::TRule rule);
+    // The refusal's message; false.
+    bool ShowRefusal(const RunCheck::TFinding& finding);
+    // The model moved to the collision and shown, then the question: OK
+    // leaves it there on page 0, Cancel gives the model its instant back.
+    // True either way.
+    bool AnswerCollisionAt(const std::string& text, const Ttime& instant);
+    // A walk's collision answered; false without one.
+    bool AnswerWalk(const std::optional<Ttime>& found, const std::string& text);
     // After a collision was found: the message, then OK leaves the model at
     // it on page 0 and Cancel calls restore. True either way.
     bool AnswerCollision(const std::string& text, const std::function<void()>& restore);
-    bool Collide(const Tbuttai& a, const Tbuttai& b) const;
-    // The model at the day's minute with the sun and the tracking arrays
-    // following it; false when the sun is below the horizon.
-    bool SetModelMinute(const Ttime& day, int minute);
-    // Tree copies at their months tested against the fixed PV arrays at the
-    // instants of each day (start and end minutes by step); true at the first
-    // hit, the model left at it.
-    bool WalkTreeCollisions(const std::vector<Ttime>& days, const std::vector<int>& startMinutes,
-                            const std::vector<int>& endMinutes, int step, bool sunUp);
     void ShowModelTime();
     void Call(const std::function<void()>& hook) const {
         if (hook) {
@@ -291,7 +298,6 @@ private:
 
     // The module database of a command: the user's, then the documents' extra modules.
     Tpv WorkingModules() const;
-    bool CheckModuleFitForMonth(int month);
     // The export path chosen in the export folder, which then follows it.
     TCalcDialogs::TExportChoice AskExport(const std::string& filter, const std::string& extension);
 

@@ -10,6 +10,7 @@
 #include "core/message.h"
 #include "yield/watt.h"
 #include "core/numutil.h"
+#include "iv/yieldruncheck.h"
 #include "model/panel.h"
 #include "reports/powerchohyo.h"
 #include "yield/settingsdialogs.h"
@@ -21,9 +22,6 @@
 namespace App {
 
 namespace {
-
-// A factor this close to 1 leaves the module as it is in the run (no refit).
-constexpr double kUnscaled = 0.0004;
 
 // The window held disabled and the auto-save service held for a run, both
 // released however the run ends.
@@ -197,42 +195,8 @@ int TCalcCommands::OutputPowerControlSetting() {
     return result;
 }
 
-bool TCalcCommands::CheckModuleFitForMonth(int month) {
-    const std::vector<Tmonthly_val> factors = core_.GetWatt().GetLossFactors(false);
-    const double f = factors.size() > 2 ? factors[2].Get(month) : 1.0;
-    if (std::fabs(f - 1.0) <= kUnscaled) {
-        return true;
-    }
-    const Tkage& document = *core_.GetDocument();
-    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
-        Tpvmodule module = document.GetPanel(i)->Module;
-        module.Ipm *= f;
-        module.UsedIsc *= f;
-        if (!module.FitDiodeParameters(false)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool TCalcCommands::CheckModuleFitForPeriod() {
-    const Twatt& watt = core_.GetWatt();
-    switch (watt.calcMode) {
-    case 0:
-    case 1:
-        return CheckModuleFitForMonth(watt.calcMonth);
-    case 2:
-    case 3:
-        for (int month = 1; month <= 12; ++month) {
-            if (watt.monthSelected[static_cast<std::size_t>(month - 1)] &&
-                !CheckModuleFitForMonth(month)) {
-                return false;
-            }
-        }
-        return true;
-    default:
-        return false;
-    }
+    return PassesRunRule(RunCheck::TRule::ModuleFit);
 }
 
 TLiveGraphLimits TCalcCommands::LiveGraphLimits() const {
@@ -298,21 +262,9 @@ bool TCalcCommands::LiveGraphAxisRange(int item, const TLiveGraphLimits& limits,
 bool TCalcCommands::PowerCalc() {
     Tkage& document = *core_.GetDocument();
     Twatt& watt = core_.GetWatt();
-    if (!IsIvSystemReady()) {
-        CalcMessages::Warn(CalcMessages::Texts().MainForm.Imperfect);
-        return false;
-    }
-    watt.UpdateControlCapacities([&document](int inverter) {
-        return document.GetSystemCapacityOf(inverter);
-    });
-    if (!watt.CheckOutputControlTargets()) {
-        return false;
-    }
-    RefreshIntersections();
-    // Overlaps of tracking arrays and of trees with their foliage depend on
-    // the date: the pre-checks below walk the period for them.
-    if (document.GetCadManager().HasFixedPanelIntersection()) {
-        CalcMessages::Error(CalcMessages::Texts().Message.ArrayIntersectError);
+    // The check before a yield run: the design before the period dialog, the
+    // period after it.
+    if (!PassesRunCheck(RunCheck::TStage::Design)) {
         return false;
     }
     Tsetubi setubi = document.GetSetubi();
@@ -322,16 +274,21 @@ bool TCalcCommands::PowerCalc() {
         return false;
     }
     document.SetSetubi(setubi);
-    if (!CheckModuleFitForPeriod() || CheckTrackingCollisions() || CheckTreeCollisions()) {
+    if (!PassesRunCheck(RunCheck::TStage::Period)) {
         return false;
     }
-    // A station far from the site gives the site weather it does not have.
-    if (const std::string far = core_.FarStationWarning(); !far.empty()) {
-        const std::string question =
-            far + "\n" + CalcMessages::Texts().Zuzi_Setubi_Form.FarStationRun;
-        if (Message::TConfirmDialog().Show(question) != Message::mrYes) {
-            return false;
+    return RunAndShowPowerCalculation();
+}
+
+bool TCalcCommands::RunCheckedPowerCalculation() {
+    // Unattended: nothing asks, a refusal says why.
+    const std::vector<RunCheck::TFinding> findings =
+        RunCheck::CheckYieldRun(RunCheckSubject(), RunCheck::TStage::Whole);
+    if (const RunCheck::TFinding* refusal = RunCheck::FindRefusal(findings)) {
+        if (!refusal->Text.empty()) {
+            CalcMessages::Error(refusal->Text);
         }
+        return false;
     }
     return RunAndShowPowerCalculation();
 }

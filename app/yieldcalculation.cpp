@@ -11,7 +11,6 @@
 #include "model/setubi.h"
 #include "platform/codec.h"
 #include "reports/powerchohyo.h"
-#include "weather/stationdistance.h"
 #include "yield/channels.h"
 #include "yield/invertershortfall.h"
 #include "yield/watt.h"
@@ -92,8 +91,7 @@ void TApplicationCore::ReportInverterShortfalls() const {
     list.ShowIfAny(box, Translation::TransString().GetVesmiraIni()->InverterShortfall.Warning);
 }
 
-bool TApplicationCore::CalculateSpecificDay(int year, int month, int day,
-                                            TYieldRunDisplay* display) {
+void TApplicationCore::SetSpecificDay(int year, int month, int day) {
     watt_->calcMode = 0;
     watt_->calcYear = year;
     watt_->calcMonth = month;
@@ -102,28 +100,33 @@ bool TApplicationCore::CalculateSpecificDay(int year, int month, int day,
     // period dialog makes it.
     watt_->SnapshotReportSelection();
     watt_->SnapshotPageSelection();
+}
+
+bool TApplicationCore::CalculateSpecificDay(int year, int month, int day,
+                                            TYieldRunDisplay* display) {
+    SetSpecificDay(year, month, day);
     return CalculateYield(display);
 }
 
-std::string TApplicationCore::FarStationWarning() const {
-    const Twatt& watt = *watt_;
-    if (watt.useMeasuredFile || watt.useHaspFile || watt.useJwaFile) {
-        return {};
-    }
-    Tsetubi site = document_->GetSetubi();
-    if (Meteo::IsInCategory(site.meteoDB, 1) && site.selectedStation.hourlyNo < 0) {
-        site.RestoreStationByPlaceName();
-    }
-    const auto far = Meteo::FarStationOf(site);
-    return far ? Meteo::FarStationText(*far) : std::string();
+RunCheck::TSubject TApplicationCore::RunCheckSubject() {
+    return {*document_, *iv_, *watt_, &ColorSetting, {}};
 }
 
 namespace {
 
-// A batch run on a far station runs, after a warning line.
-void WarnOfFarStation(const TApplicationCore& core) {
-    if (const std::string warning = core.FarStationWarning(); !warning.empty()) {
-        CalcMessages::Warn(warning);
+// The check before a yield run in batch mode: a refusal fails the command
+// with the check's text; a run that would ask first (a far station) runs
+// after a warning line.
+void CheckBatchRun(TApplicationCore& core) {
+    const std::vector<RunCheck::TFinding> findings =
+        RunCheck::CheckYieldRun(core.RunCheckSubject(), RunCheck::TStage::Whole);
+    if (const RunCheck::TFinding* refusal = RunCheck::FindRefusal(findings)) {
+        throw TBatchFailure(refusal->Text.empty() ? "the calculation period is not one the "
+                                                    "engine knows"
+                                                  : refusal->Text);
+    }
+    for (const RunCheck::TFinding& finding : findings) {
+        CalcMessages::Warn(finding.Text);
     }
 }
 
@@ -212,7 +215,7 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
         // As the window's run: the selections start over from the settings
         // whether the run completed or not.
         const int mode = core.GetWatt().calcMode;
-        WarnOfFarStation(core);
+        CheckBatchRun(core);
         try {
             TimedRun(core, results, [&] { return core.CalculateYield(&display); });
         } catch (...) {
@@ -223,9 +226,9 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
     };
     runner.YieldCommands.CalcSpecificDay = [&core, &display, results](int year, int month,
                                                                       int day) {
-        WarnOfFarStation(core);
-        TimedRun(core, results,
-                 [&] { return core.CalculateSpecificDay(year, month, day, &display); });
+        core.SetSpecificDay(year, month, day);
+        CheckBatchRun(core);
+        TimedRun(core, results, [&] { return core.CalculateYield(&display); });
     };
 }
 

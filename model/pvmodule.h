@@ -66,8 +66,10 @@ public:
     // CellCount, Dn, UsedVoc, UsedIsc, Vpm and Ipm. False (with an error
     // message unless quiet) when an input is missing or the fit does not
     // converge; Df is stored once the inputs pass, the others only on success.
-    // Allocates nothing.
+    // Allocates nothing but the text of a failure.
     bool FitDiodeParameters(bool quiet);
+    // The same without a message: the error text in fault (when given).
+    bool FitDiodeParameters(std::string* fault);
 
     double Price = -1.0; // below 0: no price
     bool Valid = false;  // database records that are not valid are skipped and not saved

@@ -65,7 +65,7 @@ struct TDiodeFit {
     }
 };
 
-void ShowFitError(TFitError error) {
+std::string FitErrorText(TFitError error) {
     const auto& texts = Translation::TransString().GetVesmiraIni()->pvmodule;
     const std::string* text = &texts.ErrMsg4;
     switch (error) {
@@ -84,7 +84,7 @@ void ShowFitError(TFitError error) {
     case TFitError::NoConvergence:
         break;
     }
-    Message::TErrorDialog().Show(UnescapeNewlines(*text));
+    return UnescapeNewlines(*text);
 }
 
 bool Given(double v) {
@@ -94,9 +94,18 @@ bool Given(double v) {
 } // namespace
 
 bool Tpvmodule::FitDiodeParameters(bool quiet) {
-    auto fail = [quiet](TFitError error) {
-        if (!quiet) {
-            ShowFitError(error);
+    std::string fault;
+    const bool fitted = FitDiodeParameters(&fault);
+    if (!fitted && !quiet) {
+        Message::TErrorDialog().Show(fault);
+    }
+    return fitted;
+}
+
+bool Tpvmodule::FitDiodeParameters(std::string* fault) {
+    auto fail = [fault](TFitError error) {
+        if (fault) {
+            *fault = FitErrorText(error);
         }
         return false;
     };

@@ -40,8 +40,12 @@ TPanelEntryFault CheckPanelEntry(Tpanel& entry, const Tpv* modules, bool makerAn
     return PanelEntryFault(entry, makerAndModelChosen);
 }
 
+bool IsPanelTiltAccepted(const Tpanel& entry) {
+    return entry.Tilt >= 0.0 || entry.ArchChecked;
+}
+
 TPanelEntryFault PanelEntryFault(const Tpanel& entry, bool makerAndModelChosen) {
-    if (!(entry.Tilt >= 0.0) && !entry.ArchChecked) {
+    if (!IsPanelTiltAccepted(entry)) {
         return TPanelEntryFault::Tilt;
     }
     if (!makerAndModelChosen) {

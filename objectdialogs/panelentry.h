@@ -31,6 +31,8 @@ enum class TPanelEntryFault {
 TPanelEntryFault CheckPanelEntry(Tpanel& entry, const Tpv* modules, bool makerAndModelChosen);
 // The same check of the entry as it stands, changing nothing.
 TPanelEntryFault PanelEntryFault(const Tpanel& entry, bool makerAndModelChosen);
+// The tilt rule of the check: a tilt below 0 (or no number) only on an arch.
+bool IsPanelTiltAccepted(const Tpanel& entry);
 // The message of a refusal; empty for None.
 std::string PanelEntryFaultText(TPanelEntryFault fault);
 // False when the array tracks and stands too low to rotate.

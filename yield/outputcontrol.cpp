@@ -50,19 +50,25 @@ double Twatt::GetControlledCapacity(int inverter) const {
     return IsOutputControlApplied() ? outputControl.GetControlledCapacity(inverter) : 0.0;
 }
 
-bool Twatt::CheckOutputControlTargets() const {
+std::string Twatt::OutputControlTargetFault() const {
     if (!outputControl.Enabled) {
-        return true;
+        return {};
     }
     if (!outputControl.IsTargetAvailable()) {
-        Message::TErrorDialog().Show(ControlTexts().ErrMsgPcsSetting);
-        return false;
+        return ControlTexts().ErrMsgPcsSetting;
     }
     if (!outputControl.IsUserCapacitySet()) {
-        Message::TErrorDialog().Show(ControlTexts().ErrMsgArbitrarilySetting);
-        return false;
+        return ControlTexts().ErrMsgArbitrarilySetting;
     }
-    return true;
+    return {};
+}
+
+bool Twatt::CheckOutputControlTargets() const {
+    const std::string fault = OutputControlTargetFault();
+    if (!fault.empty()) {
+        Message::TErrorDialog().Show(fault);
+    }
+    return fault.empty();
 }
 
 double Twatt::GetMaxControlRateOfGraphDay() const {

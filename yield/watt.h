@@ -259,8 +259,11 @@ public:
     double GetControlledCapacity(int inverter) const;
     double GetPvCapacity(int inverter) const { return outputControl.GetPvCapacity(inverter); }
     bool IsControlCapacityPlausible() const { return outputControl.IsRatioAcceptable(); }
+    // The error text when control is on and its target lacks its
+    // capacities; empty otherwise.
+    std::string OutputControlTargetFault() const;
     // True unless control is on and its target lacks its capacities; then
-    // false after the error box.
+    // false after the error box of OutputControlTargetFault.
     bool CheckOutputControlTargets() const;
     // Per cent: the highest applied rate from 04:00 to 20:00 of the result
     // page's day.

@@ -148,4 +148,38 @@ TEST_F(FreshInstallation, BatchModeWarnsOfAFarStationAndRuns) {
     EXPECT_EQ(stderr_.find("GREENSBORO"), std::string::npos) << stderr_;
 }
 
+// Batch mode refuses what Calculate refuses: the house with its arrays laid
+// flat into its roof, and a tilt below 0 that the array dialog would not
+// take. Both yield commands fail at their line with the window's message and
+// exit with 1 without a result.
+TEST_F(FreshInstallation, BatchModeRefusesTheRunsThatCalculateRefuses) {
+    Edition("USA");
+    const struct {
+        const char* tilt;
+        const char* run;
+        const char* message;
+    } cases[] = {
+        {"0", "Calculation", "Cannot run: PV arrays overlap."},
+        {"0", "CalcSpecificDay 20130621", "Cannot run: PV arrays overlap."},
+        {"-1", "Calculation", "Invalid tilt angle."},
+        {"-1", "CalcSpecificDay 20130621", "Invalid tilt angle."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tilt) + " " + c.run);
+        EXPECT_EQ(Batch(std::string("OpenVsm samples/house.vsm\nSetArrayTilt ALL ") + c.tilt +
+                        "\n" + c.run + "\n"),
+                  1)
+            << stderr_;
+        EXPECT_NE(stderr_.find("Command file " + Work("commands.txt") + ", line 3: " + c.message),
+                  std::string::npos)
+            << stderr_;
+        EXPECT_EQ(stdout_.find("AC energy"), std::string::npos) << stdout_;
+    }
+    // Just above flat the arrays leave the roof and the day runs.
+    ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nSetArrayTilt ALL 0.01\nCalcSpecificDay 20130621\n"),
+              0)
+        << stderr_;
+    EXPECT_NE(stdout_.find("AC energy: "), std::string::npos) << stdout_;
+}
+
 } // namespace app_freshinstall_test_file

@@ -31,7 +31,8 @@ protected:
     }
 
     // A house-sized document: a building with a 3 x 2 array beside it, five
-    // modules wired, a station of the monthly tables near Tokyo.
+    // modules wired as one string of one inverter, a station of the monthly
+    // tables near Tokyo.
     void MakeDocument() { MakeDocument(core_); }
     static void MakeDocument(App::TApplicationCore& core) {
         Tkage& document = *core.GetDocument();
@@ -61,6 +62,10 @@ protected:
             panel->Cell(i).StringPosition = i;
         }
         document.GetCadManager().Add(panel);
+        TIV& iv = core.GetIV();
+        iv.InverterCount = 1;
+        iv.StringCount = 1;
+        iv.SeriesCount = 5;
         Tpvmodule module;
         module.Valid = true;
         module.Maker = "Maker";

@@ -385,7 +385,7 @@ void TMainForm::DemoYieldStep(int month, int day) {
     }
     watt.SnapshotReportSelection();
     watt.SnapshotPageSelection();
-    calc_->RunAndShowPowerCalculation();
+    calc_->RunCheckedPowerCalculation();
     Frame3dCad->update();
 }
 
