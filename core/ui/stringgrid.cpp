@@ -171,6 +171,19 @@ QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
     return row < rowCount() && col < columnCount() ? model()->index(row, col) : current;
 }
 
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (hint == QAbstractItemDelegate::EditNextItem ||
+        hint == QAbstractItemDelegate::EditPreviousItem) {
+        const QModelIndex current = currentIndex();
+        const QModelIndex next = moveCursor(
+            hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (!next.isValid() || next == current) {
+            hint = QAbstractItemDelegate::NoHint;
+        }
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     if (OnKeyDown) {
         OnKeyDown(event->key(), event->modifiers());

@@ -77,6 +77,11 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Tab or Shift+Tab out of an open editor with no cell to go on to (the
+    // last typed cell, the first): the edit ends on its cell, its text taken.
+    // The view would open a new editor on the same cell with the text the
+    // cell held before the owner took the typed one, and write that back.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     QTableWidgetItem* ItemAt(int col, int row) const;

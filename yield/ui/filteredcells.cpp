@@ -55,7 +55,14 @@ void TFilteredCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
+    // While its text is handed over the editor no longer counts as open, so
+    // that an owner that shows its values again shows the taken text in the
+    // cell too: the editor may close without moving on (Tab from the last
+    // cell), and nothing else writes the cell then.
+    QLineEdit* const open = open_;
+    open_ = nullptr;
     OnExit(index.column(), index.row(), line->text().toStdString());
+    open_ = open;
 }
 
 void TFilteredCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -328,6 +328,125 @@ void TypeIntoEveryGrid(const char* locale, const std::string& languageFile) {
     EXPECT_GT(typedGrids, 0);
 }
 
+// Grids whose rows at an end do not take any number: a list that ends at its
+// first empty row (a value typed into the last row alone is no entry), or
+// coordinates bounded by the face they lie on.
+struct TEndsNotTyped {
+    const char* section;
+    const char* grid;
+    bool lastRow;
+    bool firstRow;
+};
+constexpr TEndsNotTyped kEndsNotTyped[] = {
+    {"TZuzi_Bill_frm", "StringGrid1", true, false},      // the vertices end at an empty row
+    {"Tfrm_den", "SGrdJuryoBBasePrices", true, false},   // the tiers end at an empty row
+    {"TFsz_Shogai_frm", "SGrid", true, true},            // within the face, ending at an empty row
+};
+
+bool IsEndNotTyped(const std::string& section, const QTableWidget* grid, bool lastRow) {
+    for (const TEndsNotTyped& entry : kEndsNotTyped) {
+        if (section == entry.section && grid->objectName() == QLatin1String(entry.grid)) {
+            return lastRow ? entry.lastRow : entry.firstRow;
+        }
+    }
+    return false;
+}
+
+// Every catalogue grid at its ends: its last row typed from its first cell
+// to its last with Tab after each value, the last Tab having no cell to go on
+// to, and its first row typed backwards with Shift+Tab, the last one from the
+// grid's first cell; then the focus moved to a button of the form as a click
+// on OK moves it. The cells and the form's record hold the typed values, not
+// the ones the cells showed before.
+void TypeAtEveryGridsEnds(const char* locale, const std::string& languageFile) {
+    App::TCatalogueWorld world(kHouse, locale, languageFile);
+    int typedGrids = 0;
+    for (const App::TCatalogueForm& form : App::FormCatalogue()) {
+        for (const bool last : {true, false}) {
+            std::unique_ptr<QObject> built = form.build(world.Core(), world.Window());
+            auto* widget = qobject_cast<QWidget*>(built.get());
+            if (!widget || qobject_cast<App::TMainForm*>(widget)) {
+                continue;
+            }
+            widget->show();
+            widget->activateWindow();
+            QApplication::setActiveWindow(widget);
+            QApplication::processEvents();
+            const TGridRecord* record = RecordOf(form.section);
+            if (record) {
+                record->prepare(widget);
+            }
+            for (QTableWidget* grid : widget->findChildren<QTableWidget*>()) {
+                if (!grid->isVisible()) {
+                    ShowPageOf(grid);
+                }
+                const std::vector<std::pair<int, int>> cells = TypingCells(grid);
+                if (!TakesTyping(grid) || cells.size() < 2 || IsNotTyped(form.section, grid) ||
+                    IsEndNotTyped(form.section, grid, last)) {
+                    continue;
+                }
+                // The typing order's indices of the row's cells, in the order typed.
+                const int endRow = last ? cells.back().first : cells.front().first;
+                std::vector<std::size_t> typed;
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    if (cells[i].first == endRow) {
+                        typed.push_back(i);
+                    }
+                }
+                if (!last) {
+                    std::reverse(typed.begin(), typed.end());
+                }
+                const std::string where = form.section + " " + Name(grid) +
+                                          (last ? " (last row, Tab, " : " (first row, Shift+Tab, ") +
+                                          locale + ")";
+                grid->setFocus();
+                grid->setCurrentCell(cells[typed.front()].first, cells[typed.front()].second);
+                QApplication::processEvents();
+                for (std::size_t k = 0; k < typed.size(); ++k) {
+                    TypeText(grid, QString::number(static_cast<int>(k) + 7));
+                    // Shift+Tab comes as the back tab key, as the keyboard gives it.
+                    QTest::keyClick(Focused(grid), last ? Qt::Key_Tab : Qt::Key_Backtab,
+                                    last ? Qt::NoModifier : Qt::ShiftModifier);
+                    QApplication::processEvents();
+                }
+                // The last key has no cell to go to: the edit ends where it is.
+                const auto [endRowAt, endColAt] = cells[typed.back()];
+                EXPECT_EQ(grid->indexWidget(grid->model()->index(endRowAt, endColAt)), nullptr)
+                    << where << ": an editor is open again on the cell typed last";
+                LeaveGrid(widget, grid);
+                ++typedGrids;
+                const std::vector<double> values =
+                    record && grid->objectName() == QLatin1String(record->grid)
+                        ? record->values(widget, cells.size())
+                        : std::vector<double>();
+                for (std::size_t k = 0; k < typed.size(); ++k) {
+                    const auto [row, col] = cells[typed[k]];
+                    const double expected = static_cast<double>(k) + 7.0;
+                    EXPECT_DOUBLE_EQ(CellNumber(grid, row, col), expected)
+                        << where << ": row " << row << ", column " << col << " shows \""
+                        << (grid->item(row, col) ? grid->item(row, col)->text().toStdString()
+                                                 : std::string())
+                        << "\"";
+                    if (typed[k] < values.size()) {
+                        EXPECT_DOUBLE_EQ(values[typed[k]], expected)
+                            << where << ": the form's record at row " << row << ", column " << col;
+                    }
+                }
+            }
+            widget->hide();
+        }
+    }
+    EXPECT_GT(typedGrids, 0);
+}
+
+TEST(GridTyping, EveryCatalogueGridKeepsTheValueTypedAtItsEndsInTheJapaneseEdition) {
+    TypeAtEveryGridsEnds("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
+}
+
+TEST(GridTyping, EveryCatalogueGridKeepsTheValueTypedAtItsEndsInTheEnglishEdition) {
+    TypeAtEveryGridsEnds("USA", std::string(VSM_DATA_DIR) + "/Lang/default.ini");
+}
+
 TEST(GridTyping, EveryCatalogueGridKeepsEveryTypedValueInTheJapaneseEdition) {
     TypeIntoEveryGrid("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
 }

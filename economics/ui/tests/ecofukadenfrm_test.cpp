@@ -239,6 +239,44 @@ TEST_F(LoadDialog, ReturnTakesTheTypedLoadShowsItAndMovesToTheNextLoad) {
     EXPECT_EQ(grid->Col(), 3);
 }
 
+// The grid's last load and its first, each left by the key that would go
+// past the grid's end (Tab, Shift+Tab) and then OK with the focus still in
+// the grid: the typed load is the project's and the dialog shows it again.
+TEST_F(LoadDialog, TabPastTheLastLoadAndShiftTabBeforeTheFirstKeepTheTypedLoad) {
+    struct TCase {
+        int col, row;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int band, month;
+    };
+    const TCase cases[] = {
+        {3, 13, Qt::Key_Tab, Qt::NoModifier, 2, 11},   // December's night load, Tab
+        {1, 2, Qt::Key_Backtab, Qt::ShiftModifier, 0, 0},  // January's day load, Shift+Tab
+    };
+    for (const TCase& c : cases) {
+        {
+            auto form = Open();
+            TStringGrid* grid = form->FukaGrid;
+            form->activateWindow();
+            grid->setFocus();
+            grid->setCurrentCell(c.row, c.col);
+            QApplication::processEvents();
+            for (const char* k = "250"; *k; ++k) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : grid, *k);
+            }
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : grid, c.key, c.modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(QString::fromStdString(grid->Cells(c.col, c.row)).toDouble(), 250.0) << c.row;
+            form->Btn_OK->click();
+        }
+        EXPECT_EQ(econo_.Tariff.LoadTable.Energy(c.band, c.month), 250.0) << c.row;
+        auto again = Open();
+        EXPECT_EQ(again->FukaGrid->Cells(c.col, c.row), "250.00") << c.row;
+    }
+}
+
 TEST_F(LoadDialog, OkSetsTheProjectAndReopeningShowsItCancelKeepsIt) {
     const TEnergyPrice before = econo_.Tariff;
     {
