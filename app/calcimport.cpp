@@ -4,8 +4,8 @@
 
 #include "app/applicationcore.h"
 #include "app/calcmessages.h"
+#include "model/weatherfileerror.h"
 #include "weather/nedo.h"
-#include "weather/weatherfileerror.h"
 #include "yield/channels.h"
 #include "yield/settingsdialogs.h"
 

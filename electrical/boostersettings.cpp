@@ -1,8 +1,8 @@
 #include "electrical/boostersettings.h"
 
 #include "core/numformat.h"
-#include "electrical/wiringcontrol.h"
 #include "localisation/transstring.h"
+#include "model/wiringcontrol.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "electrical/circuitcolumns.h"
 
 #include "core/numformat.h"
-#include "electrical/wiringcontrol.h"
 #include "geometry/plate.h"
 #include "localisation/transstring.h"
 #include "model/cadtype.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 #include "platform/codec.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // diagnosis labels with the shortage or excess text, the PCS labels and
 // efficiency edit, and the per-inverter booster lists.
 
-#include "electrical/wiringcontrol.h"
 #include "equipment/inverter.h"
 #include "iv/ivsystem.h"
+#include "model/wiringcontrol.h"
 
 #include <cstdint>
 #include <functional>

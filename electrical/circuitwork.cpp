@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
+#include "electrical/wiringsystemcounts.h"
 #include "geometry/plate.h"
 #include "iv/iv.h"
 #include "model/house.h"
@@ -260,7 +261,7 @@ void TCircuitWork::ApplyConfiguration() {
     }
 
     // 3. per inverter its used strings and longest string
-    Wiring.UpdateSystemCounts(iv.Syst);
+    UpdateSystemCounts(Wiring, iv.Syst);
 
     // 4. every wired cell to its position
     for (std::size_t i = 0; i < Panels.size(); ++i) {

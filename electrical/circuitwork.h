@@ -10,7 +10,7 @@
 #include "electrical/circuitlist.h"
 #include "electrical/circuitsizes.h"
 #include "electrical/systemdiagnosis.h"
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include "model/panelcell.h"
 

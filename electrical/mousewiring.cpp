@@ -1,6 +1,6 @@
 #include "electrical/mousewiring.h"
 
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include <algorithm>
 #include <cmath>

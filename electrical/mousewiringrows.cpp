@@ -1,7 +1,7 @@
 #include "electrical/mousewiringrows.h"
 
 #include "electrical/mousewiring.h"
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/canvas.h"
 #include "core/drawfunc.h"
 #include "core/palette.h"
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include <algorithm>
 #include <string>

@@ -8,8 +8,8 @@
 // (Voc, Vpm, Isc) come from the array that panel was loaded from, looked up
 // by the panel's array index.
 
-#include "electrical/wiringcontrol.h"
 #include "iv/ivsystem.h"
+#include "model/wiringcontrol.h"
 
 #include <functional>
 #include <optional>

@@ -4,10 +4,10 @@
 #include "cadview/snapping.h"
 #include "core/unitconverter.h"
 #include "document/viewinfo.h"
-#include "electrical/wiringcontrol.h"
 #include "geometry/plate.h"
 #include "model/buttaimanager.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 
 TPoint2 RotateViewByDrag(const TRect& client, const TViewInfo& view, double dx, double dy) {
     const TPoint2 angles{view.GetDirection(), view.GetElevation()};

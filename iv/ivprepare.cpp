@@ -1,9 +1,9 @@
 #include "iv/ivprepare.h"
 
 #include "document/kage.h"
-#include "electrical/wiringcontrol.h"
 #include "iv/iv.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 
 #include <algorithm>
 #include <vector>

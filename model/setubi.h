@@ -5,25 +5,30 @@
 // The fields live here so that the sun and the irradiance model can read them;
 // the operations that build the object or read weather files are defined by
 // the weather library (weather/setubiweather.cpp, weather/setubistations.cpp),
-// so every target that constructs a Tsetubi links vsm_weather.
+// so every target that constructs a Tsetubi links vsm_weather. What the
+// settings hold by value is declared in model/; the HASP reader, the JWA file
+// and the step's sky come from weather/ to whoever uses them.
 
 #include "core/monthly.h"
 #include "core/timeconfig.h"
 #include "core/ttime.h"
+#include "model/dayweather.h"
+#include "model/hourlyselector.h"
+#include "model/meteodbindex.h"
 #include "model/meteokind.h"
-#include "weather/hasp.h"
-#include "weather/hourly.h"
-#include "weather/hourlydb.h"
-#include "weather/jwa.h"
-#include "weather/meteodb.h"
-#include "weather/planeirradiance.h"
-#include "weather/stationrow.h"
+#include "model/stationrows.h"
 
 #include <array>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
+
+class THASP;
+struct JWAFileData;
+namespace Meteo {
+struct TStepSky;
+}
 
 class Tsetubi {
 public:

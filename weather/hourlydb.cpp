@@ -184,6 +184,9 @@ std::unique_ptr<THourlyDatabase> CreateHourlyDatabase(int kind) {
     return std::make_unique<THourlyDatabase>(std::move(parser));
 }
 
+TDatabaseSelector::TDatabaseSelector() = default;
+TDatabaseSelector::~TDatabaseSelector() = default;
+
 TDayData TDatabaseSelector::GetDayData(const std::string& path, int kind, int month, int day) {
     // A path whose read failed holds no database and is read again.
     if (!database || path != fileName) {

@@ -1,14 +1,16 @@
 #pragma once
-// A year of hourly weather read from one TMY3 or user hourly file, and the
-// selector that keeps the year of the file asked for last.
+// A year of hourly weather read from one TMY3 or user hourly file; the
+// selector that keeps the year of the file asked for last is declared in
+// model/hourlyselector.h.
 //
 // The file's data lines are grouped by 24 into days in file order (day 0 is
 // 1 January); a file loads when it holds exactly 365 or 366 days (lines left
 // over after the last whole day are ignored). The year of the simulation plays
 // no part: a 365-day year answers 29 February with 1 March.
 
+#include "model/hourlyselector.h"
+#include "model/weatherfileerror.h"
 #include "weather/hourlyparser.h"
-#include "weather/weatherfileerror.h"
 
 #include <cstdio>
 #include <memory>
@@ -54,27 +56,5 @@ bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset);
 int DayOfYear(int month, int day, bool leap);
 // The database for the kind's format; none for a kind without a parser.
 std::unique_ptr<THourlyDatabase> CreateHourlyDatabase(int kind);
-
-class TDatabaseSelector {
-public:
-    TDatabaseSelector() = default;
-    TDatabaseSelector(const TDatabaseSelector&) = delete;
-    TDatabaseSelector& operator=(const TDatabaseSelector&) = delete;
-
-    // The day of the file at path. The file is read when the path differs from
-    // the last one asked for, or when that one failed to load. Throws
-    // std::runtime_error "invalid database type" for a kind without a parser
-    // and "fail to read" when the file cannot be read or holds no year
-    // (LastError() then says why).
-    TDayData GetDayData(const std::string& path, int kind, int month, int day);
-    const TWeatherFileError& LastError() const { return lastError; }
-    // The file loaded last; none after a failure.
-    const THourlyDatabase* Database() const { return database.get(); }
-
-private:
-    TWeatherFileError lastError;
-    std::unique_ptr<THourlyDatabase> database;
-    std::string fileName;
-};
 
 } // namespace SimulationSetting::Meteo

@@ -30,7 +30,7 @@ struct JWAFileData {
 // or a part that is not a number.
 void ParseJwaLine(JWALineData& out, const std::string& line);
 // Appends the lines of the file (blank lines skipped). Throws EWeatherFileError
-// (weather/weatherfileerror.h) when the file cannot be read or a line does not
+// (model/weatherfileerror.h) when the file cannot be read or a line does not
 // parse, naming the line and field; data is then left as it was.
 void LoadJwaFile(JWAFileData& data, const std::string& path);
 // The record of the date's year, month and day at the site: every hour

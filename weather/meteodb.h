@@ -1,13 +1,15 @@
 #pragma once
 // What the weather-database kind alone decides: its display name, the file
-// names of its station table and monthly data, the per-locale list of kinds
-// offered by the selection frame, and the launch of the outside weather import
-// program. The capability table (IsInCategory) is in model/meteokind.h.
+// names of its station table and monthly data, and the launch of the outside
+// weather import program. The capability table (IsInCategory) is in
+// model/meteokind.h, the per-locale list of kinds offered by the selection
+// frame in model/meteodbindex.h.
 //
 // File names are kept as the system writes them ("Meteo_data\日射量.CSV"): the
 // loaders join them behind their folder and turn the result into a native path
 // (Platform::Files::NativePath) only when they open the file.
 
+#include "model/meteodbindex.h"
 #include "model/meteokind.h"
 
 #include <functional>
@@ -27,32 +29,6 @@ std::string GetStationFileName(EMeteoDB kind);
 // their position). Kinds 8 and 13 resolve inside the user's documents folder,
 // the others inside the program folder.
 std::vector<std::string> GetDataFileNames(EMeteoDB kind);
-
-// The kinds offered as radio items for the current locale, and the default.
-class TMeteoDBIndexTable {
-public:
-    std::vector<EMeteoDB> kinds;
-    int32_t defaultKind = -1;
-
-    // Clears the list and fills it for the active locale ("JPN", "TWN"/"KOR",
-    // any other).
-    void BuildForLocale();
-    int Count() const { return static_cast<int>(kinds.size()); }
-    // The radio position of the kind; kind 13 is looked up as kind 8. A kind not
-    // in the list gives the position of the default kind, or -1.
-    int IndexOf(EMeteoDB kind) const;
-    // The kind at a radio position; the default kind outside the list.
-    EMeteoDB KindAt(int index) const;
-    bool AnyInCategory(int32_t category) const;
-    // Kind 13 counts as present when kind 8 is.
-    bool Contains(EMeteoDB kind) const;
-    // Replaces the items by the display names of the kinds in list order;
-    // returns their count.
-    int FillRadioItems(std::vector<std::string>& items) const;
-
-private:
-    int Find(EMeteoDB kind) const;
-};
 
 // Starts an outside program given its native path; false when it could not be
 // started. The program installs one (weather/ui); headless runs have none.

@@ -3,8 +3,8 @@
 #include "core/gridtext.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "model/weatherfileerror.h"
 #include "platform/files.h"
-#include "weather/weatherfileerror.h"
 
 #include <cmath>
 #include <cstring>

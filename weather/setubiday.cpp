@@ -7,9 +7,11 @@
 #include "core/progress.h"
 #include "core/textutil.h"
 #include "localisation/transstring.h"
+#include "model/weatherfileerror.h"
 #include "platform/files.h"
+#include "weather/hourlydb.h"
+#include "weather/jwa.h"
 #include "weather/metpvday.h"
-#include "weather/weatherfileerror.h"
 
 namespace {
 

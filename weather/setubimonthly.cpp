@@ -8,6 +8,7 @@
 #include "core/tolerance.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "weather/meteodb.h"
 #include "weather/stationgeometry.h"
 
 #include <array>

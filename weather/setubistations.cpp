@@ -5,6 +5,8 @@
 
 #include "core/programstate.h"
 #include "platform/files.h"
+#include "weather/meteodb.h"
+#include "weather/stationrow.h"
 #include "weather/tmymeta.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "model/setubi.h"
 
 #include "platform/locale.h"
+#include "weather/hasp.h"
 
 Tsetubi::Tsetubi() {
     meteoDBIndexTable.BuildForLocale();

@@ -1,4 +1,4 @@
-#include "weather/weatherfileerror.h"
+#include "model/weatherfileerror.h"
 
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"

@@ -9,12 +9,13 @@
 #include "wizard/calccadwizard.h"
 
 #include "document/kage.h"
-#include "electrical/wiringcontrol.h"
+#include "electrical/wiringsystemcounts.h"
 #include "iv/iv.h"
 #include "model/build.h"
 #include "model/house.h"
 #include "model/meteokind.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 #include "yield/watt.h"
 
 namespace {
@@ -144,7 +145,7 @@ void TCalcCADWizard::MakeProject() {
             for (std::size_t n = 0; n < arrays.size(); ++n) {
                 *arrays[n] = copies[static_cast<std::size_t>(documentArrays) + n];
             }
-            wiring.UpdateSystemCounts(iv->Syst);
+            UpdateSystemCounts(wiring, iv->Syst);
         }
     }
 

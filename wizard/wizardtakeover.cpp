@@ -4,12 +4,12 @@
 #include "wizard/calccadwizard.h"
 
 #include "document/kage.h"
-#include "electrical/wiringcontrol.h"
 #include "iv/iv.h"
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/house.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "core/unitconverter.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
-#include "electrical/wiringcontrol.h"
 #include "geometry/plate.h"
 #include "model/build.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "electrical/wiringcontrol.h"
+#include "electrical/wiringsystemcounts.h"
 #include "iv/ivsystem.h"
+#include "model/wiringcontrol.h"
 
 #include "wiringtestutil.h"
 
@@ -25,7 +26,7 @@ TEST(WiringSystemCountsTest, ParallelAndSeriesCountsOfEachInverter) {
         inv.StringCount = 9;
         inv.SeriesCount = 9;
     }
-    w.UpdateSystemCounts(tree);
+    UpdateSystemCounts(w, tree);
     EXPECT_EQ(tree.Inverters[0].StringCount, 2);
     EXPECT_EQ(tree.Inverters[0].SeriesCount, 3);
     EXPECT_EQ(tree.Inverters[1].StringCount, 0);
@@ -36,7 +37,7 @@ TEST(WiringSystemCountsTest, ParallelAndSeriesCountsOfEachInverter) {
 
     TivSyst smaller;
     smaller.SetSize(1, 0, 0);
-    w.UpdateSystemCounts(smaller);
+    UpdateSystemCounts(w, smaller);
     EXPECT_EQ(smaller.Inverters[0].StringCount, 2);
 }
 

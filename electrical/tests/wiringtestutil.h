@@ -2,8 +2,8 @@
 // Shared helpers of the wiring tests: rectangular arrays, cell wiring, and an
 // invariant check of a wiring model that reads it only through its queries.
 
-#include "electrical/wiringcontrol.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // on OK.
 
 #include "electrical/boostersettings.h"
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include <QDialog>
 

@@ -8,7 +8,7 @@
 
 #include "core/point.h"
 #include "electrical/mousewiringrows.h"
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "document/cadmanager.h"
 #include "electrical/ui/mousekessenfrm.h"
 #include "electrical/wirearraypick.h"
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include <QLabel>
 #include <QMouseEvent>

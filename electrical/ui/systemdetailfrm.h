@@ -9,8 +9,8 @@
 
 #include "electrical/stringdiagram.h"
 #include "electrical/systemdiagnosis.h"
-#include "electrical/wiringcontrol.h"
 #include "equipment/inverter.h"
+#include "model/wiringcontrol.h"
 
 #include <QDialog>
 

@@ -6,12 +6,12 @@
 #include "fuzz/fuzztarget.h"
 
 #include "model/setubi.h"
+#include "model/weatherfileerror.h"
 #include "weather/hasp.h"
 #include "weather/hourlydb.h"
 #include "weather/jwa.h"
 #include "weather/measuredmeteo.h"
 #include "weather/nedo.h"
-#include "weather/weatherfileerror.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,8 +6,8 @@
 
 #include "fuzz/fuzztarget.h"
 
-#include "electrical/wiringcontrol.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 
 #include <set>
 #include <utility>

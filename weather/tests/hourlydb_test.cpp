@@ -1,9 +1,9 @@
 #include "weather/hourlydb.h"
 
+#include "model/weatherfileerror.h"
 #include "platform/files.h"
 #include "weather/hourlyparser.h"
 #include "weather/tests/scratchtext.h"
-#include "weather/weatherfileerror.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "model/weatherfileerror.h"
 #include "weather/jwa.h"
-#include "weather/weatherfileerror.h"
 
 #include "core/numformat.h"
 #include "model/setubi.h"

@@ -2,6 +2,7 @@
 
 #include "core/tests/recordingsink.h"
 #include "localisation/transstring.h"
+#include "weather/meteodb.h"
 #include "weather/tests/settingsfixture.h"
 
 #include <gtest/gtest.h>

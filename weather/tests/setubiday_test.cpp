@@ -5,6 +5,7 @@
 #include "core/tests/recordingsink.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "weather/jwa.h"
 #include "weather/metpvday.h"
 #include "weather/tests/settingsfixture.h"
 

@@ -8,6 +8,7 @@
 #include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
 #include "platform/locale.h"
+#include "weather/meteodb.h"
 #include "weather/ui/engineweather.h"
 #include "yield/watt.h"
 

@@ -1,9 +1,9 @@
 #include "wizard/tests/wizardfixture.h"
 
-#include "electrical/wiringcontrol.h"
 #include "model/cadtype.h"
 #include "model/house.h"
 #include "model/meteokind.h"
+#include "model/wiringcontrol.h"
 #include "sitetools/siteaccess.h"
 
 #include <gtest/gtest.h>

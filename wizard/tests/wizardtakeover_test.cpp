@@ -1,9 +1,9 @@
 #include "wizard/tests/wizardfixture.h"
 
-#include "electrical/wiringcontrol.h"
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/house.h"
+#include "model/wiringcontrol.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "document/cadmanager.h"
 #include "document/kage.h"
 #include "electrical/ui/mousekessenfrm.h"
-#include "electrical/wiringcontrol.h"
 #include "geometry/plate.h"
 #include "model/build.h"
 #include "model/panel.h"
+#include "model/wiringcontrol.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,8 @@
 #pragma once
 // Why a weather file was refused as a whole: what the run tells the user,
-// naming the file with the platform's separator.
+// naming the file with the platform's separator. The site and weather
+// settings keep the last one; the text and the exception are defined by the
+// weather library (weather/weatherfileerror.cpp).
 
 #include <cstdint>
 #include <stdexcept>

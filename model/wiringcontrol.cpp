@@ -1,6 +1,6 @@
 // The wiring model's strings and panels, its sizes, loading from and writing
 // back into the arrays' module cells, and its queries.
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include "model/panel.h"
 

@@ -1,6 +1,6 @@
 // Automatic wiring along the serpentine walk of each array's grid, and the
 // next-free placement of single modules behind a cursor.
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 #include <algorithm>
 

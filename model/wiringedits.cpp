@@ -1,7 +1,7 @@
 // Edits of an existing wiring: string lengths, emptying strings, unwiring
 // modules and arrays, dummies and wiring targets. A removal closes the gap
 // it leaves in its string.
-#include "electrical/wiringcontrol.h"
+#include "model/wiringcontrol.h"
 
 void TwiringControl::RemoveModule(int panel, int module) {
     TwiringModule& m =

@@ -6,6 +6,10 @@
 // and edited, and written back with SaveToPanels. A plain value: copying
 // copies everything.
 //
+// It needs nothing but the arrays, so the I-V preparation below the circuit
+// design reads wired counts from it too; the counts go into the I-V system
+// tree through electrical/wiringsystemcounts.h.
+//
 // Files: wiringcontrol.cpp (sizes, loading, writing back, queries),
 // wiringauto.cpp (automatic wiring, next-free placement), wiringedits.cpp
 // (string lengths, unwiring, dummies, targets).
@@ -21,7 +25,6 @@
 #include <vector>
 
 class Tpanel;
-class TivSyst;
 
 // One position of a string: an index into the model's panel list (not the
 // array index) and one into that panel's module list; -1 when empty.
@@ -133,10 +136,6 @@ public:
     // modules, and the dummy flags. Arrays whose index is not below count are
     // passed over; the model itself is not changed.
     void SaveToPanels(Tpanel* panels, int count) const;
-    // Every inverter of the I-V system: its parallel count (strings holding at
-    // least one module) and series count (the most modules in one string),
-    // both 0 for an inverter the model does not have.
-    void UpdateSystemCounts(TivSyst& system) const;
 
     // ---- panel queries ----
     int GetPanelCount() const { return static_cast<int>(panels_.size()); }

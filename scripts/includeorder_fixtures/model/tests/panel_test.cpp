@@ -1,0 +1,1 @@
+#include "yield/run.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "model/panel.h"
+#include "weather/day.h"
