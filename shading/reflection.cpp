@@ -5,6 +5,7 @@
 #include "geometry/plate.h"
 #include "model/cadtype.h"
 #include "model/panel.h"
+#include "shading/linkrules.h"
 #include "shading/reflectionrecorder.h"
 #include "shading/shadowcalc.h"
 
@@ -332,7 +333,10 @@ void TReflectionCalc::HidePatches() {
     TClipContext& context = Sun->GetClipContext();
     for (int i = 0; i + 1 < n; ++i) {
         for (int j = i + 1; j < n && active_[static_cast<std::size_t>(i)]; ++j) {
-            if (!active_[static_cast<std::size_t>(j)]) {
+            // Neither order may shade by the link rules: not tested.
+            if (!active_[static_cast<std::size_t>(j)] ||
+                !Calc::Shadow::LinksLetEitherShade(*candidates_[static_cast<std::size_t>(i)],
+                                                   *candidates_[static_cast<std::size_t>(j)])) {
                 continue;
             }
             int f = i;
@@ -348,9 +352,7 @@ void TReflectionCalc::HidePatches() {
             Tplate& front = *candidates_[static_cast<std::size_t>(f)];
             const Tplate& back = *candidates_[static_cast<std::size_t>(g)];
             if (res == kClipNoOverlap || res == kClipPlateChange ||
-                front.linkRole == Tplate::kLinkAttached ||
-                (back.linkRole == Tplate::kLinkAttached && back.linkKey1 == front.linkKey1 &&
-                 back.linkKey2 == front.linkKey2)) {
+                !Calc::Shadow::LinksLetShade(front, back)) {
                 continue;
             }
             slots_.CollectGroup(group_[static_cast<std::size_t>(g)], collected_);

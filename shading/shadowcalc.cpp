@@ -7,6 +7,7 @@
 #include "geometry/projection.h"
 #include "model/buttai.h"
 #include "model/cadtype.h"
+#include "shading/linkrules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -531,8 +532,13 @@ void TShadowCalculator::ClipShadows() {
             }
             Tplate& pi = *lit_[static_cast<std::size_t>(i)];
             Tplate& pj = *lit_[static_cast<std::size_t>(j)];
+            // A pair that the link rules keep from shading in either order
+            // (two attached faces, an attached face and the face it lies
+            // on) is not tested: whichever the test found in front, its
+            // answer would be dropped below. The full scan tests it.
             if (!active_[static_cast<std::size_t>(j)] ||
                 (pi.linkRole == Tplate::kLinkAttached && pj.linkRole == Tplate::kLinkAttached) ||
+                (!referenceScan_ && !Calc::Shadow::LinksLetEitherShade(pi, pj)) ||
                 !BoxesInteract(i, j)) {
                 continue;
             }
@@ -569,9 +575,7 @@ void TShadowCalculator::ClipShadows() {
             const Tplate& caster = *lit_[static_cast<std::size_t>(f)];
             const Tplate& receiver = *lit_[static_cast<std::size_t>(g)];
             if (r == kClipNoOverlap || r == kClipPlateChange ||
-                caster.linkRole == Tplate::kLinkAttached ||
-                (receiver.linkRole == Tplate::kLinkAttached &&
-                 receiver.linkKey1 == caster.linkKey1 && receiver.linkKey2 == caster.linkKey2)) {
+                !Calc::Shadow::LinksLetShade(caster, receiver)) {
                 continue;
             }
             ClipReceiver(f, g, r);

@@ -405,6 +405,55 @@ TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
     }
 }
 
+// Pitched-roof houses with flush arrays (modules attached to their roof
+// faces, some laid to the eave), a chimney, a dormer, a wing's face over the
+// array and a tree, the sun all round the sky: the scan that leaves out the
+// pairs the link rules drop in both orders (an array's module and its own
+// roof face, two modules) gives every lit piece and every panel shade piece
+// of the full scan, which tests them; so does a yield step's panel shade.
+// The arrays are shaded in many of the steps.
+TEST(ShadowCalculator, RoofScenesGiveWhatTheFullScanGivesWithTheLinkedPairsLeftOut) {
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int shadedSteps = 0;
+    int steps = 0;
+    for (int trial = 0; trial < 16; ++trial) {
+        std::vector<Tplate> faces = RoofScene(random);
+        std::vector<Tplate*> list = Pointers(faces);
+        TShadowCalculator scan;
+        TShadowCalculator panel;
+        panel.PanelShadeOnly = true;
+        for (int step = 0; step < 12; ++step) {
+            const double altitude = 3.0 + unit(random) * 80;
+            const double angle = unit(random) * 360;
+            std::vector<Tplate> copy = faces;
+            std::vector<Tplate*> copyList = Pointers(copy);
+            TShadowCalculator full;
+            full.SetReferenceScan(true);
+            PlaceSun(full, altitude, angle);
+            PlaceSun(scan, altitude, angle);
+            full.Calculate(copyList);
+            scan.Calculate(list);
+            ExpectSamePieces(scan.GetLitPlates(), full.GetLitPlates());
+            ExpectSamePieces(scan.GetPanelShadePlates(), full.GetPanelShadePlates());
+            std::vector<Tplate> other = faces;
+            std::vector<Tplate*> otherList = Pointers(other);
+            PlaceSun(panel, altitude, angle);
+            panel.Calculate(otherList);
+            ExpectSamePieces(panel.GetPanelShadePlates(), full.GetPanelShadePlates());
+            ++steps;
+            for (const Tplate* p : full.GetPanelShadePlates()) {
+                if (!p->backFacing) {
+                    ++shadedSteps;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(shadedSteps, steps / 5);
+    EXPECT_LT(shadedSteps, steps);
+}
+
 // One sun for a full calculation of the plates in list and a panel-shade-only
 // one of a copy of faces (their source): both give the same panel shade.
 void CalculateBoth(TShadowCalculator& full, TShadowCalculator& panel, std::vector<Tplate>& faces,
