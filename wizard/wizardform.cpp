@@ -147,6 +147,12 @@ void TWizardForm::Next() {
     if (ActivePage() == Step1 && hooks_.CheckWeather && !hooks_.CheckWeather(true)) {
         return;
     }
+    if (ActivePage() == Step4b) {
+        if (const std::string fault = StandSpacingFault(); !fault.empty()) {
+            ShowError(fault);
+            return;
+        }
+    }
     for (int p = active_ + 1; p < kPageCount; ++p) {
         if (IsTabVisible(PageAt(p))) {
             Activate(p);
@@ -217,6 +223,9 @@ bool TWizardForm::CanFinish(bool showMessages, bool checkWeather) {
         if (!positive("ModulesW_LblEdt") || !positive("ModulesL_LblEdt") ||
             !positive("ModulesT_LblEdt")) {
             return fail(Msg().InputModule);
+        }
+        if (const std::string fault = StandSpacingFault(); !fault.empty()) {
+            return fail(fault);
         }
     } else if (kind == 9) {
         const Tbuild& building = *editBuildings[static_cast<std::size_t>(currentObject)];

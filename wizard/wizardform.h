@@ -169,6 +169,9 @@ private:
     void ParapetClick();
     void BuildingLengthExit(bool parapet);
     void IntervalExit(int tag);
+    // The refusal of a spacing B that lays the stands' rows into each other
+    // (flat roof, facade, ground); empty when it fits or is not used.
+    std::string StandSpacingFault() const;
     void BuildingSizeExit(int tag);
     void StandExit(bool parapet);
     void SizeAutoClick();

@@ -10,6 +10,8 @@
 #include "model/build.h"
 #include "model/house.h"
 #include "model/sun.h"
+#include "roofplan/layoutscan.h"
+#include "roofplan/rackspacing.h"
 #include "wizard/wizardformtext.h"
 
 #include <algorithm>
@@ -305,6 +307,21 @@ void TWizardForm::IntervalExit(int tag) {
     Set(name, units.LengthToString(target));
     target = units.StringToLength(Control(name).text);
     ShowArraySize();
+}
+
+std::string TWizardForm::StandSpacingFault() const {
+    const int kind = wizard_.mountKind;
+    if (kind < 6 || kind > 8 || IntegerOr(Control("StandL_LblEdt").text, 0) < 2) {
+        return {};
+    }
+    // Spacing B runs from one row's origin to the next: on a flat roof and on
+    // the ground across the plan, on a facade up the wall.
+    const int modules = IntegerOr(Control("ModulesL_LblEdt").text, 0);
+    const double cell = UpDown() + wizard_.pitchVertical;
+    const double extent = kind == 7 ? modules * cell * std::sin(wizard_.tilt * kRadian)
+                                    : LayoutRackDepth(modules, cell, wizard_.tilt);
+    const double spacing = GlobalUnitConverter().StringToLength(Control("FIntervalB_LblEdt").text);
+    return RackSpacingFault(spacing, extent, Translation::Texts().Fusezu.msg_RackSpacingB);
 }
 
 void TWizardForm::BuildingSizeExit(int tag) {

@@ -14,6 +14,7 @@
 #include "model/sun.h"
 #include "objectdialogs/ui/fieldedit.h"
 #include "roofplan/layoutscan.h"
+#include "roofplan/rackspacing.h"
 #include "roofplan/ui/layoutdialogrows.h"
 
 #include <QComboBox>
@@ -60,43 +61,6 @@ OD::TFieldSpec Count(int32_t* member) {
         *member = static_cast<int32_t>(std::clamp(std::floor(v), 1.0, double(kMaxRackModules)));
     };
     return spec;
-}
-
-// The length text of the least value not below v that reads back as at
-// least v, so that the spacing shown as the least one passes when typed.
-std::string LeastLengthText(const UnitConverter::TUnitConverter& units, double v) {
-    double shown = v;
-    std::string text = units.LengthToString(shown);
-    for (int k = 0; k < 1000 && units.StringToLength(text) < v - 1e-9; ++k) {
-        shown += 0.0005;
-        text = units.LengthToString(shown);
-    }
-    return text;
-}
-
-// The refusal of a spacing below the rack's own extent (spacing runs from
-// rack origin to rack origin); empty when both fit. Without a module size
-// (the default settings) there is no extent to check.
-std::string RackSpacingRefusal(const Tmdl_set_param& p) {
-    if (!(p.mdl_xw > 0.0) || !(p.mdl_yw > 0.0)) {
-        return {};
-    }
-    const auto& units = GlobalUnitConverter();
-    const auto& texts = Translation::Texts().Fusezu;
-    const TLayoutGrid grid = LayoutGridOf(p, true);
-    const struct {
-        double spacing;
-        double extent;
-        const std::string& text;
-    } checks[] = {{p.p_pitch_LR, grid.c, texts.msg_RackSpacingA},
-                  {p.p_pitch_UD, grid.d, texts.msg_RackSpacingB}};
-    for (const auto& c : checks) {
-        const std::string least = LeastLengthText(units, c.extent);
-        if (c.spacing < units.StringToLength(least) - 1e-9) {
-            return Localisation::FormatText(c.text, units.LengthToString(c.spacing), least);
-        }
-    }
-    return {};
 }
 
 } // namespace fszpanelautosetfrm_detail
@@ -309,8 +273,7 @@ void TFsz_Panel_autoset_frm::OkClicked() {
                                               Message::mtError, {Message::mbOK});
         return;
     }
-    if (const std::string refusal = fszpanelautosetfrm_detail::RackSpacingRefusal(param_);
-        !refusal.empty()) {
+    if (const std::string refusal = RackSpacingRefusal(param_); !refusal.empty()) {
         Message::GetMessageSink().ShowMessage(refusal, Message::mtError, {Message::mbOK});
         return;
     }

@@ -2,6 +2,7 @@
 #include "wizard/wizardform.h"
 
 #include "core/unitconverter.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/cadtype.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 
 namespace wizard_wizardform_test_file {
 
@@ -245,6 +248,76 @@ TEST(WizardForm, ArraySizeAndStandFields) {
     f->Click("bil_size_manu_btn");
     f.Enter("bil_width_edt", "0");
     EXPECT_DOUBLE_EQ(f.p.wizard.buildingSize[0], 10.0);
+}
+
+// Rows of stands closer than a stand reaches along spacing B stand in each
+// other: Next on the spacings' page and OK refuse such a spacing with the
+// least one that fits, in both editions; at that spacing the wizard goes on.
+// The reach is the plan depth on a flat roof and on the ground, the rise up
+// the wall on a facade.
+TEST(WizardForm, StandRowsCloserThanAStandReachesAreRefused) {
+    const struct {
+        const char* edition;
+        const char* format;
+    } editions[] = {
+        {"JPN", "間隔B(%s)がアレイの奥行より狭く、アレイが重なります。間隔Bは%s以上にしてください"},
+        {"USA", "Spacing B (%s) is less than the rack's depth: the racks would overlap. Make "
+                "spacing B at least %s."},
+    };
+    // Two 1 m modules up a stand tilted 30 degrees.
+    const double depth = 2.0 * std::cos(30.0 * std::numbers::pi / 180.0);
+    const double rise = 2.0 * std::sin(30.0 * std::numbers::pi / 180.0);
+    char depthText[16];
+    char riseText[16];
+    std::snprintf(depthText, sizeof depthText, "%.3f", std::ceil(depth * 1000.0) / 1000.0);
+    std::snprintf(riseText, sizeof riseText, "%.3f", std::ceil(rise * 1000.0 - 1e-9) / 1000.0);
+    const struct {
+        const char* radio;
+        const char* least;
+    } kinds[] = {{"Flat_RdBtn", depthText}, {"Wall_RdBtn", riseText}, {"Ground_RdBtn", depthText}};
+    for (const auto& edition : editions) {
+        if (std::string(edition.edition) == "USA") {
+            ASSERT_TRUE(Translation::TransString().GetVesmiraIni()->Load(
+                std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini"));
+        }
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(edition.edition) + " " + kind.radio);
+            TForm f;
+            f.Enter("Edt_pitch_UD", "0");
+            f->Click(kind.radio);
+            f.Enter("StandW_LblEdt", "2");
+            f.Enter("StandL_LblEdt", "3");
+            f.Enter("ModulesW_LblEdt", "4");
+            f.Enter("ModulesL_LblEdt", "2");
+            f.Enter("FIntervalB_LblEdt", "0.5");
+            f->Activate(4);
+            ASSERT_EQ(f->ActivePage(), TWizardForm::Step4b);
+            const std::size_t shown = f.p.sink.Shown().size();
+            f->Next();
+            EXPECT_EQ(f->ActivePage(), TWizardForm::Step4b);
+            ASSERT_EQ(f.p.sink.Shown().size(), shown + 1);
+            EXPECT_EQ(f.p.sink.Shown().back().text,
+                      Localisation::FormatText(edition.format, "0.500", kind.least));
+            EXPECT_FALSE(f->OkEnabled());
+            EXPECT_FALSE(f->Ok());
+            EXPECT_EQ(f.p.sink.Shown().back().text,
+                      Localisation::FormatText(edition.format, "0.500", kind.least));
+            EXPECT_EQ(f.p.doc.GetPanelCount(), 0u);
+            // The least spacing shown fits.
+            f.Enter("FIntervalB_LblEdt", kind.least);
+            f->Next();
+            EXPECT_EQ(f->ActivePage(), TWizardForm::Step5);
+            EXPECT_EQ(f.p.sink.Shown().size(), shown + 2);
+            // One row of stands has no spacing B to keep.
+            f->Back();
+            f.Enter("FIntervalB_LblEdt", "0.5");
+            f.Enter("StandL_LblEdt", "1");
+            f->Next();
+            EXPECT_EQ(f->ActivePage(), TWizardForm::Step5);
+            EXPECT_EQ(f.p.sink.Shown().size(), shown + 2);
+        }
+    }
+    Translation::ResetTransString();
 }
 
 TEST(WizardForm, RoofSideCountsKeepTheirLimits) {
