@@ -82,7 +82,9 @@
 #include "localisation/ui/formsettinglang.h"
 #include "localisation/ui/formtranslation.h"
 #include "model/build.h"
+#include "model/free.h"
 #include "model/house.h"
+#include "model/polyhedron.h"
 #include "model/setubi.h"
 #include "model/wiringcontrol.h"
 #include "objectdialogs/ui/arrayfreefrm.h"
@@ -167,6 +169,7 @@
 #include "app/programvalues.h"
 #include "core/folders.h"
 #include "core/programstate.h"
+#include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
 #include "wizard/ui/cadwizardfrm.h"
@@ -1043,6 +1046,42 @@ void LookAtRadioModes(QWidget* form, const TLook& look, const std::vector<QRadio
 }
 
 } // namespace formcatalogue_walk
+
+// Every object dialog of the walk has an object of its own kind to show: the
+// samples have no building, free shape or polyhedron, so the world adds one
+// of each away from the house.
+void AddObjectsOfEveryKind(Tkage& document) {
+    if (document.GetBuildingCount() == 0) {
+        Tbuild building;
+        building.Name = "Building 1";
+        building.SetPosition(TPoint3(30.0, 30.0, 0.0));
+        building.VertexCount = 4;
+        const double corners[4][2] = {{0, 0}, {12, 0}, {12, 8}, {0, 8}};
+        for (int i = 0; i < 4; ++i) {
+            building.Vertices[static_cast<std::size_t>(i)] =
+                TPoint2(30.0 + corners[i][0], -30.0 - corners[i][1]);
+        }
+        document.AddObject(&building);
+    }
+    if (document.CountOfKind(CAD_FREE) == 0) {
+        Tfree shape;
+        shape.Name = "Free shape 1";
+        shape.Outline[0] = TPoint2(-4.0, 0.0);
+        shape.Outline[1] = TPoint2(4.0, 0.0);
+        shape.Outline[2] = TPoint2(0.0, 10.0);
+        shape.PointCount = 3;
+        shape.SetTilt(90.0);
+        shape.SetPosition(TPoint3(-30.0, 30.0, 0.0));
+        document.AddObject(&shape);
+    }
+    if (document.GetPolyhedronCount() == 0) {
+        Tpolyhedron solid;
+        solid.Name = "Polyhedron 1";
+        solid.Radius = 1.0;
+        solid.SetPosition(TPoint3(-30.0, -30.0, 0.0));
+        document.AddObject(&solid);
+    }
+}
 } // namespace
 
 void ShowCatalogueForm(QWidget* form) {
@@ -1071,16 +1110,21 @@ void WalkCatalogueForm(TApplicationCore& core, QWidget* form, const TCatalogueFo
         settled(view.name);
         walk::LookAtTabs(form, settled);
     }
-    // An object dialog on a new object of its kind, then on one it had; the
-    // dialog's steps are undone as its Cancel undoes them.
+    // An object dialog on the last object of its kind that the project has,
+    // then on a new one (whose empty fields the dialog would not leave for
+    // another object); the dialog's steps are undone as its Cancel undoes
+    // them.
     if (auto* objects = dynamic_cast<TObjectDialogFrame*>(form)) {
         core.GetDocument()->RunObjectDialog(
             [&] {
+                if (objects->ObjectCount() > 0) {
+                    objects->SelectionChange(objects->ObjectCount() - 1);
+                    settled("existing_object");
+                    walk::LookAtTabs(form, settled);
+                }
                 objects->CreateNewObject("New object 1");
                 settled("new_object");
                 walk::LookAtTabs(form, settled);
-                objects->SelectionChange(0);
-                settled("existing_object");
                 return 2; // Cancel
             },
             "walk");
@@ -1095,6 +1139,13 @@ TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::stri
     fs::remove_all(root_);
     for (const char* folder : {"/config", "/documents", "/program"}) {
         fs::create_directories(root_ + folder);
+    }
+    // The forms' pictures (the formulas, the roof shapes) come from the
+    // program folder's Images, which the build puts beside the executable.
+    std::error_code noImages;
+    const fs::path images = fs::path(Platform::Files::ExecutablePath()).parent_path() / "Images";
+    if (fs::is_directory(images, noImages)) {
+        fs::create_directory_symlink(images, root_ + "/program/Images", noImages);
     }
     if (!languageFile.empty()) {
         fs::create_directories(root_ + "/program/Lang");
@@ -1112,6 +1163,7 @@ TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::stri
         TApplicationCore::TOptions{{"vesmira", houseSample}, false});
     core_->FinishInitialising();
     core_->OpenCommandLineDocument();
+    AddObjectsOfEveryKind(*core_->GetDocument());
     window_ = std::make_unique<QWidget>();
 }
 

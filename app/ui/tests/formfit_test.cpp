@@ -579,8 +579,11 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
             continue;
         }
         App::ShowCatalogueForm(widget);
-        // The form as it opens, then each further state it names.
+        // The form as it opens, then each further state it names; an object
+        // dialog shows one of the project's objects as well as a new one.
+        bool existing = false;
         App::WalkCatalogueForm(world.Core(), widget, form, [&](const std::string& view) {
+            existing = existing || view == "existing_object";
             const std::string name = view.empty() ? form.section : form.section + "_" + view;
             UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
                                              QString::fromStdString(name) +
@@ -592,6 +595,9 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
             }
             EXPECT_TRUE(faults.empty()) << name << " (" << locale << "):\n" << list;
         });
+        if (dynamic_cast<TObjectDialogFrame*>(widget)) {
+            EXPECT_TRUE(existing) << form.section << " never showed an object of the project";
+        }
         widget->hide();
     }
 }
