@@ -82,9 +82,9 @@ bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
     tables.monthly = economy_detail2::DataRows(econo.CostRecoverySeries);
     tables.charges = economy_detail2::DataRows(econo.ChargeSeries);
     tables.paybackMonths = econo.PaybackMonths;
-    // Each money axis in the unit of its own table, naming the prices unless
-    // a tariff file's plan gave them.
-    const std::string notice = econo.PriceNotice();
+    // Each money axis in the unit of its own table, naming the period of a
+    // stopped run and the prices unless a tariff file's plan gave them.
+    const std::string notice = econo.MoneyNotice();
     const std::vector<Tch>* series[] = {&econo.MonthlySeries, &econo.CostRecoverySeries,
                                         &econo.ChargeSeries};
     for (std::size_t k = 0; k < tables.moneyUnits.size(); ++k) {

@@ -160,6 +160,10 @@ template <typename Run> void TimedRun(TApplicationCore& core, std::FILE* results
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     PrintRun(results, core.GetWatt(), took.count());
+    // The economy priced the result: a damaged tariff file it did without is said.
+    if (const std::string warning = core.GetEcono().DamagedTariffWarning(); !warning.empty()) {
+        CalcMessages::Warn(warning);
+    }
 }
 
 } // namespace

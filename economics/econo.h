@@ -10,6 +10,7 @@
 #include "economics/companytariff.h"
 #include "economics/cost.h"
 #include "economics/energyprice.h"
+#include "yield/coveredperiod.h"
 #include "yield/resultrow.h"
 
 #include <array>
@@ -122,6 +123,11 @@ public:
         std::vector<THourEnergy> Hours;
         TCompanyPowerPrice Tables;
         int32_t CalcPeriod = 0; // the yield object's calculation period setting
+        // The tariff file of the customer's kind that did not hold the
+        // utility whole; "" when it did or no file was there.
+        std::string DamagedTariffFile;
+        // What the records of the result cover.
+        TCoveredPeriod Covered;
     };
     TRunInput CollectRunInput(const Twatt& watt) const;
 
@@ -143,8 +149,18 @@ public:
     // The built-in prices stand in for the customer's plan.
     bool UsesBuiltInPrices(const TCompanyPowerPrice& tables) const;
     // What shows the money of the last run names its prices with this text:
-    // "" for a tariff file's plan.
+    // "" for a tariff file's plan; with the damaged tariff file the built-in
+    // or the load settings' prices stood in for.
     std::string PriceNotice() const;
+    // The warning of a run whose tariff file was damaged, with its path and
+    // the prices used instead; "" otherwise.
+    std::string DamagedTariffWarning() const;
+    // The period the priced result covers when its run was stopped (the
+    // yield's own words), "" for a whole result.
+    std::string PeriodNotice() const;
+    // What every money figure of the last run is shown with: the period
+    // notice and the price notice, "; " between; "" when neither applies.
+    std::string MoneyNotice() const;
     // The 12 rows of January to December of the start year.
     void BuildMonthlySeries(int32_t scale);
     void BuildChargeSeries(int32_t scale);
@@ -211,6 +227,10 @@ public:
     int32_t PaybackMonths = 0;
     // What priced the last economy run: what shows its money names it.
     TPriceSource PriceSource = TPriceSource::TariffPlan;
+    // The damaged tariff file of the last run (its path), "" for none.
+    std::string DamagedTariffFile;
+    // What the records of the last run's result covered.
+    TCoveredPeriod PricedPeriod;
     bool TotalLoadFlag = true;
     bool CostDownFlag = true;
     bool CostReturnFlag = true;

@@ -1,13 +1,15 @@
 #include "economics/econo.h"
 
 #include "core/moneyscale.h"
-#include "localisation/transstring.h"
 #include "economics/monthlycharges.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "yield/reportcalculator.h"
 #include "yield/watt.h"
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 namespace economyrun_detail {
@@ -54,7 +56,15 @@ void BuildMonthRows(const TEcono& econo, std::vector<Tch>& series, int32_t kind,
 
 TEcono::TRunInput TEcono::CollectRunInput(const Twatt& watt) const {
     TRunInput input;
-    input.Tables = ::Tariff::ReadChargeTables(Tariff.CompanyIndex);
+    ::Tariff::TTablesRead read;
+    input.Tables = ::Tariff::ReadChargeTables(Tariff.CompanyIndex, &read);
+    const bool residential = Tariff.CustomerKind == 0;
+    if (residential ? read.ResidentialFile && !read.ResidentialWhole
+                    : read.IndustryFile && !read.IndustryWhole) {
+        input.DamagedTariffFile = ::Tariff::TariffFileToRead(
+            residential ? ::Tariff::kResidentialFileName : ::Tariff::kIndustryFileName);
+    }
+    input.Covered = CoveredPeriod(watt);
     input.CalcPeriod = watt.calcMode;
     if (!watt.results.empty()) {
         Reportcalculator::TResultSource source;
@@ -193,16 +203,55 @@ bool TEcono::UsesBuiltInPrices(const TCompanyPowerPrice& tables) const {
     return PriceSourceOf(tables) == TPriceSource::BuiltIn;
 }
 
-std::string TEcono::PriceNotice() const {
+namespace {
+namespace economyrun_detail {
+
+std::string SourceNotice(TEcono::TPriceSource source) {
     const auto& texts = Translation::TransString().GetVesmiraIni()->EcoGraph;
-    switch (PriceSource) {
-    case TPriceSource::BuiltIn:
+    switch (source) {
+    case TEcono::TPriceSource::BuiltIn:
         return texts.BuiltInPrices;
-    case TPriceSource::LoadSettings:
+    case TEcono::TPriceSource::LoadSettings:
         return texts.LoadSettingsPrices;
     default:
         return {};
     }
+}
+
+} // namespace economyrun_detail
+} // namespace
+
+std::string TEcono::PriceNotice() const {
+    const std::string source = economyrun_detail::SourceNotice(PriceSource);
+    if (DamagedTariffFile.empty() || source.empty()) {
+        return source;
+    }
+    return Localisation::FormatText(
+        Translation::TransString().GetVesmiraIni()->Econo.TariffDamagedPrices, source,
+        std::filesystem::path(DamagedTariffFile).filename().string());
+}
+
+std::string TEcono::DamagedTariffWarning() const {
+    const std::string source = economyrun_detail::SourceNotice(PriceSource);
+    if (DamagedTariffFile.empty() || source.empty()) {
+        return {};
+    }
+    return Localisation::FormatText(
+        Translation::TransString().GetVesmiraIni()->Econo.TariffDamagedRun, DamagedTariffFile,
+        source);
+}
+
+std::string TEcono::PeriodNotice() const {
+    return CutPeriodText(PricedPeriod);
+}
+
+std::string TEcono::MoneyNotice() const {
+    const std::string period = PeriodNotice();
+    const std::string price = PriceNotice();
+    if (period.empty() || price.empty()) {
+        return period + price;
+    }
+    return period + "; " + price;
 }
 
 struct TEcono::TAllocationRows {
@@ -254,6 +303,8 @@ void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year, TAlloca
         return;
     }
     PriceSource = PriceSourceOf(input.Tables);
+    DamagedTariffFile = input.DamagedTariffFile;
+    PricedPeriod = input.Covered;
     TEnergyPrice& t = Tariff;
     t.MonthlyGeneration.fill(0.0);
     t.SoldTable.Clear();

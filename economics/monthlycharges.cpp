@@ -299,17 +299,42 @@ double IndustryCharge(const TCall& call, const TMonth& m, int32_t planKind) {
 
 namespace Tariff {
 
-TCompanyPowerPrice ReadChargeTables(int32_t company) {
+TCompanyPowerPrice ReadChargeTables(int32_t company, TTablesRead* read) {
     TCompanyPowerPrice tables;
     bool readable = false;
     if (HBINFILE file = BinOpen(TariffFileToRead(kResidentialFileName), "rb")) {
         BinClose(file);
         readable = true;
     }
+    TTablesRead how;
     if (readable) {
-        tables.Read(company);
+        TIndustryPlanCounts counts;
+        ReadCompanyTables(tables, company, counts, nullptr, &how);
+        // The part of a plan that was read is no plan: a file that did not
+        // hold the utility whole leaves its kind's values at the defaults.
+        TCompanyPowerPrice defaults;
+        defaults.SetDefaults(company);
+        if (how.ResidentialFile && !how.ResidentialWhole) {
+            tables.ResidentialHeld = false;
+            tables.ResidentialPrice = defaults.ResidentialPrice;
+            tables.ResidentialSellPrice = defaults.ResidentialSellPrice;
+            tables.ResidentialSellRates = defaults.ResidentialSellRates;
+            tables.ResidentialFuelAdjustment = defaults.ResidentialFuelAdjustment;
+        }
+        if (how.IndustryFile && !how.IndustryWhole) {
+            tables.IndustryHeld = false;
+            tables.IndustrySeasonStart = defaults.IndustrySeasonStart;
+            tables.IndustryHourBands = defaults.IndustryHourBands;
+            tables.IndustryPrice = defaults.IndustryPrice;
+            tables.IndustrySellPrice = defaults.IndustrySellPrice;
+            tables.IndustrySellRates = defaults.IndustrySellRates;
+            tables.IndustryFuelAdjustment = defaults.IndustryFuelAdjustment;
+        }
     } else {
         tables.SetDefaults(company);
+    }
+    if (read) {
+        *read = how;
     }
     return tables;
 }

@@ -17,8 +17,12 @@ enum TChargeMode : int { SoldMode = 0, PurchaseMode = 1 };
 
 // The tables CalcMonthlyCharges works from: the utility's tables read from the
 // tariff files, or the built-in defaults of that utility when neither file
-// can be opened. A run that charges several tables reads them once.
-TCompanyPowerPrice ReadChargeTables(int32_t company);
+// can be opened. A run that charges several tables reads them once. A file
+// that does not hold the utility's tables whole (damaged, cut short) prices
+// nothing of its kind: those tables are the defaults and not held, so the
+// built-in prices stand in as without the file. read (when given) tells how
+// the files held the utility.
+TCompanyPowerPrice ReadChargeTables(int32_t company, TTablesRead* read = nullptr);
 
 // The tier charge of an energy x: the energy above the first limit priced
 // tier by tier; a limit within 0.0004 of zero ends the tiers before it.

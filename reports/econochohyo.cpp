@@ -21,6 +21,24 @@ std::string EconoCellText(double value) {
     return buffer;
 }
 
+namespace econochohyo_detail {
+
+// The month (1..12) holds records of the covered period.
+bool MonthCovered(const TCoveredPeriod& covered, int month) {
+    const int first = covered.first.GetMonth();
+    const int last = covered.last.GetMonth();
+    const int years = covered.last.GetYear() - covered.first.GetYear();
+    if (years > 1 || (years == 1 && last >= first)) {
+        return true;
+    }
+    if (years == 1) {
+        return month >= first || month <= last;
+    }
+    return month >= first && month <= last;
+}
+
+} // namespace econochohyo_detail
+
 } // namespace
 
 TEconoChohyo::TEconoChohyo(TEcono* econo) : econo_(econo) {
@@ -134,6 +152,14 @@ void TEconoChohyo::BuildRows(double capacity) {
     } catch (...) {
         return;
     }
+    // A stopped run priced only the months its records reach: the others are
+    // no months of the result, and would make its mean one of twelve.
+    const TCoveredPeriod& covered = econo_->PricedPeriod;
+    if (covered.cut) {
+        std::erase_if(rows, [&](const Tch& row) {
+            return !econochohyo_detail::MonthCovered(covered, row.time.GetMonth());
+        });
+    }
     InitColumns();
     items.assign(kItemCount, Tchoitem());
     const int n = static_cast<int>(rows.size());
@@ -194,8 +220,17 @@ std::string TEconoChohyo::PriceNotice() const {
     return econo_ ? econo_->PriceNotice() : std::string();
 }
 
+std::string TEconoChohyo::MoneyNotice() const {
+    return econo_ ? econo_->MoneyNotice() : std::string();
+}
+
+std::string TEconoChohyo::TypeText() const {
+    const std::string period = econo_ ? econo_->PeriodNotice() : std::string();
+    return period.empty() ? Translation::TransString().GetVesmiraIni()->Report.Yearlydate : period;
+}
+
 std::string TEconoChohyo::TitleLine() const {
-    const std::string notice = PriceNotice();
+    const std::string notice = MoneyNotice();
     if (notice.empty()) {
         return title_;
     }

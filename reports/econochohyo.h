@@ -70,11 +70,17 @@ public:
     // goes there), the rectangle cleared first.
     void Print(TCanvas& canvas, TRect rect) override;
 
-    // The title as the CSV and the printed page show it: with the built-in
-    // prices notice while the last economy run had no tariff file.
+    // The title as the CSV and the printed page show it: with the money
+    // notice of the last economy run (a stopped run's period, the prices
+    // when no tariff file's plan gave them).
     std::string TitleLine() const;
     // The notice, or the empty text when the model's prices came from a tariff file.
     std::string PriceNotice() const;
+    // The model's money notice (TEcono::MoneyNotice); "" without a model.
+    std::string MoneyNotice() const;
+    // The report's kind as its window heads it: "[Annual]", or the period a
+    // stopped run's records cover.
+    std::string TypeText() const;
 
     TEcono* GetEcono() const { return econo_; }
     void SetEcono(TEcono* econo) { econo_ = econo; }

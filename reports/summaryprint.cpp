@@ -533,7 +533,15 @@ void TSummaryPrintPage::DrawEconomyTable(TCanvas& canvas, const TSummaryPageMap&
         detail::Font(canvas, map.L(20), clBlack);
         canvas.TextOut(map.X(80), map.Y(580), Translation::Texts().Common.NoResult);
     } else {
-        economyReport_.Print(canvas, map.Box(60, 562, 655, 872));
+        const TRect box = map.Box(60, 562, 655, 872);
+        economyReport_.Print(canvas, box);
+        // The heading line above the table names the period of a stopped run.
+        const std::string period = econo_.PeriodNotice();
+        if (!period.empty()) {
+            const int g = static_cast<int>(std::fabs(canvas.Font.Height() * 1.2));
+            DrawFittedText(canvas, box.left, box.top, box.right, box.top + g, period, kFitShrink, 0,
+                           1);
+        }
     }
 }
 
@@ -551,6 +559,11 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
         DrawLabelValueRow(canvas, TRect(x, top, x + map.L(320), top + r), label, value, kFitShrink);
         top += r;
     };
+    // The year's figures of a stopped run are those of its records: the line
+    // above them says which.
+    if (const std::string period = econo_.PeriodNotice(); !period.empty()) {
+        DrawFittedText(canvas, x, top - r, x + map.L(320), top, period, kFitShrink, 0, 1);
+    }
     row(ini.TotalPrint.GeneratedPowerYearly, GroupedWholeNumber(generation) + " kWh");
     if (econo_.TotalLoadFlag) {
         row(ini.TotalPrint.LoadYearly, GroupedWholeNumber(econo_.GetAnnualLoad()) + " kWh");

@@ -44,6 +44,10 @@ TCoveredPeriod CoveredPeriod(const Twatt& watt) {
     }
     period.first = Ttime(records.front().time.GetTotalSeconds());
     period.last = Ttime(records.back().time.GetTotalSeconds());
+    // A run still going has not stopped: its records end where it is now.
+    if (watt.RunInProgress()) {
+        return period;
+    }
     // The records' own step: a whole last day ends within one step of midnight.
     // Records without a step between them are no run's series: nothing to tell.
     const int step = records.size() >= 2 ? records[1].time.GetTotalSeconds() -
@@ -66,7 +70,10 @@ TCoveredPeriod CoveredPeriod(const Twatt& watt) {
 }
 
 std::string CutPeriodText(const Twatt& watt) {
-    const TCoveredPeriod period = CoveredPeriod(watt);
+    return CutPeriodText(CoveredPeriod(watt));
+}
+
+std::string CutPeriodText(const TCoveredPeriod& period) {
     if (!period.cut) {
         return {};
     }

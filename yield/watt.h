@@ -318,6 +318,9 @@ public:
     // place (also when stopped by Cancel), false when a check or a day's
     // weather failed (after its message). display may be null (nothing shown).
     bool Calculate(Tkage* document, const Tpv* moduleDatabase, TYieldRunDisplay* display);
+    // True while Calculate runs: the records are the run's so far, not yet a
+    // result, and nothing may tell them as a run that stopped.
+    bool RunInProgress() const { return runInProgress_; }
     // Builds the step's system from the document and fills areas with the
     // module area (m2) of each inverter's counted modules: wired, not
     // excluded, of an array in the document. Returns the inverter count.
@@ -371,6 +374,7 @@ private:
                              bool maxima) const;
 
     TSystemStepCalculator* systemStep_ = nullptr;
+    bool runInProgress_ = false;
 };
 
 // Editing copies. The yield-settings dialog's members: run display, step,

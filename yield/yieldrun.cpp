@@ -56,6 +56,19 @@ private:
     TYieldRunDisplay* display_;
 };
 
+// The engine's run-in-progress state for as long as Calculate lasts, also
+// when it leaves by an exception.
+class TRunInProgressScope {
+public:
+    explicit TRunInProgressScope(bool& running) : running_(running) { running_ = true; }
+    ~TRunInProgressScope() { running_ = false; }
+    TRunInProgressScope(const TRunInProgressScope&) = delete;
+    TRunInProgressScope& operator=(const TRunInProgressScope&) = delete;
+
+private:
+    bool& running_;
+};
+
 std::vector<Tpanel*> DocumentPanels(Tkage& document) {
     std::vector<Tpanel*> panels;
     for (Tbuttai* o : document.GetCadManager().Elements()) {
@@ -97,6 +110,7 @@ bool Twatt::Calculate(Tkage* document, const Tpv* moduleDatabase, TYieldRunDispl
         return false;
     }
     TBusyScope busy(display);
+    TRunInProgressScope running(runInProgress_);
     if (!systemStep_) {
         ShowError(Texts().Watt.NoElectricalStep);
         return false;

@@ -7,7 +7,11 @@
 #include "app/startupdata.h"
 #include "app/tests/appfixture.h"
 #include "document/kage.h"
+#include "economics/companytariff.h"
+#include "economics/econo.h"
+#include "localisation/transstring.h"
 #include "model/setubi.h"
+#include "reports/econochohyo.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/watt.h"
 
@@ -16,6 +20,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstring>
 
 extern char** environ;
 
@@ -180,6 +185,90 @@ TEST_F(FreshInstallation, BatchModeRefusesTheRunsThatCalculateRefuses) {
               0)
         << stderr_;
     EXPECT_NE(stdout_.find("AC energy: "), std::string::npos) << stdout_;
+}
+
+namespace {
+
+std::string Int32(int32_t v) {
+    std::string bytes(4, '\0');
+    std::memcpy(bytes.data(), &v, 4);
+    return bytes;
+}
+std::string Section32(int32_t tag, const std::string& payload) {
+    return Int32(tag) + Int32(static_cast<int32_t>(payload.size())) + payload;
+}
+
+// A residential tariff file whose block for the utility claims two thousand
+// million price bands of no seasons: it cannot hold the utility.
+std::string DamagedResidentialFile(int32_t company) {
+    const std::string end = Section32(1, "");
+    const std::string bands = Section32(4, Int32(0x7fffffff) + Int32(0) + std::string(96, '\0'));
+    const std::string block = Section32(4, Int32(1) + bands + end);
+    return std::string("\x11\x00\x02\x00\x12\x00", 6) + Section32(2, Int32(company) + block + end) +
+           end;
+}
+
+} // namespace
+
+// A damaged tariff file in the settings folder is named where the economy
+// prices without it: the price notice of the money (report title, graphs)
+// names the file and the prices used instead in both editions, and batch mode
+// warns with its path after the run, which still runs. Without the file
+// neither says anything of it.
+TEST_F(FreshInstallation, ADamagedTariffFileIsNamedWhereItPrices) {
+    // The texts of the edition's language file, as the program reads them.
+    struct TEditionTexts {
+        TEditionTexts() { Translation::StartTransString(ProgramFolder()); }
+        ~TEditionTexts() { Translation::ResetTransString(); }
+    };
+    struct TEdition {
+        const char* locale;
+        std::string notice;
+    };
+    const TEdition editions[] = {
+        {"USA", "prices set in Load consumption, as the tariff file PowerPriceInfo.set is damaged"},
+        {"JPN", "負荷電力量設定の単価(料金ファイル PowerPriceInfo.set が壊れているため)"},
+    };
+    for (const TEdition& edition : editions) {
+        SCOPED_TRACE(edition.locale);
+        Edition(edition.locale);
+        const TEditionTexts texts;
+        const std::string path = GetSettingsDir() + Tariff::kResidentialFileName;
+        App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira"}, true});
+        core.FinishInitialising();
+        App::LoadStartupData(core);
+        ASSERT_TRUE(core.OpenDocumentFile(ProgramFile("samples/house.vsm")));
+        THeadlessRunDisplay display;
+        fs::remove(path);
+        ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
+        const std::string plain = core.GetEcono().PriceNotice();
+        EXPECT_EQ(plain.find("PowerPriceInfo"), std::string::npos) << plain;
+        EXPECT_EQ(core.GetEcono().DamagedTariffWarning(), "");
+
+        fs::create_directories(GetSettingsDir());
+        Put(path, DamagedResidentialFile(core.GetEcono().Tariff.CompanyIndex));
+        ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
+        EXPECT_EQ(core.GetEcono().PriceNotice(), edition.notice);
+        EXPECT_EQ(core.GetEconomyReport().TitleLine(), edition.notice);
+        EXPECT_NE(core.GetEcono().DamagedTariffWarning().find(path), std::string::npos)
+            << core.GetEcono().DamagedTariffWarning();
+        fs::remove(path);
+    }
+
+    Edition("USA");
+    const std::string path = GetSettingsDir() + Tariff::kResidentialFileName;
+    fs::create_directories(GetSettingsDir());
+    Put(path, DamagedResidentialFile(TCompanyPowerPrice::kDefaultCompany));
+    ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
+    EXPECT_NE(stderr_.find("The tariff file " + path +
+                           " is damaged: the economy was priced with the prices set in Load "
+                           "consumption instead."),
+              std::string::npos)
+        << stderr_;
+    EXPECT_NE(stdout_.find("AC energy: "), std::string::npos) << stdout_;
+    fs::remove(path);
+    ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
+    EXPECT_EQ(stderr_.find("tariff file"), std::string::npos) << stderr_;
 }
 
 } // namespace app_freshinstall_test_file

@@ -21,6 +21,7 @@ namespace {
 
 using EconomicsTest::Fill;
 using EconomicsTest::TTariffFolders;
+namespace fs = std::filesystem;
 
 std::string Int(int32_t v) {
     std::string bytes(4, '\0');
@@ -167,6 +168,33 @@ TEST_F(TariffCounts, TheEconomyRunFallsBackOnADamagedTariffFile) {
     EXPECT_FALSE(input.Tables.ResidentialHeld);
     EXPECT_EQ(input.Tables.ResidentialPrice, 24.0);
     EXPECT_TRUE(model.UsesBuiltInPrices(input.Tables));
+    EXPECT_EQ(input.DamagedTariffFile, (SettingsDir() / Tariff::kResidentialFileName).string());
+}
+
+// A settings folder's residential file whose block for the utility ends
+// before its end section (a file cut short): the run takes nothing of it, not
+// the flat prices read before the cut, and names the file; the same block
+// with its end section prices the run.
+TEST_F(TariffCounts, TheEconomyRunTakesNothingOfATariffFileCutShort) {
+    const std::string price = Section(5, Double(41.0) + Double(42.0));
+    const std::string header("\x11\x00\x02\x00\x12\x00", 6);
+    const int32_t company = TCompanyPowerPrice::kDefaultCompany;
+    const fs::path path = SettingsDir() / Tariff::kResidentialFileName;
+    WriteText(path, header + Section(2, Int(company) + price) + kEnd);
+    TEcono model;
+    model.Tariff.ResidentialPlanId = 0;
+    TEcono::TRunInput input = model.CollectRunInput(Twatt());
+    EXPECT_FALSE(input.Tables.ResidentialHeld);
+    EXPECT_EQ(input.Tables.ResidentialPrice, 24.0);
+    EXPECT_EQ(input.Tables.ResidentialSellPrice, 33.0);
+    EXPECT_EQ(input.DamagedTariffFile, path.string());
+
+    WriteText(path, ResidentialFile(company, price));
+    input = model.CollectRunInput(Twatt());
+    EXPECT_TRUE(input.Tables.ResidentialHeld);
+    EXPECT_EQ(input.Tables.ResidentialPrice, 41.0);
+    EXPECT_EQ(input.Tables.ResidentialSellPrice, 42.0);
+    EXPECT_EQ(input.DamagedTariffFile, "");
 }
 
 } // namespace

@@ -161,7 +161,10 @@ void Tfrm_eco_chohyo::UpdateButtons() {
 }
 
 void Tfrm_eco_chohyo::ShowReportType() {
-    Chohyo_Type_stxt->setText(EcoQ(Translation::TransString().GetVesmiraIni()->Report.Yearlydate));
+    // "[Annual]", or what a stopped run's records cover: its money is no year's.
+    Chohyo_Type_stxt->setText(
+        EcoQ(report_ ? report_->TypeText()
+                     : Translation::TransString().GetVesmiraIni()->Report.Yearlydate));
     // Money of the flat built-in prices says so.
     const std::string notice = report_ ? report_->PriceNotice() : std::string();
     Price_Notice_stxt->setText(EcoQ(notice));

@@ -14,10 +14,11 @@
 #include "reports/econochohyo.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/ecochohyofrm.h"
+#include "yield/coveredperiod.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QAction>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,6 +108,32 @@ TEST_F(EcoChohyoWindow, NoRowsShowsHeadingsAndZeroSummaries) {
     EXPECT_FALSE(window.btn_print->isEnabled());
     EXPECT_EQ(window.Chohyo_Type_stxt->text().toStdString(),
               Translation::TransString().GetVesmiraIni()->Report.Yearlydate);
+}
+
+// The money of a run stopped on 10 March: the window is headed with the
+// period its records cover instead of "[Annual]", whole on the label, and
+// shows January to March alone, whose mean is that of the three months.
+TEST_F(EcoChohyoWindow, AStoppedRunIsHeadedWithItsPeriodAndShowsItsMonths) {
+    MakeMonths(12);
+    econo.PricedPeriod.cut = true;
+    econo.PricedPeriod.first = Ttime(2026, 1, 1, 0, 0, 0);
+    econo.PricedPeriod.last = Ttime(2026, 3, 10, 11, 50, 0);
+    report.BuildRows(5.0);
+    const std::string note = CutPeriodText(econo.PricedPeriod);
+    ASSERT_NE(note.find(" 3/10 11:50"), std::string::npos) << note;
+    Tfrm_eco_chohyo window(nullptr, &standard, false, &report);
+    window.FormShow();
+    EXPECT_EQ(window.Chohyo_Type_stxt->text().toStdString(), note);
+    EXPECT_GE(
+        window.Chohyo_Type_stxt->width(),
+        window.Chohyo_Type_stxt->fontMetrics().horizontalAdvance(window.Chohyo_Type_stxt->text()));
+    EXPECT_EQ(window.SGrid_rowdata->Cells(0, 2), "Jan");
+    EXPECT_EQ(window.SGrid_rowdata->Cells(0, 4), "Mar");
+    EXPECT_EQ(window.SGrid_rowdata->Cells(0, 5), "");
+    // Reductions 1234, 2468 and 3702: mean 2468, sum 7404.
+    EXPECT_EQ(window.SGrid_manipdata->Cells(4, 2), "2,468");
+    EXPECT_EQ(window.SGrid_manipdata->Cells(4, 3), "7,404");
+    Grab(window, "ecochohyo_stopped.png");
 }
 
 TEST_F(EcoChohyoWindow, MonthsWithSeparatorsOnScreenAndPlainInTheCsv) {

@@ -1,0 +1,212 @@
+// What a stopped run and a run still going are told as: the records of a run
+// stopped midway name the period they cover wherever they are shown or
+// priced, in the yield's own words; a run in progress is never told as
+// stopped.
+
+#include "app/economygraphtables.h"
+#include "app/tests/appfixture.h"
+#include "core/progress.h"
+#include "economics/econo.h"
+#include "equipment/moduledatabase.h"
+#include "graphs/economygraphs.h"
+#include "graphs/graphctrlvsx.h"
+#include "graphs/graphitem.h"
+#include "localisation/transstring.h"
+#include "model/setubi.h"
+#include "reports/econochohyo.h"
+#include "yield/coveredperiod.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/watt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app_stoppedrun_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+const std::string kData = VSM_DATA_DIR;
+
+// The house of the samples, opened as the program folder provides it, in
+// the edition of its site.
+class StoppedRunNotes : public TAppFixture {
+protected:
+    StoppedRunNotes() {
+        Platform::SetActiveLocale("USA");
+        core_ = std::make_unique<App::TApplicationCore>();
+        core_->FinishInitialising();
+    }
+    ~StoppedRunNotes() override { std::fclose(progress_); }
+
+    void OpenHouse() {
+        App::TApplicationCore& core = *core_;
+        ASSERT_TRUE(core.OpenDocumentFile(kData + "/samples/house.vsm"));
+        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
+        Tsetubi site = core.GetDocument()->GetSetubi();
+        site.tmy3Folder = kData + "/TMY3";
+        core.GetDocument()->SetSetubi(site);
+    }
+
+    // The yield page's header (its second information text) of the records
+    // as they are now.
+    static std::string PageHeader(const Twatt& watt) {
+        Tgraph_ctrl_vsx page;
+        EXPECT_TRUE(page.Create());
+        for (int i = 0; i < 19; ++i) {
+            page.View()->items.push_back(std::make_unique<Tgraph_item_text>());
+        }
+        EXPECT_TRUE(page.SetPowerInfoTexts(watt, watt.calcMode, false, 7));
+        return dynamic_cast<Tgraph_item_text&>(*page.View()->items[10]).text;
+    }
+
+    // The stop note's own words, which no header of a whole run holds: the
+    // edition's text after its last argument.
+    static std::string StopWords() {
+        const std::string& text = Translation::Texts().CutRun.Records;
+        return text.substr(text.rfind("%s") + 2);
+    }
+
+    std::unique_ptr<App::TApplicationCore> core_;
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+};
+
+// Asks for the run to stop as the given step begins, and takes the yield
+// page's header at the start of every day of the run.
+class TWatchingDisplay final : public THeadlessRunDisplay {
+public:
+    TWatchingDisplay(std::FILE* out, const Twatt& watt, int stopStep)
+        : THeadlessRunDisplay(out), watt_(watt), left_(stopStep) {}
+    void StartDay(const Ttime& day) override {
+        THeadlessRunDisplay::StartDay(day);
+        headers.push_back(PageHeaderOf(watt_));
+    }
+    void ShowStepProgress(const Ttime& time) override {
+        THeadlessRunDisplay::ShowStepProgress(time);
+        if (--left_ == 0) {
+            Progress::RequestAbort();
+        }
+    }
+    std::function<std::string(const Twatt&)> PageHeaderOf;
+    std::vector<std::string> headers;
+
+private:
+    const Twatt& watt_;
+    int left_;
+};
+
+// A day run stopped at noon is priced as what its records cover: the economy
+// report is headed with the period instead of "[Annual]", its CSV title and
+// the economy graphs' money units name it, and its rows are the day's month
+// alone, so that its mean is that month's and not a twelfth of it. The same
+// day run to its end gives the year's report of twelve months as before.
+TEST_F(StoppedRunNotes, AStoppedRunsMoneyNamesThePeriodItsRecordsCover) {
+    OpenHouse();
+    App::TApplicationCore& core = *core_;
+    const Twatt& watt = core.GetWatt();
+    TWatchingDisplay stopping(progress_, watt, 72);
+    stopping.PageHeaderOf = PageHeader;
+    ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &stopping));
+    Progress::ClearAbort();
+    ASSERT_EQ(watt.results.size(), 72u);
+    const std::string note = CutPeriodText(watt);
+    ASSERT_NE(note.find(" 6/21 00:00"), std::string::npos) << note;
+    ASSERT_NE(note.find(" 6/21 11:50"), std::string::npos) << note;
+
+    const TEcono& econo = core.GetEcono();
+    const std::string prices = econo.PriceNotice();
+    ASSERT_EQ(prices, Translation::Texts().EcoGraph.LoadSettingsPrices);
+    EXPECT_EQ(econo.PeriodNotice(), note);
+    EXPECT_EQ(econo.MoneyNotice(), note + "; " + prices);
+    TEconoChohyo& report = core.GetEconomyReport();
+    EXPECT_EQ(report.TypeText(), note);
+    EXPECT_EQ(report.TitleLine(), note + "; " + prices);
+    ASSERT_EQ(report.GetRowCount(), 1);
+    EXPECT_EQ(report.GetCellText(0, 0), Translation::TransString().GetMonthName(6));
+    // One month: its mean and its sum are its own value (generation, load,
+    // charge reduction, selling and purchase charge).
+    for (int f = 1; f < report.GetColumnCount(); ++f) {
+        SCOPED_TRACE(f);
+        const double value = std::strtod(report.GetCellText(f, 0).c_str(), nullptr);
+        const double step = std::pow(10.0, -report.GetColumnDecimals(f));
+        const std::string mean = report.GetMeanText(f, {}, 0.0);
+        const std::string sum = report.GetSumText(f);
+        if (!mean.empty()) {
+            EXPECT_NEAR(std::strtod(mean.c_str(), nullptr), value, step) << mean;
+        }
+        if (!sum.empty()) {
+            EXPECT_NEAR(std::strtod(sum.c_str(), nullptr), value, step) << sum;
+        }
+    }
+    const std::string csv = Work("stopped_economy.csv");
+    ASSERT_TRUE(report.SaveCsv(csv));
+    const std::string written = Bytes(csv);
+    // The CSV file holds the note in the edition's code page: its dates read
+    // the same in any.
+    const std::string title = written.substr(0, written.find('\n'));
+    EXPECT_NE(title.find(" 6/21 00:00"), std::string::npos) << written;
+    EXPECT_NE(title.find(" 6/21 11:50"), std::string::npos) << written;
+    TEconomyGraphTables tables;
+    ASSERT_TRUE(App::EconomyGraphTablesOf(econo, tables));
+    for (const std::string& unit : tables.moneyUnits) {
+        EXPECT_NE(unit.find(note + "; " + prices), std::string::npos) << unit;
+    }
+
+    ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display_));
+    EXPECT_EQ(CutPeriodText(watt), "");
+    EXPECT_EQ(econo.PeriodNotice(), "");
+    EXPECT_EQ(econo.MoneyNotice(), prices);
+    EXPECT_EQ(report.TypeText(), Translation::Texts().Report.Yearlydate);
+    EXPECT_EQ(report.TitleLine(), prices);
+    EXPECT_EQ(report.GetRowCount(), 12);
+}
+
+// The header of the yield page while a run of the twelve representative days
+// goes (taken at the start of each of its days) says nothing of a stop, nor
+// after the run ends; a run stopped on its third day says so once it stopped.
+TEST_F(StoppedRunNotes, TheYieldPageSaysStoppedOnlyOfARunThatStopped) {
+    OpenHouse();
+    App::TApplicationCore& core = *core_;
+    Twatt& watt = core.GetWatt();
+    watt.calcMode = 2;
+    watt.monthSelected.fill(true);
+    const std::string stop = StopWords();
+    ASSERT_FALSE(stop.empty());
+
+    TWatchingDisplay whole(progress_, watt, -1);
+    whole.PageHeaderOf = PageHeader;
+    ASSERT_TRUE(core.CalculateYield(&whole));
+    ASSERT_EQ(watt.results.size(), 12u * 144u);
+    ASSERT_EQ(whole.headers.size(), 12u);
+    for (std::size_t d = 0; d < whole.headers.size(); ++d) {
+        EXPECT_EQ(whole.headers[d].find(stop), std::string::npos) << d << ": " << whole.headers[d];
+    }
+    const std::string after = PageHeader(watt);
+    EXPECT_EQ(after.find(stop), std::string::npos) << after;
+    EXPECT_EQ(after, whole.headers.back());
+
+    watt.calcMode = 2;
+    TWatchingDisplay stopped(progress_, watt, 2 * 144 + 30);
+    stopped.PageHeaderOf = PageHeader;
+    ASSERT_TRUE(core.CalculateYield(&stopped));
+    Progress::ClearAbort();
+    ASSERT_EQ(watt.results.size(), 2u * 144u + 30u);
+    for (std::size_t d = 0; d < stopped.headers.size(); ++d) {
+        EXPECT_EQ(stopped.headers[d].find(stop), std::string::npos)
+            << d << ": " << stopped.headers[d];
+    }
+    const std::string told = PageHeader(watt);
+    EXPECT_NE(told.find(CutPeriodText(watt)), std::string::npos) << told;
+    EXPECT_NE(told.find(stop), std::string::npos) << told;
+}
+
+} // namespace
+
+} // namespace app_stoppedrun_test_file
