@@ -11,6 +11,7 @@
 #include "core/csv.h"
 #include "core/progress.h"
 #include "platform/files.h"
+#include "economics/econo.h"
 #include "equipment/moduledatabase.h"
 #include "iv/liveivchart.h"
 #include "model/panel.h"
@@ -127,6 +128,8 @@ protected:
         std::vector<std::pair<bool, double>> shade;
         double sweepVoltage = 0.0;
         int shadeWorkers = 0;
+        // The economy the run priced: its payback period, months.
+        int32_t paybackMonths = 0;
     };
     // The run that several tests take: a whole year (every month selected)
     // on four workers with the run's default settings.
@@ -839,6 +842,7 @@ const SampleProjects::TYearOutcome* SampleProjects::SharedYear(const std::string
     year.shade = ModuleShadeOf(*core.GetDocument());
     year.sweepVoltage = core.GetIV().SweepVoltage;
     year.shadeWorkers = watt.lastRunShadeWorkers;
+    year.paybackMonths = core.GetEcono().GetPaybackMonths();
     year.results = std::move(watt.results);
     return &years.emplace(sample, std::move(year)).first->second;
 }
@@ -1358,6 +1362,99 @@ TEST_F(RoofHouseSample, ItIsAnLShapedRoofPlanHouseAndSavesByteForByte) {
 TEST_F(RoofHouseSample, ResultsDoNotDependOnTheThreadsOrThePruning) {
     ExpectYearsAgree("roofhouse", {{1, true, true}, {2, true, true}, {4, true, true},
                                    {8, true, true}, {1, false, true}, {8, false, true}});
+}
+
+// The strings of the roof house stay below the inverter's highest input
+// voltage at the coldest hour of its weather (cells at the air temperature):
+// by the model's own curve and by the open-circuit coefficients of data
+// sheets, -0.30 to -0.35 %/K, whatever the model's curve says. The system
+// check of the circuit configuration warns of nothing.
+TEST_F(RoofHouseSample, ItsStringsStayBelowTheInvertersMaximumAtTheColdestHour) {
+    OpenRoofHouse();
+    const Tkage& document = *core_.GetDocument();
+    const TIV& iv = core_.GetIV();
+    ASSERT_EQ(core_.GetWatt().inverters.size(), 1u);
+    const double maximum = core_.GetWatt().inverters[0].DcVoltageMax;
+    const double coldest = ColdestTmy3Hour();
+    ASSERT_DOUBLE_EQ(coldest, -16.7);
+    Tpvmodule module = document.GetPanel(0)->Module;
+    const double reference = module.Voc;
+    ASSERT_TRUE(module.FitDiodeParameters(true));
+    TivAns cold;
+    ComputeModuleCurve(cold, module, 1.0, coldest, false, 0.0);
+    struct TCase {
+        const char* coefficient;
+        double moduleVoc;
+    };
+    for (const TCase c : {TCase{"the model's", cold.Voc},
+                          TCase{"-0.30 %/K", reference * (1.0 - 0.0030 * (coldest - 25.0))},
+                          TCase{"-0.35 %/K", reference * (1.0 - 0.0035 * (coldest - 25.0))}}) {
+        SCOPED_TRACE(c.coefficient);
+        EXPECT_GT(c.moduleVoc, reference) << "cold raises the voltage";
+        EXPECT_LT(iv.SeriesCount * c.moduleVoc, maximum)
+            << iv.SeriesCount << " x " << c.moduleVoc << " V";
+    }
+    TCircuitWork work(core_.GetIV(), document, core_.GetWatt(), false);
+    ASSERT_TRUE(work.Detailed());
+    const TDiagnosisTree warnings = work.Diagnose();
+    EXPECT_TRUE(warnings.empty()) << warnings.front().Text;
+}
+
+// The roof house is priced as a designer prices it: the initial costs hold its
+// module and its inverter as the equipment extractor gives them, each with its
+// unit price, beside the works; the household's load and a flat purchase price
+// with the surplus sold at a lower one. The year pays the costs back within
+// the months that its energy at those two prices gives.
+TEST_F(RoofHouseSample, ItIsPricedAndItsYearPaysItsCostsBack) {
+    OpenRoofHouse();
+    const Tkage& document = *core_.GetDocument();
+    const TEcono& econo = core_.GetEcono();
+    const Tpvmodule& module = document.GetPanel(0)->Module;
+    const Tinv& inverter = core_.GetWatt().inverters.at(0);
+    const std::vector<TInitialCostItem>& items = econo.SystemCost.InitialCosts;
+    auto row = [&](const std::string& maker, const std::string& model) -> const TInitialCostItem* {
+        for (const TInitialCostItem& item : items) {
+            if (item.Maker == maker && item.Model == model) {
+                return &item;
+            }
+        }
+        return nullptr;
+    };
+    const TInitialCostItem* modules = row(module.Maker, module.Model);
+    const TInitialCostItem* inverters = row(inverter.Maker, inverter.Model);
+    ASSERT_NE(modules, nullptr);
+    ASSERT_NE(inverters, nullptr);
+    EXPECT_EQ(modules->GetQuantity(), HostedModules());
+    EXPECT_EQ(inverters->GetQuantity(), 1.0);
+    double total = 0.0;
+    for (const TInitialCostItem& item : items) {
+        if (item.Kind == TInitialCostItem::Item) {
+            EXPECT_DOUBLE_EQ(item.GetAmount(), item.GetPrice(econo.GetCurrency(1)) *
+                                                   item.GetQuantity())
+                << item.Name;
+            total += item.GetAmount();
+        }
+    }
+    EXPECT_DOUBLE_EQ(total, 36 * 115.0 + 1900.0 + 7500.0 + 2600.0 + 900.0);
+    const TEnergyPrice& tariff = econo.Tariff;
+    EXPECT_EQ(tariff.ResidentialPlanId, -1) << "a flat price";
+    EXPECT_FLOAT_EQ(tariff.PurchasePrice, 0.13f);
+    EXPECT_TRUE(tariff.SellSurplusAtSellPrice);
+    EXPECT_FLOAT_EQ(tariff.SellPrice, 0.10f);
+    double load = 0.0;
+    for (const double month : tariff.MonthlyLoad) {
+        load += month;
+    }
+    EXPECT_DOUBLE_EQ(load, 12000.0);
+
+    const TYearOutcome* year = SharedYear("roofhouse");
+    ASSERT_NE(year, nullptr);
+    std::printf("roof house payback: %d months\n", year->paybackMonths);
+    // Every kWh of the year saves at most the purchase price and at least
+    // the selling price: the costs are back between the months those give.
+    const double kwh = AcEnergyOf(year->results);
+    EXPECT_GE(year->paybackMonths, std::floor(total / (kwh * tariff.PurchasePrice) * 12.0));
+    EXPECT_LE(year->paybackMonths, std::ceil(total / (kwh * tariff.SellPrice) * 12.0));
 }
 
 // The tree west of the wing takes light from the west face in the afternoon

@@ -2,7 +2,10 @@
 // house dialog's working state in roof-plan input, the roof-plan editor's
 // operations (the roof drawn, its shapes chosen, a chimney and a dormer
 // placed, the modules laid automatically) and the circuit configuration's
-// working state (sizes typed, automatic wiring, OK).
+// working state (sizes typed, automatic wiring, OK, its system check clean);
+// then priced as a designer prices it: the equipment extracted into the
+// initial costs and the prices the databases lack typed, the household's
+// load and the electricity prices in the load dialog's working state.
 #include "app/tools/samplemaker.h"
 #include "app/tools/samplesite.h"
 
@@ -11,6 +14,10 @@
 #include "document/documentdialogs.h"
 #include "electrical/circuitsizes.h"
 #include "electrical/circuitwork.h"
+#include "economics/econo.h"
+#include "economics/equipmentextractor.h"
+#include "economics/initialcosttable.h"
+#include "economics/loadprice.h"
 #include "equipment/inverterdatabase.h"
 #include "equipment/moduledatabase.h"
 #include "iv/iv.h"
@@ -27,6 +34,7 @@
 #include "yield/watt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -79,14 +87,28 @@ bool ColdestHour(const std::string& dataFolder, double& coldest) {
     return std::isfinite(coldest);
 }
 
+// A data sheet's temperature coefficient of the open-circuit voltage of a
+// crystalline module (per kelvin), the smallest of those usual; the model's
+// own curve rises less in the cold.
+constexpr double kDataSheetVocCoefficient = -0.0030;
+
+// The module's open-circuit voltage at a cell temperature (degC) by that
+// coefficient.
+double DataSheetVocAt(const Tpvmodule& module, double celsius) {
+    return module.Voc * (1.0 + kDataSheetVocCoefficient * (celsius - 25.0));
+}
+
 // The string of series modules lies in the inverter's voltage window: at the
 // coldest hour (cells at the air temperature under full sun) its open-circuit
-// voltage under the inverter's highest DC voltage and its MPP voltage under
-// the top of the MPPT range; at the reference conditions its MPP voltage
-// above the bottom of the range.
-bool StringFits(const Tinv& inverter, const TivAns& cold, const Tpvmodule& module, int series) {
+// voltage under the inverter's highest DC voltage, by the model's curve and by
+// a data sheet's coefficient alike, and its MPP voltage under the top of the
+// MPPT range; at the reference conditions its MPP voltage above the bottom of
+// the range.
+bool StringFits(const Tinv& inverter, const TivAns& cold, const Tpvmodule& module, double coldest,
+                int series) {
     return inverter.DcVoltageMax > 0.0 && inverter.MpptVoltageMin > 0.0 &&
            inverter.MpptVoltageMax > 0.0 && series * cold.Voc < inverter.DcVoltageMax &&
+           series * DataSheetVocAt(module, coldest) < inverter.DcVoltageMax &&
            series * cold.Vpm < inverter.MpptVoltageMax &&
            series * module.Vpm > inverter.MpptVoltageMin;
 }
@@ -111,7 +133,8 @@ struct TWiringChoice {
 
 // The first inverter of the list, and the longest string, that wires every
 // module in strings that each stay on one roof face and fit the inverter's
-// window at the coldest hour, with about the array's power.
+// window at the coldest hour, with about the array's power and an input
+// current for all the strings.
 bool ChooseWiring(const Tinv_DataBase& inverters, const Tpvmodule& module, double coldest,
                   const std::vector<int>& faceModules, TWiringChoice& choice) {
     Tpvmodule fitted = module;
@@ -128,12 +151,22 @@ bool ChooseWiring(const Tinv_DataBase& inverters, const Tpvmodule& module, doubl
     }
     const double kw = modules * module.Pmax / 1000.0;
     for (const Tinv& inv : inverters.Inverters) {
-        if (inv.NominalAcPower < kw * 0.8 || inv.NominalAcPower > kw * 1.2) {
+        // The array's power within 15 % of the inverter's rating, as the
+        // system check asks within 20 %.
+        if (kw > inv.NominalAcPower * 1.15 || kw < inv.NominalAcPower * 0.85) {
             continue;
         }
         for (int series = common; series >= 2; --series) {
-            if (common % series == 0 && StringFits(inv, cold, module, series)) {
+            // The strings' short-circuit currents together within the
+            // system check's limit of the inverter's input current.
+            const bool carries = inv.MaxDcCurrent > 0.0 &&
+                                 (modules / series) * module.Isc <= inv.MaxDcCurrent * 1.2;
+            if (common % series == 0 && carries &&
+                StringFits(inv, cold, module, coldest, series)) {
                 choice = TWiringChoice{inv, series, modules / series};
+                // Picked from the inverter database, as the inverter dialog's
+                // selection marks it.
+                choice.inverter.FromDatabase = true;
                 return true;
             }
         }
@@ -201,6 +234,77 @@ std::vector<int> FaceModules(const THouse& house) {
         }
     }
     return {south, west};
+}
+
+// The unit prices a designer types where the databases hold none (US
+// dollars of a residential system of about 9 kW): the module and the
+// inverter per piece, the works and the rest of the equipment as one sum each.
+constexpr const char* kModulePrice = "115";
+constexpr const char* kInverterPrice = "1900";
+constexpr const char* kWorksPrice = "7500";      // civil and building works
+constexpr const char* kEquipmentPrice = "2600";  // mounting, cables, switchgear
+constexpr const char* kOtherPrice = "900";       // permit and inspection
+
+// The cost settings' initial costs as the designer fills them: the default
+// list of a new project, the equipment extracted into it (the modules, then
+// the inverter), the unit prices the databases lack, the works and the other
+// expenses priced. False when a row does not take its text.
+bool EnterInitialCosts(TEcono& econo, const IEquipmentExtractor& extractor) {
+    using namespace Economy::InitialCost;
+    TSystemCost cost;
+    econo.GetSystemCost(cost);
+    TInitialCostTable table(cost, econo.GetCurrency(1));
+    table.Initialize();
+    if (extractor.GetModuleCount() != 1 || extractor.GetInverterCount() != 1) {
+        return false;
+    }
+    table.InsertEquipment(1, extractor);
+    // Rows 1 and 2 the extracted module and inverter, 3 to 5 the default
+    // list's works, equipment and other expenses.
+    const bool typed = table.CommitCell(GridAccessor::PriceColumn, 1, kModulePrice) &&
+                       table.CommitCell(GridAccessor::PriceColumn, 2, kInverterPrice) &&
+                       table.CommitCell(GridAccessor::PriceColumn, 3, kWorksPrice) &&
+                       table.CommitCell(GridAccessor::QuantityColumn, 3, "1") &&
+                       table.CommitCell(GridAccessor::PriceColumn, 4, kEquipmentPrice) &&
+                       table.CommitCell(GridAccessor::QuantityColumn, 4, "1") &&
+                       table.CommitCell(GridAccessor::PriceColumn, 5, kOtherPrice) &&
+                       table.CommitCell(GridAccessor::QuantityColumn, 5, "1");
+    if (!typed) {
+        return false;
+    }
+    table.StoreItems();
+    econo.SetSystemCost(cost);
+    return table.Sum() > 0.0;
+}
+
+// The household's monthly load (kWh, January first) of a house of the region
+// with electric heating and air conditioning, and its electricity prices: a
+// flat purchase price and the surplus sold at a lower one ($/kWh).
+constexpr std::array<const char*, 12> kMonthlyLoad = {"1150", "1000", "900", "800",
+                                                      "850",  "1050", "1250", "1250",
+                                                      "1000", "800",  "850",  "1100"};
+constexpr const char* kPurchasePrice = "0.13";
+constexpr const char* kSellPrice = "0.10";
+
+// The load dialog as the designer fills it: a flat price, the months' load
+// typed into the first band, the surplus sold at a fixed price, OK.
+void EnterLoadAndPrices(TEcono& econo) {
+    TLoadPricePresenter dialog(econo);
+    dialog.FormShow();
+    dialog.ResidentialRadioButtonClick(true);
+    dialog.c.KWTanka = kPurchasePrice;
+    dialog.PriceEditExit(TLoadPricePresenter::KWTanka);
+    for (int month = 0; month < 12; ++month) {
+        const int row = TLoadPricePresenter::kFirstMonthRow + month;
+        dialog.SelectCell(1, row);
+        dialog.SetEditText(1, row, kMonthlyLoad[static_cast<std::size_t>(month)]);
+        dialog.CommitLoadCell(1, row + 1);
+    }
+    dialog.SellEnabledClick(true);
+    dialog.SellValueFixedClick(true);
+    dialog.c.UridenTanka = kSellPrice;
+    dialog.PriceEditExit(TLoadPricePresenter::UridenTanka);
+    dialog.Ok();
 }
 
 } // namespace roofhouse_detail
@@ -306,6 +410,19 @@ std::string MakeRoofHouse(TApplicationCore& core, const std::string& dataFolder)
         work.Records() = {wiring.inverter};
         CircuitSizes::AutoWireAll(work.Wiring, work.List.ArrayOrder(work.PanelList()));
         work.UpdateSummary();
+        // The system check, as its details show it, warns of nothing.
+        const TDiagnosisTree warnings = work.Diagnose();
+        if (!warnings.empty()) {
+            failed = "the system check warns:";
+            for (const TDiagnosisNode& inverter : warnings) {
+                for (const TDiagnosisNode& check : inverter.Children) {
+                    for (const TDiagnosisNode& line : check.Children) {
+                        failed += " " + line.Text;
+                    }
+                }
+            }
+            return 2;
+        }
         work.ApplyConfiguration();
         work.CopyCellsTo(args.ArrayCells);
         return 1;
@@ -313,9 +430,19 @@ std::string MakeRoofHouse(TApplicationCore& core, const std::string& dataFolder)
     const int wired = document.EditCircuitConfiguration(0);
     document.Dialogs.CircuitDialog = nullptr;
     if (wired != 1 || iv.CircuitModuleCount != wiring.series * wiring.strings) {
-        return "the modules cannot be wired";
+        return failed.empty() ? "the modules cannot be wired" : failed;
     }
     Detail::YearRun(watt, wiring.inverter, 1);
+
+    // The program's module database, as the window loads it at start: the
+    // extraction finds the arrays' module there.
+    core.ModuleDatabase = modules;
+    const TEquipmentExtractor extractor(&document, &watt, false,
+                                        TEquipmentFolders{dataFolder, dataFolder});
+    if (!EnterInitialCosts(core.GetEcono(), extractor)) {
+        return "the initial costs cannot be entered";
+    }
+    EnterLoadAndPrices(core.GetEcono());
     return {};
 }
 

@@ -21,12 +21,15 @@ namespace {
 using namespace AppTest;
 
 // Every value of a table that a plot's axis shows lies within the axis' range:
-// a bar above its axis is cut without a word.
+// a bar above its axis is cut without a word. Nor is the range more than
+// twice the largest value the axis shows (of all its series: the bill with
+// and without the PV system share an axis).
 void ExpectValuesWithinAxes(const TGraphPlotEconomy& plot, const std::vector<Tch_data>& rows) {
     ASSERT_FALSE(rows.empty());
     int shown = 0;
     for (std::size_t a = 0; a < plot.axes.size(); ++a) {
         const Tjiku& axis = plot.axes[a];
+        double axisMost = 0.0;
         for (const TjikuSeries& slot : axis.series) {
             if (slot.channel < 0 || slot.channel > 2) {
                 continue;
@@ -40,10 +43,12 @@ void ExpectValuesWithinAxes(const TGraphPlotEconomy& plot, const std::vector<Tch
                          std::to_string(slot.channel));
             EXPECT_LE(axis.min, 0.0);
             EXPECT_GE(axis.max, most);
-            // Not a range of a thousand times the data either.
-            if (most > 1.0) {
-                EXPECT_LE(axis.max, 2.0 * most);
-            }
+            axisMost = std::max(axisMost, most);
+        }
+        // Not a range of a thousand times the data either.
+        if (axisMost > 1.0) {
+            SCOPED_TRACE("axis " + std::to_string(a));
+            EXPECT_LE(axis.max, 2.0 * axisMost);
         }
     }
     EXPECT_GT(shown, 0);
