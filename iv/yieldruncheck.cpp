@@ -1,5 +1,6 @@
 #include "iv/yieldruncheck.h"
 
+#include "core/colorsetting.h"
 #include "document/cadmanager.h"
 #include "document/collisions.h"
 #include "document/kage.h"
@@ -59,6 +60,13 @@ std::vector<Tbuttai*> Objects(const Tkage& document) {
         objects.push_back(document.GetObject(i));
     }
     return objects;
+}
+
+// The scene's plates and the overlap list, rebuilt from the model.
+void MakeScene(const TSubject& subject) {
+    static const TColorSetting kDefaultColours;
+    subject.Document.GetCadManager().MakeScenePlates(
+        subject.Colors ? *subject.Colors : kDefaultColours, false);
 }
 
 TFinding Refusal(TRule rule, std::string text) {
@@ -147,9 +155,7 @@ std::optional<TFinding> CheckYieldRule(const TSubject& subject, TRule rule) {
         // Overlaps of tracking arrays and of trees with their foliage depend
         // on the date: the period's walks look for them.
         TCadManager& model = document.GetCadManager();
-        if (subject.Colors) {
-            model.MakeScenePlates(*subject.Colors, false);
-        }
+        MakeScene(subject);
         if (model.HasFixedPanelIntersection()) {
             return Refusal(rule, texts.Message.ArrayIntersectError);
         }
@@ -161,6 +167,11 @@ std::optional<TFinding> CheckYieldRule(const TSubject& subject, TRule rule) {
         }
         break;
     case TRule::TrackingCollision:
+        if (KeepModelInstant(document).Tracking.empty()) {
+            break;
+        }
+        // The walk's candidates come from the plates of the model as it is.
+        MakeScene(subject);
         if (const auto at = FindTrackingCollision(subject, YieldPeriodDays(watt), 0, kLastMinute,
                                                   watt.intervalMinutes)) {
             return TFinding{rule, TVerdict::Refuse, texts.Message.TrackingIntersectError, at};

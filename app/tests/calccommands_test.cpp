@@ -725,6 +725,38 @@ TEST_F(TrackingCollision, AFarStationIsAskedAboutBeforeTheRun) {
     EXPECT_EQ(core_.GetWatt().results.size(), 144u);
 }
 
+// The demonstration's day takes the whole check before a yield run without a
+// question: a collision on the day is said and nothing runs, the model as it
+// was; a site far from its station does not stop it.
+TEST_F(TrackingCollision, TheDemonstrationsDayTakesTheCheckWithoutAQuestion) {
+    TTestSystemStep step;
+    core_.SetSystemStep(&step);
+    Twatt& watt = core_.GetWatt();
+    watt.calcMode = 0;
+    watt.calcYear = 2021;
+    watt.calcMonth = 6;
+    watt.calcDay = 3;
+    EXPECT_FALSE(commands_.RunCheckedPowerCalculation());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], Translation::Texts().Message.TrackingIntersectError);
+    EXPECT_EQ(sink_.Shown()[0].buttons, Message::TMsgDlgButtons{Message::mbOK});
+    EXPECT_EQ(document().GetTime().GetTotalSeconds(), before_.GetTotalSeconds());
+    EXPECT_DOUBLE_EQ(panel_.Direction, 12.0);
+    EXPECT_DOUBLE_EQ(panel_.Tilt, 25.0);
+    EXPECT_TRUE(watt.results.empty());
+    EXPECT_TRUE(enabled_.empty());
+    EXPECT_EQ(periodDialogs_, 0);
+
+    watt.calcDay = 4;
+    Tsetubi site = document().GetSetubi();
+    site.siteLatitude = 43.06;
+    site.siteLongitude = 141.35;
+    document().SetSetubi(site);
+    EXPECT_TRUE(commands_.RunCheckedPowerCalculation());
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(watt.results.size(), 144u);
+}
+
 TEST(LiveGraph, AxisRangesByResultItem) {
     const App::TLiveGraphLimits limits{4.2, 7.3, 0.8, 95.0};
     const struct {

@@ -6,6 +6,7 @@
 
 #include "app/resultconditions.h"
 #include "localisation/transstring.h"
+#include "model/build.h"
 #include "model/cadtype.h"
 #include "model/house.h"
 #include "model/panel.h"
@@ -186,6 +187,57 @@ TEST_F(WizardProject, TheReportsNameTheStringsTheWizardsProjectHolds) {
         }
     }
     EXPECT_EQ(named, 1);
+}
+
+// The design as the wizard built it takes the design rules of the check
+// before a yield run: ground stands laid through a building of the project are
+// said at once rather than first at Calculate; the same stands in the open
+// are built without a word.
+TEST_F(WizardProject, TheBuiltDesignTakesTheCheckBeforeARun) {
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "in a building" : "in the open");
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        core.FileNew();
+        Tkage& document = *core.GetDocument();
+        if (blocked) {
+            auto* building = new Tbuild;
+            building->SetDefaultShape();
+            // Around the stands' corner, its roof through them.
+            building->Vertices[0] = TPoint2(-20.0, 20.0);
+            building->Vertices[1] = TPoint2(20.0, 20.0);
+            building->Vertices[2] = TPoint2(20.0, -20.0);
+            building->Vertices[3] = TPoint2(-20.0, -20.0);
+            building->Height = 1.0;
+            document.GetCadManager().Add(building);
+        }
+        document.Dialogs.WizardDialog = [&](TWizardDialogArgs&) {
+            TCalcCADWizard& w = core.GetWizard();
+            w.TakeOverProject();
+            w.mainModule = Module();
+            w.mountKind = 8;
+            w.modulesW = 4;
+            w.modulesL = 2;
+            w.standW = 1;
+            w.standL = 1;
+            w.originX = 0.0;
+            w.originY = 0.0;
+            w.inverterCount = 1;
+            w.seriesCount = 8;
+            w.parallelCount = 1;
+            w.BuildProject(w.ArrayPointers(), {}, {});
+            return 1;
+        };
+        const std::size_t before = Messages().size();
+        ASSERT_EQ(core.RunDesignWizard(), 1);
+        ASSERT_EQ(document.GetPanelCount(), 1u);
+        if (blocked) {
+            ASSERT_EQ(Messages().size(), before + 1);
+            EXPECT_EQ(Messages().back(), Translation::Texts().Message.ArrayIntersectError);
+        } else {
+            EXPECT_EQ(Messages().size(), before);
+        }
+    }
 }
 
 } // namespace
