@@ -16,6 +16,7 @@
 #include "localisation/transstring.h"
 #include "model/setubi.h"
 #include "reports/econochohyo.h"
+#include "yield/coveredperiod.h"
 #include "yield/channels.h"
 #include "yield/watt.h"
 
@@ -434,6 +435,35 @@ TEST_F(SummaryPage, TheRecoveryGraphsAxisHoldsItsCost) {
         EXPECT_TRUE(HasText(c.top));
         EXPECT_FALSE(HasText(c.above));
     }
+}
+
+// A stopped run's summary: the line above the economy table and the one
+// above the yearly figures name the period the records cover, in the yield's
+// words, and the table holds its months alone; a whole result says nothing
+// of it.
+TEST_F(SummaryPage, AStoppedRunNamesItsPeriodAboveTheTableAndTheYearlyFigures) {
+    econo.PricedPeriod.cut = true;
+    econo.PricedPeriod.first = Ttime(2013, 1, 1, 0, 0, 0);
+    econo.PricedPeriod.last = Ttime(2013, 3, 10, 11, 50, 0);
+    const std::string note = CutPeriodText(econo.PricedPeriod);
+    ASSERT_NE(note.find(" 3/10 11:50"), std::string::npos) << note;
+    Draw();
+    const auto notes = TextsOf(note);
+    ASSERT_EQ(notes.size(), 2u);
+    // Above the table (from x 60, y 562) and one row above the first yearly
+    // figure (x 700, y 600).
+    EXPECT_EQ(notes[0].points[0].x, 60);
+    EXPECT_GE(notes[0].points[0].y, 562);
+    EXPECT_LT(notes[0].points[0].y, 600);
+    EXPECT_EQ(notes[1].points[0].x, 700);
+    EXPECT_GE(notes[1].points[0].y, 575);
+    EXPECT_LT(notes[1].points[0].y, 600);
+    EXPECT_EQ(economy.GetRowCount(), 3);
+
+    econo.PricedPeriod.cut = false;
+    Draw();
+    EXPECT_FALSE(HasText(note));
+    EXPECT_EQ(economy.GetRowCount(), 12);
 }
 
 TEST_F(SummaryPage, TheWholeSystemSwitchIsUndone) {
