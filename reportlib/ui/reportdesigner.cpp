@@ -127,6 +127,21 @@ ReportDesigner::~ReportDesigner() {
     dying_ = true;
     events_ = {};
     commands_.clear();
+    // Nor into this window: the base class destroys the children after the
+    // members, and a child's last signals (the dock's visibility as it goes)
+    // and focus events would reach handlers of a window no longer whole. The
+    // workspace and the dock, whose surface and rulers keep this window, go
+    // now while it is; nothing reads their pointers after this body.
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+        // The filter declares no meta-object of its own, so qobject_cast would
+        // take any object for one.
+        if (auto* filter = dynamic_cast<TDesignerFilter*>(child)) {
+            filter->FocusLeft = nullptr;
+        }
+    }
+    delete inspectorDock_;
+    delete centralWidget();
 }
 
 QAction* ReportDesigner::NewAction(const std::string& name, const std::string& text,
