@@ -70,6 +70,8 @@ public:
 
     // intervalNames: "毎月" then "毎年".
     TRunningCostTable(const TCurrency& currency, std::vector<std::string> intervalNames);
+    // The table keeps the currency: a temporary one would be gone by the first fill.
+    TRunningCostTable(TCurrency&& currency, std::vector<std::string> intervalNames) = delete;
 
     const std::string& Cell(int column, int row) const;
     void SetCell(int column, int row, const std::string& text);

@@ -47,6 +47,8 @@ public:
 
     // The record and the currency stay the caller's and must outlive the table.
     TInitialCostTable(TSystemCost& cost, const TCurrency& currency);
+    // The table keeps the currency: a temporary one would be gone by the first use.
+    TInitialCostTable(TSystemCost& cost, TCurrency&& currency) = delete;
 
     GridAccessor::TCostGrid& Grid() { return grid_; }
     const GridAccessor::TCostGrid& Grid() const { return grid_; }

@@ -223,7 +223,8 @@ TEST_F(CostSetting, TemplatesFillTenRowsWithMonthlyForOtherIntervalsAndTheSettin
     EXPECT_EQ(user.Cell(0, 2), "");
     fs::remove(SettingsDir() / "RunningCostListSpl.tpl");
     fs::remove(ProgramDir() / "RunningCostListSpl.tpl");
-    TRunningCostTable none(TCurrency("x", 2), names_);
+    const TCurrency cents("x", 2);
+    TRunningCostTable none(cents, names_);
     none.Fill({});
     EXPECT_EQ(none.Cell(0, 1), "機械装置等維持費");
     EXPECT_EQ(none.Cell(0, 2), "人件費");

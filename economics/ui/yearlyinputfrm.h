@@ -21,6 +21,8 @@ class TYearlyInput_frm : public QDialog {
     Q_OBJECT
 public:
     TYearlyInput_frm(QWidget* owner, const TCurrency& currency, TSellValue* target);
+    // The form keeps the currency: a temporary one would be gone when it shows.
+    TYearlyInput_frm(QWidget* owner, TCurrency&& currency, TSellValue* target) = delete;
 
     void FormShow();
     // Enter moves to the next row, or settles the cell on the last row.

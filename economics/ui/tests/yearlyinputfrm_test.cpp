@@ -26,10 +26,11 @@ protected:
         return form.SGrid_SellValue->Cells(1, row);
     }
     TRecordingSink sink_;
+    // The form keeps the currency it is given: one that outlives it.
+    const TCurrency yen{"円", 0};
 };
 
 TEST_F(YearlyDialog, TheExpandedGridShowsTheHundredYearsUnderTheCurrencyHeader) {
-    const TCurrency yen("円", 0);
     TSellValue target;
     target.SetValue(1, 48.0);
     target.SetValue(11, 40.125);
@@ -90,7 +91,7 @@ TEST_F(YearlyDialog, OkStoresTheGridAndAFreshGridShowsTwoDecimals) {
 TEST_F(YearlyDialog, CancelLeavesTheTarget) {
     TSellValue target;
     target.SetValue(1, 5.0);
-    TYearlyInput_frm form(nullptr, TCurrency("円", 0), &target);
+    TYearlyInput_frm form(nullptr, yen, &target);
     form.show();
     Commit(form, 1, "9");
     form.Btn_Cancel->click();
@@ -98,7 +99,6 @@ TEST_F(YearlyDialog, CancelLeavesTheTarget) {
 }
 
 TEST_F(YearlyDialog, CollapsingShowsOneRowPerEntry) {
-    const TCurrency yen("円", 0);
     TSellValue target;
     TYearlyInput_frm form(nullptr, yen, &target);
     form.show();
@@ -120,7 +120,7 @@ TEST_F(YearlyDialog, CollapsingShowsOneRowPerEntry) {
 
 TEST_F(YearlyDialog, AMissingFirstPriceWarnsOncePerShowing) {
     TSellValue target;
-    TYearlyInput_frm form(nullptr, TCurrency("円", 0), &target);
+    TYearlyInput_frm form(nullptr, yen, &target);
     form.show();
     form.SGrid_SellValueExit();
     form.SGrid_SellValueExit();
@@ -133,7 +133,7 @@ TEST_F(YearlyDialog, AMissingFirstPriceWarnsOncePerShowing) {
     EXPECT_EQ(sink_.Shown().size(), 2u);
 
     target.SetValue(1, 3.0);
-    TYearlyInput_frm priced(nullptr, TCurrency("円", 0), &target);
+    TYearlyInput_frm priced(nullptr, yen, &target);
     priced.show();
     priced.SGrid_SellValueExit();
     EXPECT_EQ(sink_.Shown().size(), 2u);
@@ -141,7 +141,7 @@ TEST_F(YearlyDialog, AMissingFirstPriceWarnsOncePerShowing) {
 
 TEST_F(YearlyDialog, EnterMovesDownAndSettlesTheLastRowInPlace) {
     TSellValue target;
-    TYearlyInput_frm form(nullptr, TCurrency("円", 0), &target);
+    TYearlyInput_frm form(nullptr, yen, &target);
     form.show();
     form.SGrid_SellValue->SetCells(1, 1, "4.567");
     form.SGrid_SellValueKeyDown(Qt::Key_Return);
