@@ -6,7 +6,11 @@
 
 namespace {
 
-const TPoint3 kZeroPoint(0.0, 0.0, 0.0);
+// A value made at each call, not a global: a plate built by another file's
+// static initialiser would read a global point before its own initialiser ran.
+TPoint3 ZeroPoint() {
+    return TPoint3(0.0, 0.0, 0.0);
+}
 
 } // namespace
 
@@ -110,8 +114,8 @@ void Tplate::FreeArrays() {
 void Tplate::Allocate(int32_t capacity) {
     capacity_ = std::max<int32_t>(capacity, 0);
     const auto n = static_cast<std::size_t>(capacity_);
-    points.assign(n, kZeroPoint);
-    viewPoints_.assign(n, kZeroPoint);
+    points.assign(n, ZeroPoint());
+    viewPoints_.assign(n, ZeroPoint());
     edgeSlope.assign(n, 0.0);
     edgeIntercept.assign(n, 0.0);
 }
@@ -119,8 +123,8 @@ void Tplate::Allocate(int32_t capacity) {
 void Tplate::Reserve(int32_t capacity) {
     capacity = std::max(capacity, count_);
     const auto n = static_cast<std::size_t>(capacity);
-    points.resize(n, kZeroPoint);
-    viewPoints_.resize(n, kZeroPoint);
+    points.resize(n, ZeroPoint());
+    viewPoints_.resize(n, ZeroPoint());
     edgeSlope.resize(n, 0.0);
     edgeIntercept.resize(n, 0.0);
     capacity_ = capacity;
