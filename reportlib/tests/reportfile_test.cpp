@@ -114,7 +114,11 @@ TEST(ReportFileTest, RandomTextsAndNumbersSurviveTheRoundTrip) {
         memo.TagStr = memo.Text.substr(0, 10);
         memo.Left = coordinate(random);
         memo.Width = std::abs(coordinate(random));
-        TReportObject& picture = AddPicture(report, report.Pages[0]);
+        // Adding the picture may move the page's objects: the memo is taken
+        // again by its place.
+        AddPicture(report, report.Pages[0]);
+        const TReportObject& memoAdded = report.Pages[0].Objects[0];
+        TReportObject& picture = report.Pages[0].Objects[1];
         std::string bytes;
         for (int i = 0; i < round; ++i) {
             bytes += static_cast<char>(byte(random) - 1);
@@ -123,7 +127,7 @@ TEST(ReportFileTest, RandomTextsAndNumbersSurviveTheRoundTrip) {
         const std::string written = WriteReport(report);
         TReport read;
         ASSERT_TRUE(ReadReport(written, read).Ok()) << round;
-        EXPECT_EQ(read.Pages[0].Objects[0].Left, memo.Left);
+        EXPECT_EQ(read.Pages[0].Objects[0].Left, memoAdded.Left);
         EXPECT_EQ(read.Pages[0].Objects[1].Graphic.Data(), bytes);
         EXPECT_EQ(WriteReport(read), written);
     }
