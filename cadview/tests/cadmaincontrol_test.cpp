@@ -151,6 +151,7 @@ TEST_F(CadMain, OnlyTheCtrlStateAtButtonUpCounts) {
     for (const TCase& c : cases) {
         history->Clear();
         while (model.Count() > 0) {
+            std::unique_ptr<Tbuttai> erased(model.At(0));
             model.Erase(0);
         }
         Tbuild* a = AddBuilding({0, 0, 0}, 3.0, true);
