@@ -21,4 +21,8 @@ void HostReleaseReportObject(void* context, ReportObject record);
 // Copies the report into the document during the call; always 0.
 int32_t HostPassFoliosetFile(void* context, ReportObject record);
 
+// Takes back the callbacks registered with the context, when they are still
+// its own: a main window being destroyed leaves none that would call it.
+void UnregisterCallbacksOf(const void* context);
+
 } // namespace App::FoliosetHost

@@ -4,6 +4,7 @@
 #include "app/calccommands.h"
 #include "app/periodchoice.h"
 #include "app/programvalues.h"
+#include "app/ui/foliosethost.h"
 #include "app/ui/qtdocumentdialogs.h"
 #include "app/demodirector.h"
 #include "app/ui/resultpages.h"
@@ -135,6 +136,8 @@ TMainForm::TMainForm(TApplicationCore& core, QWidget* parent) : QMainWindow(pare
 }
 
 TMainForm::~TMainForm() {
+    // The report library keeps no callbacks into a window that is gone.
+    FoliosetHost::UnregisterCallbacksOf(this);
     qApp->removeEventFilter(this);
     Common::SetExportFolderSources({});
     Progress::StepProgressHooks() = {};

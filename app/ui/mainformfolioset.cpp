@@ -138,10 +138,31 @@ int32_t HostPassFoliosetFile(void* context, ReportObject record) {
     return 0;
 }
 
+namespace {
+// The context word of the callbacks registered last.
+const void* gRegisteredContext = nullptr;
+} // namespace
+
+void UnregisterCallbacksOf(const void* context) {
+    if (context == nullptr || context != gRegisteredContext) {
+        return;
+    }
+    gRegisteredContext = nullptr;
+    _RegisterGetCreateImage(nullptr, nullptr);
+    _RegisterGetSimulationInformation(nullptr, nullptr);
+    _RegisterGetTrackImageInformation(nullptr, nullptr);
+    _RegisterGetViewPointInformation(nullptr, nullptr);
+    _RegisterGetFacilityInformation(nullptr, nullptr);
+    _RegisterReleaseReportObject(nullptr, nullptr);
+    _RegisterPassFoliosetFile(nullptr, nullptr);
+    _RegisterGetPrinterSetting(nullptr, nullptr);
+}
+
 } // namespace FoliosetHost
 
 void TMainForm::RegisterFoliosetCallbacks() {
     void* context = this;
+    FoliosetHost::gRegisteredContext = context;
     _RegisterGetCreateImage(&FoliosetHost::HostGetCreateImage, context);
     _RegisterGetSimulationInformation(&FoliosetHost::HostGetSimulationInformation, context);
     _RegisterGetTrackImageInformation(&FoliosetHost::HostGetTrackImageInformation, context);
