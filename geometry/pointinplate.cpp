@@ -261,7 +261,9 @@ inline int UsedRange(const double* values, const bool* used, int n, double& lo, 
 void TPointInPlate::ContainsRow(double y, const double* xs, const bool* use, int n,
                                 bool* inside) const {
     const double* all[kMaxRowEdges];
-    const int edges = count_ <= kMaxRowEdges ? count_ : 0;
+    // The edges kept: none for a plate of fewer than three points.
+    const int kept = static_cast<int>(edges_.size() / kStride);
+    const int edges = count_ <= kMaxRowEdges ? std::min(count_, kept) : 0;
     for (int k = 0; k < edges; ++k) {
         all[k] = edges_.data() + static_cast<std::size_t>(k) * kStride;
     }
