@@ -202,8 +202,10 @@ TEST(ShadowCalculator, ShadeOfARoofOnAnArrayMatchesThePolygonOracle) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int trial = 0; trial < 200; ++trial) {
         const TOracleShape array = RandomConvex(random, 0.0, 0.0, 2.0);
-        const TOracleShape roof = RandomConvex(random, unit(random) * 2 - 1, unit(random) * 2 - 1,
-                                             1.5);
+        // Drawn one by one: the order of a call's arguments is the compiler's.
+        const double dy = unit(random) * 2 - 1;
+        const double dx = unit(random) * 2 - 1;
+        const TOracleShape roof = RandomConvex(random, dx, dy, 1.5);
         const double height = 0.5 + unit(random) * 2;
         const double altitude = 20 + unit(random) * 70;
         const double angle = unit(random) * 360;
