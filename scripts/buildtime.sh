@@ -133,6 +133,6 @@ print(f"\nsanitizer stage on cores {sys.argv[3]}: {parts}; in all {s1 - s0:.0f} 
       f"({(s1 - s0) / 60:.1f} min)")
 if ordinary > 0:
     total = ordinary + s1 - s0
-    print(f"CI with both stages: {total:.0f} s ({total / 60:.1f} min; budget 45 min)")
+    print(f"CI with both stages: {total:.0f} s ({total / 60:.1f} min; budget 60 min)")
 PY
 fi

@@ -7,8 +7,9 @@
 #
 #   fuzz:  replays every fuzz target's stored corpus and seeds, then runs each
 #          target from them for a few seconds (scripts/fuzz.sh);
-#   tests: runs under the sanitizers the tests that drive the program's own
-#          commands on the bundled samples (the list below).
+#   tests: runs every test program of the build under the sanitizers, each
+#          whole but for a few whole-year tests (the lists below), the
+#          longest in shards side by side.
 #
 # Any compiler warning in our code (clang builds take -Werror, VSM_CLANG_WERROR),
 # sanitizer report, crash, leak or hang fails the stage. Leaks inside Qt and
@@ -40,21 +41,21 @@ jobs=${VSM_SANITIZE_JOBS:-$(nproc)}
 per_target=${VSM_SANITIZE_FUZZ_SECONDS:-3}
 fuzz_total=${VSM_SANITIZE_FUZZ_TOTAL:-240}
 
-# The tests of the stage: executable (relative to the build folder) and a
-# GoogleTest filter. The program's commands on the bundled samples: opening,
-# saving and reopening each sample, the yield run (a day and a year of the
-# house), the shadow display and a locus, the I-V calculation, printing to PDF,
-# the roof-plan editor's edits and layout, the wizard's build and the main
-# window's menu items (the walk over every menu item among them).
-tests=(
-    "app/vsm_app_tests SampleProjects.*:-SampleProjects.ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps:SampleProjects.PredictedSweepStartsKeepEveryStepsAcAndRunState:SampleProjects.ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers"
-    "app/vsm_app_tests CalcCommands.*:LocusRun.*:YieldCalculation.*:WizardProject.*:DocumentFileOfCore.*"
-    "app/vsm_app_ui_tests MainForm.*:MainFormCalc.*:MainFormPrint.*:MainFormCad.*:TAppFixture.*"
-    "app/vsm_app_ui_tests MenuWalk.*"
-    "iv/vsm_iv_tests IvCalculationTest.*"
-    "roofplan/vsm_roofplan_ui_tests FszEditor.*:FszPlacement.*:LayoutDialogs.*"
-    "wizard/vsm_wizard_tests WizardBuilder.*"
-    "localisation/vsm_localisation_ui_tests StdControls.*"
+# The tests of the stage: every GoogleTest program of the build, each run
+# whole. A program named here runs in as many shards (GoogleTest's own
+# sharding) side by side, so that the longest ones do not hold the stage up
+# on their own; each shard is a process of its own.
+declare -A shards=(
+    [vsm_app_tests]=8
+    [vsm_app_ui_tests]=8
+)
+# The tests the stage leaves to the ordinary build's run (./test.sh): each
+# repeats whole years of the yield steps (under several thread counts, after
+# each edit, at every end of a save) whose days the same programs run here, and
+# together they took nine tenths of the stage's test time.
+declare -A skipped=(
+    [vsm_app_tests]="RoofHouseSample.ResultsDoNotDependOnTheThreadsOrThePruning:SampleProjects.ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps:RoofHouseSample.TurnedAndItsRoofChangedAYearRunsAfterEach:InterruptedSaves.EveryEndOfAPlantSaveLeavesADocumentWithItsOwnResultsOrNone:RoofHouseSample.TheYearFilePrintsTheYearOfTheSample:SampleProjects.PredictedSweepStartsKeepEveryStepsAcAndRunState:SampleProjects.ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers:FreshInstallation.NeitherEditionAsksAndTheWindowAndBatchModeGiveOneYear"
+    [vsm_app_ui_tests]="TAppFixture.TheEconomyGraphsOfEachSampleHoldTheirMonthsAfterAYearRun"
 )
 
 source scripts/buildenv.sh
@@ -68,13 +69,25 @@ if ! grep -q '^VSM_BUILD_FUZZ:BOOL=ON' "$build/CMakeCache.txt" ||
     exit 2
 fi
 
+# Every test program of the build (the path of each, relative to the build
+# folder), from the build's own list of what it links.
+programs=()
+for s in "${stages[@]}"; do
+    if [[ $s == tests ]]; then
+        mapfile -t programs < <(ninja -C "$build" -t targets all |
+            sed -n 's/^\([^: ]*\/vsm_[a-z0-9_]*_tests\): CXX_EXECUTABLE_LINKER.*/\1/p' | sort -u)
+        if [[ ${#programs[@]} -eq 0 ]]; then
+            echo "sanitize: no test program in $build" >&2
+            exit 2
+        fi
+    fi
+done
 targets=()
 for s in "${stages[@]}"; do
     if [[ $s == fuzz ]]; then
         targets+=(vsm_fuzzers)
     else
-        for t in "${tests[@]}"; do
-            exe=${t%% *}
+        for exe in "${programs[@]}"; do
             targets+=("$(basename "$exe")")
         done
     fi
@@ -124,24 +137,60 @@ for s in "${stages[@]}"; do
     logs="$build/sanitize-logs"
     rm -rf "$logs"
     mkdir -p "$logs"
-    echo "sanitize: running ${#tests[@]} test groups, $jobs side by side" >&2
-    # Each group in its own process, a hang ends by the time-out; the log of a
-    # failing group is shown.
+    # The runs: each program, or each shard of one named in shards; the
+    # sharded (the longest) first, so that the short ones fill in beside them.
+    runs=()
+    rest=()
+    for exe in "${programs[@]}"; do
+        n=${shards[$(basename "$exe")]:-1}
+        filter=-${skipped[$(basename "$exe")]:-}
+        for (( i = 0; i < n; ++i )); do
+            if [[ $n -gt 1 ]]; then
+                runs+=("$exe $i $n $filter")
+            else
+                rest+=("$exe $i $n $filter")
+            fi
+        done
+    done
+    runs+=("${rest[@]}")
+    echo "sanitize: running ${#programs[@]} test programs in ${#runs[@]} processes," \
+        "$jobs side by side" >&2
+    # Each in its own process, a hang ends by the time-out; the log of a
+    # failing one is shown. Wall and CPU seconds of each (user and system).
     export build logs
-    printf '%s\n' "${tests[@]}" | nl -w2 -s' ' |
+    printf '%s\n' "${runs[@]}" |
         xargs -P "$jobs" -L 1 bash -c '
-            n=$0 exe=$1 filter=$2
-            log="$logs/$n-$(basename "$exe").log"
+            exe=$0 shard=$1 count=$2 filter=$3
+            name=$(basename "$exe")
+            log="$logs/$name-$shard.log"
+            label=$name
+            if [[ $count -gt 1 ]]; then
+                label="$name $(( shard + 1 ))/$count"
+            fi
             start=$(date +%s)
             status=0
-            (cd "$build/$(dirname "$exe")" &&
-                timeout 1200 "./$(basename "$exe")" --gtest_filter="$filter" >"$log" 2>&1) || status=$?
+            # Chromium in Qt WebEngine frees some of its objects through a base
+            # of another size (new-delete-type-mismatch inside the library):
+            # that check is off for the programs that load it, and only there.
+            asan=$ASAN_OPTIONS
+            if readelf -d "$build/$exe" | grep -q "NEEDED.*libQt6WebEngine"; then
+                asan="$asan:new_delete_type_mismatch=0"
+            fi
+            # The subshell'"'"'s times: its children'"'"'s user and system time.
+            (cd "$build/$(dirname "$exe")" || exit 1
+                ASAN_OPTIONS=$asan GTEST_TOTAL_SHARDS=$count GTEST_SHARD_INDEX=$shard \
+                    timeout 1800 "./$name" --gtest_filter="$filter" >"$log" 2>&1
+                status=$?
+                times >"$log.time"
+                exit $status) || status=$?
             secs=$(( $(date +%s) - start ))
+            cpu=$(sed -n 2p "$log.time" | tr "ms" "  " |
+                awk "{printf \"%d\", 60 * \$1 + \$2 + 60 * \$3 + \$4}")
             if [[ $status -eq 0 ]]; then
-                printf "%-22s %4d s  clean  %s\n" "$(basename "$exe")" "$secs" "$filter"
+                printf "%-32s %5d s  cpu %5s s  clean\n" "$label" "$secs" "${cpu:-?}"
             else
-                printf "%-22s %4d s  FAILED (exit %d; %s)  %s\n" "$(basename "$exe")" "$secs" \
-                    "$status" "$log" "$filter"
+                printf "%-32s %5d s  cpu %5s s  FAILED (exit %d; %s)\n" "$label" "$secs" \
+                    "${cpu:-?}" "$status" "$log"
                 grep -E -A40 "ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]" "$log" | head -80
                 exit 1
             fi' || failed=1
