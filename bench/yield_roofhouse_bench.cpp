@@ -5,7 +5,7 @@
 // time as the house benchmark (shadows, shade sampling, weather, electrical
 // step), and at the end the roof house's year in units of the house's. For
 // one-core figures pin the process and let the two take turns:
-//   taskset -c 3 vsm_bench_yield_roofhouse --benchmark_repetitions=5 \
+//   taskset -c 3 vsm_bench_yield_roofhouse --benchmark_repetitions=5
 //       --benchmark_enable_random_interleaving=true
 #include "bench/yieldsample.h"
 

@@ -1,6 +1,7 @@
 #include "shading/panelreach.h"
 
 #include "geometry/plate.h"
+#include "shading/linkrules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,8 +238,9 @@ bool TPanelReach::BoxesApart(const TFace& q, const TFace& p) {
 
 bool TPanelReach::OneObjectOrApart(const TFace& q, const Tplate& caster, const TFace& p,
                                    const Tplate& panel) {
-    // The clipper leaves plates of one object alone.
-    return caster.serial == panel.serial || BoxesApart(q, p);
+    // The clipper leaves plates of one object alone, and the scan drops what
+    // the link rules keep from shading.
+    return caster.serial == panel.serial || BoxesApart(q, p) || !LinksLetShade(caster, panel);
 }
 
 namespace {
@@ -686,8 +688,53 @@ bool TPanelReach::CannotShade(const Tplate& caster, const Tplate& panel) {
     return Pair(q, caster, p, panel);
 }
 
+bool TPanelReach::TouchesAnEdge(const Tplate& panel, const Tplate& caster) {
+    const int n = caster.GetPointCount();
+    if (n < 2) {
+        return false;
+    }
+    const double reach = kGap * kGap;
+    for (int k = 0; k < panel.GetPointCount(); ++k) {
+        const TPoint3& v = panel.points[static_cast<std::size_t>(k)];
+        for (int e = 0; e < n; ++e) {
+            const TPoint3& s = caster.points[static_cast<std::size_t>(e)];
+            const TPoint3& t = caster.points[static_cast<std::size_t>(e + 1 < n ? e + 1 : 0)];
+            const TPoint3 d = t - s;
+            const TPoint3 w = v - s;
+            const double length = d.x * d.x + d.y * d.y + d.z * d.z;
+            const double along = length > 0.0
+                                     ? std::clamp((w.x * d.x + w.y * d.y + w.z * d.z) / length,
+                                                  0.0, 1.0)
+                                     : 0.0;
+            const TPoint3 off = w - d * along;
+            if (off.x * off.x + off.y * off.y + off.z * off.z < reach) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TPanelReach::NearPairCannotShade(const Tplate& panel, std::size_t k, const Tplate& caster) {
+    TFace& q = faces_[k];
+    if (!q.complete) {
+        Complete(caster, q);
+    }
+    // Pair, with each face's edge sides taken once.
+    if (!panelFace_.usable || !q.usable) {
+        return false;
+    }
+    if (ApartAlongSides(Sides(panel, panelFace_), panel.GetPointCount(), caster) ||
+        ApartAlongSides(Sides(caster, q), caster.GetPointCount(), panel)) {
+        return true;
+    }
+    // The caster's sides were taken just above.
+    return InFront(q, caster, panelFace_, panel, &sides_[static_cast<std::size_t>(q.sides)]);
+}
+
 bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
                                const std::vector<Tplate*>& casters) {
+    failedWhereTheyTouch_ = false;
     if (!MayTry(panels.size(), casters.size())) {
         return false;
     }
@@ -703,33 +750,38 @@ bool TPanelReach::NoPanelShade(const std::vector<Tplate*>& panels,
     for (std::size_t k = 0; k < casters.size(); ++k) {
         Bound(*casters[k], faces_[k]);
     }
-    for (const Tplate* panel : panels) {
-        Bound(*panel, panelFace_);
-        Complete(*panel, panelFace_);
+    const auto fails = [&](std::size_t p, std::size_t k) {
+        failedPanel_ = p;
+        failedCaster_ = k;
+        failedWhereTheyTouch_ = TouchesAnEdge(*panels[p], *casters[k]);
+        return false;
+    };
+    // The pair that failed the last proof, when it failed, first: a failure
+    // that holds from step to step (the shade of a dormer through a
+    // morning) is found at once. The answer is every pair's, in any order.
+    if (failedPanel_ < panels.size() && failedCaster_ < casters.size()) {
+        Bound(*panels[failedPanel_], panelFace_);
+        Complete(*panels[failedPanel_], panelFace_);
+        const Tplate& panel = *panels[failedPanel_];
+        const Tplate& caster = *casters[failedCaster_];
+        if (!OneObjectOrApart(faces_[failedCaster_], caster, panelFace_, panel) &&
+            !NearPairCannotShade(panel, failedCaster_, caster)) {
+            return fails(failedPanel_, failedCaster_);
+        }
+    }
+    for (std::size_t p = 0; p < panels.size(); ++p) {
+        const Tplate& panel = *panels[p];
+        Bound(panel, panelFace_);
+        Complete(panel, panelFace_);
         for (std::size_t k = 0; k < casters.size(); ++k) {
             const Tplate& caster = *casters[k];
-            TFace& q = faces_[k];
-            if (OneObjectOrApart(q, caster, panelFace_, *panel)) {
-                continue;
-            }
-            if (!q.complete) {
-                Complete(caster, q);
-            }
-            // Pair, with each face's edge sides taken once.
-            if (!panelFace_.usable || !q.usable) {
-                return false;
-            }
-            if (ApartAlongSides(Sides(*panel, panelFace_), panel->GetPointCount(), caster) ||
-                ApartAlongSides(Sides(caster, q), caster.GetPointCount(), *panel)) {
-                continue;
-            }
-            // The caster's sides were taken just above.
-            if (!InFront(q, caster, panelFace_, *panel,
-                         &sides_[static_cast<std::size_t>(q.sides)])) {
-                return false;
+            if (!OneObjectOrApart(faces_[k], caster, panelFace_, panel) &&
+                !NearPairCannotShade(panel, k, caster)) {
+                return fails(p, k);
             }
         }
     }
+    failedPanel_ = static_cast<std::size_t>(-1);
     return true;
 }
 

@@ -20,8 +20,17 @@
 //   lies well inside q: every crossing of the outlines is then away from the
 //   band and the first one exchanges, and without crossings the containment
 //   tests compare depths at box centres, where p is in front.
+// - the link rules keep the caster from shading the panel (the panel is
+//   attached to it, a module laid on its roof face, or the caster is itself
+//   attached): the scan drops the pair whatever the clip answers.
 // Each margin covers the snapping of vertices (0.0004 a time) that the scan
 // applies to casters, many times over.
+//
+// A panel with a vertex within the gap of a caster's edge in space (a
+// module laid flush to the eave above its wall, or against a neighbouring
+// face) lies within the gap of the caster's outline in every view, at
+// nearly the caster's depth there: no proof above holds for the pair at any
+// position of the sun. A failed proof tells whether its pair was such a one.
 //
 // A face nearly edge-on to the sun has a steep view plane, whose depths move
 // far with a small shift of its outline: for such pairs the last proof takes
@@ -68,6 +77,10 @@ public:
     // plate that may cast on them, in the sun's view. True when no caster
     // can shade a panel; false also when there are too many pairs to try.
     bool NoPanelShade(const std::vector<Tplate*>& panels, const std::vector<Tplate*>& casters);
+    // The last NoPanelShade that failed on a pair failed on a panel with a
+    // vertex within the gap of the caster's edge in space (world points).
+    bool FailedWhereTheyTouch() const { return failedWhereTheyTouch_; }
+    static bool TouchesAnEdge(const Tplate& panel, const Tplate& caster);
 
     // The caster cannot shade the panel face (sunlit side of a PV face).
     bool CannotShade(const Tplate& caster, const Tplate& panel);
@@ -137,6 +150,9 @@ private:
     // The largest leverage of (x, y), a shift away, on any three vertices
     // of the face, each a shift away.
     static double Leverage(const Tplate& plate, double x, double y);
+    // The caster (faces_[k]) cannot shade the panel (panelFace_), as the
+    // step's proof takes a pair that is not OneObjectOrApart.
+    bool NearPairCannotShade(const Tplate& panel, std::size_t k, const Tplate& caster);
     // The face's edge sides, taken when first asked for in this proof.
     const TEdgeSide* Sides(const Tplate& plate, TFace& f);
     // ApartAlongAnEdgeOf(a, b) from a's edge sides.
@@ -146,6 +162,11 @@ private:
     TFace panelFace_;
     std::vector<TEdgeSide> sides_;
     std::size_t sidesUsed_ = 0;
+    bool failedWhereTheyTouch_ = false;
+    // The panel and the caster, by their places in the lists, of the pair
+    // that failed the last proof (none, past the ends, when it held).
+    std::size_t failedPanel_ = static_cast<std::size_t>(-1);
+    std::size_t failedCaster_ = static_cast<std::size_t>(-1);
 };
 
 } // namespace Calc::Shadow

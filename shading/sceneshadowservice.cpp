@@ -70,6 +70,7 @@ void TSceneShadowService::CalculateStep(const Ttime& time, bool panelShadeOnly) 
     std::vector<Tplate*>& plates = GetScenePlates();
     calculator_.ReflectionEnabled = false;
     calculator_.PanelShadeOnly = panelShadeOnly;
+    calculator_.SetDay(time.GetTotalSeconds() / 86400);
     calculator_.Calculate(plates);
     CollectPanelShade();
 }

@@ -173,7 +173,11 @@ void TShadowCalculator::ProjectShadows(std::vector<Tplate*>& plates, double a, d
         }
     }
     TakeStandings(plates);
-    if (PanelShadeOnly && !referenceScan_ && NoPanelShadeFromScan(plates)) {
+    // A day on which the proof failed where it cannot hold scans its steps
+    // without trying it again.
+    const bool givenUp = day_ >= 0 && day_ == givenUpDay_;
+    proofsGivenUp_ += PanelShadeOnly && !referenceScan_ && givenUp ? 1 : 0;
+    if (PanelShadeOnly && !referenceScan_ && !givenUp && NoPanelShadeFromScan(plates)) {
         // The PV faces turned away are all the panel shade there is.
         ++scansLeftOut_;
         lit_.clear();
@@ -355,6 +359,9 @@ bool TShadowCalculator::NoPanelShadeFromScan(const std::vector<Tplate*>& plates)
     }
     if (panelReach_.NoPanelShade(reachPanels_, reachCasters_)) {
         return true;
+    }
+    if (panelReach_.FailedWhereTheyTouch()) {
+        givenUpDay_ = day_;
     }
     // Classified again below with every other plate, in order.
     lit_.clear();

@@ -90,6 +90,14 @@ public:
     // Panel-shade-only calculations whose clipping scan was left out because
     // no face could shade a PV face (TPanelReach), since construction.
     int GetScansLeftOut() const { return scansLeftOut_; }
+    // The day of the steps to come (-1: none told). The no-shade proof of a
+    // panel-shade-only step is not tried again on a day on which it failed
+    // on a pair that touches in space (TPanelReach::FailedWhereTheyTouch),
+    // which fails it at every position of the sun; the scan decides.
+    void SetDay(int64_t day) { day_ = day; }
+    // Panel-shade-only calculations whose proof was not tried for that,
+    // since construction.
+    int GetProofsGivenUp() const { return proofsGivenUp_; }
     // The CAD view shows a locus picture: patches take kind 2 and keep the
     // colours of the face they lie on.
     bool LocusOverlay = false;
@@ -201,6 +209,9 @@ private:
     std::vector<Tplate*> reachPanels_;
     std::vector<Tplate*> reachCasters_;
     int scansLeftOut_ = 0;
+    int proofsGivenUp_ = 0;
+    int64_t day_ = -1;
+    int64_t givenUpDay_ = -1;
     std::vector<int> group_;
     // NumberGroups: per serial of the range, its group number plus one.
     std::vector<int> serialGroup_;

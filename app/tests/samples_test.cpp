@@ -41,6 +41,7 @@
 #include "roofplan/fusezu.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/planinputs.h"
+#include "shading/sceneshadowservice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -912,6 +913,50 @@ TEST_F(SampleProjects, ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps
                                {1, true, false}, {0, true, true}, {1, true, true, false}});
     ExpectYearsAgree("plant",
                      {{1, true, true}, {4, true, true}, {8, false, true}, {8, true, true, false}});
+}
+
+// A yield step's panel shade, which the no-shade proof may answer without
+// the clipping scan, against the full calculation's, which never tries it:
+// on the 21st of each month every 20 minutes, each sample's panel shade
+// pieces are the same, point for point. Most of the house's steps are
+// proved.
+TEST_F(SampleProjects, TheNoShadeProofAgreesWithTheFullCalculationOnEachSample) {
+    for (const char* name : {"house", "plant", "roofhouse"}) {
+        SCOPED_TRACE(name);
+        OpenSample(kData + "/samples/" + name + ".vsm");
+        TCadManager& model = core_.GetDocument()->GetCadManager();
+        const TColorSetting colours;
+        TSceneShadowService proved(model, colours);
+        TSceneShadowService full(model, colours);
+        const int year = model.GetTime().GetYear();
+        int steps = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int minutes = 4 * 60; minutes < 21 * 60; minutes += 20) {
+                const Ttime time(year, month, 21, minutes / 60, minutes % 60, 0);
+                proved.CalculatePanelShade(time);
+                full.Calculate(time);
+                const std::vector<Tplate*>& a = proved.GetPanelShadePlates();
+                const std::vector<Tplate*>& b = full.GetPanelShadePlates();
+                ASSERT_EQ(a.size(), b.size()) << month << " " << minutes;
+                for (std::size_t k = 0; k < a.size(); ++k) {
+                    ASSERT_EQ(a[k]->serial, b[k]->serial);
+                    ASSERT_EQ(a[k]->GetPointCount(), b[k]->GetPointCount());
+                    EXPECT_EQ(a[k]->backFacing, b[k]->backFacing);
+                    for (int v = 0; v < a[k]->GetPointCount(); ++v) {
+                        const auto i = static_cast<std::size_t>(v);
+                        EXPECT_EQ(a[k]->points[i].x, b[k]->points[i].x);
+                        EXPECT_EQ(a[k]->points[i].y, b[k]->points[i].y);
+                        EXPECT_EQ(a[k]->points[i].z, b[k]->points[i].z);
+                    }
+                }
+                steps += proved.GetSun().IsAboveHorizon(true) ? 1 : 0;
+            }
+        }
+        const TShadowCalculator& calculator = proved.GetCalculator();
+        if (std::string(name) == "house") {
+            EXPECT_GT(calculator.GetScansLeftOut(), steps / 2);
+        }
+    }
 }
 
 // Load points that start from the curve through the points before them move

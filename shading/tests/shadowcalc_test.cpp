@@ -412,13 +412,18 @@ TEST(ShadowCalculator, CandidateGridGivesWhatAllPairsGive) {
 // array and a tree, the sun all round the sky: the scan that leaves out the
 // pairs the link rules drop in both orders (an array's module and its own
 // roof face, two modules) gives every lit piece and every panel shade piece
-// of the full scan, which tests them; so does a yield step's panel shade.
-// The arrays are shaded in many of the steps.
+// of the full scan, which tests them; so does a yield step's panel shade,
+// whose no-shade proof leaves the scan out of some steps and, on a day
+// (every four steps) where it failed on a module touching a face, is not
+// tried on the day's other steps. The arrays are shaded in many of the
+// steps.
 TEST(ShadowCalculator, RoofScenesGiveWhatTheFullScanGivesWithTheLinkedPairsLeftOut) {
     std::mt19937 random(31);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     int shadedSteps = 0;
     int steps = 0;
+    int leftOut = 0;
+    int givenUp = 0;
     for (int trial = 0; trial < 16; ++trial) {
         std::vector<Tplate> faces = RoofScene(random);
         std::vector<Tplate*> list = Pointers(faces);
@@ -441,6 +446,7 @@ TEST(ShadowCalculator, RoofScenesGiveWhatTheFullScanGivesWithTheLinkedPairsLeftO
             std::vector<Tplate> other = faces;
             std::vector<Tplate*> otherList = Pointers(other);
             PlaceSun(panel, altitude, angle);
+            panel.SetDay(steps / 4);
             panel.Calculate(otherList);
             ExpectSamePieces(panel.GetPanelShadePlates(), full.GetPanelShadePlates());
             ++steps;
@@ -451,9 +457,13 @@ TEST(ShadowCalculator, RoofScenesGiveWhatTheFullScanGivesWithTheLinkedPairsLeftO
                 }
             }
         }
+        leftOut += panel.GetScansLeftOut();
+        givenUp += panel.GetProofsGivenUp();
     }
     EXPECT_GT(shadedSteps, steps / 5);
     EXPECT_LT(shadedSteps, steps);
+    EXPECT_GT(leftOut, steps / 8);
+    EXPECT_GT(givenUp, steps / 20);
 }
 
 // One sun for a full calculation of the plates in list and a panel-shade-only
