@@ -19,6 +19,7 @@
 #include "model/sunposition.h"
 #include "model/tests/noaaposition.h"
 #include "reports/powerchohyo.h"
+#include "electrical/circuitsizes.h"
 #include "electrical/circuitwork.h"
 #include "electrical/coldvoltage.h"
 #include "weather/coldesttemperature.h"
@@ -1266,6 +1267,40 @@ protected:
             });
         });
     }
+    // The circuit configuration, as the designer wires the arrays again: the
+    // inverter kept, strings of `series` modules typed, every array wired
+    // automatically in the list's order, then OK.
+    bool Rewire(int series, int strings) {
+        Tkage& document = *core_.GetDocument();
+        Twatt& watt = core_.GetWatt();
+        const Tinv inverter = watt.inverters.at(0);
+        document.Dialogs.CircuitDialog = [&](TCircuitDialogArgs& args) {
+            TCircuitWork work(core_.GetIV(), args.Document, watt, false);
+            work.PrepareList();
+            CircuitSizes::TSizeTexts sizes{"1", std::to_string(series), std::to_string(strings)};
+            CircuitSizes::InverterEditExit(sizes, work.Wiring, work.Records());
+            CircuitSizes::SeriesParallelEditExit(1, sizes, work.Wiring);
+            CircuitSizes::SeriesParallelEditExit(2, sizes, work.Wiring);
+            work.WorkWatt->useInverterModels = true;
+            work.Records() = {inverter};
+            CircuitSizes::AutoWireAll(work.Wiring, work.List.ArrayOrder(work.PanelList()));
+            work.UpdateSummary();
+            work.ApplyConfiguration();
+            work.CopyCellsTo(args.ArrayCells);
+            return 1;
+        };
+        const int wired = document.EditCircuitConfiguration(0);
+        document.Dialogs.CircuitDialog = nullptr;
+        return wired == 1 && core_.GetIV().CircuitModuleCount == series * strings;
+    }
+    int WiredModules() const {
+        int modules = 0;
+        const Tkage& document = *core_.GetDocument();
+        for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+            modules += document.GetPanel(i)->CountWiredModules();
+        }
+        return modules;
+    }
     // The rated power of the modules, kWp.
     double RatedKwp() const {
         double watts = 0.0;
@@ -1555,8 +1590,7 @@ TEST_F(RoofHouseSample, TheYearFilePrintsTheYearOfTheSample) {
 
 // Turned a quarter and its roof changed to a hip and back through the house
 // dialog and the roof-plan editor, a year after each: the modules move with
-// the roof and every year runs; the gable again gives the turned year's
-// records.
+// the roof, those the hip's faces no longer hold go, and every year runs.
 TEST_F(RoofHouseSample, TurnedAndItsRoofChangedAYearRunsAfterEach) {
     OpenRoofHouse();
     Twatt& watt = core_.GetWatt();
@@ -1586,26 +1620,35 @@ TEST_F(RoofHouseSample, TurnedAndItsRoofChangedAYearRunsAfterEach) {
     }
     ASSERT_TRUE(core_.CalculateYield(&display_));
     const double turned = AcEnergy();
-    const std::uint64_t turnedRecords = RecordDigest(watt.results);
     EXPECT_GT(turned, 800.0 * rated);
     EXPECT_LT(turned, facing);
 
+    // The hips cut 8 modules off the ends of the long face: they go, and as
+    // fewer modules are wired the wiring goes with them until the designer
+    // wires the arrays again.
     ASSERT_TRUE(ChangeRoofShape(HUS_YOSEMUNE));
     EXPECT_EQ(House().GetRoofShape(), HUS_YOSEMUNE);
-    EXPECT_GT(HostedModules(), 0);
+    EXPECT_EQ(HostedModules(), modules - 8);
+    EXPECT_EQ(WiredModules(), 0);
+    ASSERT_TRUE(Rewire(7, 4));
+    EXPECT_EQ(WiredModules(), modules - 8);
     ASSERT_TRUE(core_.CalculateYield(&display_));
     const double hip = AcEnergy();
+    const std::uint64_t hipRecords = RecordDigest(watt.results);
     EXPECT_GT(hip, 0.0);
-    EXPECT_NE(RecordDigest(watt.results), turnedRecords);
+    EXPECT_LT(hip, turned);
 
+    // Back to the gable: the modules that went stay gone, the wiring stays,
+    // and the year is the gable's own.
     ASSERT_TRUE(ChangeRoofShape(HUS_KIRITUMA));
     EXPECT_EQ(House().GetRoofShape(), HUS_KIRITUMA);
-    EXPECT_GT(HostedModules(), 0);
+    EXPECT_EQ(HostedModules(), modules - 8);
+    EXPECT_EQ(WiredModules(), modules - 8);
     ASSERT_TRUE(core_.CalculateYield(&display_));
     EXPECT_GT(AcEnergy(), 0.0);
     std::printf("roof house: facing %.3f turned %.3f hip %.3f back %.3f kWh; modules %d -> %d\n",
                 facing, turned, hip, AcEnergy(), modules, HostedModules());
-    EXPECT_EQ(RecordDigest(watt.results), turnedRecords);
+    EXPECT_NE(RecordDigest(watt.results), hipRecords);
 }
 
 // The program opens the roof house when no document is named: residential

@@ -10,6 +10,7 @@
 #include "localisation/transstring.h"
 #include "model/house.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/modulefit.h"
 
 #include <cmath>
 #include <memory>
@@ -162,6 +163,13 @@ bool TFszEditor::RebuildHouseFromRoof() {
     }
     // Built already; running it again puts the same state in place.
     com_manager->Execute(command.release());
+    // The modules the new faces no longer hold go in the same step.
+    if (fusezu->GetYane(0) && fusezu->GetYane(0)->GetYanemenCount() > 0) {
+        const std::vector<TModulesOffFace> removed = DropModulesOffFaces(*fusezu);
+        if (!removed.empty()) {
+            Message::TInfoDialog().Show(ModulesOffFacesText(removed));
+        }
+    }
     return true;
 }
 
