@@ -34,7 +34,11 @@ bool HeaderUtcOffset(const std::string& line, double& offset) {
 
 } // namespace
 
-bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset) {
+namespace {
+
+// The first line of the file without its line end; false when the file
+// cannot be opened or is empty.
+bool ReadFirstLine(const std::string& path, std::string& line) {
     std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "r");
     if (!file) {
         return false;
@@ -46,11 +50,51 @@ bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset) {
     if (!read) {
         return false;
     }
-    std::string line(buffer);
+    line = buffer;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.pop_back();
     }
-    return HeaderUtcOffset(line, offset);
+    return true;
+}
+
+// Field i of the header as a number in [low, high], nothing else in it.
+bool HeaderNumber(const std::vector<std::string>& fields, std::size_t i, double low, double high,
+                  double& value) {
+    if (fields.size() <= i) {
+        return false;
+    }
+    double read = 0;
+    const std::size_t used = ReadNumberPrefix(fields[i], read);
+    if (used == 0 || fields[i].find_first_not_of(" \t", used) != std::string::npos ||
+        !(read >= low && read <= high)) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+} // namespace
+
+bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset) {
+    std::string line;
+    return ReadFirstLine(path, line) && HeaderUtcOffset(line, offset);
+}
+
+bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& longitude) {
+    std::string line;
+    if (!ReadFirstLine(path, line)) {
+        return false;
+    }
+    // Station, "name", state, offset, latitude, longitude, elevation.
+    const std::vector<std::string> f = SplitQuotedText(line, ',', '"', '"');
+    double lat = 0;
+    double lon = 0;
+    if (!HeaderNumber(f, 4, -90.0, 90.0, lat) || !HeaderNumber(f, 5, -180.0, 180.0, lon)) {
+        return false;
+    }
+    latitude = lat;
+    longitude = lon;
+    return true;
 }
 
 THourlyDatabase::THourlyDatabase(std::unique_ptr<TParser> p) : parser(std::move(p)) {

@@ -51,6 +51,11 @@ private:
 // clock of a station is known before its year is read; false when the file
 // cannot be opened or its header gives no usable offset.
 bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset);
+// The position of the TMY3 file's station from its first line (latitude
+// and longitude in degrees, north and east positive: its fifth and sixth
+// fields), where its weather was measured; false, both as they were, when
+// the file cannot be opened or the header gives no usable position.
+bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& longitude);
 
 // Day of the year, 1 for 1 January; month and day are not range-tested.
 int DayOfYear(int month, int day, bool leap);

@@ -504,7 +504,8 @@ std::string TMeteoDBSelection::FarStationNotice() const {
         return {};
     }
     const auto far = FarStationOf(StationText(), setubi.stationLatitude, setubi.stationLongitude,
-                                  TypedValueOrSite(Latitude), TypedValueOrSite(Longitude));
+                                  Tmy3FileOf(setubi), TypedValueOrSite(Latitude),
+                                  TypedValueOrSite(Longitude));
     return far ? FarStationText(*far) : std::string();
 }
 

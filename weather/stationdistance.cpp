@@ -4,6 +4,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
+#include "weather/hourlydb.h"
 
 #include <cmath>
 #include <numbers>
@@ -59,12 +60,34 @@ std::optional<TFarStation> FarStationOf(const std::string& station, double stati
     return TFarStation{station, km, siteLatitude, siteLongitude};
 }
 
+std::optional<TFarStation> FarStationOf(const std::string& station, double stationLatitude,
+                                        double stationLongitude, const std::string& tmy3File,
+                                        double siteLatitude, double siteLongitude) {
+    std::optional<TFarStation> far =
+        FarStationOf(station, stationLatitude, stationLongitude, siteLatitude, siteLongitude);
+    double latitude = 0.0;
+    double longitude = 0.0;
+    if (!tmy3File.empty() &&
+        SimulationSetting::Meteo::ReadTmy3HeaderPosition(tmy3File, latitude, longitude)) {
+        const std::optional<TFarStation> measured =
+            FarStationOf(station, latitude, longitude, siteLatitude, siteLongitude);
+        if (measured && (!far || measured->distanceKm > far->distanceKm)) {
+            far = measured;
+        }
+    }
+    return far;
+}
+
+std::string Tmy3FileOf(const Tsetubi& setubi) {
+    return setubi.meteoDB == 9 && setubi.HasStation() ? setubi.HourlyFileName() : std::string();
+}
+
 std::optional<TFarStation> FarStationOf(const Tsetubi& setubi) {
     if (!IsInCategory(setubi.meteoDB, 5) || setubi.placeName.empty() || !setubi.HasStation()) {
         return std::nullopt;
     }
     return FarStationOf(setubi.placeName, setubi.stationLatitude, setubi.stationLongitude,
-                        setubi.siteLatitude, setubi.siteLongitude);
+                        Tmy3FileOf(setubi), setubi.siteLatitude, setubi.siteLongitude);
 }
 
 std::string PositionText(double latitude, double longitude) {

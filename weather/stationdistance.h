@@ -31,7 +31,17 @@ struct TFarStation {
 std::optional<TFarStation> FarStationOf(const std::string& station, double stationLatitude,
                                         double stationLongitude, double siteLatitude,
                                         double siteLongitude);
-// The settings' chosen station when it lies far from their site; nothing for
+// The same, and for a TMY3 file (tmy3File not empty) also the position its
+// header gives, where the weather was measured: the farther of the two
+// positions that lie far.
+std::optional<TFarStation> FarStationOf(const std::string& station, double stationLatitude,
+                                        double stationLongitude, const std::string& tmy3File,
+                                        double siteLatitude, double siteLongitude);
+// The data file of the settings' chosen TMY3 station; empty for another kind
+// or while no station is chosen.
+std::string Tmy3FileOf(const Tsetubi& setubi);
+// The settings' chosen station (and its TMY3 file) when it lies far from
+// their site; nothing for
 // a kind chosen without a station (HASP, JWA) or while no station is chosen.
 std::optional<TFarStation> FarStationOf(const Tsetubi& setubi);
 

@@ -45,6 +45,15 @@ void ReadHourly(int kind, Fuzz::TInputFile& input) {
         if (SimulationSetting::Meteo::ReadTmy3HeaderUtcOffset(input.Path(), offset)) {
             VSM_FUZZ_CHECK(offset >= -12.0 && offset <= 14.0);
         }
+        // Where its weather was measured, which the far-station notice takes.
+        double latitude = 1000.0;
+        double longitude = 1000.0;
+        if (SimulationSetting::Meteo::ReadTmy3HeaderPosition(input.Path(), latitude, longitude)) {
+            VSM_FUZZ_CHECK(latitude >= -90.0 && latitude <= 90.0);
+            VSM_FUZZ_CHECK(longitude >= -180.0 && longitude <= 180.0);
+        } else {
+            VSM_FUZZ_CHECK(latitude == 1000.0 && longitude == 1000.0);
+        }
     }
     if (database->Load(input.Path())) {
         const std::size_t days = database->Days().size();

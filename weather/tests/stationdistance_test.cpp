@@ -142,6 +142,57 @@ TEST_F(FarStations, TheSelectionSaysAFarStationAndOffersItsPosition) {
     EXPECT_NEAR(sel.setubi.siteLatitude, 38.1, 1e-12);
 }
 
+// A TMY3 file's header gives the position where its weather was measured:
+// the distance is taken to it too, so a file whose station lies elsewhere
+// than the station list says is far from a site on the listed position. The
+// settings and the selection frame say the same.
+TEST_F(FarStations, ATmy3FileIsFarByThePositionOfItsOwnHeader) {
+    const fs::path folder = root_ / "tmy3";
+    fs::create_directories(folder);
+    fs::copy_file(Data("TMY3_StationsMeta.csv"), folder / "TMY3_StationsMeta.csv");
+    struct TCase {
+        const char* header;
+        double km; // 0: not far
+    } cases[] = {
+        // As listed: on the site.
+        {"723170,\"GREENSBORO PIEDMONT TRIAD INTL AP\",NC,-5.0,36.100,-79.950,273", 0.0},
+        // Two degrees north of the listed position.
+        {"723170,\"GREENSBORO PIEDMONT TRIAD INTL AP\",NC,-5.0,38.100,-79.950,273",
+         Meteo::GreatCircleKm(36.1, -79.95, 38.1, -79.95)},
+        // In the other hemisphere by the header's sign.
+        {"723170,\"GREENSBORO PIEDMONT TRIAD INTL AP\",NC,-5.0,36.100,79.950,273",
+         Meteo::GreatCircleKm(36.1, -79.95, 36.1, 79.95)},
+        // A header without a usable position leaves the listed one.
+        {"723170,\"GREENSBORO PIEDMONT TRIAD INTL AP\",NC,-5.0,north,-79.950,273", 0.0},
+        {"723170,\"GREENSBORO PIEDMONT TRIAD INTL AP\",NC,-5.0,96.1,-79.950,273", 0.0},
+        {"723170,\"GREENSBORO\",NC,-5.0", 0.0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.header);
+        WriteFile(folder / "723170TY.csv", std::string(c.header) + "\r\nDate (MM/DD/YYYY),...\r\n");
+        Tsetubi s = Settings("ENG", (root_ / "program").string());
+        s.tmy3Folder = folder.string();
+        s.stationLatitude = 36.0;
+        s.stationLongitude = -80.0;
+        s.TakeInstalledWeather();
+        ASSERT_EQ(s.meteoDB, 9);
+        ASSERT_EQ(s.placeName, "GREENSBORO PIEDMONT TRIAD INTL AP");
+        ASSERT_EQ(s.siteLatitude, 36.1);
+        const auto far = Meteo::FarStationOf(s);
+        EXPECT_EQ(far.has_value(), c.km > 0.0);
+        if (far) {
+            EXPECT_NEAR(far->distanceKm, c.km, 1e-9);
+        }
+        Meteo::TMeteoDBSelection sel(s, Meteo::TEngineWeatherSettings{});
+        sel.SelectDatabase(sel.setubi.meteoDBIndexTable.IndexOf(9));
+        ASSERT_EQ(sel.setubi.placeName, "GREENSBORO PIEDMONT TRIAD INTL AP");
+        EXPECT_EQ(sel.FarStationNotice().empty(), c.km == 0.0) << sel.FarStationNotice();
+        if (far) {
+            EXPECT_EQ(sel.FarStationNotice(), Meteo::FarStationText(*far));
+        }
+    }
+}
+
 // The completeness check of the wizard asks silently; OK still explains.
 TEST_F(FarStations, ASilentCheckShowsNoBox) {
     Tsetubi s = Settings("ENG", (root_ / "program").string());

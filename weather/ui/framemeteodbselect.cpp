@@ -236,7 +236,10 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
             }
         });
         connect(c == 0 ? CB_latitude : CB_longitude, &QComboBox::activated, this,
-                [this, coord](int index) { model_.SetHemisphere(coord, index); });
+                [this, coord](int index) {
+                    model_.SetHemisphere(coord, index);
+                    Refresh();
+                });
     }
     connect(FarStation_lbl, &QLabel::linkActivated, this, [this](const QString&) {
         model_.TakeStationPosition();

@@ -266,6 +266,31 @@ TEST_F(SetubiForm, AFarStationIsSaidBesideTheStationWithTheOfferOfItsPosition) {
         EXPECT_EQ(f.Kdo1_edt->text(), "79");
         EXPECT_EQ(f.Kdo2_edt->text(), "57.0");
         EXPECT_FALSE(f.FarStation_lbl->isVisibleTo(&form));
+        // Only a hemisphere switched: the site lies far from the station at
+        // once, and back on the station's side the notice goes.
+        struct TSwitch {
+            QComboBox* side;
+            int away;
+            int back;
+            const char* site;
+        } switches[] = {{f.CB_longitude, 0, 1,
+                         "36\xC2\xB0"
+                         "6.0' N.L. 79\xC2\xB0"
+                         "57.0' E.L."},
+                        {f.CB_latitude, 1, 0,
+                         "36\xC2\xB0"
+                         "6.0' S.L. 79\xC2\xB0"
+                         "57.0' W.L."}};
+        for (const TSwitch& w : switches) {
+            w.side->setCurrentIndex(w.away);
+            emit w.side->activated(w.away);
+            ASSERT_TRUE(f.FarStation_lbl->isVisibleTo(&form)) << w.site;
+            EXPECT_TRUE(f.FarStation_lbl->text().contains(QString::fromUtf8(w.site)))
+                << f.FarStation_lbl->text().toStdString();
+            w.side->setCurrentIndex(w.back);
+            emit w.side->activated(w.back);
+            EXPECT_FALSE(f.FarStation_lbl->isVisibleTo(&form)) << w.site;
+        }
         // Typed away from it again: said again.
         Leave(f.Ido1_edt, "40");
         EXPECT_TRUE(f.FarStation_lbl->isVisibleTo(&form));
