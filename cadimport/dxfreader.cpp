@@ -504,6 +504,7 @@ private:
     }
 
     bool Counted(const std::string& kind, bool read) {
+        ++held_[kind];
         if (!read) {
             ++skipped_[kind];
         }
@@ -922,6 +923,7 @@ private:
 
 public:
     const std::map<std::string, int32_t>& Skipped() const { return skipped_; }
+    const std::map<std::string, int32_t>& Held() const { return held_; }
     // After Run: the text opened as a DXF drawing does.
     bool IsDrawing() const { return drawing_; }
 
@@ -960,6 +962,7 @@ private:
     std::string layerName_;
     bool layerCached_ = false;
     std::map<std::string, int32_t> skipped_;
+    std::map<std::string, int32_t> held_;
     TPoint3 extMax_;
     TPoint3 extMin_;
     TPoint2 limMax_;
@@ -992,11 +995,17 @@ int TDxfReader::Run(const std::string& outputPath, TDxfScanner& dxf, const std::
     if (!BinCommit(out)) {
         return Fail(FSZ_FILE_Open, outputPath);
     }
+    const auto mostFirst = [](const TDxfKindCount& a, const TDxfKindCount& b) {
+        return a.Count > b.Count;
+    };
     for (const auto& [kind, count] : pass.Skipped()) {
         skipped_.push_back({kind, count});
     }
-    std::stable_sort(skipped_.begin(), skipped_.end(),
-                     [](const TDxfSkipped& a, const TDxfSkipped& b) { return a.Count > b.Count; });
+    std::stable_sort(skipped_.begin(), skipped_.end(), mostFirst);
+    for (const auto& [kind, count] : pass.Held()) {
+        held_.push_back({kind, count});
+    }
+    std::stable_sort(held_.begin(), held_.end(), mostFirst);
     return 0;
 }
 
@@ -1005,8 +1014,18 @@ int TDxfReader::Fail(int code, const std::string& path) {
     return code;
 }
 
+int TDxfReader::RefuseForm(TDxfForm form, const std::string& path) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
+    errorText_ = Localisation::FormatText(form == TDxfForm::Binary ? texts.DxfBinary : texts.DxfUtf16,
+                                          path);
+    return INVALID_Dxf;
+}
+
 int TDxfReader::ConvertData(const std::string& outputPath, std::string_view dxf) {
     Clear();
+    if (const TDxfForm form = DxfFormOf(dxf); form != TDxfForm::Text) {
+        return RefuseForm(form, {});
+    }
     TDxfScanner scanner(dxf);
     return Run(outputPath, scanner, {});
 }
@@ -1017,10 +1036,46 @@ int TDxfReader::Convert(const std::string& outputPath, const std::string& dxfPat
     if (!file) {
         return Fail(DXF_FILE_Open, dxfPath);
     }
+    char first[kDxfFormProbe];
+    const std::size_t got = std::fread(first, 1, sizeof first, file);
+    if (const TDxfForm form = DxfFormOf(std::string_view(first, got)); form != TDxfForm::Text) {
+        std::fclose(file);
+        return RefuseForm(form, dxfPath);
+    }
+    if (std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        return Fail(DXF_FILE_Open, dxfPath);
+    }
     TDxfScanner scanner(file);
     const int result = Run(outputPath, scanner, dxfPath);
     std::fclose(file);
     return result;
+}
+
+TDxfForm DxfFormOf(std::string_view first) {
+    static constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    if (first.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
+        return TDxfForm::Binary;
+    }
+    if (first.size() >= 2 && ((first[0] == '\xFF' && first[1] == '\xFE') ||
+                              (first[0] == '\xFE' && first[1] == '\xFF'))) {
+        return TDxfForm::Utf16;
+    }
+    // Without a mark: a DXF text opens with ASCII (blanks, digits, a
+    // comment), which UTF-16 gives as pairs of one NUL and one character.
+    const std::size_t pairs = std::min<std::size_t>(first.size() / 2, 8);
+    if (pairs < 2) {
+        return TDxfForm::Text;
+    }
+    bool little = true;
+    bool big = true;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const char a = first[2 * i];
+        const char b = first[2 * i + 1];
+        little = little && a != '\0' && b == '\0';
+        big = big && a == '\0' && b != '\0';
+    }
+    return little || big ? TDxfForm::Utf16 : TDxfForm::Text;
 }
 
 bool TDxfReader::ConvertToTemp(const std::string& dxfPath, std::string& outputPath) {
@@ -1037,6 +1092,7 @@ bool TDxfReader::ConvertToTemp(const std::string& dxfPath, std::string& outputPa
 void TDxfReader::Clear() {
     errorText_.clear();
     skipped_.clear();
+    held_.clear();
 }
 
 int32_t TDxfReader::SkippedCount() const {
@@ -1047,16 +1103,23 @@ int32_t TDxfReader::SkippedCount() const {
     return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
-std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped) {
-    int64_t total = 0;
+std::string DxfKindCountsText(const std::vector<TDxfKindCount>& counts) {
     std::string kinds;
-    for (const auto& s : skipped) {
-        total += s.Count;
+    for (const auto& c : counts) {
         if (!kinds.empty()) {
             kinds += ", ";
         }
-        kinds += std::to_string(s.Count) + " " + s.Kind;
+        kinds += std::to_string(c.Count) + " " + c.Kind;
     }
+    return kinds;
+}
+
+std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped) {
+    int64_t total = 0;
+    for (const auto& s : skipped) {
+        total += s.Count;
+    }
+    const std::string kinds = DxfKindCountsText(skipped);
     if (total == 0) {
         return {};
     }

@@ -29,15 +29,26 @@
 
 class TDxfScanner;
 
-// Entities of one kind that a conversion did not read.
-struct TDxfSkipped {
+// Entities of one DXF kind ("LINE", "3DFACE", ...) and their number.
+struct TDxfKindCount {
     std::string Kind;
     int32_t Count = 0;
 };
+// Entities of one kind that a conversion did not read.
+using TDxfSkipped = TDxfKindCount;
 
 // The message of the entities not read, for the user who looks at the
 // drawing ("12 entities were not read: 8 SPLINE, 4 HATCH"); empty when none.
 std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped);
+// "12 LINE, 3 TEXT": the counts by kind as the messages list them.
+std::string DxfKindCountsText(const std::vector<TDxfKindCount>& counts);
+
+// The forms of a DXF file the reader cannot read, known by their first
+// bytes: the binary DXF (its sentinel "AutoCAD Binary DXF" CR LF SUB NUL)
+// and UTF-16 text (a byte order mark, or the NUL bytes of ASCII characters
+// in its first pairs of bytes).
+enum class TDxfForm { Text, Binary, Utf16 };
+TDxfForm DxfFormOf(std::string_view firstBytes);
 
 class TDxfReader {
 public:
@@ -46,7 +57,8 @@ public:
     // Converts the DXF file into a new intermediate file at the output path:
     // 0 done, 1 the DXF file cannot be opened or read to its end, 2 the output
     // cannot be created, 3 the text is no DXF drawing (it does not open with
-    // a SECTION after its comments: an empty file, any other text or bytes)
+    // a SECTION after its comments: an empty file, any other text or bytes;
+    // a binary DXF file and one in UTF-16 are refused by their own message)
     // or the drawing ends inside a section (nothing is written then; a file
     // that was at the output path stays as it was). The
     // file is read as a stream: its size is not limited.
@@ -62,14 +74,21 @@ public:
     // success.
     const std::vector<TDxfSkipped>& Skipped() const { return skipped_; }
     int32_t SkippedCount() const;
+    // After a conversion: the entities of the drawing by kind, read or not,
+    // most first (kinds of the same number by name).
+    const std::vector<TDxfKindCount>& Held() const { return held_; }
     const std::string& ErrorText() const { return errorText_; }
 
 private:
     int Run(const std::string& outputPath, TDxfScanner& dxf, const std::string& dxfPath);
     int Fail(int code, const std::string& path);
+    int RefuseForm(TDxfForm form, const std::string& path);
+    // The bytes DxfFormOf looks at.
+    static constexpr std::size_t kDxfFormProbe = 32;
     void Clear();
 
     DxfSettings settings_;
     std::vector<TDxfSkipped> skipped_;
+    std::vector<TDxfKindCount> held_;
     std::string errorText_;
 };

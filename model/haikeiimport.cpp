@@ -6,6 +6,8 @@
 #include "core/errorcode.h"
 #include "core/folders.h"
 #include "core/numformat.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 
 #include <algorithm>
 #include <cctype>
@@ -193,6 +195,7 @@ unsigned TLoadCADData::ValidateInput(const TInput& input) {
 unsigned TLoadCADData::LoadFile(std::vector<THaikei>& target) {
     added_ = 0;
     skipped_.clear();
+    nothingAdded_.clear();
     error_.clear();
     ProgramDxfSettings().Unit = equivalent_;
     TDxfReader reader(ProgramDxfSettings());
@@ -213,7 +216,19 @@ unsigned TLoadCADData::LoadFile(std::vector<THaikei>& target) {
     const TReadResult result = ReadFaces(file, placement_, target, &added_);
     BinClose(file);
     DeleteFileForced(fsz);
-    return result == TReadResult::BadLength ? FSZ_FILE_Open : NO_Error;
+    if (result == TReadResult::BadLength) {
+        return FSZ_FILE_Open;
+    }
+    if (added_ == 0) {
+        // Most drawings of other programs are plans of lines: the user learns
+        // that nothing came in and what the drawing holds instead.
+        const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
+        nothingAdded_ = reader.Held().empty()
+                            ? Localisation::FormatText(texts.DxfNoEntities, path_)
+                            : Localisation::FormatText(texts.DxfNoFaces, path_,
+                                                       DxfKindCountsText(reader.Held()));
+    }
+    return NO_Error;
 }
 
 } // namespace Haikei

@@ -97,6 +97,9 @@ public:
     // After LoadFile: the entities of the drawing that were not read, as the
     // user is told once; empty when none.
     const std::string& SkippedMessage() const { return skipped_; }
+    // After a LoadFile that appended no face: that nothing was added and what
+    // the drawing holds, by kind (it names the file); empty otherwise.
+    const std::string& NothingAddedMessage() const { return nothingAdded_; }
 
     // A whole text that the C library reads as a finite number (blanks
     // around it allowed); false for the empty text.
@@ -108,6 +111,7 @@ private:
     std::string path_;
     int added_ = 0;
     std::string skipped_;
+    std::string nothingAdded_;
     std::string error_;
 };
 

@@ -12,6 +12,8 @@
 #include "cadimport/tests/dxfnamerules.h"
 #include "core/binfile.h"
 #include "core/errorcode.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/tests/codepagescope.h"
 
@@ -209,6 +211,73 @@ TEST(DxfReader, FilesThatAreNoDrawingAreRefusedByName) {
     TDxfOutput out;
     EXPECT_EQ(DxfRun(out, "999\nmade by hand\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"), 0);
     EXPECT_EQ(out.Bytes(), std::string("\x01\x00\x00\x00", 4));
+}
+
+// The forms of DXF file that are no text the reader takes: a binary DXF and
+// a text in UTF-16 (either byte order, with or without its mark) are refused
+// by messages that name the form and the file, not as files that are no
+// drawing; a text that only looks near them is read.
+TEST(DxfReader, BinaryAndUtf16FilesAreRefusedByTheirForm) {
+    const std::string drawing = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    const auto utf16 = [&](bool little, bool mark) {
+        std::string bytes = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : drawing) {
+            bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+        }
+        return bytes;
+    };
+    const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
+    struct TCase {
+        const char* what;
+        std::string bytes;
+        const std::string* message; // null: read
+    } cases[] = {
+        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string("\0\0SECTION\0\x02\0", 14),
+         &texts.DxfBinary},
+        {"binary sentinel alone", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), &texts.DxfBinary},
+        {"UTF-16LE with its mark", utf16(true, true), &texts.DxfUtf16},
+        {"UTF-16BE with its mark", utf16(false, true), &texts.DxfUtf16},
+        {"UTF-16LE without a mark", utf16(true, false), &texts.DxfUtf16},
+        {"UTF-16BE without a mark", utf16(false, false), &texts.DxfUtf16},
+        {"text", drawing, nullptr},
+        {"a text naming the binary form", "999\r\nAutoCAD Binary DXF\r\n" + drawing, nullptr},
+    };
+    const fs::path in = fs::temp_directory_path() / ("vsm_dxf_forms_" + std::to_string(::getpid()) + ".dxf");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(in, std::ios::binary | std::ios::trunc) << c.bytes;
+        TDxfOutput out;
+        TDxfReader reader(DxfTestSettings());
+        if (!c.message) {
+            EXPECT_EQ(reader.Convert(out.Path(), in.string()), 0) << reader.ErrorText();
+            EXPECT_EQ(reader.ConvertData(out.Path(), c.bytes), 0);
+            continue;
+        }
+        EXPECT_EQ(reader.Convert(out.Path(), in.string()), 3);
+        EXPECT_FALSE(fs::exists(out.Path()));
+        EXPECT_EQ(reader.ErrorText(), Localisation::FormatText(*c.message, in.string()));
+        EXPECT_NE(reader.ErrorText(), GetErrorText(INVALID_Dxf) + "\n" + in.string());
+        EXPECT_EQ(reader.ConvertData(out.Path(), c.bytes), 3);
+        EXPECT_FALSE(fs::exists(out.Path()));
+    }
+    fs::remove(in);
+}
+
+// What the drawing holds, by kind, read or not, most first.
+TEST(DxfReader, TheDrawingsEntitiesAreCountedByKind) {
+    std::string body;
+    for (int i = 0; i < 3; ++i) {
+        body += "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    }
+    body += "0\nSPLINE\n8\n0\n70\n8\n0\nSPLINE\n8\n0\n70\n8\n0\nTEXT\n8\n0\n1\nroof\n";
+    TDxfOutput out;
+    TDxfReader reader(DxfTestSettings());
+    ASSERT_EQ(reader.ConvertData(out.Path(), DxfEntities(body)), 0);
+    ASSERT_EQ(reader.Held().size(), 3u);
+    EXPECT_EQ(DxfKindCountsText(reader.Held()), "3 LINE, 2 SPLINE, 1 TEXT");
+    EXPECT_EQ(DxfKindCountsText(reader.Skipped()), "2 SPLINE");
+    ASSERT_EQ(reader.ConvertData(out.Path(), DxfEntities("")), 0);
+    EXPECT_TRUE(reader.Held().empty());
 }
 
 // A drawing the writers make holds valid symbol-table names for any reader:

@@ -168,7 +168,8 @@ unsigned TLoadCADDataForm::ValidateInput() {
 unsigned TLoadCADDataForm::LoadFile() {
     const unsigned code = load_.LoadFile(document_->GetHaikeiList());
     // What the drawing held that was not read, once, after the sets came in.
-    if (code == NO_Error && !load_.SkippedMessage().empty()) {
+    if (code == NO_Error && load_.NothingAddedMessage().empty() &&
+        !load_.SkippedMessage().empty()) {
         ShowText(load_.SkippedMessage());
     }
     return code;
@@ -181,6 +182,11 @@ void TLoadCADDataForm::ButtonOkClick() {
     }
     if (code != NO_Error) {
         ShowText(load_.ErrorText().empty() ? GetErrorText(code) : load_.ErrorText());
+        return;
+    }
+    // A drawing without faces adds nothing: the dialog says so and stays.
+    if (!load_.NothingAddedMessage().empty()) {
+        ShowText(load_.NothingAddedMessage());
         return;
     }
     accept();

@@ -21,6 +21,10 @@ void Read(std::string_view data) {
     TDxfReader reader(settings);
     const int result = reader.ConvertData(out, data);
     VSM_FUZZ_CHECK(result == 0 || result == 3);
+    // A binary or UTF-16 file is refused by its own message.
+    if (DxfFormOf(data) != TDxfForm::Text) {
+        VSM_FUZZ_CHECK(result == 3 && !reader.ErrorText().empty());
+    }
     const std::string bytes = Fuzz::FileBytes(out);
     if (result == 0) {
         VSM_FUZZ_CHECK(bytes.size() >= 4 && bytes.compare(bytes.size() - 4, 4, std::string("\x01\0\0\0", 4)) == 0);
@@ -45,6 +49,16 @@ void Seeds(const Fuzz::TSeedSink& seed) {
          "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n41\n2\n0\nLINE\n10\n1\n11\n2\n0\nMTEXT\n3\nAB\n1\nCD\n"
          "0\nTEXT\n1\n\\U+5C4B\n0\nELLIPSE\n11\n5\n40\n0.5\n0\nPOINT\n0\nARC\n0\nDIMENSION\n2\nB\n"
          "0\n3DFACE\n13\n1\n23\n1\n0\nENDSEC\n0\nEOF\n");
+    seed("binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) +
+                       std::string("\0\0SECTION\0\x02\0ENTITIES\0\0\0ENDSEC\0\0\0EOF\0", 34));
+    std::string utf16le = "\xFF\xFE";
+    std::string utf16be;
+    for (const char c : std::string("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n")) {
+        utf16le += std::string{c, '\0'};
+        utf16be += std::string{'\0', c};
+    }
+    seed("utf16le", utf16le);
+    seed("utf16be-unmarked", utf16be);
     seed("tables",
          "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWalls\n62\n15\n0\nENDTAB\n0\nENDSEC\n");
     seed("truncated", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");

@@ -4,6 +4,8 @@
 #include "core/errorcode.h"
 #include "core/tests/recordingsink.h"
 #include "document/kage.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
 
 #include <QComboBox>
@@ -98,6 +100,76 @@ TEST(LoadCADDataForm, FilesThatAreNoDrawingAreRefusedByName) {
         ASSERT_EQ(messages.Shown().size(), shown + 1);
         EXPECT_EQ(messages.Shown().back().text, GetErrorText(INVALID_Dxf) + "\n" + path);
         EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(document.GetHaikeiList().empty());
+        EXPECT_EQ(document.GetUndoCount(), steps);
+    }
+    std::filesystem::remove_all(folder);
+    ResetProgramDxfSettings();
+}
+
+// A plan of lines, as most drawings of other programs are, holds no 3D face:
+// OK says that nothing was added and what the drawing holds, and the dialog
+// stays with nothing in the document. A binary DXF and one in UTF-16 are
+// refused by their form.
+TEST(LoadCADDataForm, ADrawingWithoutFacesSaysNothingWasAddedAndStays) {
+    TRecordingSink messages;
+    Tkage document;
+    TLoadCADDataForm form(nullptr, &document);
+    form.show();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vsm_loadcad_nofaces_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string plan = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 4; ++i) {
+        plan += "  0\nLINE\n  8\nWALLS\n 10\n0\n 20\n" + std::to_string(i) + "\n 11\n9\n 21\n" +
+                std::to_string(i) + "\n";
+    }
+    plan += "  0\nTEXT\n  8\nNOTES\n 10\n1\n 20\n1\n 40\n0.5\n  1\nLiving\n"
+            "  0\nHATCH\n  8\nWALLS\n  2\nSOLID\n  0\nENDSEC\n  0\nEOF\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n")) {
+        utf16 += std::string{c, '\0'};
+    }
+    struct TCase {
+        const char* name;
+        std::string bytes;
+        std::string (*message)(const std::string& path);
+    };
+    const TCase cases[] = {
+        {"plan.dxf", plan,
+         [](const std::string& path) {
+             const auto& t = Translation::TransString().GetVesmiraIni()->ErrorCode;
+             return Localisation::FormatText(t.DxfNoFaces, path, std::string("4 LINE, 1 HATCH, 1 TEXT"));
+         }},
+        {"nothing.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n",
+         [](const std::string& path) {
+             return Localisation::FormatText(
+                 Translation::TransString().GetVesmiraIni()->ErrorCode.DxfNoEntities, path);
+         }},
+        {"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string(40, '\x01'),
+         [](const std::string& path) {
+             return Localisation::FormatText(
+                 Translation::TransString().GetVesmiraIni()->ErrorCode.DxfBinary, path);
+         }},
+        {"utf16.dxf", utf16,
+         [](const std::string& path) {
+             return Localisation::FormatText(
+                 Translation::TransString().GetVesmiraIni()->ErrorCode.DxfUtf16, path);
+         }},
+    };
+    const std::size_t steps = document.GetUndoCount();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder / c.name).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        Fill(form, path);
+        form.EditEquivalent->setText(QStringLiteral("1"));
+        const std::size_t shown = messages.Shown().size();
+        form.ButtonOk->click();
+        ASSERT_EQ(messages.Shown().size(), shown + 1);
+        EXPECT_EQ(messages.Shown().back().text, c.message(path));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_NE(form.result(), QDialog::Accepted);
         EXPECT_TRUE(document.GetHaikeiList().empty());
         EXPECT_EQ(document.GetUndoCount(), steps);
     }
