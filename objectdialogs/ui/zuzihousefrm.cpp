@@ -15,6 +15,7 @@
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/fieldedit.h"
+#include "roofplan/modulefit.h"
 #include "core/programstate.h"
 #include "platform/locale.h"
 
@@ -465,6 +466,12 @@ void TZuzi_House_frm::StoreKindChoices() {
         if (h.NeedsRebuild) {
             h.RebuildFromParameters();
             h.NeedsRebuild = false;
+            // Other tilts or eaves move the faces' edges: the modules that
+            // no longer lie on their face go.
+            const std::vector<TModulesOffFace> removed = DropModulesOffFaces(h.Plan);
+            if (!removed.empty()) {
+                Message::TInfoDialog().Show(ModulesOffFacesText(removed));
+            }
         }
     } else {
         h.SetRoofShape(House_Pattern_cmb->currentIndex());

@@ -8,6 +8,8 @@
 #include "core/unitconverter.h"
 #include "document/documentfile.h"
 #include "document/kage.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "model/cadtype.h"
 #include "model/pvmodule.h"
 #include "objectdialogs/ui/installobjectdialogs.h"
@@ -295,6 +297,57 @@ TEST_F(HouseDialog, ThePlanEditorsArraysBecomePvArraysAndFollowTheRoof) {
     });
     EXPECT_EQ(doc_.GetPanelCount(), arrays);
     EXPECT_EQ(House(0).Plan.GetPanelCount(), 0);
+}
+
+// In roof-plan input a flatter tilt typed for the hip ends moves the hips
+// inwards: the plan's modules that the long face no longer holds go when the
+// dialog takes the entries, the dialog says how many from which face, and
+// the PV array made on OK holds the others.
+TEST_F(HouseDialog, AFlatterHipEndTakesTheModulesPastTheNewHips) {
+    THouse house;
+    house.SetDefaultShape();
+    house.Name = "Hip";
+    house.IsPlanMode = true;
+    house.Plan.roof_shape = HUS_YOSEMUNE;
+    ASSERT_TRUE(AddRectangularRoof(house, 20, 9));
+    // The long face along the eaves at y = 0: its turned outline is 20 m wide.
+    int face = -1;
+    const TYane& roof = *house.Plan.GetYane(0);
+    for (int k = 0; k < roof.GetYanemenCount(); ++k) {
+        if (std::fabs(roof.GetYanemen(k)->GetPanelFace().xw - 20.0) < 1e-6 && face < 0) {
+            face = k;
+        }
+    }
+    ASSERT_GE(face, 0);
+    // Seven 1 m modules from 2.5 m along the eaves, 1.6 m up the slope: at
+    // 30 degrees both ways the hips pass 1.89 m from the ends at the row's top.
+    TF_Panel array(0);
+    array.mdl_xw = 1.0;
+    array.mdl_yw = 1.6;
+    array.Place(TPoint2(2.5, 0.5), 0, 0, roof.GetYanemen(face)->GetPanelFace(), true, 0, -1);
+    for (int column = 2; column <= 12; column += 2) {
+        array.SetModule(-1, column, 0, false);
+    }
+    house.Plan.AddItemCopy(array);
+    doc_.AddObject(&house);
+    const unsigned arrays = doc_.GetPanelCount();
+    const int result = Run([&](TZuzi_House_frm& form) {
+        const std::size_t shown = messages_.Shown().size();
+        // 15 degrees at both ends: the hips pass 4.07 m from the ends there,
+        // past the first two modules.
+        Enter(form.House_Keisha1_edt, "15");
+        Enter(form.House_Keisha2_edt, "15");
+        form.OKBtn->click();
+        ASSERT_EQ(messages_.Shown().size(), shown + 1);
+        EXPECT_EQ(messages_.Shown().back().text,
+                  Localisation::FormatText(Translation::Texts().Fusezu.msg_ModulesOffFace, 2,
+                                           face + 1));
+    });
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(House(0).Plan.GetPanelCount(), 1);
+    EXPECT_EQ(House(0).Plan.GetPanel(0)->maisu, 5);
+    ASSERT_EQ(doc_.GetPanelCount(), arrays + 1);
+    EXPECT_EQ(doc_.GetPanel(arrays)->GetModuleCount(), 5);
 }
 
 TEST_F(HouseDialog, Grab) {
