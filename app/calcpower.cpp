@@ -285,9 +285,11 @@ bool TCalcCommands::RunCheckedPowerCalculation() {
     const std::vector<RunCheck::TFinding> findings =
         RunCheck::CheckYieldRun(RunCheckSubject(), RunCheck::TStage::Whole);
     if (const RunCheck::TFinding* refusal = RunCheck::FindRefusal(findings)) {
-        if (!refusal->Text.empty()) {
-            CalcMessages::Error(refusal->Text);
+        if (!refusal->At) {
+            return ShowRefusal(*refusal);
         }
+        // No offer to show a collision: the demonstration moves on.
+        CalcMessages::Error(refusal->Text);
         return false;
     }
     return RunAndShowPowerCalculation();
