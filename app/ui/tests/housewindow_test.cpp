@@ -54,7 +54,9 @@ void AddHouseWithRoofArray(Tkage& doc) {
     TF_Panel array(0);
     array.mdl_xw = 1.0;
     array.mdl_yw = 1.6;
-    array.Place(TPoint2(-28.0, 1.0), 0, 0, house->Plan.GetYane(0)->GetYanemen(0)->GetPanelFace(),
+    // In the face's frame, 3 m along the eaves from the face's end: on the
+    // face, clear of the hip.
+    array.Place(TPoint2(3.0, 1.0), 0, 0, house->Plan.GetYane(0)->GetYanemen(0)->GetPanelFace(),
                 true, 0, -1);
     array.SetModule(-1, 2, 0, false);
     array.SetModule(-1, 4, 0, false);
