@@ -9,6 +9,7 @@
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/modulefit.h"
 #include "roofplan/planinputinfo.h"
 #include "roofplan/yane.h"
 #include "roofplan/ui/fsztoolimages.h"
@@ -543,6 +544,13 @@ bool TFszBuildingEditor::RebuildHouseFromRoof() {
         return false;
     }
     com_manager->Execute(command.release());
+    // The racks the new faces no longer hold go in the same step.
+    if (roof->GetYanemenCount() > 0) {
+        const std::vector<TModulesOffFace> removed = DropModulesOffFaces(*fusezu);
+        if (!removed.empty()) {
+            Message::TInfoDialog().Show(ModulesOffFacesText(removed));
+        }
+    }
     return true;
 }
 

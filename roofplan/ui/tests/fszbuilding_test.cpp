@@ -5,6 +5,7 @@
 #include "core/tests/recordingsink.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/unitconverter.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "roofplan/fusezu.h"
@@ -156,6 +157,59 @@ TEST(FszBuilding, AutomaticLayoutReplacesEveryRackInOneStep) {
     EXPECT_EQ(f.editor.Plan().GetPanelList().size(), racks);
     f.editor.com_manager->Undo();
     EXPECT_TRUE(f.editor.Plan().GetPanelList().empty());
+}
+
+// The roof drawn smaller: the racks that no longer stand wholly on the flat
+// face go in the same step, the editor says how many modules went, and Undo
+// brings the roof and the racks back. A build of the same roof keeps them all.
+TEST(FszBuilding, ARoofMadeSmallerKeepsOnlyTheRacksOnIt) {
+    TBuildingFixture f;
+    ASSERT_TRUE(f.editor.AutoPlaceModules());
+    TFusezu& plan = f.editor.Plan();
+    const auto modules = [&plan] {
+        int n = 0;
+        for (const TF_Panel* rack : plan.GetPanelList()) {
+            n += rack->maisu;
+        }
+        return n;
+    };
+    const std::size_t racks = plan.GetPanelList().size();
+    const int all = modules();
+    ASSERT_GT(racks, 4u);
+    ASSERT_TRUE(f.editor.RebuildHouseFromRoof());
+    EXPECT_EQ(plan.GetPanelList().size(), racks) << "the same roof holds them all";
+    EXPECT_TRUE(f.messages.Shown().empty());
+
+    // The roof's east half cut off: 10 m x 10 m.
+    TYane smaller;
+    smaller.Assign(plan.GetYane(0));
+    std::vector<TPoint2> outline = {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}};
+    ASSERT_TRUE(smaller.SetOutline(outline));
+    f.editor.com_manager->BeginGroup();
+    f.editor.com_manager->Execute(NewComSetPlanItem(plan, plan.IndexOfItem(plan.GetYane(0)), smaller));
+    ASSERT_TRUE(f.editor.RebuildHouseFromRoof());
+    f.editor.com_manager->EndGroup("smaller");
+    const TYanemen& face = *plan.GetYane(0)->GetYanemen(0);
+    int kept = 0;
+    for (const TF_Panel* rack : plan.GetPanelList()) {
+        kept += rack->maisu;
+        // Every corner of the rack's footprint on the plan lies on the face.
+        const Tplate& footprint = *rack->cells[0].plan_plate;
+        for (int k = 0; k < footprint.GetPointCount(); ++k) {
+            const TPoint3& p = footprint.GetViewPoint(k);
+            EXPECT_GE(face.outline->ContainsWithMargin(p.x, p.y), 0) << p.x << " " << p.y;
+            EXPECT_LE(p.x, 10.0 + 1e-9);
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, all);
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text,
+              Localisation::FormatText(Translation::Texts().Fusezu.msg_ModulesOffFace, all - kept, 1));
+    f.editor.com_manager->Undo();
+    EXPECT_EQ(plan.GetPanelList().size(), racks);
+    EXPECT_EQ(modules(), all);
+    EXPECT_NEAR(plan.GetYane(0)->GetOutline().GetMaxX(), 20.0, 1e-9);
 }
 
 TEST(FszBuilding, PickingDeletingAndDoubleClicks) {
