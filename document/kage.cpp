@@ -1,6 +1,7 @@
 #include "document/kage.h"
 
 #include "core/closure.h"
+#include "core/message.h"
 #include "core/sections.h"
 #include "document/directionmark.h"
 #include "geometry/plate.h"
@@ -42,6 +43,7 @@ Tkage::Tkage()
       ComManager(new Dvk::Command::TComManager()),
       FacilityInformation(std::make_unique<Report::TFacilityInformation>()) {
     CadManager->SetComManager(ComManager);
+    ComManager->OnChange = [this](void*) { HistoryChanged(); };
     SimStart = Ttime(GetTime().GetTotalSeconds());
     SimEnd = Ttime(GetTime().GetTotalSeconds());
     SimStart.SetHour(4);
@@ -57,7 +59,20 @@ Tkage::Tkage()
     TemperatureCoefficient = [](const Tpanel& panel) { return panel.Module.TempCoef; };
 }
 
-Tkage::~Tkage() = default;
+Tkage::~Tkage() {
+    // The history's last change notice comes when it is destroyed, after the
+    // model it would ask.
+    ComManager->OnChange = nullptr;
+}
+
+void Tkage::HistoryChanged() {
+    if (CadManager->TakeWiringClearedNotice()) {
+        Message::TInfoDialog().Show(Translation::TransString().GetVesmiraIni()->Undo.WiringCleared);
+    }
+    if (HistoryChangeHandler) {
+        HistoryChangeHandler();
+    }
+}
 
 void Tkage::ResetLocusState() {
     LociShown = false;

@@ -192,7 +192,11 @@ public:
     std::size_t GetRedoCount() const { return ComManager->GetRedoCount(); }
     void BeginGroup() { ComManager->BeginGroup(); }
     void EndGroup(const std::string& name) { ComManager->EndGroup(name); }
-    void CancelGroup() { ComManager->CancelGroup(); }
+    // A cancelled group is no step: its clears of the wiring are not told.
+    void CancelGroup() {
+        ComManager->CancelGroup();
+        CadManager->TakeWiringClearedNotice();
+    }
     void DeselectAllObjects() { CadManager->SelectAll(false); }
 
     // ---- view points 0..9; other indexes do nothing ----
@@ -266,7 +270,9 @@ public:
     const TModuleDatabaseCallback& GetModuleDatabaseProvider() const {
         return ModuleDatabaseProvider;
     }
-    // Fired whenever the undo or redo list changes.
+    // Fired whenever the undo or redo list changes. Before it, a step that
+    // cleared the wiring of an array still in the project (a wired array
+    // left it, by a delete, an undone add or their redo) says so.
     void SetHistoryChangeHandler(const std::function<void()>& handler);
 
     // ---- dialog entry points (kagedialogs.cpp) ----
@@ -449,6 +455,7 @@ public:
     std::unique_ptr<Zuzi::TEntityManager> Entities;
     TViewSetting ViewSetting;
     TCadManager::THistoryPtr ComManager;
+    std::function<void()> HistoryChangeHandler;
     // Every document owns exactly one, defaults until a file sets its fields.
     std::unique_ptr<Report::TFacilityInformation> FacilityInformation;
     Ttime SimStart;
@@ -526,6 +533,8 @@ private:
     int HaikeiIndex = 0;
     bool CheckAreaPicking = false;
     TModuleDatabaseCallback ModuleDatabaseProvider;
+    // The history's change notice: the wiring message, then the handler.
+    void HistoryChanged();
     // Empties the model before a read.
     void ClearForRead();
     // After every read: history cleared, ids renumbered, roof links synced.

@@ -325,6 +325,25 @@ int Tkage::EditIVParameters(const Tpv* modules) {
     return result;
 }
 
+namespace {
+
+// The same wiring and grid place in every cell.
+bool SameCircuitCells(const Tpanel::TCells& a, const Tpanel::TCells& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Tmodule& x = a[i];
+        const Tmodule& y = b[i];
+        if (x.StringPosition != y.StringPosition || x.StringIndex != y.StringIndex ||
+            x.CircuitIndex != y.CircuitIndex || x.WiringAux != y.WiringAux ||
+            x.Excluded != y.Excluded || x.Column != y.Column || x.Row != y.Row ||
+            x.HalfColumn != y.HalfColumn) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int Tkage::EditCircuitConfiguration(int flag) {
     if (!Dialogs.CircuitDialog) {
         return Unavailable();
@@ -340,9 +359,26 @@ int Tkage::EditCircuitConfiguration(int flag) {
     }
     const int result = Dialogs.CircuitDialog(args);
     if (result == kDialogOk) {
-        for (std::size_t i = 0; i < panels.size() && i < args.ArrayCells.size(); ++i) {
-            panels[i]->Cells() = args.ArrayCells[i];
+        // One step for the wiring of every array: each array whose cells the
+        // dialog changed is replaced by a copy with those cells, the wiring
+        // carried as it stands.
+        TButtaiManager& objects = CadManager->GetButtaiManager();
+        BeginGroup();
+        try {
+            for (std::size_t i = 0; i < panels.size() && i < args.ArrayCells.size(); ++i) {
+                const int index = objects.IndexOf(panels[i]);
+                if (index < 0 || SameCircuitCells(panels[i]->Cells(), args.ArrayCells[i])) {
+                    continue;
+                }
+                Tpanel wired(*panels[i]);
+                wired.Cells() = args.ArrayCells[i];
+                objects.ReplaceCarryingWiring(index, &wired);
+            }
+        } catch (...) {
+            CancelGroup();
+            throw;
         }
+        EndGroup(std::string());
     }
     return result;
 }

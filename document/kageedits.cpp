@@ -70,11 +70,7 @@ void Tkage::SetModuleDatabaseProvider(const TModuleDatabaseCallback& provider) {
 }
 
 void Tkage::SetHistoryChangeHandler(const std::function<void()>& handler) {
-    if (handler) {
-        ComManager->OnChange = [handler](void*) { handler(); };
-    } else {
-        ComManager->OnChange = nullptr;
-    }
+    HistoryChangeHandler = handler;
 }
 
 // ---- loci ----

@@ -172,15 +172,19 @@ void TButtaiManager::Delete(int index) {
     // An array that leaves wired, or laid out anew, takes every array's
     // wiring along: cleared here as part of the step, so that undo gives it
     // back, rather than by the removal itself.
+    TWiringSnapshot cleared;
     if (const auto* panel = dynamic_cast<const Tpanel*>(object);
         panel && (panel->HasWiredModules() || RelaidArrays.count(panel) > 0)) {
+        const TWiringSnapshot before = TakeWiring();
         ClearPanelWiring();
+        cleared = ChangedWiring(before);
     }
     executor_->Execute(NewDeleteCommand(*this, index));
     if (plan) {
         DeletePanelsOnHost(id);
     }
     group.End(std::string());
+    NoteWiringCleared(cleared);
 }
 
 // ---- edits ----
@@ -287,6 +291,76 @@ void TButtaiManager::ClearPanelWiring() {
         ReplaceCarryingWiring(i, &cleared);
     }
     group.End(std::string());
+}
+
+TWiringSnapshot TButtaiManager::TakeWiring() const {
+    TWiringSnapshot wiring;
+    for (Tbuttai* object : elements_) {
+        auto* panel = dynamic_cast<Tpanel*>(object);
+        if (!panel) {
+            continue;
+        }
+        TArrayWiring entry;
+        entry.Array = panel;
+        entry.Cells.reserve(static_cast<std::size_t>(Tpanel::kMaxModules));
+        for (int i = 0; i < Tpanel::kMaxModules; ++i) {
+            const Tmodule& cell = panel->Cell(i);
+            entry.Cells.push_back({cell.StringPosition, cell.StringIndex, cell.CircuitIndex,
+                                   cell.WiringAux, cell.Excluded});
+        }
+        wiring.push_back(std::move(entry));
+    }
+    return wiring;
+}
+
+TWiringSnapshot TButtaiManager::ChangedWiring(const TWiringSnapshot& before) const {
+    TWiringSnapshot changed;
+    for (const TArrayWiring& entry : before) {
+        for (std::size_t i = 0; i < entry.Cells.size(); ++i) {
+            const Tmodule& cell = entry.Array->Cell(static_cast<int>(i));
+            const TArrayWiring::TCell& was = entry.Cells[i];
+            if (cell.StringPosition != was.StringPosition || cell.StringIndex != was.StringIndex ||
+                cell.CircuitIndex != was.CircuitIndex || cell.WiringAux != was.WiringAux ||
+                cell.Excluded != was.Excluded) {
+                changed.push_back(entry);
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
+void TButtaiManager::GiveBackWiring(const TWiringSnapshot& wiring) {
+    for (const TArrayWiring& entry : wiring) {
+        if (IndexOf(entry.Array) < 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < entry.Cells.size(); ++i) {
+            Tmodule& cell = entry.Array->Cell(static_cast<int>(i));
+            const TArrayWiring::TCell& was = entry.Cells[i];
+            cell.StringPosition = was.StringPosition;
+            cell.StringIndex = was.StringIndex;
+            cell.CircuitIndex = was.CircuitIndex;
+            cell.WiringAux = was.WiringAux;
+            cell.Excluded = was.Excluded;
+        }
+        if (OnChange) {
+            OnChange(entry.Array);
+        }
+    }
+}
+
+void TButtaiManager::NoteWiringCleared(const TWiringSnapshot& cleared) {
+    for (const TArrayWiring& entry : cleared) {
+        wiringCleared_.push_back(entry.Array);
+    }
+}
+
+bool TButtaiManager::TakeWiringClearedNotice() {
+    const bool listed = std::any_of(wiringCleared_.begin(), wiringCleared_.end(),
+                                    [this](const Tpanel* panel) { return IndexOf(panel) >= 0; });
+    wiringCleared_.clear();
+    return listed;
 }
 
 void TButtaiManager::ClearWiringInPlace() {

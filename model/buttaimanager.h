@@ -41,6 +41,21 @@ namespace Cad {
 class TSection;
 }
 
+// The wiring of listed PV arrays as it stood before a removal cleared it:
+// each array's wiring numbers and exclusion marks, cell by cell.
+struct TArrayWiring {
+    struct TCell {
+        int32_t StringPosition = -1;
+        int32_t StringIndex = -1;
+        int32_t CircuitIndex = -1;
+        int32_t WiringAux = -1;
+        bool Excluded = false;
+    };
+    Tpanel* Array = nullptr;
+    std::vector<TCell> Cells;
+};
+using TWiringSnapshot = std::vector<TArrayWiring>;
+
 class TButtaiManager : public Dvk::Container::managed_vector<Tbuttai> {
 public:
     using TBase = Dvk::Container::managed_vector<Tbuttai>;
@@ -121,6 +136,20 @@ public:
     // that copy as one step; nothing for a free-standing array, a host that is
     // not listed or has no such plan item.
     void ReleaseRoofArray(const Tpanel& array);
+    // The wiring of every listed array.
+    TWiringSnapshot TakeWiring() const;
+    // The entries of the snapshot whose array holds other wiring now: what a
+    // removal cleared, the removed array's own (still alive) included.
+    TWiringSnapshot ChangedWiring(const TWiringSnapshot& before) const;
+    // Every listed array of the snapshot takes its wiring back, then OnChange.
+    void GiveBackWiring(const TWiringSnapshot& wiring);
+    // A removal cleared the wiring of these arrays (a wired array, or one laid
+    // out anew, left the list and took every array's wiring along).
+    void NoteWiringCleared(const TWiringSnapshot& cleared);
+    // Whether an array still listed lost its wiring to a removal since the
+    // last call (the arrays that left too do not count: a whole step of a
+    // house with its arrays undone); forgets the noted arrays.
+    bool TakeWiringClearedNotice();
     // Rebuilds the view of the kind from the list; kinds without a view: nothing.
     void RefreshView(int kind);
 
@@ -227,11 +256,14 @@ private:
     void HandOverClosures(Tbuttai* object) const;
     void HandOverPanelClosures(Tpanel& panel) const;
     bool IsIdInUse(int32_t id) const;
-    // The wiring of every listed array cleared where it stands, outside the
-    // history: only while a command's own action takes an array out.
+    // The wiring of every listed array cleared where it stands: only while an
+    // add's undo or a delete takes an array out, whose command keeps what was
+    // cleared (TakeWiring, ChangedWiring) and gives it back when reversed.
     void ClearWiringInPlace();
     void OnArrayRemoved(Tbuttai* object);
     void RefreshAllViews();
+    // The arrays NoteWiringCleared noted, until TakeWiringClearedNotice.
+    std::vector<const Tpanel*> wiringCleared_;
     // The listed building or section that the array is mounted on; null when none.
     const Tbuttai* FindCarryingHost(const Tpanel& panel) const;
     // Moves (or turns) the selection; arrays selected with their host follow it.

@@ -5,15 +5,52 @@
 #include "model/makeplates.h"
 #include "model/panel.h"
 
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A removal of a wired array (or one laid out anew) clears the wiring of
+// every listed array: the wiring it cleared, kept for the reverse action.
+TWiringSnapshot RemoveKeepingWiring(TButtaiManager& container,
+                                    const std::function<void()>& remove) {
+    const TWiringSnapshot before = container.TakeWiring();
+    remove();
+    TWiringSnapshot cleared = container.ChangedWiring(before);
+    container.NoteWiringCleared(cleared);
+    return cleared;
+}
+
+} // namespace
+
 TButtaiAddCommand* NewAddCommand(TButtaiManager& container, Tbuttai* object) {
-    return new TButtaiAddCommand([&container](Tbuttai* o) { container.PushBack(o); },
-                                 [&container](Tbuttai* o) { container.PopBack(o); }, object);
+    // Undone, the add takes a wired array out; redone, it gives the arrays
+    // the wiring the undo cleared.
+    auto cleared = std::make_shared<TWiringSnapshot>();
+    return new TButtaiAddCommand(
+        [&container, cleared](Tbuttai* o) {
+            container.PushBack(o);
+            container.GiveBackWiring(*cleared);
+            cleared->clear();
+        },
+        [&container, cleared](Tbuttai* o) {
+            *cleared = RemoveKeepingWiring(container, [&container, o] { container.PopBack(o); });
+        },
+        object);
 }
 
 TButtaiDeleteCommand* NewDeleteCommand(TButtaiManager& container, int index) {
-    return new TButtaiDeleteCommand([&container](int i) { container.Erase(i); },
-                                    [&container](int i, Tbuttai* o) { container.Insert(i, o); },
-                                    index, container.At(index));
+    auto cleared = std::make_shared<TWiringSnapshot>();
+    return new TButtaiDeleteCommand(
+        [&container, cleared](int i) {
+            *cleared = RemoveKeepingWiring(container, [&container, i] { container.Erase(i); });
+        },
+        [&container, cleared](int i, Tbuttai* o) {
+            container.Insert(i, o);
+            container.GiveBackWiring(*cleared);
+            cleared->clear();
+        },
+        index, container.At(index));
 }
 
 TButtaiSetCommand* NewSetCommand(TButtaiManager& container, int index, const Tbuttai* source) {

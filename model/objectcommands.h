@@ -27,12 +27,13 @@ using TButtaiSetterCommand = Dvk::Command::TComSetFuncClosure<Tbuttai, TPoint3>;
 using TButtaiPointSetter = void (Tbuttai::*)(const TPoint3&);
 
 // Executes as the container's PushBack of the object, undoes as its PopBack;
-// named "[追加]" and the object's default name when built.
+// named "[追加]" and the object's default name when built. The wiring that
+// the undo cleared because a wired array left comes back with the redo.
 TButtaiAddCommand* NewAddCommand(TButtaiManager& container, Tbuttai* object);
 
 // For the object at the index: executes as the container's Erase, undoes as
 // its Insert at the same index; named "[削除]" and the object's default name
-// at the time of asking.
+// at the time of asking. The wiring the erase cleared comes back with the undo.
 TButtaiDeleteCommand* NewDeleteCommand(TButtaiManager& container, int index);
 
 // Replaces the contents of the object at the index by those of the source;

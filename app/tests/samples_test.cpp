@@ -1166,6 +1166,77 @@ TEST_F(SampleProjects, TheRunFeedsTheLiveIvChartOnlyWithTheCurveOption) {
 // the run gave when the file was written: a speed-up that changes any result
 // fails. After a deliberate change regenerate the file with
 //   VSM_REGENERATE_GOLDEN=1 build/app/vsm_app_tests --gtest_filter='*GoldenRecords*'
+// The roof house with a ground array added, its circuits wired anew by the
+// circuit configuration's OK: Undo gives every array the wiring it had before
+// the dialog (the wing's array its 12 wired modules), Redo the dialog's, cell
+// by cell and field by field.
+TEST_F(SampleProjects, CircuitConfigurationOkIsOneStepThatUndoAndRedoWalk) {
+    OpenSample(kData + "/samples/roofhouse.vsm");
+    Tkage& document = *core_.GetDocument();
+    ASSERT_GT(document.GetPanelCount(), 1u);
+    const auto wiring = [&document] {
+        std::vector<int32_t> fields;
+        for (unsigned p = 0; p < document.GetPanelCount(); ++p) {
+            const Tpanel& panel = *document.GetPanel(p);
+            for (int k = 0; k < Tpanel::kMaxModules; ++k) {
+                const Tmodule& cell = panel.Cell(k);
+                fields.insert(fields.end(),
+                              {cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
+                               cell.WiringAux, cell.Excluded ? 1 : 0, cell.Column, cell.Row});
+            }
+        }
+        return fields;
+    };
+    const auto wiredModules = [&document](unsigned p) {
+        const Tpanel& panel = *document.GetPanel(p);
+        int wired = 0;
+        for (int k = 0; k < panel.GetModuleCount(); ++k) {
+            wired += panel.Cell(k).IsWired() ? 1 : 0;
+        }
+        return wired;
+    };
+    Tpanel ground(*document.GetPanel(0));
+    ground.HostId = -1;
+    ground.ClearWiring();
+    ground.SetPosition(TPoint3{40.0, 40.0, 0.0});
+    document.AddObject(&ground);
+    const unsigned count = document.GetPanelCount();
+    std::vector<int> wiredBefore;
+    for (unsigned p = 0; p < count; ++p) {
+        wiredBefore.push_back(wiredModules(p));
+    }
+    const std::vector<int32_t> before = wiring();
+    // Every array one circuit of strings of 6 modules, as a 6 x 7 plan wires them.
+    document.Dialogs.CircuitDialog = [](TCircuitDialogArgs& args) {
+        for (std::size_t a = 0; a < args.ArrayCells.size(); ++a) {
+            for (std::size_t k = 0; k < args.ArrayCells[a].size(); ++k) {
+                Tmodule& cell = args.ArrayCells[a][k];
+                cell.CircuitIndex = static_cast<int32_t>(a);
+                cell.StringIndex = static_cast<int32_t>(k / 6);
+                cell.StringPosition = static_cast<int32_t>(k % 6);
+                cell.WiringAux = 1;
+            }
+        }
+        return 1;
+    };
+    const std::size_t steps = document.GetUndoCount();
+    ASSERT_EQ(document.EditCircuitConfiguration(0), 1);
+    EXPECT_EQ(document.GetUndoCount(), steps + 1);
+    const std::vector<int32_t> after = wiring();
+    ASSERT_NE(after, before);
+    document.Undo(1);
+    EXPECT_EQ(wiring(), before);
+    for (unsigned p = 0; p < count; ++p) {
+        EXPECT_EQ(wiredModules(p), wiredBefore[p]) << document.GetPanel(p)->Name;
+    }
+    document.Redo(1);
+    EXPECT_EQ(wiring(), after);
+    for (unsigned p = 0; p < count; ++p) {
+        EXPECT_EQ(wiredModules(p), document.GetPanel(p)->GetModuleCount())
+            << document.GetPanel(p)->Name;
+    }
+}
+
 TEST_F(SampleProjects, GoldenRecordsOfShadedDays) {
     struct TDay {
         const char* sample;

@@ -1,6 +1,7 @@
 #include "document/kage.h"
 
 #include "core/tests/recordingsink.h"
+#include "localisation/transstring.h"
 #include "model/panel.h"
 #include "model/tree.h"
 
@@ -137,7 +138,7 @@ TEST(KageDialogs, AzimuthCancelLeavesNoStepOkOneNamedByTheCaption) {
     EXPECT_EQ(doc.GetAzimuth(), 0.0);
 }
 
-TEST(KageDialogs, CircuitOkCopiesEveryCellBackWithoutAStep) {
+TEST(KageDialogs, CircuitOkCopiesEveryCellBackAsOneStep) {
     Tkage doc;
     AddPanel(doc, 2, 2);
     const std::size_t before = doc.GetUndoCount();
@@ -156,11 +157,54 @@ TEST(KageDialogs, CircuitOkCopiesEveryCellBackWithoutAStep) {
     EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, -1);
     EXPECT_EQ(doc.GetPanel(0)->Cell(3).Row, 1); // the assignment stays
 
+    EXPECT_EQ(doc.GetUndoCount(), before);
+
     answer = kOk;
     EXPECT_EQ(doc.EditCircuitConfiguration(0), kOk);
     EXPECT_EQ(doc.GetPanel(0)->Cell(1).CircuitIndex, 2);
     EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, 7);
-    EXPECT_EQ(doc.GetUndoCount(), before);
+    EXPECT_EQ(doc.GetUndoCount(), before + 1);
+    doc.Undo(1);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(1).CircuitIndex, -1);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, -1);
+    doc.Redo(1);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(1).CircuitIndex, 2);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, 7);
+}
+
+// Undoing the add of a wired array clears the wiring of the array that stays
+// and says so once; redo gives both arrays their wiring and says nothing more,
+// and neither does the undo of the wiring step, which clears nothing.
+TEST(KageDialogs, ClearedWiringOfAnArrayThatStaysIsToldOnce) {
+    TRecordingSink sink;
+    Tkage doc;
+    AddPanel(doc, 2, 1);
+    doc.Dialogs.CircuitDialog = [](TCircuitDialogArgs& args) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            args.ArrayCells[0][k].CircuitIndex = 0;
+            args.ArrayCells[0][k].StringIndex = 0;
+            args.ArrayCells[0][k].StringPosition = static_cast<int32_t>(k);
+        }
+        return kOk;
+    };
+    ASSERT_EQ(doc.EditCircuitConfiguration(0), kOk);
+    Tpanel wired(*doc.GetPanel(0));
+    wired.SetPosition(TPoint3{20.0, 0.0, 0.0});
+    doc.AddObject(&wired);
+    ASSERT_EQ(doc.GetPanelCount(), 2u);
+    ASSERT_TRUE(doc.GetPanel(1)->HasWiredModules());
+    EXPECT_TRUE(sink.Texts().empty());
+
+    const std::string told = Translation::TransString().GetVesmiraIni()->Undo.WiringCleared;
+    doc.Undo(1);
+    ASSERT_EQ(doc.GetPanelCount(), 1u);
+    EXPECT_FALSE(doc.GetPanel(0)->HasWiredModules());
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{told});
+    doc.Redo(1);
+    ASSERT_EQ(doc.GetPanelCount(), 2u);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(1).StringPosition, 1);
+    EXPECT_EQ(doc.GetPanel(1)->Cell(1).StringPosition, 1);
+    EXPECT_EQ(sink.Texts().size(), 1u);
 }
 
 TEST(KageDialogs, WizardOpensItsGroupFirstAndRestoresCellsOnCancel) {

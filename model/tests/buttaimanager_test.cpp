@@ -319,6 +319,87 @@ TEST(ButtaiManager, UndoGivesBackTheWiringThatADeleteOrAClearTookAlong) {
     EXPECT_EQ(h.History().GetUndoCount(), steps);
 }
 
+// The undo of adding a wired array takes the wiring of every array along, as
+// its leaving does, within the same step: redo gives every array the wiring
+// it had after the add, an array that held only an exclusion mark after an
+// earlier clear that mark alone, and each clear says so once.
+TEST(ButtaiManager, UndoOfAddingAWiredArrayClearsAllWiringAndRedoGivesItBack) {
+    const auto wiringOf = [](const std::vector<const Tpanel*>& panels) {
+        std::vector<int32_t> fields;
+        for (const Tpanel* panel : panels) {
+            for (int k = 0; k < Tpanel::kMaxModules; ++k) {
+                const Tmodule& cell = panel->Cell(k);
+                fields.insert(fields.end(),
+                              {cell.CircuitIndex, cell.StringIndex, cell.StringPosition,
+                               cell.WiringAux, cell.Excluded ? 1 : 0});
+            }
+        }
+        return fields;
+    };
+    TManagerWithHistory h;
+    int messages = 0;
+    const auto notice = [&h, &messages] { messages += h.manager.TakeWiringClearedNotice() ? 1 : 0; };
+    Tpanel* wired = NewPanel(0, 0, 0);
+    Tpanel* marked = NewPanel(10, 0, 0);
+    h.manager.Add(wired);
+    h.manager.Add(marked);
+    Wire(*wired, 0);
+    marked->ClearWiring();
+    marked->Cell(1).Excluded = true;
+    Tpanel* added = NewPanel(5, 0, 0);
+    Wire(*added, 1);
+    added->Cell(0).WiringAux = 7;
+    h.manager.Add(added);
+    const std::vector<const Tpanel*> all = {wired, marked, added};
+    const std::vector<int32_t> after = wiringOf(all);
+    const std::vector<int32_t> others = wiringOf({wired, marked});
+    Tpanel unwired(*wired);
+    unwired.ClearWiring();
+    notice();
+    EXPECT_EQ(messages, 0);
+
+    for (int round = 0; round < 2; ++round) {
+        h.History().Undo();
+        notice();
+        EXPECT_EQ(h.manager.IndexOf(added), -1) << round;
+        EXPECT_FALSE(wired->HasWiredModules()) << round;
+        EXPECT_FALSE(marked->Cell(1).Excluded) << round;
+        EXPECT_EQ(wiringOf({wired}), wiringOf({&unwired})) << round;
+        EXPECT_NE(wiringOf({wired, marked}), others) << round;
+        EXPECT_EQ(messages, round + 1) << round;
+        h.History().Redo();
+        notice();
+        ASSERT_EQ(h.manager.IndexOf(added), 2) << round;
+        EXPECT_EQ(wiringOf(all), after) << round;
+        EXPECT_EQ(messages, round + 1) << round;
+    }
+    // An unwired array leaves without a clear or a word.
+    Tpanel* plain = NewPanel(20, 0, 0);
+    h.manager.Add(plain);
+    h.History().Undo();
+    notice();
+    EXPECT_EQ(wiringOf(all), after);
+    EXPECT_EQ(messages, 2);
+
+    // Wired arrays that leave together in one step: no array that stays lost
+    // its wiring, so nothing is said; redo gives both their wiring.
+    TManagerWithHistory g;
+    Tpanel* first = NewPanel(0, 0, 0);
+    Tpanel* second = NewPanel(5, 0, 0);
+    Wire(*first, 0);
+    Wire(*second, 1);
+    g.History().BeginGroup();
+    g.manager.Add(first);
+    g.manager.Add(second);
+    g.History().EndGroup("both");
+    const std::vector<int32_t> both = wiringOf({first, second});
+    g.History().Undo();
+    EXPECT_EQ(g.manager.Count(), 0);
+    EXPECT_FALSE(g.manager.TakeWiringClearedNotice());
+    g.History().Redo();
+    EXPECT_EQ(wiringOf({first, second}), both);
+}
+
 TEST(ButtaiManager, ReplacingWithAnotherLayoutClearsTheWiringOfBothStates) {
     TManagerWithHistory h;
     Tpanel* panel = NewPanel(0, 0, 0);
