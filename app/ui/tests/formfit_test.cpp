@@ -565,8 +565,9 @@ std::vector<App::TCatalogueForm> Variants() {
     };
 }
 
-void WalkEdition(const char* locale, const std::string& languageFile) {
-    App::TCatalogueWorld world(kHouse, locale, languageFile);
+void WalkEdition(const char* locale, const std::string& languageFile,
+                 const std::string& sample = kHouse) {
+    App::TCatalogueWorld world(sample, locale, languageFile);
     std::vector<App::TCatalogueForm> forms = App::FormCatalogue();
     for (App::TCatalogueForm& variant : Variants()) {
         forms.push_back(std::move(variant));
@@ -585,9 +586,10 @@ void WalkEdition(const char* locale, const std::string& languageFile) {
         App::WalkCatalogueForm(world.Core(), widget, form, [&](const std::string& view) {
             existing = existing || view == "existing_object";
             const std::string name = view.empty() ? form.section : form.section + "_" + view;
-            UiGrab::Save(widget->grab(), QString::fromUtf8(locale) + QStringLiteral("_") +
-                                             QString::fromStdString(name) +
-                                             QStringLiteral(".png"));
+            UiGrab::Save(widget->grab(),
+                         QString::fromUtf8(locale) +
+                             (sample == kHouse ? QStringLiteral("_") : QStringLiteral("_roof_")) +
+                             QString::fromStdString(name) + QStringLiteral(".png"));
             const std::vector<std::string> faults = FormFaults(widget);
             std::string list;
             for (const std::string& fault : faults) {
@@ -682,6 +684,14 @@ TEST(FormTexts, FitTheirControlsInTheJapaneseEdition) {
 
 TEST(FormTexts, FitTheirControlsInTheEnglishEdition) {
     WalkEdition("USA", std::string(VSM_DATA_DIR) + "/Lang/default.ini");
+}
+
+// The roof house's names and values (its houses, roofs and faces) are longer
+// than the flat house's.
+TEST(FormTexts, FitTheirControlsOnTheRoofHouseInBothEditions) {
+    const std::string roofHouse = std::string(VSM_DATA_DIR) + "/samples/roofhouse.vsm";
+    WalkEdition("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini", roofHouse);
+    WalkEdition("USA", std::string(VSM_DATA_DIR) + "/Lang/default.ini", roofHouse);
 }
 
 } // namespace
