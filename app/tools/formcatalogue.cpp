@@ -3,7 +3,7 @@
 
 #include "app/applicationcore.h"
 #include "app/documentplots.h"
-#include "app/documentplots.h"
+#include "app/resultconditions.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/autosavesettingfrm.h"
 #include "app/ui/demosettingsfrm.h"
@@ -903,6 +903,9 @@ std::vector<TCatalogueForm> MakeCatalogue() {
          [](C& c, W* w) { return Own(new TFormPeriodChoice(w, c.GetWatt())); }},
         {"Tfrm_chohyo",
          [](C& c, W* w) {
+             // The module and array tables of the project, as the window
+             // records them before it opens the report after a run.
+             RecordResultConditions(c.GetWatt(), *c.GetDocument(), c.GetIV(), true);
              return Own(new Tfrm_chohyo(w, &c.GetStandardPowerReport(), false,
                                         &c.GetPowerReport()));
          }},

@@ -13,6 +13,7 @@
 #include "core/ui/stringgrid.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
+#include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
 #include "platform/locale.h"
@@ -42,6 +43,9 @@
 #include <filesystem>
 
 namespace {
+
+// A column of the array table widens to its values up to this width.
+constexpr int kArrayColumnMaxWidth = 300;
 
 const Dovuvaz_VesmiraIni& ChohyoTexts() {
     return *Translation::TransString().GetVesmiraIni();
@@ -535,6 +539,11 @@ void Tfrm_chohyo::FillArrayGrid() {
         SGrid_Array->SetCells(5, row, ChohyoFixed(panel.azimuth, 2));
         SGrid_Array->SetCells(6, row, ChohyoShapeText(panel.shape));
         SGrid_Array->SetCells(7, row, std::to_string(sheets));
+        // A value longer than its column's width (a long array name, the
+        // shape of an array on a house) widens the column.
+        for (int c = 1; c < 8; ++c) {
+            FitGridCell(SGrid_Array, c, row, 0, kArrayColumnMaxWidth, 0, 0, QStringLiteral("  "));
+        }
     };
     const int selected = watt.selectedInverter;
     if (selected < 0) {
