@@ -177,9 +177,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 
@@ -1048,6 +1054,90 @@ void LookAtRadioModes(QWidget* form, const TLook& look, const std::vector<QRadio
     }
 }
 
+// What a mode of the form changes for its reader: which controls show and
+// which take input, and the texts and pictures of its labels.
+std::vector<QString> ShownState(QWidget* form) {
+    std::vector<QString> state;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form)) {
+            continue;
+        }
+        QString line = QString::fromStdString(ControlName(w)) +
+                       (w->isEnabled() ? QStringLiteral("|on") : QStringLiteral("|off"));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            line += QStringLiteral("|") + label->text() + QStringLiteral("|") +
+                    QString::number(label->pixmap().cacheKey());
+        }
+        state.push_back(line);
+    }
+    return state;
+}
+
+// Runs the step, rejecting every modal dialog it opens (a check box or a list
+// of the form may ask something, or open a dialog of its own), so the walk
+// goes on; the modes walked are the form's own.
+void WithoutOpenedDialogs(QWidget* form, const std::function<void()>& step) {
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [form] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != form && !modal->isAncestorOf(form)) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        }
+    });
+    closer.start();
+    step();
+    closer.stop();
+}
+
+// Each mode a check box or a list chooses (the formula a list picks, a check
+// box that brings up the fields of a sale): each check box of the form is
+// clicked, and each other item of each list chosen; where that changes what
+// the form shows, the form is looked at. Each is then set back as it was.
+void LookAtCheckAndListModes(QWidget* form, const TLook& look) {
+    for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
+        if (!box->isVisibleTo(form) || !box->isEnabled()) {
+            continue;
+        }
+        const std::vector<QString> before = ShownState(form);
+        WithoutOpenedDialogs(form, [box] { box->click(); });
+        QApplication::processEvents();
+        if (ShownState(form) != before) {
+            look(ControlName(box) + (box->isChecked() ? "_on" : "_off"));
+        }
+        WithoutOpenedDialogs(form, [box] { box->click(); });
+    }
+    for (QComboBox* list : form->findChildren<QComboBox*>()) {
+        if (!list->isVisibleTo(form) || !list->isEnabled() || list->isEditable() ||
+            list->count() < 2 || list->count() > 12) {
+            continue;
+        }
+        const int had = list->currentIndex();
+        for (int i = 0; i < list->count(); ++i) {
+            if (i == had) {
+                continue;
+            }
+            const std::vector<QString> before = ShownState(form);
+            WithoutOpenedDialogs(form, [list, i] {
+                list->setCurrentIndex(i);
+                emit list->activated(i);
+            });
+            QApplication::processEvents();
+            if (ShownState(form) != before) {
+                look(ControlName(list) + "_" + std::to_string(i));
+            }
+            WithoutOpenedDialogs(form, [list, had] {
+                list->setCurrentIndex(had);
+                emit list->activated(had);
+            });
+        }
+    }
+}
+
 } // namespace formcatalogue_walk
 
 // Every object dialog of the walk has an object of its own kind to show: the
@@ -1107,6 +1197,7 @@ void WalkCatalogueForm(TApplicationCore& core, QWidget* form, const TCatalogueFo
     settled("");
     walk::LookAtTabs(form, settled);
     walk::LookAtRadioModes(form, settled, walk::ShownRadios(form), "", 0);
+    walk::LookAtCheckAndListModes(form, settled);
     walk::LookAtTrees(form, settled);
     for (const TCatalogueView& view : entry.views) {
         view.show(form);

@@ -678,6 +678,51 @@ TEST(FormTexts, TheCheckSeesAColumnUnderTheScrollBar) {
     EXPECT_TRUE(FormFaults(&form).empty());
 }
 
+// The walk reaches the modes a check box or a list chooses: a form whose
+// check box and list each bring up a label too narrow for its text shows the
+// fault only in the state that mode gives.
+TEST(FormTexts, TheWalkLooksAtTheModesOfCheckBoxesAndLists) {
+    App::TCatalogueWorld world(kHouse, "USA", std::string(VSM_DATA_DIR) + "/Lang/default.ini");
+    QWidget form;
+    form.setObjectName(QStringLiteral("ModeForm"));
+    form.resize(300, 120);
+    auto* box = new QCheckBox(QStringLiteral("Price the energy sold"), &form);
+    box->setObjectName(QStringLiteral("SellBox"));
+    box->setGeometry(8, 8, 200, 22);
+    auto* sale = new QLabel(QStringLiteral("Selling price of every month"), &form);
+    sale->setObjectName(QStringLiteral("SaleLabel"));
+    sale->setGeometry(8, 36, 40, 16);
+    sale->hide();
+    QObject::connect(box, &QCheckBox::toggled, sale, &QLabel::setVisible);
+    auto* formula = new QComboBox(&form);
+    formula->setObjectName(QStringLiteral("Formula"));
+    formula->addItems({QStringLiteral("Simple"), QStringLiteral("Wind")});
+    formula->setGeometry(8, 60, 120, 22);
+    auto* wind = new QLabel(QStringLiteral("Wind speed coefficient"), &form);
+    wind->setObjectName(QStringLiteral("WindLabel"));
+    wind->setGeometry(8, 90, 40, 16);
+    wind->hide();
+    QObject::connect(formula, &QComboBox::activated, wind,
+                     [wind](int i) { wind->setVisible(i == 1); });
+    form.show();
+    std::vector<std::string> states;
+    std::vector<std::string> faults;
+    App::WalkCatalogueForm(world.Core(), &form, App::TCatalogueForm{"ModeForm", {}},
+                           [&](const std::string& state) {
+                               states.push_back(state);
+                               for (const std::string& fault : FormFaults(&form)) {
+                                   faults.push_back(state + ": " + fault);
+                               }
+                           });
+    EXPECT_EQ(states, (std::vector<std::string>{"", "SellBox_on", "Formula_1"}));
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].rfind("SellBox_on: SaleLabel", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1].rfind("Formula_1: WindLabel", 0), 0u) << faults[1];
+    // Each mode is set back as it was.
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(formula->currentIndex(), 0);
+}
+
 TEST(FormTexts, FitTheirControlsInTheJapaneseEdition) {
     WalkEdition("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
 }
