@@ -19,6 +19,7 @@
 #include "economics/ui/initialcostgridmodel.h"
 #include "localisation/transstring.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <algorithm>
@@ -443,6 +445,18 @@ std::array<int, GA::kColumnCount> TInitialCostEditor::ColumnNeeds() const {
             const QString text = QString::fromStdString(grid.Cell(c, row));
             const int extra = c == 0 && EditMode(c, row) == GA::NameSelector ? boxExtra : margin;
             need[i] = std::max(need[i], metrics.horizontalAdvance(text) + extra);
+            // The room the cell's own drawing asks for the text, and the grid
+            // line.
+            const QModelIndex index = view->model()->index(row, c);
+            if (QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+                delegate && !text.isEmpty()) {
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.font = view->font();
+                option.fontMetrics = metrics;
+                option.features = QStyleOptionViewItem::HasDisplay;
+                need[i] = std::max(need[i], delegate->sizeHint(option, index).width() + 1);
+            }
         }
     }
     for (const TExpenseItem& item : expenses_) {
