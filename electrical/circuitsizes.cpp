@@ -24,12 +24,13 @@ bool ParseInteger(const std::string& text, int& value) {
 }
 
 bool InverterCountAccepted(int64_t pcs, int64_t series, int64_t parallel) {
-    return pcs >= 1 && pcs <= kMaxInverters && pcs * series * parallel <= kMaxPositions;
+    return pcs >= 1 && pcs <= kMaxInverters &&
+           TwiringControl::PositionsWithin(pcs, series, parallel);
 }
 
 bool SeriesParallelAccepted(int64_t pcs, int64_t series, int64_t parallel) {
     return series >= 0 && series <= kMaxPerCount && parallel >= 0 && parallel <= kMaxPerCount &&
-           pcs * parallel * series <= kMaxPositions;
+           TwiringControl::PositionsWithin(pcs, parallel, series);
 }
 
 void ResizeInverterRecords(std::vector<Tinv>& records, int count) {

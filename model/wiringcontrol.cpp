@@ -64,6 +64,20 @@ void TwiringPanel::ClearWiring() {
 
 // ---- sizes ----
 
+bool TwiringControl::PositionsWithin(int64_t inverters, int64_t strings, int64_t modules) {
+    if (inverters == 0 || strings == 0 || modules == 0) {
+        return true;
+    }
+    int64_t partial = 0;
+    int64_t product = 0;
+    if (__builtin_mul_overflow(inverters, strings, &partial) ||
+        __builtin_mul_overflow(partial, modules, &product)) {
+        // Past 64 bits only the sign of the factors tells which side it lies.
+        return ((inverters < 0) != (strings < 0)) != (modules < 0);
+    }
+    return product <= kMaxPositions;
+}
+
 void TwiringControl::SetSize(int inverters, int modulesPerString, int stringsPerInverter) {
     inverterCount_ = 1;
     stringsPerInverter_ = 0;

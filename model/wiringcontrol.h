@@ -111,6 +111,11 @@ public:
     static constexpr int kMaxPerCount = 160000;
     static constexpr int64_t kMaxPositions = 320000;
 
+    // Whether inverters x strings x modules is at most kMaxPositions, the
+    // product taken whole: counts whose product passes 64 bits are over the
+    // limit (or under it when the product is negative), never wrapped.
+    static bool PositionsWithin(int64_t inverters, int64_t strings, int64_t modules);
+
     TwiringControl() = default;
 
     // ---- sizes ----

@@ -3,6 +3,7 @@
 // project that had none.
 
 #include "wizard/wizardform.h"
+#include "model/wiringcontrol.h"
 
 #include "core/unitconverter.h"
 #include "wizard/wizardformtext.h"
@@ -140,7 +141,7 @@ void TWizardForm::SeriesParallelExit(const std::string& name) {
     const long long i = IntegerOr(Control("Inv_su_LblEdt").text, 0);
     const long long p = IntegerOr(Control("Parallel_LblEdt").text, 0);
     const long long s = IntegerOr(Control("Serial_LblEdt").text, 0);
-    if (own < 0 || i * p * s > 320000) {
+    if (own < 0 || !TwiringControl::PositionsWithin(i, p, s)) {
         Set(name, "0");
     }
     int ii = 0, pp = 0, ss = 0;

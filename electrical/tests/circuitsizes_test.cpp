@@ -74,6 +74,44 @@ TEST(CircuitSizes, LimitsOfTheSizeEdits) {
     EXPECT_EQ(records.size(), 4u);
 }
 
+TEST(CircuitSizes, PositionLimitAtItAndPastItWithoutOverflow) {
+    // PCS x series x parallel against 320000, the product taken whole: three
+    // counts whose product passes 2^63 are over the limit, not wrapped below it.
+    struct Case {
+        int64_t pcs, series, parallel;
+        bool pcsAccepted, sizesAccepted;
+    };
+    const Case cases[] = {
+        {2, 400, 400, true, true},          // exactly 320000
+        {2, 401, 400, false, false},        // one module past
+        {401, 1, 1, false, true},           // one PCS past; the sizes alone fit
+        {400, 1, 800, true, true},          // exactly 320000 at the most PCS
+        {1, 160000, 2, true, true},         // the most per string, at the limit
+        {1, 160001, 1, true, false},        // one past the most per string
+        {400, 2000000000, 2000000000, false, false},
+        {3, 2000000000, 2000000000, false, false},
+        {2147483647, 160000, 160000, false, false},
+        {1, 0, 2147483647, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InverterCountAccepted(c.pcs, c.series, c.parallel), c.pcsAccepted)
+            << c.pcs << " x " << c.series << " x " << c.parallel;
+        EXPECT_EQ(SeriesParallelAccepted(c.pcs, c.series, c.parallel), c.sizesAccepted)
+            << c.pcs << " x " << c.series << " x " << c.parallel;
+    }
+    // Through the PCS edit: the wiring keeps its sizes.
+    TwiringControl w;
+    w.SetSize(2, 10, 3);
+    TSizeTexts t{"400", "2000000000", "2000000000"};
+    std::vector<Tinv> records(2);
+    EXPECT_FALSE(InverterEditExit(t, w, records));
+    EXPECT_EQ(t.Pcs, "2");
+    EXPECT_EQ(w.GetInverterCount(), 2);
+    EXPECT_EQ(w.GetModulesPerString(), 10);
+    EXPECT_EQ(w.GetStringCount(), 3);
+    EXPECT_EQ(records.size(), 2u);
+}
+
 TEST(CircuitSizes, InverterCountResizesRecordsAndClearsWiring) {
     std::vector<Tpanel> arrays;
     TwiringControl w = Wired(2, 5, 1, 10, arrays);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace electrical_wiringcontrol_test_file {
 
 using namespace wiring_test;
@@ -98,6 +100,40 @@ TEST(WiringControl, SetSizeFallsBackAndFormsProductsIn64Bits) {
             EXPECT_EQ(w.GetStringLength(c.wantInverters - 1, last), c.wantModules);
             EXPECT_EQ(w.GetFreePositionCount(c.wantInverters - 1, last), c.wantModules);
             EXPECT_TRUE(w.IsStringTarget(c.wantInverters - 1, last));
+        }
+    }
+}
+
+TEST(WiringControl, PositionLimitAgainstTheWholeProduct) {
+    // Every triple of counts about the limits and the ends of 64 bits, against
+    // the product in extended precision (exact about 320000, and far past it
+    // never near).
+    const int64_t values[] = {std::numeric_limits<int64_t>::min(),
+                              -(int64_t{1} << 62),
+                              -2000000000,
+                              -1,
+                              0,
+                              1,
+                              2,
+                              400,
+                              401,
+                              800,
+                              801,
+                              160000,
+                              160001,
+                              320000,
+                              320001,
+                              2147483647,
+                              (int64_t{1} << 32) + 1,
+                              int64_t{1} << 62,
+                              std::numeric_limits<int64_t>::max()};
+    for (int64_t a : values) {
+        for (int64_t b : values) {
+            for (int64_t c : values) {
+                const long double whole = static_cast<long double>(a) * b * c;
+                EXPECT_EQ(TwiringControl::PositionsWithin(a, b, c), whole <= 320000.0L)
+                    << a << " x " << b << " x " << c;
+            }
         }
     }
 }

@@ -424,6 +424,31 @@ TEST(WizardForm, CircuitLimitsAndTheProposal) {
     }
 }
 
+TEST(WizardForm, CircuitCountsAtThePositionLimitAndPastIt) {
+    TForm f;
+    f.Enter("Inv_su_LblEdt", "2");
+    f.Enter("Parallel_LblEdt", "400");
+    f.Enter("Serial_LblEdt", "400"); // exactly 320000
+    EXPECT_EQ(f.Text("Serial_LblEdt"), "400");
+    EXPECT_EQ(f.p.wizard.seriesCount, 400);
+    EXPECT_EQ(f.p.wizard.stringLengths.size(), 2u);
+    f.Enter("Parallel_LblEdt", "401"); // one string past
+    EXPECT_EQ(f.Text("Parallel_LblEdt"), "0");
+    EXPECT_EQ(f.p.wizard.parallelCount, 0);
+    // Counts whose product passes 64 bits are past the limit, not wrapped
+    // below it into a circuit of billions of strings.
+    f.Enter("Inv_su_LblEdt", "3");
+    f.Enter("Serial_LblEdt", "2000000000"); // no strings yet: 0 positions
+    EXPECT_EQ(f.p.wizard.seriesCount, 2000000000);
+    f.Enter("Parallel_LblEdt", "2000000000");
+    EXPECT_EQ(f.Text("Parallel_LblEdt"), "0");
+    EXPECT_EQ(f.p.wizard.parallelCount, 0);
+    EXPECT_EQ(f.p.wizard.inverterCount, 3);
+    for (const std::vector<int>& strings : f.p.wizard.stringLengths) {
+        EXPECT_TRUE(strings.empty());
+    }
+}
+
 TEST(WizardForm, LiveChecksPaintAndNeverStore) {
     TForm f;
     struct TCase {
