@@ -3,9 +3,11 @@
 #include "platform/codec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 std::vector<TCanvasCall> TRecordingCanvasBackend::Of(TCanvasCall::TKind kind) const {
     std::vector<TCanvasCall> out;
@@ -115,4 +117,52 @@ TSize TRecordingCanvasBackend::TextExtent(const TCanvasFont& font, const std::st
     const int64_t width = static_cast<int64_t>(bytes) * m.AveCharWidth;
     return {static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max())),
             m.Height};
+}
+
+TMeasuredRecordingBackend::TMeasuredRecordingBackend(TCanvasBackend* measure) : measure_(measure) {
+    if (measure_) {
+        clipRect = measure_->ClipRect();
+        pixelsPerInch = measure_->PixelsPerInch();
+        mappingMode = measure_->MappingMode();
+    }
+}
+
+TSize TMeasuredRecordingBackend::TextExtent(const TCanvasFont& font, const std::string& text) {
+    return measure_ ? measure_->TextExtent(font, text)
+                    : TRecordingCanvasBackend::TextExtent(font, text);
+}
+
+TTextMetrics TMeasuredRecordingBackend::TextMetrics(const TCanvasFont& font) {
+    return measure_ ? measure_->TextMetrics(font) : TRecordingCanvasBackend::TextMetrics(font);
+}
+
+TRect RecordedTextBox(TCanvasBackend& measure, const TCanvasCall& call) {
+    const TSize size = measure.TextExtent(call.font, call.text);
+    const TPoint at = call.points.empty() ? TPoint{0, 0} : call.points[0];
+    const double turn = call.font.Log.lfEscapement / 10.0 * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    double left = at.x;
+    double right = at.x;
+    double top = at.y;
+    double bottom = at.y;
+    for (const auto& [u, v] : {std::pair<double, double>{static_cast<double>(size.cx), 0.0},
+                               {0.0, static_cast<double>(size.cy)},
+                               {static_cast<double>(size.cx), static_cast<double>(size.cy)}}) {
+        const double x = at.x + u * c + v * s;
+        const double y = at.y - u * s + v * c;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    // A font of any size reaches as far as the int range holds (its extent
+    // can be the whole range, from a text point anywhere in it).
+    const auto whole = [](double v) {
+        constexpr double kLow = std::numeric_limits<int>::min();
+        constexpr double kHigh = std::numeric_limits<int>::max();
+        return v == v ? static_cast<int>(std::clamp(v, kLow, kHigh)) : 0;
+    };
+    return TRect(whole(std::floor(left)), whole(std::floor(top)), whole(std::ceil(right)),
+                 whole(std::ceil(bottom)));
 }

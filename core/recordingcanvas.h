@@ -56,3 +56,21 @@ public:
     int MappingMode() override { return mappingMode; }
     int PixelsPerInch() override { return pixelsPerInch; }
 };
+
+// A recording whose texts are measured by the surface it stands in for, so
+// that the recorded texts take the room they take there (the fixed model
+// above when there is none).
+class TMeasuredRecordingBackend : public TRecordingCanvasBackend {
+public:
+    explicit TMeasuredRecordingBackend(TCanvasBackend* measure);
+    TSize TextExtent(const TCanvasFont& font, const std::string& text) override;
+    TTextMetrics TextMetrics(const TCanvasFont& font) override;
+
+private:
+    TCanvasBackend* measure_;
+};
+
+// The device box of a recorded text as the surface measures it: its extent
+// from the text point, turned about that point as the font's escapement
+// turns it (counter-clockwise on the screen for a positive escapement).
+TRect RecordedTextBox(TCanvasBackend& measure, const TCanvasCall& call);

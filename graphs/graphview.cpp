@@ -144,58 +144,6 @@ bool Tgraph_view::OverlapsPlacedLegend(const TRect& box) const {
 
 namespace {
 
-// A recording whose texts are measured by the canvas it stands in for, so
-// that the recorded texts take the room they take there.
-class TGraphMeasuredRecorder : public TRecordingCanvasBackend {
-public:
-    explicit TGraphMeasuredRecorder(TCanvasBackend* measure) : measure_(measure) {
-        if (measure_) {
-            clipRect = measure_->ClipRect();
-            pixelsPerInch = measure_->PixelsPerInch();
-            mappingMode = measure_->MappingMode();
-        }
-    }
-    TSize TextExtent(const TCanvasFont& font, const std::string& text) override {
-        return measure_ ? measure_->TextExtent(font, text)
-                        : TRecordingCanvasBackend::TextExtent(font, text);
-    }
-    TTextMetrics TextMetrics(const TCanvasFont& font) override {
-        return measure_ ? measure_->TextMetrics(font) : TRecordingCanvasBackend::TextMetrics(font);
-    }
-
-private:
-    TCanvasBackend* measure_;
-};
-
-// The device box of a recorded text: its extent from the text point, turned
-// about that point as the font's escapement turns it.
-TRect GraphTextBox(TCanvasBackend& measure, const TCanvasCall& call) {
-    const TSize size = measure.TextExtent(call.font, call.text);
-    const TPoint at = call.points.empty() ? TPoint{0, 0} : call.points[0];
-    const double turn = call.font.Log.lfEscapement / 10.0 * 3.14159265358979323846 / 180.0;
-    const double c = std::cos(turn);
-    const double s = std::sin(turn);
-    double left = at.x;
-    double right = at.x;
-    double top = at.y;
-    double bottom = at.y;
-    for (const auto& [u, v] : {std::pair<double, double>{static_cast<double>(size.cx), 0.0},
-                               {0.0, static_cast<double>(size.cy)},
-                               {static_cast<double>(size.cx), static_cast<double>(size.cy)}}) {
-        // Counter-clockwise on the screen for a positive escapement.
-        const double x = at.x + u * c + v * s;
-        const double y = at.y - u * s + v * c;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-    // A font of any size reaches as far as the int range holds (its extent
-    // can be the whole range, from a text point anywhere in it).
-    return TRect(ChartTrunc(std::floor(left)), ChartTrunc(std::floor(top)),
-                 ChartTrunc(std::ceil(right)), ChartTrunc(std::ceil(bottom)));
-}
-
 bool GraphBoxesMeet(const TRect& a, const TRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -211,7 +159,7 @@ void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
     if (!legend) {
         return;
     }
-    TGraphMeasuredRecorder recorder(canvas.Handle());
+    TMeasuredRecordingBackend recorder(canvas.Handle());
     TCanvas shapes(&recorder);
     // The texts of the axes and of the items other than legends, as this
     // drawing draws them.
@@ -223,7 +171,7 @@ void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
     }
     for (const TCanvasCall& call : recorder.calls) {
         if (call.kind == TCanvasCall::Text && !call.text.empty()) {
-            labelBoxes_.push_back(GraphTextBox(recorder, call));
+            labelBoxes_.push_back(RecordedTextBox(recorder, call));
         }
     }
     recorder.Clear();

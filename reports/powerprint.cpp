@@ -8,6 +8,7 @@
 #include "platform/locale.h"
 #include "yield/watt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -92,7 +93,10 @@ void TPowerChohyo::PrintPage(TCanvas& printer, const TRect& page,
         detail::WriteLabels(printer, textX, work, conditions, 0, conditions.size(), lineHeight);
     const int labelX = textX;
     const int lastLabelY = work.top;
-    textX += labelWidth;
+    // A value stands one space after the end of the widest label, never
+    // against it.
+    const int gap = printer.TextWidth(" ");
+    textX += labelWidth + gap;
     work.top = headingY;
     detail::WriteValues(printer, textX, work, conditions, 0, conditions.size(), lineHeight);
 
@@ -106,7 +110,7 @@ void TPowerChohyo::PrintPage(TCanvas& printer, const TRect& page,
         work.top = lastLabelY;
         const int width = detail::WriteLabels(printer, textX, work, corrections, start,
                                               start + kLinesPerColumn, lineHeight);
-        runningX += width;
+        runningX += width + gap;
         textX = runningX;
         work.top = lastLabelY;
         const int values = detail::WriteValues(printer, textX, work, corrections, start,
@@ -117,6 +121,13 @@ void TPowerChohyo::PrintPage(TCanvas& printer, const TRect& page,
     if (Platform::IsJapaneseEdition() && watt_) {
         const auto& ini = *Translation::TransString().GetVesmiraIni();
         const bool applied = watt_->IsOutputControlApplied();
+        // Their values in the factors' value column, or a space after the
+        // wider of their own labels.
+        textX = std::max({textX,
+                          labelX + printer.TextWidth(ini.OutputPowerControl.PrintOutputPowerControl) +
+                              gap,
+                          labelX + printer.TextWidth(ini.OutputPowerControl.PrintTargetCapacity) +
+                              gap});
         work.top += lineHeight;
         printer.TextOut(labelX, work.top, ini.OutputPowerControl.PrintOutputPowerControl);
         printer.TextOut(textX, work.top, applied ? ini.Report.With : ini.Report.Without);

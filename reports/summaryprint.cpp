@@ -4,6 +4,7 @@
 #include "core/drawfunc.h"
 #include "core/numformat.h"
 #include "core/programstate.h"
+#include "core/recordingcanvas.h"
 #include "core/version.h"
 #include "document/kage.h"
 #include "economics/econo.h"
@@ -685,8 +686,45 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
     // The graph's fonts shrink with its box (280 x 210 background units),
     // which is about half the year graph's (610 x 310): its type is brought
     // to the year graph's, or it cannot be read on paper.
-    TTextMagnifier larger(canvas, (610.0 + 310.0) / (280.0 + 210.0));
-    ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
+    const double factor = (610.0 + 310.0) / (280.0 + 210.0);
+    // Its layout is made for its own type, so the larger texts reach out of
+    // the box (the money labels and title over the figures on their left):
+    // the box it is drawn into is taken in by what a trial drawing's texts
+    // reach beyond it, until they stay inside.
+    TRect box = rect;
+    for (int pass = 0; pass < 4; ++pass) {
+        TMeasuredRecordingBackend trial(canvas.Handle());
+        TCanvas shapes(&trial);
+        shapes.Font = canvas.Font;
+        {
+            TTextMagnifier larger(shapes, factor);
+            ctrl.Draw(shapes, box.left, box.top, box.right, box.bottom);
+        }
+        TRect reach = rect;
+        for (const TCanvasCall& call : trial.calls) {
+            if (call.kind == TCanvasCall::Text &&
+                call.text.find_first_not_of(' ') != std::string::npos) {
+                const TRect text = RecordedTextBox(trial, call);
+                reach.left = std::min(reach.left, text.left);
+                reach.top = std::min(reach.top, text.top);
+                reach.right = std::max(reach.right, text.right);
+                reach.bottom = std::max(reach.bottom, text.bottom);
+            }
+        }
+        if (reach == rect) {
+            break;
+        }
+        TRect inner(box.left + (rect.left - reach.left), box.top + (rect.top - reach.top),
+                    box.right - (reach.right - rect.right),
+                    box.bottom - (reach.bottom - rect.bottom));
+        // Never below half the box each way.
+        if (2 * inner.Width() < rect.Width() || 2 * inner.Height() < rect.Height()) {
+            break;
+        }
+        box = inner;
+    }
+    TTextMagnifier larger(canvas, factor);
+    ctrl.Draw(canvas, box.left, box.top, box.right, box.bottom);
 }
 
 } // namespace Report

@@ -111,9 +111,12 @@ TEST_F(PowerPrintTest, TheLinesAndTheTableTop) {
     EXPECT_EQ(page.YOf("A:"), top + 2 * L);
     EXPECT_EQ(page.YOf("Longer label:"), top + 3 * L);
     EXPECT_EQ(page.YOf("C:"), top + 4 * L);
-    // Values on their labels' lines, at the end of the widest label.
+    // Values on their labels' lines, one space after the end of the widest
+    // label.
     page.UseFontOf("A:");
-    const int valueX = left + page.canvas.TextWidth("Longer label:");
+    const int space = page.canvas.TextWidth(" ");
+    ASSERT_GT(space, 0);
+    const int valueX = left + page.canvas.TextWidth("Longer label:") + space;
     EXPECT_EQ(page.YOf("2"), top + 3 * L);
     EXPECT_EQ(page.XOf("1"), valueX);
     EXPECT_EQ(page.XOf("3"), valueX);
@@ -121,7 +124,7 @@ TEST_F(PowerPrintTest, TheLinesAndTheTableTop) {
     EXPECT_EQ(page.YOf("f1:"), top + 5 * L);
     EXPECT_EQ(page.XOf("f1:"), left);
     EXPECT_EQ(page.YOf("f5:"), top + 9 * L);
-    EXPECT_EQ(page.XOf("0.950"), left + page.canvas.TextWidth("factor two:"));
+    EXPECT_EQ(page.XOf("0.950"), left + page.canvas.TextWidth("factor two:") + space);
     // The table: its first line three line heights below the last header line.
     int tableTop = 1 << 30;
     for (const TCanvasCall& c : page.backend.calls) {
@@ -136,6 +139,49 @@ TEST_F(PowerPrintTest, TheLinesAndTheTableTop) {
         for (const TPoint& p : c.points) {
             EXPECT_LE(p.y, 6900);
         }
+    }
+}
+
+// Every header text of the page in both editions: no two texts meet, and a
+// value stands at least a space after the label on its line.
+TEST_F(PowerPrintTest, NoHeaderTextTouchesAnother) {
+    for (const char* locale : {"USA", "JPN"}) {
+        Platform::SetActiveLocale(locale);
+        PowerPrintCanvas page(600);
+        report.PrintPage(page.canvas, {100, 200, 4900, 6900}, conditions, corrections);
+        const std::vector<TCanvasCall> texts = page.backend.Of(TCanvasCall::Text);
+        page.UseFontOf("A:");
+        const int space = page.canvas.TextWidth(" ");
+        ASSERT_GT(space, 0);
+        int header = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const TRect a = RecordedTextBox(page.backend, texts[i]);
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const TRect b = RecordedTextBox(page.backend, texts[j]);
+                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                             b.top < a.bottom)
+                    << locale << ": \"" << texts[i].text << "\" and \"" << texts[j].text << "\"";
+            }
+        }
+        // A label ends with its colon (full-width in Japanese): each text
+        // after one on its line
+        // (a value) against the nearest label on its left.
+        for (const TCanvasCall& value : texts) {
+            const TRect v = RecordedTextBox(page.backend, value);
+            int nearest = -1;
+            for (const TCanvasCall& label : texts) {
+                const TRect l = RecordedTextBox(page.backend, label);
+                if (&label != &value && l.top == v.top && l.right <= v.left &&
+                    (label.text.ends_with(":") || label.text.ends_with("\xEF\xBC\x9A"))) {
+                    nearest = std::max(nearest, l.right);
+                }
+            }
+            if (nearest >= 0) {
+                ++header;
+                EXPECT_GE(v.left - nearest, space) << locale << ": \"" << value.text << "\"";
+            }
+        }
+        EXPECT_GE(header, 8) << locale;
     }
 }
 

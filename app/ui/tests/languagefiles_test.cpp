@@ -219,6 +219,30 @@ TEST_F(LanguageFiles, DefaultIniIsCompleteEnglishInCp1252) {
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }
 
+// The English file tells every result channel by its name (the report
+// columns and graph legends show the names alone), and the printed report's
+// label of the site's region fits every weather database: a TMY3 station
+// lies in a state, a METPV one in a prefecture, others in a country.
+TEST_F(LanguageFiles, EnglishNamesEachChannelAndTheRegionOfAnyStation) {
+    TProfile file;
+    file.Parse(Platform::Codec::ToUtf8(FileBytes(kLang + "/default.ini"), TCodePage::Cp1252));
+    std::map<std::string, std::string> channelOf;
+    for (const std::string& key : file.KeyNames("ChName")) {
+        if (key == "Name" || key.ends_with("_abbr")) {
+            continue;
+        }
+        const std::string name = file.Get("ChName", key).value_or("");
+        const auto [at, fresh] = channelOf.emplace(name, key);
+        EXPECT_TRUE(fresh) << key << " and " << at->second << " are both \"" << name << "\"";
+    }
+    EXPECT_GT(channelOf.size(), 20u);
+    const std::string area = file.Get("Report", "Area").value_or("");
+    EXPECT_FALSE(area.empty());
+    for (const char* kind : {"Country", "State", "Prefecture"}) {
+        EXPECT_EQ(area.find(kind), std::string::npos) << area;
+    }
+}
+
 // Written in UTF-8 with a byte-order mark, which both editions read.
 TEST_F(LanguageFiles, JapaneseIniHoldsEveryTextInJapanese) {
     const std::string bytes = FileBytes(kLang + "/japanese.ini");

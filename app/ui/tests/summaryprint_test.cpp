@@ -11,6 +11,7 @@
 #include "core/ui/metafile.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
+#include "core/recordingcanvas.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "equipment/moduledatabase.h"
@@ -266,6 +267,81 @@ TEST_P(SummaryPages, NoKeyColourNoPlaceholderTheTableOnWhite) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, SummaryPages,
                          ::testing::Combine(::testing::Values("house", "plant", "roofhouse"),
+                                            ::testing::Values("JPN", "USA")));
+
+// Two texts stand on each other when their boxes meet across and by more
+// than an eighth of the lower one down: lines set at their font's height
+// (the notes) share the leading of their cells, which holds no ink.
+bool Cover(const TRect& a, const TRect& b) {
+    const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return across > 0 && 8 * down > std::min(a.Height(), b.Height());
+}
+
+// The summary page of the house, drawn as printed (on a 1351 x 953 page) and
+// recorded with its texts measured by a real canvas: the cost-recovery
+// picture's texts, enlarged for paper, stay inside its frame, and no text of
+// the page stands on another one, in either edition.
+class SummaryPageTexts : public SummaryPages {};
+
+TEST_P(SummaryPageTexts, ThePaybackPictureKeepsItsTextsInsideItsFrame) {
+    const std::string locale = std::get<1>(GetParam());
+    OpenInEdition(std::get<0>(GetParam()), locale);
+    CopyPictures();
+    RunTwelveDays();
+    ASSERT_TRUE(core->GetEcono().CostReturnFlag);
+    Report::TSummaryPrintPage page(
+        *core->GetDocument(), core->GetWatt(), core->GetEcono(), core->GetEconomyReport(),
+        window->ResultPages().PowerYearPlot(), window->ResultPages().EcoRecoveryPlot(), kData);
+    TPictureRecording picture(Report::kSummaryPageWidth, Report::kSummaryPageHeight);
+    TMeasuredRecordingBackend recording(picture.Canvas()->Handle());
+    recording.clipRect = TRect(0, 0, Report::kSummaryPageWidth, Report::kSummaryPageHeight);
+    TCanvas canvas;
+    canvas.SetHandle(&recording);
+    canvas.Font = picture.Canvas()->Font;
+    page.DrawPage(canvas, TRect(0, 0, Report::kSummaryPageWidth, Report::kSummaryPageHeight));
+
+    // The picture's frame, then the picture's texts after it.
+    std::size_t frameAt = recording.calls.size();
+    for (std::size_t i = 0; i < recording.calls.size(); ++i) {
+        const TCanvasCall& c = recording.calls[i];
+        if (c.kind == TCanvasCall::Rectangle && c.rect.left == 1028 && c.rect.right == 1312) {
+            frameAt = i;
+        }
+    }
+    ASSERT_LT(frameAt, recording.calls.size());
+    const TRect frame = recording.calls[frameAt].rect;
+    std::vector<std::pair<TRect, std::string>> texts;
+    int inPicture = 0;
+    for (std::size_t i = 0; i < recording.calls.size(); ++i) {
+        const TCanvasCall& c = recording.calls[i];
+        if (c.kind != TCanvasCall::Text || c.text.find_first_not_of(' ') == std::string::npos) {
+            continue;
+        }
+        const TRect box = RecordedTextBox(recording, c);
+        if (i > frameAt) {
+            ++inPicture;
+            EXPECT_TRUE(box.left >= frame.left && box.right <= frame.right &&
+                        box.top >= frame.top && box.bottom <= frame.bottom)
+                << "\"" << c.text << "\" at " << box.left << "," << box.top << " to " << box.right
+                << "," << box.bottom << ", the frame " << frame.left << "," << frame.top
+                << " to " << frame.right << "," << frame.bottom;
+        }
+        texts.emplace_back(box, c.text);
+    }
+    EXPECT_GT(inPicture, 5);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(Cover(texts[i].first, texts[j].first))
+                << "\"" << texts[i].second << "\" " << texts[i].first.top << "-"
+                << texts[i].first.bottom << " and \"" << texts[j].second << "\" "
+                << texts[j].first.top << "-" << texts[j].first.bottom;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SummaryPageTexts,
+                         ::testing::Combine(::testing::Values("house"),
                                             ::testing::Values("JPN", "USA")));
 
 // The power report window's print of the house's months in portrait, as a
