@@ -57,7 +57,7 @@ TRect PowerReportPrintRect(int width, int height, int offsetX, int offsetY, int 
     constexpr int kLeastMarginMm = 15;
     const auto margin = [](int offset, int dotsPerMm) {
         return dotsPerMm > 0 && offset / dotsPerMm < kLeastMarginMm ? kLeastMarginMm * dotsPerMm
-                                                                     : offset;
+                                                                    : offset;
     };
     const int left = margin(offsetX, dotsPerMmX);
     const int top = margin(offsetY, dotsPerMmY);
@@ -84,50 +84,71 @@ void TPowerChohyo::PrintPage(TCanvas& printer, const TRect& page,
     }
     const int lineHeight = detail::LineHeight(printer);
 
-    // The title line, then the conditions: labels, and their values at the
-    // end of the widest label.
+    // The title line, then the conditions: labels, and their values one
+    // space after the end of the widest label, never against it. A landscape
+    // page, short and wide, takes them in two columns side by side and the
+    // correction factors beside them, so that its table gets the height.
     work.top += lineHeight;
     printer.TextOut(textX, work.top, title_ + subtitle_);
     const int headingY = work.top;
-    const int labelWidth =
-        detail::WriteLabels(printer, textX, work, conditions, 0, conditions.size(), lineHeight);
     const int labelX = textX;
-    const int lastLabelY = work.top;
-    // A value stands one space after the end of the widest label, never
-    // against it.
     const int gap = printer.TextWidth(" ");
-    textX += labelWidth + gap;
-    work.top = headingY;
-    detail::WriteValues(printer, textX, work, conditions, 0, conditions.size(), lineHeight);
-
-    // The correction factors in one column of five under the last condition.
     constexpr int kGap = 50;
+    const int columnGap = std::max(kGap, 3 * gap);
+    const bool wide = page.right - page.left > page.bottom - page.top;
+    const size_t count = conditions.size();
+    const size_t perColumn =
+        wide ? std::max<size_t>(1, (count + 1) / 2) : std::max<size_t>(1, count);
+    int lastLabelY = headingY;
+    int columnX = labelX;
+    int valueX = labelX; // the values' x of the column under the title
+    for (size_t start = 0; start < count; start += perColumn) {
+        work.top = headingY;
+        const int labelWidth = detail::WriteLabels(printer, columnX, work, conditions, start,
+                                                   start + perColumn, lineHeight);
+        lastLabelY = std::max(lastLabelY, work.top);
+        work.top = headingY;
+        const int values = detail::WriteValues(printer, columnX + labelWidth + gap, work,
+                                               conditions, start, start + perColumn, lineHeight);
+        if (start == 0) {
+            valueX = columnX + labelWidth + gap;
+        }
+        columnX += labelWidth + gap + values + columnGap;
+    }
+    textX = valueX;
+
+    // The correction factors in one column of five under the last condition
+    // (beside the conditions on a landscape page).
     constexpr size_t kLinesPerColumn = 5;
-    int runningX = labelX;
+    const int factorsY = wide ? headingY : lastLabelY;
+    int runningX = wide ? columnX : labelX;
+    int lowest = lastLabelY;
     for (size_t start = 0; start < corrections.size() && start < kLinesPerColumn;
          start += kLinesPerColumn) {
-        textX = runningX;
-        work.top = lastLabelY;
-        const int width = detail::WriteLabels(printer, textX, work, corrections, start,
+        work.top = factorsY;
+        const int width = detail::WriteLabels(printer, runningX, work, corrections, start,
                                               start + kLinesPerColumn, lineHeight);
         runningX += width + gap;
-        textX = runningX;
-        work.top = lastLabelY;
-        const int values = detail::WriteValues(printer, textX, work, corrections, start,
+        if (!wide) {
+            textX = runningX;
+        }
+        work.top = factorsY;
+        const int values = detail::WriteValues(printer, runningX, work, corrections, start,
                                                start + kLinesPerColumn, lineHeight);
+        lowest = std::max(lowest, work.top);
         runningX += values + kGap;
     }
+    work.top = lowest;
 
     if (Platform::IsJapaneseEdition() && watt_) {
         const auto& ini = *Translation::TransString().GetVesmiraIni();
         const bool applied = watt_->IsOutputControlApplied();
         // Their values in the factors' value column, or a space after the
         // wider of their own labels.
-        textX = std::max({textX,
-                          labelX + printer.TextWidth(ini.OutputPowerControl.PrintOutputPowerControl) +
-                              gap,
-                          labelX + printer.TextWidth(ini.OutputPowerControl.PrintTargetCapacity) +
-                              gap});
+        textX = std::max(
+            {textX,
+             labelX + printer.TextWidth(ini.OutputPowerControl.PrintOutputPowerControl) + gap,
+             labelX + printer.TextWidth(ini.OutputPowerControl.PrintTargetCapacity) + gap});
         work.top += lineHeight;
         printer.TextOut(labelX, work.top, ini.OutputPowerControl.PrintOutputPowerControl);
         printer.TextOut(textX, work.top, applied ? ini.Report.With : ini.Report.Without);

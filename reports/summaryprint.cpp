@@ -434,11 +434,18 @@ void TSummaryPrintPage::DrawTitle(TCanvas& canvas, const TSummaryPageMap& map) {
 
 void TSummaryPrintPage::DrawPowerGraphArea(TCanvas& canvas, const TSummaryPageMap& map) {
     const TRect rect = map.Box(50, 185, 660, 495);
+    // The year graph's automatic ranges are the run's: the plot holds the
+    // ones the window's yield page last painted, of another period or run
+    // when the page has not been shown since (bars above them were cut).
+    constexpr std::size_t kYearGraph = 2;
     if (!watt_.GetSysInf().spec.inverterCapacities.empty() && watt_.selectedInverter != -1) {
         summaryprint_detail::TWholeSystemSwitch whole(watt_);
         AutoAdjustPowerPlot(watt_, powerPlot_, true);
         DrawYearlyPowerGraph(canvas, rect);
     } else {
+        if (watt_.graphAutoRange[kYearGraph]) {
+            AutoAdjustPowerPlot(watt_, powerPlot_, true);
+        }
         DrawYearlyPowerGraph(canvas, rect);
     }
 }

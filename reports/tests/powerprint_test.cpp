@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace reports_powerprint_test_file {
@@ -145,10 +146,13 @@ TEST_F(PowerPrintTest, TheLinesAndTheTableTop) {
 // Every header text of the page in both editions: no two texts meet, and a
 // value stands at least a space after the label on its line.
 TEST_F(PowerPrintTest, NoHeaderTextTouchesAnother) {
-    for (const char* locale : {"USA", "JPN"}) {
+    for (const auto& [locale, sheet] : {std::pair<const char*, TRect>{"USA", {100, 200, 4900, 6900}},
+                                        {"JPN", {100, 200, 4900, 6900}},
+                                        {"USA", {100, 200, 6900, 4900}},
+                                        {"JPN", {100, 200, 6900, 4900}}}) {
         Platform::SetActiveLocale(locale);
         PowerPrintCanvas page(600);
-        report.PrintPage(page.canvas, {100, 200, 4900, 6900}, conditions, corrections);
+        report.PrintPage(page.canvas, sheet, conditions, corrections);
         const std::vector<TCanvasCall> texts = page.backend.Of(TCanvasCall::Text);
         page.UseFontOf("A:");
         const int space = page.canvas.TextWidth(" ");
@@ -183,6 +187,37 @@ TEST_F(PowerPrintTest, NoHeaderTextTouchesAnother) {
         }
         EXPECT_GE(header, 8) << locale;
     }
+}
+
+// A landscape page is short: the conditions stand in two columns, the
+// factors beside them, and the table begins three lines below the taller.
+TEST_F(PowerPrintTest, ALandscapePageSetsTheConditionsSideBySide) {
+    PowerPrintCanvas page(600);
+    const int top = 200;
+    const int left = 100;
+    report.PrintPage(page.canvas, {left, top, 6900, 4900}, conditions, corrections);
+    const int L = 80;
+    page.UseFontOf("A:");
+    const int space = page.canvas.TextWidth(" ");
+    EXPECT_EQ(page.YOf("A:"), top + 2 * L);
+    EXPECT_EQ(page.YOf("Longer label:"), top + 3 * L);
+    EXPECT_EQ(page.XOf("A:"), left);
+    EXPECT_EQ(page.XOf("1"), left + page.canvas.TextWidth("Longer label:") + space);
+    // The second column on the first line, right of the first one's values.
+    EXPECT_EQ(page.YOf("C:"), top + 2 * L);
+    EXPECT_GT(page.XOf("C:"), page.XOf("2") + page.canvas.TextWidth("2"));
+    EXPECT_EQ(page.XOf("3"), page.XOf("C:") + page.canvas.TextWidth("C:") + space);
+    // The factors from the first line on, right of the second column.
+    EXPECT_EQ(page.YOf("f1:"), top + 2 * L);
+    EXPECT_EQ(page.YOf("f5:"), top + 6 * L);
+    EXPECT_GT(page.XOf("f1:"), page.XOf("3") + page.canvas.TextWidth("3"));
+    int tableTop = 1 << 30;
+    for (const TCanvasCall& c : page.backend.calls) {
+        if (c.kind == TCanvasCall::Line) {
+            tableTop = std::min({tableTop, c.points[0].y, c.points[1].y});
+        }
+    }
+    EXPECT_EQ(tableTop, top + 9 * L);
 }
 
 TEST_F(PowerPrintTest, TheJapaneseEditionAddsTheOutputControlLines) {

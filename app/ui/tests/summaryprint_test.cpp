@@ -8,10 +8,10 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
 #include "app/ui/resultpages.h"
+#include "core/recordingcanvas.h"
 #include "core/ui/metafile.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
-#include "core/recordingcanvas.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "equipment/moduledatabase.h"
@@ -280,19 +280,20 @@ bool Cover(const TRect& a, const TRect& b) {
 
 // The summary page of the house, drawn as printed (on a 1351 x 953 page) and
 // recorded with its texts measured by a real canvas: the cost-recovery
-// picture's texts, enlarged for paper, stay inside its frame, and no text of
-// the page stands on another one, in either edition.
+// picture's texts, enlarged for paper, stay inside its frame, no text of the
+// page stands on another one, and the year graph's bars stand inside its
+// plot, in either edition.
 class SummaryPageTexts : public SummaryPages {};
 
-TEST_P(SummaryPageTexts, ThePaybackPictureKeepsItsTextsInsideItsFrame) {
+TEST_P(SummaryPageTexts, NoTextOnAnotherAndThePicturesInsideTheirFrames) {
     const std::string locale = std::get<1>(GetParam());
     OpenInEdition(std::get<0>(GetParam()), locale);
     CopyPictures();
     RunTwelveDays();
     ASSERT_TRUE(core->GetEcono().CostReturnFlag);
-    Report::TSummaryPrintPage page(
-        *core->GetDocument(), core->GetWatt(), core->GetEcono(), core->GetEconomyReport(),
-        window->ResultPages().PowerYearPlot(), window->ResultPages().EcoRecoveryPlot(), kData);
+    Report::TSummaryPrintPage page(*core->GetDocument(), core->GetWatt(), core->GetEcono(),
+                                   core->GetEconomyReport(), window->ResultPages().PowerYearPlot(),
+                                   window->ResultPages().EcoRecoveryPlot(), kData);
     TPictureRecording picture(Report::kSummaryPageWidth, Report::kSummaryPageHeight);
     TMeasuredRecordingBackend recording(picture.Canvas()->Handle());
     recording.clipRect = TRect(0, 0, Report::kSummaryPageWidth, Report::kSummaryPageHeight);
@@ -324,12 +325,41 @@ TEST_P(SummaryPageTexts, ThePaybackPictureKeepsItsTextsInsideItsFrame) {
             EXPECT_TRUE(box.left >= frame.left && box.right <= frame.right &&
                         box.top >= frame.top && box.bottom <= frame.bottom)
                 << "\"" << c.text << "\" at " << box.left << "," << box.top << " to " << box.right
-                << "," << box.bottom << ", the frame " << frame.left << "," << frame.top
-                << " to " << frame.right << "," << frame.bottom;
+                << "," << box.bottom << ", the frame " << frame.left << "," << frame.top << " to "
+                << frame.right << "," << frame.bottom;
         }
         texts.emplace_back(box, c.text);
     }
     EXPECT_GT(inPicture, 5);
+
+    // The year graph (printed before the window showed its yield page): its
+    // plot frame the largest box inside the graph's, every bar below the
+    // frame's top (a bar above the axis' range is cut at it).
+    const TRect year(50, 185, 660, 495);
+    std::vector<TRect> boxes;
+    for (const TCanvasCall& c : recording.calls) {
+        if ((c.kind == TCanvasCall::Rectangle || c.kind == TCanvasCall::FillRect) &&
+            c.rect.left >= year.left && c.rect.right <= year.right && c.rect.top >= year.top &&
+            c.rect.bottom <= year.bottom && !(c.rect == year)) {
+            boxes.push_back(c.rect);
+        }
+    }
+    ASSERT_FALSE(boxes.empty());
+    const TRect plot =
+        *std::max_element(boxes.begin(), boxes.end(), [](const TRect& a, const TRect& b) {
+            return static_cast<long>(a.Width()) * a.Height() <
+                   static_cast<long>(b.Width()) * b.Height();
+        });
+    int bars = 0;
+    for (const TRect& box : boxes) {
+        if (box.left >= plot.left && box.right <= plot.right && box.Width() < plot.Width() / 10 &&
+            box.bottom >= plot.bottom - 1) {
+            ++bars;
+            EXPECT_GT(box.top, plot.top)
+                << "a bar at x " << box.left << " reaches the plot's top " << plot.top;
+        }
+    }
+    EXPECT_GE(bars, 12);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             EXPECT_FALSE(Cover(texts[i].first, texts[j].first))
@@ -344,9 +374,9 @@ INSTANTIATE_TEST_SUITE_P(Editions, SummaryPageTexts,
                          ::testing::Combine(::testing::Values("house"),
                                             ::testing::Values("JPN", "USA")));
 
-// The power report window's print of the house's months in portrait, as a
-// PDF file: the table's type, read from the heights of its numbers, and the
-// part of the page it takes.
+// The power report window's print of the house's months in portrait and in
+// landscape, as PDF files: the table's type, read from the heights of its
+// numbers, and the part of the page it takes.
 class PowerReportPrint : public SummaryPages {};
 
 TEST_P(PowerReportPrint, TheTableUsesThePage) {
@@ -357,54 +387,60 @@ TEST_P(PowerReportPrint, TheTableUsesThePage) {
     Tfrm_chohyo report(window.get(), &core->GetStandardPowerReport(), true, &core->GetPowerReport(),
                        nullptr);
     report.FormShow();
-    const std::string pdf = Work("power.pdf");
-    QPrinter& printer = report.Printer().Engine().SetPrinter().Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    report.Printer().Engine().OnExecPrintDialog = [](QPrintDialog&) {
-        return static_cast<int>(QDialog::Accepted);
-    };
-    report.AskOrientation = [](bool& landscape) {
-        landscape = false;
-        return true;
-    };
-    report.btn_printClick();
-    ASSERT_TRUE(Exists(pdf));
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                  QStringLiteral("-singlefile"), QString::fromStdString(pdf),
-                  QString::fromStdString(Work("power"))});
-    ASSERT_TRUE(raster.waitForFinished(60000));
-    UiGrab::Save(QImage(QString::fromStdString(Work("power.png"))),
-                 QString::fromStdString("power_report_print_" + locale + ".png"));
+    for (const bool landscape : {false, true}) {
+        const std::string name = landscape ? "landscape" : "portrait";
+        const std::string pdf = Work("power_" + name + ".pdf");
+        QPrinter& printer = report.Printer().Engine().SetPrinter().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        report.Printer().Engine().OnExecPrintDialog = [](QPrintDialog&) {
+            return static_cast<int>(QDialog::Accepted);
+        };
+        report.AskOrientation = [landscape](bool& chosen) {
+            chosen = landscape;
+            return true;
+        };
+        report.btn_printClick();
+        ASSERT_TRUE(Exists(pdf)) << name;
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), QString::fromStdString(pdf),
+                      QString::fromStdString(Work("power_" + name))});
+        ASSERT_TRUE(raster.waitForFinished(60000));
+        UiGrab::Save(QImage(QString::fromStdString(Work("power_" + name + ".png"))),
+                     QString::fromStdString("power_report_print_" + locale +
+                                            (landscape ? "_landscape" : "") + ".png"));
 
-    // The words of the page with their boxes, in points.
-    QProcess words;
-    words.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
-    ASSERT_TRUE(words.waitForFinished(60000));
-    const std::string html = words.readAllStandardOutput().toStdString();
-    const std::regex page("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
-    std::smatch size;
-    ASSERT_TRUE(std::regex_search(html, size, page));
-    const double pageHeight = std::stod(size[2]);
-    const std::regex number("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"
-                            "([0-9][0-9,]*\\.[0-9]+)</word>");
-    double lowest = 0.0;
-    std::vector<double> heights;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), number);
-         it != std::sregex_iterator(); ++it) {
-        heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
-        lowest = std::max(lowest, std::stod((*it)[2]));
+        // The words of the page with their boxes, in points.
+        QProcess words;
+        words.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
+        ASSERT_TRUE(words.waitForFinished(60000));
+        const std::string html = words.readAllStandardOutput().toStdString();
+        const std::regex page("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
+        std::smatch size;
+        ASSERT_TRUE(std::regex_search(html, size, page));
+        const double pageWidth = std::stod(size[1]);
+        const double pageHeight = std::stod(size[2]);
+        EXPECT_EQ(landscape, pageWidth > pageHeight) << name;
+        const std::regex number("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"
+                                "([0-9][0-9,]*\\.[0-9]+)</word>");
+        double lowest = 0.0;
+        std::vector<double> heights;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), number);
+             it != std::sregex_iterator(); ++it) {
+            heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+            lowest = std::max(lowest, std::stod((*it)[2]));
+        }
+        ASSERT_GT(heights.size(), 50u) << html;
+        std::sort(heights.begin(), heights.end());
+        const double type = heights[heights.size() / 2];
+        std::printf("power table, %s: type %.1f pt, lowest number at %.0f of %.0f pt\n",
+                    name.c_str(), type, lowest, pageHeight);
+        EXPECT_GE(type, 7.5) << name;                // 4 points when one strip of 17 columns
+        EXPECT_GE(lowest, 0.7 * pageHeight) << name; // 0.42 then
     }
-    ASSERT_GT(heights.size(), 50u) << html;
-    std::sort(heights.begin(), heights.end());
-    const double type = heights[heights.size() / 2];
-    std::printf("power table: type %.1f pt, lowest number at %.0f of %.0f pt\n", type, lowest,
-                pageHeight);
-    EXPECT_GE(type, 7.5); // 4 points when one strip of 17 columns
-    EXPECT_GE(lowest, 0.7 * pageHeight); // 0.42 then
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PowerReportPrint,
