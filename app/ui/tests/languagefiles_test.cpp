@@ -276,14 +276,21 @@ TEST_F(LanguageFiles, JapaneseIniGivesTheDesignedJapaneseOfEnglishBuiltInTexts) 
         {"Common", "Model", "型式", "Model"},
         // The locus page's module line beside them.
         {"Common", "Maker", "メーカー", "Maker"},
-        // The yield graph's title of a year.
+        // The yield graph's titles of a year, a month and a day, and of a
+        // representative day.
         {"Watt", "AnnualTransition", "年間推移", "Annual transition"},
+        {"Watt", "MonthlyTransition", "月間推移", "Monthly transition"},
+        {"Watt", "DailyTransition", "日間推移", "Daily transition"},
+        {"Watt", "FineDay", "晴の日のパターン", "Fine day"},
+        {"Watt", "MeanDay", "平均日のパターン", "Mean day"},
         // The yield-period dialog's start button and choices as it shows them
         // (the hourly database's "一日" is Japanese built in).
         {"Watt_Date_frm", "CalStart", "計算開始", "Start"},
         {"Watt_Date_frm", "FineDay", "晴の日のパターン", "Fine day"},
         {"Watt_Date_frm", "MeanDay", "平均日のパターン", "Mean day"},
         {"Watt_Date_frm", "AnnualTransition", "年間推移(通年)", "Annual transition"},
+        {"Watt_Date_frm", "MonthlyTransition", "月間推移", "Monthly transition"},
+        {"Watt_Date_frm", "DailyTransition", "日間推移", "Daily transition"},
         // The roof-plan editor's readout of the input unit.
         {"Fusezu", "ModuleInput", "[モジュール (P) 入力]", "[Module (P) Input]"},
         {"Fusezu", "ModuleInput2", "[メートル (m) 入力]", "[Meter (m) Input]"},
