@@ -165,6 +165,10 @@ std::string MoneyText(double value, int decimals) {
     return FormatNumber(costsetting_detail::Cut(value, decimals), decimals);
 }
 
+std::string StoredMoneyText(double stored, int decimals) {
+    return FormatNumber(costsetting_detail::ValueOf(FormatStoredDecimal(stored, decimals)), decimals);
+}
+
 std::string PercentText(double fraction) {
     return FormatFixed(fraction * 100.0, 2);
 }
@@ -263,9 +267,10 @@ void TRunningCostTable::Fill(const std::vector<TCost>& stored) {
             (line.Interval != TCost::Monthly && line.Interval != TCost::Yearly)) {
             continue;
         }
-        const std::string amount = DecimalText(line.Amount);
+        // Stored in single precision: 1.13 is kept as 1.1299999952..., which a
+        // cut would show as 1.12.
         SetCell(0, line.Number, line.Name);
-        SetCell(1, line.Number, FormatDecimalText(amount, decimals, amount));
+        SetCell(1, line.Number, FormatStoredDecimal(line.Amount, decimals));
         SetCell(2, line.Number, intervalNames_[static_cast<std::size_t>(line.Interval - 1)]);
     }
     bool named = false;

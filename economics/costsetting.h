@@ -48,6 +48,9 @@ int32_t ShownStartMonth(int32_t stored);
 
 // Texts of the loan fields and displays.
 std::string MoneyText(double value, int decimals);   // cut, then with separators
+// A stored (single-precision) amount: rounded to the decimals shown
+// (FormatStoredDecimal), then with separators.
+std::string StoredMoneyText(double stored, int decimals);
 std::string PercentText(double fraction);            // x 100, "#0.00"
 std::string TotalRepaymentText(const TLoan& loan, int decimals);
 std::string EffectiveRateText(const TLoan& loan);    // x 100, "0.00"

@@ -98,10 +98,10 @@ void WriteNameField(HBINFILE file, const std::string& name) {
     BinWriteFixedString(file, Platform::Codec::TruncateEncoded(name, kNameField - 1), kNameField);
 }
 
-// The general number form with up to 15 significant digits.
-std::string SectionGeneralText(double value) {
+// The shortest text that reads back as the same single-precision value.
+std::string SingleText(double value) {
     char buf[40];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value));
     return std::string(buf, result.ptr);
 }
 
@@ -264,7 +264,9 @@ void TSystemCost::ReadDocumentSection(HBINFILE file) {
                 item.Number = line.Number;
                 item.Kind = TInitialCostItem::Item;
                 item.Name = line.Name;
-                item.Amount = SectionGeneralText(line.Amount);
+                // The shortest text of the single-precision amount: its 15
+                // digits (1.12999999523163 for 1.13) would be cut to 1.12.
+                item.Amount = SingleText(line.Amount);
                 InitialCosts.push_back(std::move(item));
             } else {
                 RunningCosts.push_back(std::move(line));

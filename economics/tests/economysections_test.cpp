@@ -1,7 +1,9 @@
 #include "economics/econo.h"
 
 #include "core/documentversion.h"
+#include "core/numformat.h"
 #include "core/sections.h"
+#include "economics/costsetting.h"
 #include "economics/quotationdocument.h"
 #include "economics/quotationfrontend.h"
 #include "economics/quotationlib.h"
@@ -200,6 +202,66 @@ TEST_F(EconomySections, RoundTrip) {
     EXPECT_EQ(r.LoadTable.Energy(1, 4), 123.5);
     EXPECT_EQ(r.LoadTable.Money(11), 4567.0);
     EXPECT_TRUE(r.LoadedFromSettings) << "the settings' defaults do not replace the project's";
+}
+
+// Amounts that single precision keeps just below what was typed (1.13 as
+// 1.1299999952...) read back as typed: the running costs and the loan in
+// the cost dialog's texts after a save and an open.
+TEST_F(EconomySections, StoredAmountsShowAsTypedAfterTheRoundTrip) {
+    struct TCommas {
+        TCommas() { SetThousandSeparatorChar(','); }
+        ~TCommas() { ResetThousandSeparatorChar(); }
+    } commas;
+    TEcono model;
+    model.SystemCost.RunningCosts = {Line(1, "a", 1.13, TCost::Monthly),
+                                     Line(2, "b", 2.07, TCost::Monthly),
+                                     Line(3, "c", 1234.57, TCost::Yearly)};
+    model.SystemCost.LoanUsed = true;
+    model.SystemCost.Loan.SetAmount(1234.57);
+    TScratchFile file;
+    ASSERT_TRUE(model.WriteEconomySection(file));
+    file.Rewind();
+    TEcono read;
+    read.ReadEconomySection(file);
+    const TSystemCost& back = read.SystemCost;
+    ASSERT_EQ(back.RunningCosts.size(), 3u);
+    ASSERT_NE(back.RunningCosts[0].Amount, 1.13) << "stored in single precision";
+
+    const TCurrency dollar("$", 2);
+    Economy::CostSetting::TRunningCostTable table(dollar, {"monthly", "yearly"});
+    table.BuildLines(back.RunningCosts);
+    table.Fill(back.RunningCosts);
+    EXPECT_EQ(table.Cell(1, 1), "1.13");
+    EXPECT_EQ(table.Cell(1, 2), "2.07");
+    EXPECT_EQ(table.Cell(1, 3), "1234.57");
+    EXPECT_EQ(table.YearlyTotal(), "1,272.97");
+    EXPECT_EQ(table.MonthlyTotal(), "106.08"); // (1.13 + 2.07) + 1234.57 / 12, cut
+    EXPECT_EQ(Economy::CostSetting::StoredMoneyText(back.Loan.GetAmount(), 2), "1,234.57");
+    EXPECT_EQ(Economy::CostSetting::StoredMoneyText(back.Loan.GetAmount(), 0), "1,235");
+}
+
+// A version-9 file's initial-cost row, stored as a line in single precision,
+// reads as its amount was typed.
+TEST_F(EconomySections, AnOldFilesCostRowReadsAsTyped) {
+    TScratchFile old;
+    int32_t position = 0;
+    BinBeginSection16(old, 1024, position);
+    int32_t at = 0;
+    BinBeginSection16(old, 1035, at);
+    BinWriteInt(old, 1);
+    BinWriteInt(old, 256);
+    BinWriteFixedString(old, "row", 256);
+    BinWriteFloat(old, 1.13);
+    BinWriteFloat(old, 0.0);
+    BinWriteFloat(old, 0.0);
+    BinEndSection16(old, at);
+    BinEndSection16(old, position);
+    old.Rewind();
+    SetDocumentFormatVersion(9);
+    TEcono nine;
+    nine.ReadEconomySection(old);
+    ASSERT_EQ(nine.SystemCost.InitialCosts.size(), 1u);
+    EXPECT_EQ(nine.SystemCost.InitialCosts[0].Amount, "1.13");
 }
 
 TEST_F(EconomySections, LegacyRowsBeforeVersionTen) {

@@ -449,7 +449,7 @@ void TCost_Accounting_frm::LoadLoanAndStartDate() {
     const int decimals = econo_->GetCurrency(1).DecimalPlaces;
     LEdtDuration->setText(QString::number(working_.Loan.GetYears()));
     LEdtLoanMoney->setText(
-        QString::fromStdString(CS::MoneyText(working_.Loan.GetAmount(), decimals)));
+        QString::fromStdString(CS::StoredMoneyText(working_.Loan.GetAmount(), decimals)));
     LEdtLoanRate->setText(QString::fromStdString(CS::PercentText(working_.Loan.GetRate())));
     CbxLoanKind->clear();
     CbxLoanKind->addItem(QString::fromStdString(texts.PrincipalAndInterest));
