@@ -550,7 +550,18 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
             const bool own = bytes && entry && SaveSet::Matches(*entry, *bytes);
             // A file saved with it that is missing after an interrupted save.
             const bool missing = !bytes && entry && entry->Saved && interruptedSave;
-            if ((bytes && !own) || missing) {
+            if (bytes && !own) {
+                // The next save replaces the refused file: its bytes are kept
+                // beside it under a name that says so.
+                const std::string source = copies.SourcePath(i + 1);
+                const std::string kept =
+                    Platform::Files::KeepCopyBeside(source, ".refused", *bytes);
+                notKept.Add(kept.empty()
+                                ? Localisation::FormatText(texts.FilePart, FileName(source),
+                                                           kinds[i].second)
+                                : Localisation::FormatText(texts.FileKeptAs, FileName(source),
+                                                           kinds[i].second, FileName(kept)));
+            } else if (missing) {
                 notKept.Add(Localisation::FormatText(
                     texts.FilePart, FileName(copies.SourcePath(i + 1)), kinds[i].second));
             }

@@ -241,6 +241,8 @@ bool TStagedResults::Write(TResultKind kind, const std::string& extension,
         Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
     if (!staged.Temporary.empty() && write(staged.Temporary) &&
         FileDigest(staged.Temporary, entry.Size, entry.Digest)) {
+        // Readable as the document is: the unique temporary is the user's only.
+        Platform::Files::SetNewFilePermissions(staged.Temporary);
         entry.Saved = true;
         staged.Written = true;
     } else if (!staged.Temporary.empty()) {

@@ -90,20 +90,13 @@ bool TariffFilesOpen() {
 const Dovuvaz_VesmiraIni& Texts() { return *Translation::TransString().GetVesmiraIni(); }
 
 // Copies the file beside itself as "<name>.damaged" (or "<name>.damaged2" and
-// on when that exists); the copy's path, empty when it could not be made.
+// on when that holds other bytes); the copy's path, empty when it could not be made.
 std::string KeepCopy(const std::string& path) {
     std::string bytes;
     if (!Platform::Files::ReadWholeFile(path, bytes)) {
         return {};
     }
-    for (int n = 1; n < 1000; ++n) {
-        const std::string copy = path + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
-        if (Platform::Files::FileExists(copy)) {
-            continue;
-        }
-        return Platform::Files::WriteFileAtomically(copy, bytes) ? copy : std::string();
-    }
-    return {};
+    return Platform::Files::KeepCopyBeside(path, ".damaged", bytes);
 }
 
 } // namespace tariffdialog_detail

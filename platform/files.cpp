@@ -239,6 +239,22 @@ void SetNewFilePermissions(const std::string& fileName) {
     chmod(fileName.c_str(), 0666 & ~mask);
 }
 
+std::string KeepCopyBeside(const std::string& fileName, const std::string& suffix,
+                           std::string_view bytes) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string copy = fileName + suffix + (n == 1 ? std::string() : std::to_string(n));
+        if (FileExists(copy)) {
+            std::string held;
+            if (ReadWholeFile(copy, held) && held == bytes) {
+                return copy;
+            }
+            continue;
+        }
+        return WriteFileAtomically(copy, bytes) ? copy : std::string();
+    }
+    return {};
+}
+
 bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {

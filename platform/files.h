@@ -40,6 +40,13 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view bytes);
 // Renames a finished temporary file over the target (same folder).
 bool ReplaceFile(const std::string& tempName, const std::string& fileName);
 
+// Keeps the bytes beside the file as "<name><suffix>" (or "<name><suffix>2"
+// and on while those hold other bytes), written as WriteFileAtomically writes;
+// a copy that already holds the same bytes is the one kept. The copy's path,
+// empty when none could be made.
+std::string KeepCopyBeside(const std::string& fileName, const std::string& suffix,
+                           std::string_view bytes);
+
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& fileName, std::string& bytes);
 

@@ -9,6 +9,7 @@
 #include "yield/watt.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -323,6 +324,56 @@ TEST_F(InterruptedSaves, EveryEndOfAPlantSaveLeavesADocumentWithItsOwnResultsOrN
     core_.FileSave();
     EXPECT_EQ(Hidden(folder), std::vector<std::string>{});
     EXPECT_EQ(FolderFiles(folder), newSet);
+}
+
+// With a umask of 022 every file a save writes (the document and its three
+// result files) is 0644, as the document is. A result file beside the
+// document that is not the one saved with it is refused on open and kept as
+// "<name>.refused", which the message names; the next save replaces the
+// refused file by the document's own and leaves the kept copy as it was.
+TEST_F(InterruptedSaves, ASavesFilesAreReadableAsTheDocumentAndARefusedResultFileIsKept) {
+    OpenSample(core_, kData + "/samples/house.vsm");
+    const std::string folder = Work("house");
+    fs::create_directories(folder);
+    const std::string path = folder + "/house.vsm";
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    const mode_t mask = umask(022);
+    SaveAs(path);
+    const auto modeOf = [](const std::string& file) {
+        struct stat st {};
+        return stat(file.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+    };
+    const std::map<std::string, std::string> saved = FolderFiles(folder);
+    ASSERT_EQ(saved.size(), 4u);
+    for (const auto& [name, bytes] : saved) {
+        EXPECT_EQ(modeOf(folder + "/" + name), 0644) << name;
+    }
+
+    // Another yield file beside the document: a byte of the saved one changed.
+    std::string other = saved.at("house.wdt");
+    ASSERT_GT(other.size(), 100u);
+    other[other.size() / 2] = static_cast<char>(other[other.size() / 2] ^ 0x5A);
+    std::map<std::string, std::string> tampered = saved;
+    tampered["house.wdt"] = other;
+    PutFolder(folder, tampered);
+    const TOpened opened = Open(path);
+    ASSERT_TRUE(opened.opened);
+    EXPECT_EQ(opened.results, 0u);
+    EXPECT_TRUE(Names(opened.messages, "house.wdt.refused"));
+    std::map<std::string, std::string> kept = tampered;
+    kept["house.wdt.refused"] = other;
+    EXPECT_EQ(FolderFiles(folder), kept);
+    // Opened again, the same refused file is kept once.
+    EXPECT_TRUE(Names(Open(path).messages, "house.wdt.refused"));
+    EXPECT_EQ(FolderFiles(folder), kept);
+
+    core_.FileSave();
+    std::map<std::string, std::string> after = FolderFiles(folder);
+    EXPECT_EQ(after.at("house.wdt"), saved.at("house.wdt"));
+    EXPECT_EQ(after.at("house.wdt.refused"), other);
+    EXPECT_EQ(after.size(), 5u);
+    EXPECT_EQ(modeOf(folder + "/house.wdt.refused"), 0644);
+    umask(mask);
 }
 
 } // namespace
