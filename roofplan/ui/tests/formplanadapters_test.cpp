@@ -14,6 +14,7 @@
 #include "roofplan/ui/fszbuildingeditor.h"
 #include "roofplan/ui/fszinputbilfrm.h"
 #include "roofplan/ui/tests/fszfixture.h"
+#include "roofplan/ui/tests/laidonfaces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -292,7 +293,11 @@ TEST(FormSectionPlan, TheEditorKeepsTheDirectionAndNamesTheSection) {
     ASSERT_EQ(form->ShowModal(), 1);
     EXPECT_TRUE(form->IndexMap().empty()) << "no arrays at opening";
     const Section::TFormSectionPlan::TResult result(*form);
-    EXPECT_GT(result.Plan.GetPanelCount(), 2);
+    const FszTest::TLaid laid = FszTest::ExpectLaidOnFaces(result.Plan);
+    // Racks of the database's 1.65 m modules, 3.3 m wide, 6 across 20 m;
+    // 0.93 m deep every 2 m, 5 on 10 m.
+    EXPECT_EQ(laid.racks, 30);
+    EXPECT_EQ(laid.modules, 60);
     EXPECT_TRUE(result.Indices.empty());
     EXPECT_EQ(section.GetPlan().GetPanelCount(), 0) << "the caller's section untouched";
     EXPECT_EQ(strings.Items.Yane, Translation::Texts().Items.Yane);
@@ -391,7 +396,9 @@ TEST(FormSectionPlan, TheRackHoursReachTheSiteSettingsOnlyOnOk) {
         } else {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(settings.noonOffset, 5);
-            EXPECT_GT(plan.GetPanelCount(), 0);
+            const FszTest::TLaid laid = FszTest::ExpectLaidOnFaces(plan);
+            EXPECT_EQ(laid.racks, 30);
+            EXPECT_EQ(laid.modules, 60);
             EXPECT_TRUE(indices.empty());
         }
     }

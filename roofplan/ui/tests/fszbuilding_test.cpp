@@ -13,6 +13,7 @@
 #include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/buildingfixture.h"
 #include "roofplan/ui/tests/fszfixture.h"
+#include "roofplan/ui/tests/laidonfaces.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -246,7 +247,12 @@ TEST(FszBuilding, TheEditorLaysRacksOverTheRoofAndOkHandsThemBack) {
         auto* place = form.findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"));
         ASSERT_TRUE(place->isEnabled());
         place->click();
-        EXPECT_GT(form.Building().Plan.GetPanelList().size(), 4u);
+        const FszTest::TLaid laid = FszTest::ExpectLaidOnFaces(form.Building().Plan);
+        // The database's module is 1.65 x 0.99 m: racks 3.3 m wide on a
+        // spacing of 3.3 m, 6 across 20 m; 0.495 m deep every 1.5 m from the
+        // first row at 0.25 m, 7 on 10 m.
+        EXPECT_EQ(laid.racks, 42);
+        EXPECT_EQ(laid.modules, 84);
         EXPECT_EQ(form.ComboBox_sel_pnl->currentText().toStdString(),
                   form.BuildingEditor().NewGroupText());
         form.LabeledEdit_muki->setFocus();

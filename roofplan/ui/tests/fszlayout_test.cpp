@@ -14,6 +14,7 @@
 #include "roofplan/ui/fszinputfrm.h"
 #include "roofplan/ui/tests/dialogtyping.h"
 #include "roofplan/ui/tests/fszfixture.h"
+#include "roofplan/ui/tests/laidonfaces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,8 +230,11 @@ TEST(FszPlacement, EveryFaceGetsOneArrayInOneStep) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(arrays[static_cast<std::size_t>(i)]->array_no, i);
         EXPECT_EQ(arrays[static_cast<std::size_t>(i)]->face_index, i);
-        EXPECT_GT(arrays[static_cast<std::size_t>(i)]->maisu, 2);
+        // 1.65 m modules across the 12 m eaves inside 0.26 m margins: 6;
+        // 0.99 m rows up the slope of a 4.5 m wide half: 4.
+        EXPECT_EQ(arrays[static_cast<std::size_t>(i)]->maisu, 24) << i;
     }
+    EXPECT_EQ(FszTest::ExpectLaidOnFaces(f.editor.Plan()).modules, 48);
     f.editor.com_manager->Undo();
     EXPECT_EQ(f.PlanBytes(), before) << "the old arrays back in one step";
 }
@@ -251,6 +255,7 @@ TEST(FszPlacement, OnlyTheFaceThatHoldsModulesGetsAnArray) {
     ASSERT_EQ(arrays.size(), 1u);
     EXPECT_EQ(arrays[0]->array_no, 1);
     EXPECT_EQ(arrays[0]->face_index, 1);
+    EXPECT_EQ(FszTest::ExpectLaidOnFaces(f.editor.Plan()).modules, 24);
 }
 
 TEST(FszPlacement, NothingPlaceableOrNoRoofChangesNothing) {
