@@ -5,25 +5,55 @@
 //
 // Every replaceable form is replaced (plain, nothrow, array and over-aligned,
 // and each operator delete, sized or not): a form left out keeps the
-// library's or the sanitizer's own, so memory of one would be freed by the
-// other (the standard library's temporary buffers come from the nothrow
-// form, over-aligned objects from the aligned one), and its allocations would
-// go uncounted.
+// library's own, so memory of one would be freed by the other (the standard
+// library's temporary buffers come from the nothrow form, over-aligned
+// objects from the aligned one), and its allocations would go uncounted.
+//
+// Under the address sanitizer nothing is replaced: the sanitizer's own
+// operators check that each block goes back through the form that made it
+// (and of its size), which replacements over malloc would hide, and its
+// allocation hook counts instead (malloc's blocks too).
 
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VSM_COUNTING_NEW_HOOK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VSM_COUNTING_NEW_HOOK 1
+#endif
+#endif
+
+#if defined(VSM_COUNTING_NEW_HOOK)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace CountingNew {
 inline std::atomic<long> allocations{0};
+
+#if defined(VSM_COUNTING_NEW_HOOK)
+
+inline void CountAllocation(const volatile void*, std::size_t) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
+// The sanitizer installs a pair only.
+inline void IgnoreFree(const volatile void*) {}
+// Not inline: an inline variable that nothing reads may never be made.
+[[maybe_unused]] static const int hookInstalled =
+    __sanitizer_install_malloc_and_free_hooks(&CountAllocation, &IgnoreFree);
+
+} // namespace CountingNew
+
+#else
 
 // Memory of the plain forms, or nullptr.
 inline void* Allocate(std::size_t size) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size == 0 ? 1 : size);
 }
-
 // Memory of the aligned forms, or nullptr: aligned_alloc takes a size that is
 // a multiple of the alignment.
 inline void* AllocateAligned(std::size_t size, std::align_val_t align) noexcept {
@@ -102,3 +132,5 @@ void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept 
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
+
+#endif

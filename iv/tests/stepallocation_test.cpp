@@ -158,8 +158,8 @@ TEST(StepAllocation, TheCounterCountsAnAllocation) {
 // (under the address sanitizer a form left to the library's or the
 // sanitizer's own allocator is reported freed by the wrong one).
 TEST(StepAllocation, EveryFormOfNewCountsOneAllocation) {
-    constexpr std::size_t kSize = 40;
-    constexpr auto kAlign = std::align_val_t{64};
+    static constexpr std::size_t kSize = 40;
+    static constexpr auto kAlign = std::align_val_t{64};
     struct TCase {
         const char* form;
         void* (*allocate)();
@@ -169,26 +169,34 @@ TEST(StepAllocation, EveryFormOfNewCountsOneAllocation) {
     const TCase cases[] = {
         {"plain", [] { return ::operator new(kSize); }, [](void* p) { ::operator delete(p); },
          alignof(std::max_align_t)},
+#if defined(__cpp_sized_deallocation) // clang 14 declares no sized delete
         {"plain, sized delete", [] { return ::operator new(kSize); },
          [](void* p) { ::operator delete(p, kSize); }, alignof(std::max_align_t)},
+#endif
         {"nothrow", [] { return ::operator new(kSize, std::nothrow); },
          [](void* p) { ::operator delete(p, std::nothrow); }, alignof(std::max_align_t)},
         {"array", [] { return ::operator new[](kSize); }, [](void* p) { ::operator delete[](p); },
          alignof(std::max_align_t)},
+#if defined(__cpp_sized_deallocation) // clang 14 declares no sized delete
         {"array, sized delete", [] { return ::operator new[](kSize); },
          [](void* p) { ::operator delete[](p, kSize); }, alignof(std::max_align_t)},
+#endif
         {"array nothrow", [] { return ::operator new[](kSize, std::nothrow); },
          [](void* p) { ::operator delete[](p, std::nothrow); }, alignof(std::max_align_t)},
         {"aligned", [] { return ::operator new(kSize, kAlign); },
          [](void* p) { ::operator delete(p, kAlign); }, 64},
+#if defined(__cpp_sized_deallocation) // clang 14 declares no sized delete
         {"aligned, sized delete", [] { return ::operator new(kSize, kAlign); },
          [](void* p) { ::operator delete(p, kSize, kAlign); }, 64},
+#endif
         {"aligned nothrow", [] { return ::operator new(kSize, kAlign, std::nothrow); },
          [](void* p) { ::operator delete(p, kAlign, std::nothrow); }, 64},
         {"aligned array", [] { return ::operator new[](kSize, kAlign); },
          [](void* p) { ::operator delete[](p, kAlign); }, 64},
+#if defined(__cpp_sized_deallocation) // clang 14 declares no sized delete
         {"aligned array, sized delete", [] { return ::operator new[](kSize, kAlign); },
          [](void* p) { ::operator delete[](p, kSize, kAlign); }, 64},
+#endif
         {"aligned array nothrow", [] { return ::operator new[](kSize, kAlign, std::nothrow); },
          [](void* p) { ::operator delete[](p, kAlign, std::nothrow); }, 64},
     };
