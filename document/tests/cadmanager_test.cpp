@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -403,6 +405,54 @@ TEST(CadManagerPlateGenerations, TheViewSceneIsBuiltOncePerGenerationAndKey) {
     EXPECT_NE(model.GetViewScene(key).generation, shared);
     EXPECT_EQ(model.GetViewScene(key).generation, model.GetPlateGeneration());
     EXPECT_TRUE(model.GetViewScene(TViewSceneKey{}).objectPlates.empty());
+}
+
+// The shared scene is keyed by what its plates show: a tree's crown by the
+// month of the model's time (its leaves are off in January here), the height
+// line by the selection. A key whose month changed with the model's time, or
+// a selection, gives the plates of the new state, not the kept ones.
+TEST(CadManagerPlateGenerations, TheViewSceneFollowsTheMonthAndTheSelection) {
+    TCadManager model;
+    auto* tree = new TTree;
+    tree->SetDefaultShape();
+    tree->SetPosition(TPoint3(0.0, 0.0, 2.0)); // on a roof: it has a height line
+    tree->SetShedRate(20);
+    tree->SetShedMonth(0, 1);
+    tree->SetShedMonth(6, 0);
+    model.Add(tree);
+    const double crown = tree->GetMaxCrownRadius();
+    const double trunk = tree->TrunkRadius;
+    ASSERT_GT(crown, trunk + 0.5);
+    const TColorSetting colours;
+    // The farthest corner of the scene's plates from the tree's axis.
+    auto reach = [&](const TViewScene& scene) {
+        double largest = 0.0;
+        for (const Tplate* plate : scene.objectPlates) {
+            for (int i = 0; i < plate->GetPointCount(); ++i) {
+                const TPoint3& p = plate->points[static_cast<std::size_t>(i)];
+                largest = std::max(largest, std::hypot(p.x, p.y));
+            }
+        }
+        return largest;
+    };
+    auto keyFor = [&](int month) {
+        model.GetTime().SetMonth(month);
+        TViewSceneKey key;
+        key.colours = &colours;
+        key.month = model.GetTime().GetMonth();
+        return key;
+    };
+    const TViewSceneKey july = keyFor(7);
+    EXPECT_NEAR(reach(model.GetViewScene(july)), crown, 1e-9);
+    const TViewSceneKey january = keyFor(1);
+    EXPECT_NEAR(reach(model.GetViewScene(january)), trunk + 0.2 * (crown - trunk), 1e-9);
+    EXPECT_NEAR(reach(model.GetViewScene(keyFor(7))), crown, 1e-9);
+
+    const std::size_t unselected = model.GetViewScene(july).objectPlates.size();
+    model.SelectObject(0, true);
+    EXPECT_GT(model.GetViewScene(july).objectPlates.size(), unselected) << "the height line";
+    model.SelectObject(0, false);
+    EXPECT_EQ(model.GetViewScene(july).objectPlates.size(), unselected);
 }
 
 } // namespace
