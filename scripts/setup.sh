@@ -2,7 +2,8 @@
 # Installs every Debian package the build, the tests and the program need,
 # and clang with its sanitizer and libFuzzer runtimes (libclang-rt-14-dev) and
 # llvm's symbolizer for the sanitizer and fuzz builds (scripts/sanitize.sh,
-# scripts/fuzz.sh).
+# scripts/fuzz.sh), and pngquant for the guide's pictures
+# (scripts/make_guide_images.sh).
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
   libtinyxml2-dev libxlsxwriter-dev zlib1g-dev libjpeg62-turbo-dev
   libboost-dev
   fonts-dejavu-core fonts-ipafont poppler-utils locales
+  pngquant
 )
 
 missing=()

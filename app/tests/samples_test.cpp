@@ -55,6 +55,7 @@
 #include <map>
 #include <set>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -1606,6 +1607,36 @@ TEST_F(RoofHouseSample, ItIsPricedAndItsYearPaysItsCostsBack) {
     const double kwh = AcEnergyOf(year->results);
     EXPECT_GE(year->paybackMonths, std::floor(total / (kwh * tariff.PurchasePrice) * 12.0));
     EXPECT_LE(year->paybackMonths, std::ceil(total / (kwh * tariff.SellPrice) * 12.0));
+}
+
+// The user guide quotes the roof house's runs: the year's AC energy as the
+// batch run prints it (which the run in this process gives, see above), its
+// kWh per kWp and the payback of its economy, each as the runs give it now.
+TEST_F(RoofHouseSample, TheGuidesFiguresAreThoseOfItsRuns) {
+    std::ifstream in(kData + "/../docs/user-guide.md");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string guide = text.str();
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_search(guide, printed,
+                                  std::regex(R"(AC energy \((\d+\.\d{3}) kWh for the sample\))")));
+    std::smatch year;
+    ASSERT_TRUE(std::regex_search(
+        guide, year,
+        std::regex(R"(the year gives (\d+),(\d{3}) kWh of AC energy, (\d+),(\d{3}) kWh per kWp)")));
+    std::smatch payback;
+    ASSERT_TRUE(std::regex_search(
+        guide, payback, std::regex(R"(pays its costs back\s+in (\d+) years (\d+) months)")));
+
+    OpenRoofHouse();
+    const TYearOutcome* run = SharedYear("roofhouse");
+    ASSERT_NE(run, nullptr);
+    const double kwh = AcEnergyOf(run->results);
+    EXPECT_NEAR(std::stod(printed[1].str()), kwh, 0.0006);
+    EXPECT_EQ(std::stol(year[1].str() + year[2].str()), std::lround(kwh));
+    EXPECT_EQ(std::stol(year[3].str() + year[4].str()), std::lround(kwh / RatedKwp()));
+    EXPECT_EQ(std::stoi(payback[1].str()) * 12 + std::stoi(payback[2].str()), run->paybackMonths);
 }
 
 // The tree west of the wing takes light from the west face in the afternoon

@@ -12,7 +12,12 @@
 // picture draws it and the summary print's page
 // (scripts/grab_charts.sh takes them in both editions).
 //
+// With --compare it compares the pictures of a folder with the guide's and
+// exits 1, naming each picture that shows something else
+// (scripts/check_guide_images.sh, a ctest entry).
+//
 //   makeguideimages [--charts] FOLDER
+//   makeguideimages --compare GUIDE_FOLDER FOLDER
 
 #include "app/applicationcore.h"
 #include "app/calccommands.h"
@@ -37,11 +42,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -277,12 +284,120 @@ void WalkTheCharts(App::TApplicationCore& core, App::TMainForm& window) {
               QStringLiteral("summary_print_page.png"));
 }
 
+// The pictures made against the guide's: every picture of the reference
+// folder is made, no other is, each of the same size, and no 8 x 8 block of
+// one differs from the other's in its mean grey by more than
+// kBlockTolerance grey levels. The reduction to 64 colours moves a block's
+// mean by 3 levels at most (the program's pictures against the reduced ones
+// of the same run); one letter of a caption changed, by about 10, a changed
+// control or figure by tens. Prints each picture that differs and what differs.
+constexpr int kBlock = 8;
+constexpr double kBlockTolerance = 6.0;
+
+std::vector<double> BlockMeans(const QImage& picture) {
+    const int columns = (picture.width() + kBlock - 1) / kBlock;
+    const int rows = (picture.height() + kBlock - 1) / kBlock;
+    std::vector<double> sums(static_cast<std::size_t>(columns * rows), 0.0);
+    std::vector<int> counts(sums.size(), 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::size_t block = static_cast<std::size_t>((y / kBlock) * columns + x / kBlock);
+            sums[block] += qGray(picture.pixel(x, y));
+            ++counts[block];
+        }
+    }
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        sums[i] /= counts[i];
+    }
+    return sums;
+}
+
+// The names of the PNG pictures of a folder, sorted.
+QStringList Pictures(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+// 0 when the pictures made show what the reference pictures show, 1 when one
+// differs (each named), 2 when a folder holds no pictures.
+int ComparePictures(const QString& referenceFolder, const QString& madeFolder) {
+    const QStringList reference = Pictures(referenceFolder);
+    const QStringList made = Pictures(madeFolder);
+    if (reference.isEmpty() || made.isEmpty()) {
+        std::fprintf(stderr, "makeguideimages: no pictures in %s\n",
+                     (reference.isEmpty() ? referenceFolder : madeFolder).toUtf8().constData());
+        return 2;
+    }
+    std::vector<std::string> differ;
+    for (const QString& name : reference) {
+        if (!made.contains(name)) {
+            differ.push_back(name.toStdString() + ": not made");
+        }
+    }
+    for (const QString& name : made) {
+        if (!reference.contains(name)) {
+            differ.push_back(name.toStdString() + ": made, but the guide has no such picture");
+            continue;
+        }
+        const QImage was(QDir(referenceFolder).filePath(name));
+        const QImage is(QDir(madeFolder).filePath(name));
+        if (was.isNull() || is.isNull()) {
+            differ.push_back(name.toStdString() + ": cannot be read");
+            continue;
+        }
+        if (was.size() != is.size()) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s: %dx%d, the guide's %dx%d",
+                          name.toUtf8().constData(), is.width(), is.height(), was.width(),
+                          was.height());
+            differ.push_back(text);
+            continue;
+        }
+        const std::vector<double> a = BlockMeans(was);
+        const std::vector<double> b = BlockMeans(is);
+        const int columns = (was.width() + kBlock - 1) / kBlock;
+        std::size_t worst = 0;
+        int blocks = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const double d = std::fabs(a[i] - b[i]);
+            if (d > kBlockTolerance) {
+                ++blocks;
+            }
+            if (d > std::fabs(a[worst] - b[worst])) {
+                worst = i;
+            }
+        }
+        if (blocks > 0) {
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          "%s: %d blocks of %dx%d differ, most at (%d, %d) by %.0f grey levels",
+                          name.toUtf8().constData(), blocks, kBlock, kBlock,
+                          static_cast<int>(worst % columns) * kBlock,
+                          static_cast<int>(worst / columns) * kBlock,
+                          std::fabs(a[worst] - b[worst]));
+            differ.push_back(text);
+        }
+    }
+    if (differ.empty()) {
+        std::printf("%d pictures show what the guide's show\n", static_cast<int>(made.size()));
+        return 0;
+    }
+    std::printf("pictures that differ from the guide's (%d):\n", static_cast<int>(differ.size()));
+    for (const std::string& line : differ) {
+        std::printf("  %s\n", line.c_str());
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--compare") {
+        return ComparePictures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     const bool charts = argc == 3 && std::string(argv[1]) == "--charts";
     if (argc != 2 && !charts) {
-        std::fprintf(stderr, "usage: makeguideimages [--charts] FOLDER\n");
+        std::fprintf(stderr, "usage: makeguideimages [--charts] FOLDER\n"
+                             "       makeguideimages --compare GUIDE_FOLDER FOLDER\n");
         return 2;
     }
     guideFolder = QDir(QString::fromLocal8Bit(argv[argc - 1])).absolutePath();
