@@ -231,9 +231,11 @@ void TIV::SetGraphTexts(const std::vector<const Tpanel*>& panels, double capacit
     const double sheetVoc = datasheet ? sheet.Voc : 0.0;
     const double sheetIsc = datasheet ? sheet.Isc : 0.0;
 
+    // The wiring as it is: the modules of a string in series, the strings of
+    // an inverter in parallel.
     SetItem(chart, 0,
             Localisation::FormatText(ini.IV_Graph.SystemInfo_s_s_d_d_d_f, maker, model,
-                                     InverterCount, StringCount, SeriesCount, Value2(capacityKw)));
+                                     InverterCount, SeriesCount, StringCount, Value2(capacityKw)));
     SetItem(chart, 1,
             Localisation::FormatText("%s\n%s", ini.IV_Graph.OfficialParameters,
                                      ini.IV_Graph.SimulationResults));

@@ -47,12 +47,22 @@ protected:
 
 TEST_F(IvGraphTextsTest, OneAnswerWithItsDatasheetAndNumberFormats) {
     iv.SetGraphTexts({&a}, 12345.678, chart, 0, -1);
-    EXPECT_EQ(Item(chart, 0), "Corp.:maker Module: model-a 2 INV x 3 Series x 8 Parallel "
+    EXPECT_EQ(Item(chart, 0), "Corp.:maker Module: model-a 2 INV x 8 Series x 3 Parallel "
                               "Capacity: 12,345.68 [kW]");
     EXPECT_EQ(Item(chart, 1), "Official Parameters:\nSimulation Results:");
     EXPECT_EQ(Item(chart, 2), "Pmax=250.00[W]\nPmax=1,234.50[W]");
     EXPECT_EQ(Item(chart, 3), "Vpm=30.50[V]\nVpm=30.00[V]");
     EXPECT_EQ(Item(chart, 6), "Isc=8.90[A]\nIsc=4.00[A]");
+}
+
+// Two strings of fifteen modules: fifteen in series, two in parallel.
+TEST_F(IvGraphTextsTest, TheTitleStatesTheWiring) {
+    iv.InverterCount = 1;
+    iv.StringCount = 2;
+    iv.SeriesCount = 15;
+    iv.SetGraphTexts({&a}, 7.5, chart, 0, -1);
+    EXPECT_EQ(Item(chart, 0), "Corp.:maker Module: model-a 1 INV x 15 Series x 2 Parallel "
+                              "Capacity: 7.50 [kW]");
 }
 
 TEST_F(IvGraphTextsTest, IndicesBeyondTheAnswersFallBackToTheFirstAlone) {
@@ -81,7 +91,7 @@ TEST_F(IvGraphTextsTest, EtcFollowsOnlyTheTextThatDiffers) {
 TEST_F(IvGraphTextsTest, WithoutArraysEverythingIsEmptyOrZero) {
     iv.Answers.clear();
     iv.SetGraphTexts({}, 0.0, chart, -1, -1);
-    EXPECT_EQ(Item(chart, 0), "Corp.: Module:  2 INV x 3 Series x 8 Parallel Capacity: 0.00 [kW]");
+    EXPECT_EQ(Item(chart, 0), "Corp.: Module:  2 INV x 8 Series x 3 Parallel Capacity: 0.00 [kW]");
     EXPECT_EQ(Item(chart, 2), "Pmax=0.00[W]\nPmax=0.00[W]");
 }
 
