@@ -116,7 +116,7 @@ void TDocumentPlots::Reset(const std::string& programFolder, const std::string& 
 }
 
 void TDocumentPlots::ResetIVPlot(const std::string& programFolder, const TIV& iv) {
-    IVPlot.LoadFromFile(EnvDataFile(programFolder, "IV.ksk"));
+    LoadDefaultPlotFile(IVPlot, EnvDataFile(programFolder, "IV.ksk"));
     SetIvPlotRanges(IVPlot, iv);
 }
 
@@ -131,13 +131,13 @@ void TDocumentPlots::ResetPowerPlots(const std::string& programFolder,
         plot->dataPath = results;
     }
 
-    PowerDayPlot.LoadFromFile(EnvDataFile(programFolder, "Watt0.ksk"));
+    LoadDefaultPlotFile(PowerDayPlot, EnvDataFile(programFolder, "Watt0.ksk"));
     PowerDayPlot.dataRow = texts;
     PowerDayPlot.periodRange.start = Midnight(now);
     PowerDayPlot.periodRange.end = PowerDayPlot.periodRange.start;
     PowerDayPlot.periodRange.end.SetDay(PowerDayPlot.periodRange.end.GetDay() + 1);
 
-    PowerMonthPlot.LoadFromFile(EnvDataFile(programFolder, "Watt1.ksk"));
+    LoadDefaultPlotFile(PowerMonthPlot, EnvDataFile(programFolder, "Watt1.ksk"));
     PowerMonthPlot.dataRow = texts;
     Ttime month(now);
     month.SetDay(1);
@@ -146,7 +146,7 @@ void TDocumentPlots::ResetPowerPlots(const std::string& programFolder,
     month.SetMonth(month.GetMonth() + 1);
     PowerMonthPlot.periodRange.end = month;
 
-    PowerYearPlot.LoadFromFile(EnvDataFile(programFolder, "Watt2.ksk"));
+    LoadDefaultPlotFile(PowerYearPlot, EnvDataFile(programFolder, "Watt2.ksk"));
     PowerYearPlot.dataRow = texts;
     Ttime year(now);
     year.SetMonth(1);
@@ -181,7 +181,7 @@ void ResetEconomyPeriod(Tgraph_plot& plot) {
 void TDocumentPlots::ResetEcoYearlyPlot(const std::string& programFolder,
                                         const std::string& documentPath, const TEcono& econo) {
     EcoYearlyPlot.dataPath = ResultFileName(documentPath, ".cd0");
-    EcoYearlyPlot.LoadFromFile(EnvDataFile(programFolder, "Cost0.ksk"));
+    LoadDefaultPlotFile(EcoYearlyPlot, EnvDataFile(programFolder, "Cost0.ksk"));
     EcoYearlyPlot.SetMoneyUnit(0);
     ResetEconomyPeriod(EcoYearlyPlot);
     NameEconomyPlot(EcoYearlyPlot, econo, TEcono::MonthlySeriesKind);
@@ -191,7 +191,7 @@ void TDocumentPlots::ResetEcoRecoveryPlot(const std::string& programFolder,
                                           const std::string& documentPath, const TEcono& econo) {
     EcoRecoveryPlot.dataPath = ResultFileName(documentPath, ".cd1");
     EcoRecoveryPlot.SetMoneyUnit(DefaultScaleKind(econo.GetCurrency(1)));
-    EcoRecoveryPlot.LoadFromFile(EnvDataFile(programFolder, "Cost1.ksk"));
+    LoadDefaultPlotFile(EcoRecoveryPlot, EnvDataFile(programFolder, "Cost1.ksk"));
     const int months = econo.GetPaybackMonths();
     EcoRecoveryPlot.xMin = 0.0f;
     EcoRecoveryPlot.xMax = static_cast<float>(months * 1.5 / 12.0);
@@ -205,7 +205,7 @@ void TDocumentPlots::ResetEcoRecoveryPlot(const std::string& programFolder,
 void TDocumentPlots::ResetEcoChargePlot(const std::string& programFolder,
                                         const std::string& documentPath, const TEcono& econo) {
     EcoChargePlot.dataPath = ResultFileName(documentPath, ".cd2");
-    EcoChargePlot.LoadFromFile(EnvDataFile(programFolder, "Cost2.ksk"));
+    LoadDefaultPlotFile(EcoChargePlot, EnvDataFile(programFolder, "Cost2.ksk"));
     EcoChargePlot.SetMoneyUnit(0);
     ResetEconomyPeriod(EcoChargePlot);
     NameEconomyPlot(EcoChargePlot, econo, TEcono::ChargeSeriesKind);

@@ -129,6 +129,43 @@ std::string DefaultAxisTitle(const std::string& name, const std::string& unit) {
 
 } // namespace
 
+namespace {
+
+// The axis titles the built-in looks give (the I-V chart's among them), each
+// from one text table.
+std::vector<std::string> BuiltInAxisTitles(const Dovuvaz_VesmiraIni& t) {
+    return {
+        DefaultAxisTitle(t.InstantaneousChName.acw, t.InstantaneousChUnit.acw),
+        DefaultAxisTitle(t.ChName.acw, t.ChUnit.acw),
+        DefaultAxisTitle(t.InstantaneousChName.knisha, t.InstantaneousChUnit.knisha),
+        DefaultAxisTitle(t.ChName.knisha, t.ChUnit.knisha),
+        DefaultAxisTitle(t.ChName.tair, t.ChUnit.tair),
+        DefaultAxisTitle(t.ChName.Voltage, t.ChUnit.Voltage),
+        DefaultAxisTitle(t.ChName.Current, t.ChUnit.Current),
+        DefaultAxisTitle(t.ChName.Power, t.ChUnit.Power),
+    };
+}
+
+} // namespace
+
+bool LoadDefaultPlotFile(Tgraph_plot& plot, const std::string& fileName) {
+    if (!plot.LoadFromFile(fileName)) {
+        return false;
+    }
+    static const Dovuvaz_VesmiraIni builtIn;
+    const std::vector<std::string> written = BuiltInAxisTitles(builtIn);
+    const std::vector<std::string> current = BuiltInAxisTitles(Texts());
+    for (const auto& title : plot.titles) {
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            if (title->labelText == written[i]) {
+                title->labelText = current[i];
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 void SetDefaultPowerPlot(Tgraph_plot& plot, int kind) {
     if (kind < 0 || kind > 2) {
         return;

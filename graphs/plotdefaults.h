@@ -15,6 +15,14 @@
 
 #include "graphs/plotchart.h"
 
+#include <string>
+
 // Kinds 0 to 2; another kind leaves the plot as it is.
 void SetDefaultPowerPlot(Tgraph_plot& plot, int kind);
 void SetDefaultEconomyPlot(Tgraph_plot& plot, int kind);
+
+// Reads a default plot file of the program folder into a new document's
+// plot (false when it cannot be read, the plot as it was). An axis title that
+// is a built-in one as the file was written ("AC Energy [kWh]") reads in the
+// current language's words; a title the user saved stays as it is.
+bool LoadDefaultPlotFile(Tgraph_plot& plot, const std::string& fileName);

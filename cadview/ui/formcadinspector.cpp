@@ -11,7 +11,8 @@
 
 TFormCadInspector::TFormCadInspector(QWidget* owner) : QDockWidget(owner) {
     setObjectName(QStringLiteral("FormCadInspector"));
-    setWindowTitle(QStringLiteral("FormCadInspector"));
+    setWindowTitle(QString::fromStdString(
+        Translation::TransString().GetVesmiraIni()->FormCadInspector.FormCaption));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

@@ -125,9 +125,10 @@ TFormFarShading::TFormFarShading(QWidget* owner, Tsun* sun, const Tsetubi* site,
     dkFrameMousing->installEventFilter(this);
     dkFrameMousing->setGeometry(kChartLeft, kChartTop, 720, 360);
 
-    const char* elevationTexts[] = {"90", "60", "30", "Elevation\n[°]"};
+    // The scale's caption in the edition's words.
+    const std::string elevationTexts[] = {"90", "60", "30", t.Common.Elevation + "\n[°]"};
     for (int i = 0; i < 4; ++i) {
-        elevationLabels_[i] = new QLabel(QString::fromUtf8(elevationTexts[i]), this);
+        elevationLabels_[i] = new QLabel(QString::fromStdString(elevationTexts[i]), this);
         elevationLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     elevationLabels_[3]->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "app/applicationcore.h"
 #include "app/tools/formcatalogue.h"
 #include "app/ui/mainform.h"
+#include "app/ui/tests/plainenglish.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
@@ -47,8 +48,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -565,9 +568,13 @@ std::vector<App::TCatalogueForm> Variants() {
     };
 }
 
+// The walk of every form in each of its states; with `english`, it also
+// collects the English words each state shows and those of the new project's
+// graphs.
 void WalkEdition(const char* locale, const std::string& languageFile,
-                 const std::string& sample = kHouse) {
+                 const std::string& sample = kHouse, std::set<std::string>* english = nullptr) {
     App::TCatalogueWorld world(sample, locale, languageFile);
+    const std::string sampleBytes = english ? PlainEnglish::FileBytes(sample) : std::string();
     std::vector<App::TCatalogueForm> forms = App::FormCatalogue();
     for (App::TCatalogueForm& variant : Variants()) {
         forms.push_back(std::move(variant));
@@ -596,11 +603,27 @@ void WalkEdition(const char* locale, const std::string& languageFile,
                 list += "  " + fault + "\n";
             }
             EXPECT_TRUE(faults.empty()) << name << " (" << locale << "):\n" << list;
+            if (english) {
+                PlainEnglish::CollectFormWords(widget, form.section, *english, sampleBytes);
+            }
         });
         if (dynamic_cast<TObjectDialogFrame*>(widget)) {
             EXPECT_TRUE(existing) << form.section << " never showed an object of the project";
         }
         widget->hide();
+    }
+    if (english) {
+        PlainEnglish::CollectPlotWords(world.Core().GetPlots(), *english, sampleBytes);
+        // A new project's graphs, as the program folder's default plots give them.
+        std::filesystem::copy(std::string(VSM_DATA_DIR) + "/Env_data",
+                              world.Root() + "/program/Env_data",
+                              std::filesystem::copy_options::recursive);
+        world.Core().FileNew();
+        std::set<std::string> fresh;
+        PlainEnglish::CollectPlotWords(world.Core().GetPlots(), fresh);
+        for (const std::string& line : fresh) {
+            english->insert("new project " + line);
+        }
     }
 }
 
@@ -723,8 +746,13 @@ TEST(FormTexts, TheWalkLooksAtTheModesOfCheckBoxesAndLists) {
     EXPECT_EQ(formula->currentIndex(), 0);
 }
 
+// The same walk lists every English word the Japanese edition shows in its
+// forms and graphs beyond the units, codes and names of the reviewed list.
 TEST(FormTexts, FitTheirControlsInTheJapaneseEdition) {
-    WalkEdition("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
+    std::set<std::string> english;
+    WalkEdition("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini", kHouse, &english);
+    EXPECT_TRUE(english.empty()) << english.size() << " English words:\n"
+                                 << PlainEnglish::Listed(english);
 }
 
 TEST(FormTexts, FitTheirControlsInTheEnglishEdition) {

@@ -4,6 +4,7 @@
 #include "app/tools/formcatalogue.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/framecadmain.h"
+#include "electrical/ui/stringgridfrm.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formsettinglang.h"
@@ -88,7 +89,8 @@ bool HasJapanese(const std::string& text) {
         return out;
     }();
     for (const char32_t c : points) {
-        if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3300 && c <= 0x9FFF) ||
+        // The ideographic space alone makes no text Japanese ("<<　Back").
+        if ((c >= 0x3001 && c <= 0x30FF) || (c >= 0x3300 && c <= 0x9FFF) ||
             (c >= 0xFF00 && c <= 0xFFEF)) {
             return true;
         }
@@ -648,6 +650,32 @@ TEST(JapaneseEdition, FormsOpenWithTheTextsOfTheirDesign) {
                                                 << "\", built-in \"" << text << "\"";
             }
         }
+    }
+}
+
+// The wizard's dialog of the string lengths says which way the modules placed
+// and the strings differ, in both editions: three strings of ten take 30
+// modules, three more than 27 placed and three fewer than 33.
+TEST(StringLengthDialog, TheCautionSaysWhetherModulesAreMissingOrLeftOver) {
+    const struct {
+        const char* locale;
+        const char* file;
+        int modules;
+        const char* caution;
+    } cases[] = {
+        {"USA", "default.ini", 27, "3 modules more in the strings than placed"},
+        {"USA", "default.ini", 33, "3 modules placed are in no string"},
+        {"USA", "default.ini", 30, ""},
+        {"JPN", "japanese.ini", 27, "3 枚分、ストリングの枚数が設置枚数より多くなっています"},
+        {"JPN", "japanese.ini", 33, "3 枚のモジュールがどのストリングにも入っていません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.modules));
+        App::TCatalogueWorld world(kHouse, c.locale, kLang + "/" + c.file);
+        TStringCounts table(1, std::vector<int>(3, 10));
+        TIV_string_kosei_frm dialog(nullptr, 3, 10, c.modules, 0, table);
+        dialog.show();
+        EXPECT_EQ(dialog.Caution_lbl->text().toStdString(), c.caution);
     }
 }
 

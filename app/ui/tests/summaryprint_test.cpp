@@ -9,6 +9,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/resultpages.h"
 #include "core/recordingcanvas.h"
+#include "app/ui/tests/plainenglish.h"
 #include "core/ui/metafile.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
@@ -22,6 +23,7 @@
 #include "reports/summaryprint.h"
 #include "reports/ui/chohyofrm.h"
 #include "reports/ui/conditionslistform.h"
+#include "reports/ui/ecochohyofrm.h"
 #include "reports/ui/totalprintfrm.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/settingsdialogs.h"
@@ -43,6 +45,8 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <tuple>
 
 namespace app_ui_summaryprint_test_file {
@@ -203,6 +207,72 @@ protected:
         Translation::ResetTransString(std::make_unique<Translation::TTransString>(ProgramFile("")));
         Open(locale, sample);
     }
+    // The piece without the runs of its words that the document holds as they
+    // stand (the samples' report columns, printed one after the other).
+    static std::string WithoutDocumentPhrases(const std::string& piece,
+                                              const std::string& document) {
+        std::vector<std::string> words;
+        std::istringstream in(piece);
+        for (std::string w; in >> w;) {
+            words.push_back(w);
+        }
+        std::string out;
+        for (std::size_t i = 0; i < words.size();) {
+            std::size_t end = i;
+            std::string run;
+            for (std::size_t j = i; j < words.size(); ++j) {
+                run += (j > i ? " " : "") + words[j];
+                if (run.size() >= 4 && document.find(run) != std::string::npos) {
+                    end = j + 1;
+                }
+            }
+            if (end > i) {
+                i = end;
+                continue;
+            }
+            out += words[i] + " ";
+            ++i;
+        }
+        return out;
+    }
+    // The English words of a printed file beyond the reviewed units, codes and
+    // names and the sample's own data: none in the Japanese edition.
+    void ExpectNoEnglishIn(const std::string& pdf, const std::string& sample) {
+        QProcess words;
+        words.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+        ASSERT_TRUE(words.waitForFinished(60000));
+        std::string text = words.readAllStandardOutput().toStdString();
+        // The font's ligatures back to their letters.
+        for (const auto& [ligature, letters] :
+             {std::pair<std::string, std::string>{"\uFB00", "ff"}, {"\uFB01", "fi"},
+              {"\uFB02", "fl"}, {"\uFB03", "ffi"}, {"\uFB04", "ffl"}}) {
+            for (std::size_t at = text.find(ligature); at != std::string::npos;
+                 at = text.find(ligature, at)) {
+                text.replace(at, ligature.size(), letters);
+            }
+        }
+        const std::string document = PlainEnglish::FileBytes(kData + "/samples/" + sample + ".vsm");
+        std::set<std::string> english;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            // Columns of the layout stand two blanks or more apart.
+            for (std::size_t at = 0; at < line.size();) {
+                const std::size_t gap = line.find("  ", at);
+                std::string piece = line.substr(at, gap == std::string::npos ? gap : gap - at);
+                while (!piece.empty() && piece.front() == ' ') {
+                    piece.erase(0, 1);
+                }
+                piece = WithoutDocumentPhrases(piece, document);
+                for (const std::string& word : PlainEnglish::UnlistedWords(piece, document)) {
+                    english.insert(word + " (in \"" + piece + "\")");
+                }
+                at = gap == std::string::npos ? line.size() : line.find_first_not_of(' ', gap);
+            }
+        }
+        EXPECT_TRUE(english.empty()) << pdf << ": " << english.size() << " English words:\n"
+                                     << PlainEnglish::Listed(english);
+    }
     // The page as printed, at 100 dots per inch.
     QImage PrintedPage() {
         const std::string pdf = Work("summary.pdf");
@@ -262,6 +332,9 @@ TEST_P(SummaryPages, NoKeyColourNoPlaceholderTheTableOnWhite) {
     const std::string text = words.readAllStandardOutput().toStdString();
     for (const char* placeholder : {"[Title]", "[Words]", "[address]", "GeneratedPower(", "()"}) {
         EXPECT_EQ(text.find(placeholder), std::string::npos) << placeholder << "\n" << text;
+    }
+    if (locale == "JPN") {
+        ExpectNoEnglishIn(Work("summary.pdf"), sample);
     }
 }
 
@@ -440,6 +513,26 @@ TEST_P(PowerReportPrint, TheTableUsesThePage) {
                     name.c_str(), type, lowest, pageHeight);
         EXPECT_GE(type, 7.5) << name;                // 4 points when one strip of 17 columns
         EXPECT_GE(lowest, 0.7 * pageHeight) << name; // 0.42 then
+        if (locale == "JPN") {
+            ExpectNoEnglishIn(pdf, std::get<0>(GetParam()));
+        }
+    }
+    if (locale == "JPN") {
+        // The window in Japanese after the run, as the economy report's window.
+        const std::string sample = std::get<0>(GetParam());
+        const std::string document = PlainEnglish::FileBytes(kData + "/samples/" + sample + ".vsm");
+        std::set<std::string> english;
+        report.show();
+        QApplication::processEvents();
+        PlainEnglish::CollectFormWords(&report, "Tfrm_chohyo", english, document);
+        Tfrm_eco_chohyo economy(window.get(), &core->GetStandardEconomyReport(), true,
+                                &core->GetEconomyReport(), nullptr);
+        economy.FormShow();
+        economy.show();
+        QApplication::processEvents();
+        PlainEnglish::CollectFormWords(&economy, "Tfrm_eco_chohyo", english, document);
+        EXPECT_TRUE(english.empty()) << english.size() << " English words:\n"
+                                     << PlainEnglish::Listed(english);
     }
 }
 

@@ -1,0 +1,286 @@
+#pragma once
+// The English words that the Japanese edition shows: every run of Latin letters
+// in a text that is not a unit, a code or a product name of the short list
+// below. The walks of the forms, the report windows, the printed pages and the
+// graphs collect them; a word that a Japanese user would read as English text
+// and that the list lacks is a text the language file leaves untranslated.
+
+#include "app/documentplots.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
+#include <QWidget>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace PlainEnglish {
+
+// Units, codes, file kinds and product names, which stay as they are in the
+// Japanese edition. Reviewed: add a word here only when a Japanese user reads
+// it as such a name, never to let an English caption through. A word is looked
+// up without its trailing digits ("PCS1", "TMY3", "Step2").
+inline const std::set<std::string>& AllowedWords() {
+    static const std::set<std::string> words = {
+        // Units.
+        "kW", "kWh", "kWp", "Wh", "MWh", "kVA", "mm", "cm", "km", "deg", "kg", "CO", "Hz", "hPa",
+        "ft", "inch", "px", "pix", "AM",
+        // Codes of the trade, of the program's data and of keys.
+        "PV", "PCS", "INV", "AC", "DC", "MPPT", "CAD", "OK", "No", "ID", "GL", "NOCT", "STC", "Pmax",
+        "Vpm", "Ipm", "Voc", "Isc", "Vpmax", "Ipmax", "pm", "sc", "Rs", "Rsh", "NEDO", "METPV", "MONSOLA", "TMY", "JIS", "IEC",
+        "URL", "FAX", "OCP", "KSK", "VSM", "PS", "Ver", "Step", "Albedo", "Sandia", "Photon",
+        "Meteo_data", "ctrl", "ON", "OFF", "UTC", "GMT", "JST",
+        // File kinds.
+        "CSV", "PDF", "BMP", "DXF", "JPEG", "JPG", "PNG", "XML", "XLS", "XLSX", "INI",
+        // Products and programs.
+        "Vesmira", "Folioset", "Excel", "Windows",
+    };
+    return words;
+}
+
+// Whole texts that are the data of the walks' projects, not the program's:
+// the samples' object, module and station names and the names the catalogue
+// gives what it makes.
+inline const std::set<std::string>& DataNames() {
+    static const std::set<std::string> names = {
+        "Roof array east", "Roof array west", "Tower", "Wall-001", "Photowatt", "PW6-230-12V",
+        "PVI-6000-OUTD-S-US-Z", "GREENSBORO", "Vesmira Solar", "VS-300", "New object 1",
+        "skyline", "albedo",
+    };
+    return names;
+}
+
+// The words of a text that the list does not hold: runs of letters, digits
+// and underscores with two or more Latin letters (a single letter such as the
+// "V" of "I-V" is no word), outside file paths, file names and web addresses.
+inline std::vector<std::string> UnlistedWords(std::string text,
+                                              const std::string& documentBytes = "") {
+    std::vector<std::string> found;
+    // A text the open document holds as it stands (a name, a report column's
+    // title the designer kept) is its data.
+    if (DataNames().contains(text) ||
+        (text.size() >= 4 && documentBytes.find(text) != std::string::npos)) {
+        return found;
+    }
+    for (const std::string& name : DataNames()) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name)) {
+            text.replace(at, name.size(), " ");
+        }
+    }
+    // "&&" draws one "&"; a single "&" marks the mnemonic inside a word.
+    for (std::size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at)) {
+        text.erase(at, 1);
+        if (at < text.size() && text[at] == '&') {
+            text[at] = ' ';
+        }
+    }
+    const auto isWordChar = [](unsigned char c) {
+        return c < 0x80 && (std::isalnum(c) || c == '_');
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // A path, a file name or an address runs to the next blank.
+        const std::size_t end = text.find_first_of(" \t\n()", i);
+        const std::string piece = text.substr(i, end == std::string::npos ? std::string::npos
+                                                                          : end - i);
+        if (piece.find('/') != std::string::npos || piece.find("://") != std::string::npos ||
+            (piece.find('.') != std::string::npos && piece.find('.') > 0 &&
+             std::isalpha(static_cast<unsigned char>(piece.back())))) {
+            i = end == std::string::npos ? text.size() : end + 1;
+            continue;
+        }
+        const std::size_t stop = end == std::string::npos ? text.size() : end;
+        std::string word;
+        const auto flush = [&] {
+            std::string key = word;
+            while (!key.empty() && std::isdigit(static_cast<unsigned char>(key.front()))) {
+                key.erase(0, 1);
+            }
+            while (!key.empty() && std::isdigit(static_cast<unsigned char>(key.back()))) {
+                key.pop_back();
+            }
+            int letters = 0;
+            for (const char c : key) {
+                letters += std::isalpha(static_cast<unsigned char>(c)) ? 1 : 0;
+            }
+            if (letters >= 2 && !AllowedWords().contains(key)) {
+                found.push_back(word);
+            }
+            word.clear();
+        };
+        for (; i < stop; ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (isWordChar(c)) {
+                word.push_back(static_cast<char>(c));
+            } else {
+                flush();
+            }
+        }
+        flush();
+        ++i;
+    }
+    return found;
+}
+
+// Every text a widget and its children show: window title, labels, buttons,
+// group titles, tab captions, combo items, edits, grid headers and cells, tree
+// lines and the actions of its menus. `add` takes the control's name and the
+// text.
+inline void ShownTexts(QWidget* form,
+                       const std::function<void(const std::string&, const QString&)>& add) {
+    const auto name = [](const QObject* o) {
+        return o->objectName().isEmpty()
+                   ? std::string("(unnamed ") + o->metaObject()->className() + ")"
+                   : o->objectName().toStdString();
+    };
+    add(name(form), form->windowTitle());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form)) {
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            add(name(w), label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            add(name(w), button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            add(name(w), group->title());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (!qobject_cast<QComboBox*>(w->parentWidget())) {
+                add(name(w), edit->text());
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // A list of the machine's fonts holds their names.
+            const QStringList families = QFontDatabase::families();
+            bool fonts = combo->count() > 0 || qobject_cast<QFontComboBox*>(w);
+            for (int i = 0; i < combo->count() && fonts; ++i) {
+                fonts = families.contains(combo->itemText(i));
+            }
+            for (int i = 0; i < combo->count() && !fonts; ++i) {
+                add(name(w), combo->itemText(i));
+            }
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(name(w), tabs->tabText(i));
+            }
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            QAbstractItemModel* model = view->model();
+            if (!model) {
+                continue;
+            }
+            auto* table = qobject_cast<QTableView*>(w);
+            if (table && table->horizontalHeader()->isVisibleTo(form)) {
+                for (int col = 0; col < model->columnCount(); ++col) {
+                    add(name(w), model->headerData(col, Qt::Horizontal).toString());
+                }
+            }
+            const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    for (int col = 0; col < model->columnCount(parent); ++col) {
+                        const QModelIndex index = model->index(row, col, parent);
+                        if (table && (table->isColumnHidden(col) || table->isRowHidden(row))) {
+                            continue;
+                        }
+                        add(name(w), index.data(Qt::DisplayRole).toString());
+                        if (col == 0 && model->hasChildren(index)) {
+                            walk(index);
+                        }
+                    }
+                }
+            };
+            walk(QModelIndex());
+        }
+    }
+    // The actions a menu or a tool bar shows.
+    for (QAction* action : form->findChildren<QAction*>()) {
+        if (!action->isSeparator() && !action->associatedObjects().isEmpty()) {
+            add(name(action), action->text());
+        }
+    }
+}
+
+// "where: word (in "text")" for each unlisted word of the texts a form shows.
+inline void CollectFormWords(QWidget* form, const std::string& where, std::set<std::string>& out,
+                             const std::string& documentBytes = "") {
+    ShownTexts(form, [&](const std::string& control, const QString& text) {
+        const std::string t = text.toStdString();
+        for (const std::string& word : UnlistedWords(t, documentBytes)) {
+            out.insert(where + " " + control + ": " + word + " (in \"" + t + "\")");
+        }
+    });
+}
+
+inline void CollectTextWords(const std::string& text, const std::string& where,
+                             std::set<std::string>& out, const std::string& documentBytes = "") {
+    for (const std::string& word : UnlistedWords(text, documentBytes)) {
+        out.insert(where + ": " + word + " (in \"" + text + "\")");
+    }
+}
+
+// The titles, text items and channel names and units (the legends) of every
+// graph of the project.
+inline void CollectPlotWords(const App::TDocumentPlots& plots, std::set<std::string>& out,
+                             const std::string& documentBytes = "") {
+    const struct {
+        const char* name;
+        const Tgraph_plot* plot;
+    } graphs[] = {
+        {"IVPlot", &plots.IVPlot},
+        {"PowerDayPlot", &plots.PowerDayPlot},
+        {"PowerMonthPlot", &plots.PowerMonthPlot},
+        {"PowerYearPlot", &plots.PowerYearPlot},
+        {"EcoYearlyPlot", &plots.EcoYearlyPlot},
+        {"EcoRecoveryPlot", &plots.EcoRecoveryPlot},
+        {"EcoChargePlot", &plots.EcoChargePlot},
+    };
+    for (const auto& g : graphs) {
+        const std::string where = std::string("graph ") + g.name;
+        for (const auto& title : g.plot->titles) {
+            if (title->visible) {
+                CollectTextWords(title->labelText, where + " title", out, documentBytes);
+            }
+        }
+        for (const auto& text : g.plot->texts) {
+            if (text->visible) {
+                CollectTextWords(text->labelText, where + " text", out, documentBytes);
+            }
+        }
+        for (const std::string& name : g.plot->dataRow.names) {
+            CollectTextWords(name, where + " legend", out, documentBytes);
+        }
+        for (const std::string& unit : g.plot->dataRow.units) {
+            CollectTextWords(unit, where + " unit", out, documentBytes);
+        }
+    }
+}
+
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string Listed(const std::set<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += "  " + line + "\n";
+    }
+    return out;
+}
+
+} // namespace PlainEnglish
