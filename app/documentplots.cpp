@@ -197,7 +197,8 @@ void TDocumentPlots::ResetEcoRecoveryPlot(const std::string& programFolder,
     EcoRecoveryPlot.xMax = static_cast<float>(months * 1.5 / 12.0);
     if (EcoRecoveryPlot.texts.size() > kPaybackTextItem) {
         EcoRecoveryPlot.texts[kPaybackTextItem]->labelText =
-            Platform::Codec::TruncateEncoded(RecoveryPayOffText(months), kLabelTextBytes);
+            Platform::Codec::TruncateEncoded(RecoveryPayOffText(econo.PaybackMonths),
+                                             kLabelTextBytes);
     }
     NameEconomyPlot(EcoRecoveryPlot, econo, TEcono::CostRecoverySeriesKind);
 }

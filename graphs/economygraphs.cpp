@@ -48,9 +48,10 @@ std::vector<std::string> RecoveryGraphLabels(int paybackMonths, int rows, int& y
 
 std::string RecoveryPayOffText(int paybackMonths) {
     const auto& t = Translation::TransString().GetVesmiraIni()->EcoGraph;
-    // A project without initial cost has nothing to pay off.
+    // A project without costs has nothing to pay off: the graph says that
+    // none were entered rather than a period.
     if (paybackMonths < 0) {
-        return "---";
+        return t.NoCostsEntered;
     }
     if (paybackMonths <= 11) {
         return Localisation::FormatText(t.PayOffMonth_d, paybackMonths);

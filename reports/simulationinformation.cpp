@@ -71,8 +71,11 @@ std::string GroupedTwoDecimals(double value) {
 }
 
 std::string PaybackPeriodText(int months) {
-    const int m = std::max(0, months);
     const auto& ini = Translation::Texts();
+    if (months < 0) {
+        return ini.EcoGraph.NoCostsEntered;
+    }
+    const int m = months;
     if (m / 12 < 100) {
         return Localisation::FormatText(ini.Common.YearsMonths_d_d, m / 12, m % 12);
     }
@@ -140,7 +143,7 @@ std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
     lines.Element("TotalCostdown", FormatNumber(std::floor(saving + 0.5), 0) +
                                        XmlEscaped(econo.GetCurrency(1).CurrencyName));
     lines.Element("CostReturnFlag", Flag(econo.CostReturnFlag));
-    lines.Element("CostReturn", PaybackPeriodText(econo.GetPaybackMonths()));
+    lines.Element("CostReturn", PaybackPeriodText(econo.PaybackMonths));
     lines.Element("TotalOil",
                   GroupedWholeNumber(generation * econo.CrudeOilFactor) + " " + ini.Unit.L);
     lines.Element("TotalCo2", "<![CDATA[" + GroupedWholeNumber(generation * econo.Co2Factor) +

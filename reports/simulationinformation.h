@@ -41,7 +41,8 @@ std::string GroupedTwoDecimals(double value);
 // with each length's count and modules ("3x10+1x1").
 std::string SystemStringsText(const TSysInf::TSpec& spec);
 // "%2d years %2d months" of the months, or "more than 100 years" from 1200
-// months on; a negative count reads 0.
+// months on; a negative count (a project without costs) says that no costs
+// were entered.
 std::string PaybackPeriodText(int months);
 // The first entry's maker (or model) followed directly by "etc" when a later
 // entry names another; empty without entries.

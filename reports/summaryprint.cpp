@@ -8,6 +8,7 @@
 #include "core/version.h"
 #include "document/kage.h"
 #include "economics/econo.h"
+#include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
 #include "graphs/plotchart.h"
 #include "graphs/powergraph.h"
@@ -587,7 +588,7 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
                 (currency.BeginsWithDigit() ? currency.GetBracketedName() : currency.CurrencyName));
     }
     if (econo_.CostReturnFlag) {
-        row(ini.TotalPrint.CostRecovery, PaybackPeriodText(econo_.GetPaybackMonths()));
+        row(ini.TotalPrint.CostRecovery, PaybackPeriodText(econo_.PaybackMonths));
     }
     row(ini.TotalPrint.OilReduction,
         GroupedWholeNumber(generation * econo_.CrudeOilFactor) + " " + ini.Unit.L);
@@ -663,7 +664,6 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
 }
 
 void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
-    const auto& ini = Translation::Texts();
     Tgraph_ctrl_vsx ctrl;
     ctrl.Create();
     ctrl.SetViewType(GraphViewPlain);
@@ -686,9 +686,8 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
     // range after every economy run), or the values' own when it has none:
     // the layout file's fixed range cut every cost above it.
     ctrl.ScaleAxis(0, 0, recoveryPlot_);
-    ctrl.SetItemText(
-        3, m > 11 ? Localisation::FormatText(ini.EcoGraph.PayOffYearMonth_d_d, m / 12, m % 12)
-                  : Localisation::FormatText(ini.EcoGraph.PayOffMonth_d, m));
+    // The economy page's words for the period, or that no costs were entered.
+    ctrl.SetItemText(3, RecoveryPayOffText(econo_.PaybackMonths));
     ctrl.SetAxisTexts(recoveryPlot_);
     // The graph's fonts shrink with its box (280 x 210 background units),
     // which is about half the year graph's (610 x 310): its type is brought

@@ -65,7 +65,7 @@ TEST(EconomyGraphLabels, PayOffTexts) {
     EXPECT_EQ(RecoveryPayOffText(12), "Pay off period: 1 year(s) 0 month(s)");
     EXPECT_EQ(RecoveryPayOffText(1199), "Pay off period: 99 year(s) 11 month(s)");
     EXPECT_EQ(RecoveryPayOffText(1200), "more than 100 years");
-    EXPECT_EQ(RecoveryPayOffText(-1), "---"); // no initial cost
+    EXPECT_EQ(RecoveryPayOffText(-1), "No costs entered"); // nothing to pay off
 }
 
 TEST_F(EconomyGraphs, TheYearlyGraphPutsTheChargeReductionOnAxisOne) {

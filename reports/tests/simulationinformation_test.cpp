@@ -165,7 +165,8 @@ TEST_F(SimulationInformation, NumbersPaybackAndMakers) {
     EXPECT_EQ(Element("SystemWatt"), "1,234.50kW");
 
     const std::pair<int, const char*> paybacks[] = {{0, " 0 years  0 months"},
-                                                    {-5, " 0 years  0 months"},
+                                                    // No costs, nothing to pay off.
+                                                    {TEcono::kNoInitialCost, "No costs entered"},
                                                     {1199, "99 years 11 months"},
                                                     {1200, "more than 100 years"}};
     for (const auto& [months, text] : paybacks) {

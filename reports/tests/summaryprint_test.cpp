@@ -466,6 +466,24 @@ TEST_F(SummaryPage, AStoppedRunNamesItsPeriodAboveTheTableAndTheYearlyFigures) {
     EXPECT_EQ(economy.GetRowCount(), 12);
 }
 
+// A project without costs has no payback period: the page's row and its
+// cost-recovery graph say that no costs were entered, never "0 years 0
+// months" or "0 month(s)".
+TEST_F(SummaryPage, WithoutCostsTheRowAndTheGraphSaySo) {
+    const auto& t = Translation::Texts();
+    econo.PaybackMonths = TEcono::kNoInitialCost;
+    Draw();
+    EXPECT_EQ(TextsOf("No costs entered").size(), 2u);
+    EXPECT_FALSE(HasText(Localisation::FormatText(t.Common.YearsMonths_d_d, 0, 0)));
+    EXPECT_FALSE(HasText(Localisation::FormatText(t.EcoGraph.PayOffMonth_d, 0)));
+    // With costs paid off in ten years both give the period.
+    econo.PaybackMonths = 120;
+    Draw();
+    EXPECT_FALSE(HasText("No costs entered"));
+    EXPECT_TRUE(HasText(Localisation::FormatText(t.EcoGraph.PayOffYearMonth_d_d, 10, 0)));
+    EXPECT_TRUE(HasText(Localisation::FormatText(t.Common.YearsMonths_d_d, 10, 0)));
+}
+
 TEST_F(SummaryPage, TheWholeSystemSwitchIsUndone) {
     watt.resultConditions.spec.inverterCapacities = {2.0, 2.5};
     watt.selectedInverter = 1;
