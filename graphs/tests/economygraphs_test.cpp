@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -90,6 +92,27 @@ TEST_F(EconomyGraphs, TheRecoveryGraphShowsItsYearsAndPayOff) {
     EXPECT_DOUBLE_EQ(Series(0, 1)[119], 11.0 * 119);
     EXPECT_TRUE(ctrl.Model()->GetXValues()->empty());
     EXPECT_EQ(ctrl.View()->x_jiku, (std::vector<std::string>{"0", "5", "10", "Years"}));
+}
+
+// The economy page's graph of a project without costs (no payback period, -1)
+// says so where the period stands, never "0 month(s)".
+TEST_F(EconomyGraphs, TheRecoveryGraphOfAProjectWithoutCostsSaysSo) {
+    Tgraph_plot plot(nullptr, 2);
+    SetResultEconomyPlot(plot, kEconomyRecovery);
+    const auto drawn = [&](const std::string& text) {
+        const auto texts = backend.Of(TCanvasCall::Text);
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const TCanvasCall& c) { return c.text == text; });
+    };
+    tables.paybackMonths = -1;
+    ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
+    EXPECT_TRUE(drawn("No costs entered"));
+    EXPECT_FALSE(drawn("Pay off period: 0 month(s)"));
+    backend.Clear();
+    tables.paybackMonths = 67;
+    ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
+    EXPECT_TRUE(drawn("Pay off period: 5 year(s) 7 month(s)"));
+    EXPECT_FALSE(drawn("No costs entered"));
 }
 
 TEST_F(EconomyGraphs, AnEmptyRecoveryTable) {
