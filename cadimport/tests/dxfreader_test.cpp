@@ -232,9 +232,11 @@ TEST(DxfReader, BinaryAndUtf16FilesAreRefusedByTheirForm) {
         std::string bytes;
         const std::string* message; // null: read
     } cases[] = {
-        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string("\0\0SECTION\0\x02\0", 14),
+        {"binary",
+         std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string("\0\0SECTION\0\x02\0", 12),
          &texts.DxfBinary},
-        {"binary sentinel alone", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), &texts.DxfBinary},
+        {"binary sentinel alone", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22),
+         &texts.DxfBinary},
         {"UTF-16LE with its mark", utf16(true, true), &texts.DxfUtf16},
         {"UTF-16BE with its mark", utf16(false, true), &texts.DxfUtf16},
         {"UTF-16LE without a mark", utf16(true, false), &texts.DxfUtf16},
