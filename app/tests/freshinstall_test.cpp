@@ -6,6 +6,7 @@
 #include "app/moduleconversion.h"
 #include "app/startupdata.h"
 #include "app/tests/appfixture.h"
+#include "app/tests/damagedtariff.h"
 #include "document/kage.h"
 #include "economics/companytariff.h"
 #include "economics/econo.h"
@@ -20,7 +21,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstring>
 
 extern char** environ;
 
@@ -187,29 +187,6 @@ TEST_F(FreshInstallation, BatchModeRefusesTheRunsThatCalculateRefuses) {
     EXPECT_NE(stdout_.find("AC energy: "), std::string::npos) << stdout_;
 }
 
-namespace {
-
-std::string Int32(int32_t v) {
-    std::string bytes(4, '\0');
-    std::memcpy(bytes.data(), &v, 4);
-    return bytes;
-}
-std::string Section32(int32_t tag, const std::string& payload) {
-    return Int32(tag) + Int32(static_cast<int32_t>(payload.size())) + payload;
-}
-
-// A residential tariff file whose block for the utility claims two thousand
-// million price bands of no seasons: it cannot hold the utility.
-std::string DamagedResidentialFile(int32_t company) {
-    const std::string end = Section32(1, "");
-    const std::string bands = Section32(4, Int32(0x7fffffff) + Int32(0) + std::string(96, '\0'));
-    const std::string block = Section32(4, Int32(1) + bands + end);
-    return std::string("\x11\x00\x02\x00\x12\x00", 6) + Section32(2, Int32(company) + block + end) +
-           end;
-}
-
-} // namespace
-
 // A damaged tariff file in the settings folder is named where the economy
 // prices without it: the price notice of the money (report title, graphs)
 // names the file and the prices used instead in both editions, and batch mode
@@ -246,7 +223,7 @@ TEST_F(FreshInstallation, ADamagedTariffFileIsNamedWhereItPrices) {
         EXPECT_EQ(core.GetEcono().DamagedTariffWarning(), "");
 
         fs::create_directories(GetSettingsDir());
-        Put(path, DamagedResidentialFile(core.GetEcono().Tariff.CompanyIndex));
+        Put(path, AppTest::DamagedResidentialTariffFile(core.GetEcono().Tariff.CompanyIndex));
         ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
         EXPECT_EQ(core.GetEcono().PriceNotice(), edition.notice);
         EXPECT_EQ(core.GetEconomyReport().TitleLine(), edition.notice);
@@ -258,7 +235,7 @@ TEST_F(FreshInstallation, ADamagedTariffFileIsNamedWhereItPrices) {
     Edition("USA");
     const std::string path = GetSettingsDir() + Tariff::kResidentialFileName;
     fs::create_directories(GetSettingsDir());
-    Put(path, DamagedResidentialFile(TCompanyPowerPrice::kDefaultCompany));
+    Put(path, AppTest::DamagedResidentialTariffFile(TCompanyPowerPrice::kDefaultCompany));
     ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
     EXPECT_NE(stderr_.find("The tariff file " + path +
                            " is damaged: the economy was priced with the prices set in Load "

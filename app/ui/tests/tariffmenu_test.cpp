@@ -1,13 +1,14 @@
-#include "app/tests/appfixture.h"
-#include "app/ui/tests/paybackbyhand.h"
-#include "app/ui/tests/samplewindow.h"
 #include "app/calccommands.h"
 #include "app/documentplots.h"
+#include "app/tests/appfixture.h"
+#include "app/tests/damagedtariff.h"
 #include "app/ui/mainform.h"
 #include "app/ui/mainrundisplay.h"
+#include "app/ui/tests/paybackbyhand.h"
+#include "app/ui/tests/samplewindow.h"
 #include "core/folders.h"
-#include "core/programstate.h"
 #include "core/moneyscale.h"
+#include "core/programstate.h"
 #include "core/ui/tests/uigrab.h"
 #include "economics/companytariff.h"
 #include "economics/econo.h"
@@ -26,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -190,15 +190,6 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
               AppTest::PaybackByHand(200000.0, 0.0, saved, econo.SystemCost.StartMonth));
 }
 
-std::string Int32(int32_t v) {
-    std::string bytes(4, '\0');
-    std::memcpy(bytes.data(), &v, 4);
-    return bytes;
-}
-std::string Section32(int32_t tag, const std::string& payload) {
-    return Int32(tag) + Int32(static_cast<int32_t>(payload.size())) + payload;
-}
-
 // A residential tariff file in the settings folder whose block for the
 // project's utility claims two thousand million price bands of no seasons
 // (the reader spun on it for minutes): the day's run ends, and its economics
@@ -208,11 +199,7 @@ TEST_F(TAppFixture, ADamagedTariffFileFallsBackToTheBuiltInPrices) {
     App::TApplicationCore& core = house.core;
     ASSERT_TRUE(core.IsDocumentOpen());
     const int company = core.GetEcono().Tariff.CompanyIndex;
-    const std::string end = Section32(1, "");
-    const std::string bands = Section32(4, Int32(0x7fffffff) + Int32(0) + std::string(96, '\0'));
-    const std::string block = Section32(4, Int32(1) + bands + end);
-    const std::string file = std::string("\x11\x00\x02\x00\x12\x00", 6) +
-                             Section32(2, Int32(company) + block + end) + end;
+    const std::string file = AppTest::DamagedResidentialTariffFile(company);
     std::filesystem::create_directories(GetSettingsDir());
     std::ofstream(GetSettingsDir() + Tariff::kResidentialFileName, std::ios::binary) << file;
     core.GetEcono().Tariff.ResidentialPlanId = 0;
