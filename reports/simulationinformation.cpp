@@ -136,7 +136,12 @@ std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
     lines.Element("Model", showModel ? XmlEscaped(FirstWithEtc(models)) : std::string());
     lines.Element("FreeTitle", XmlEscaped(document.FreeTitle));
     lines.Element("FreeText", XmlEscaped(document.FreeWords));
-    lines.Element("TotalPower", GroupedWholeNumber(generation) + " kWh");
+    // A stopped run's year is that of its records: the energy names their period.
+    std::string totalPower = GroupedWholeNumber(generation) + " kWh";
+    if (const std::string period = econo.PeriodNotice(); !period.empty()) {
+        totalPower += " (" + period + ")";
+    }
+    lines.Element("TotalPower", XmlEscaped(totalPower));
     lines.Element("TotalLoadFlag", Flag(econo.TotalLoadFlag));
     lines.Element("TotalLoad", GroupedWholeNumber(load) + " kWh");
     lines.Element("CostDownFlag", Flag(econo.CostDownFlag));

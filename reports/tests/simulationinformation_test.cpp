@@ -11,6 +11,7 @@
 #include "model/setubi.h"
 #include "platform/codec.h"
 #include "reportlib/informationreaders.h"
+#include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,20 @@ TEST_F(SimulationInformation, NumbersPaybackAndMakers) {
     econo.ChargeSeries.clear();
     EXPECT_EQ(Element("TotalLoad"), "0 kWh");
     EXPECT_EQ(Element("TotalCostdown"), "0円");
+}
+
+// The year's figures of a stopped run are those of its records: the energy
+// says which period they cover, as the summary print's line does, and a whole
+// run's energy stays the bare figure.
+TEST_F(SimulationInformation, StoppedRunNamesItsPeriodBesideTheEnergy) {
+    EXPECT_EQ(Element("TotalPower"), "5,123 kWh");
+    econo.PricedPeriod.cut = true;
+    econo.PricedPeriod.first = Ttime(2013, 1, 1, 0, 0, 0);
+    econo.PricedPeriod.last = Ttime(2013, 3, 10, 11, 50, 0);
+    const std::string period = CutPeriodText(econo.PricedPeriod);
+    ASSERT_NE(period.find(" 3/10 11:50"), std::string::npos) << period;
+    EXPECT_EQ(Element("TotalPower"), "5,123 kWh (" + period + ")");
+    EXPECT_EQ(Element("TotalLoad"), "3,600 kWh");
 }
 
 TEST_F(SimulationInformation, UserTextsReadBackThroughTheLibrary) {
