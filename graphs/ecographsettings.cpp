@@ -528,7 +528,11 @@ void TEcoGraphSettings::AdjustCharges() {
 void TEcoGraphSettings::AdjustRecovery() {
     const TEcoGraphPageState& s = Page(kEcoPageRecovery);
     TEcoGraphConfig& config = Config(kEcoPageRecovery);
-    const int months = EcoAutoRangeMonths(tables_.paybackMonths);
+    // Without costs (a negative period) the graph spans all its hundred years.
+    const bool noCosts = tables_.paybackMonths < 0;
+    const int months =
+        noCosts ? std::clamp(static_cast<int>(tables_.monthly.size()) - 1, 0, 1200)
+                : EcoAutoRangeMonths(tables_.paybackMonths);
     SetRangeText(kEdtTimePeriodMin, 0.0, 0);
     SetRangeText(kEdtTimePeriodMax, months / 12.0, 0);
     int periodAxis = -1;
@@ -551,6 +555,15 @@ void TEcoGraphSettings::AdjustRecovery() {
             axis = seriesAxis;
             found = true;
         }
+    }
+    if (found && most <= 0 && noCosts) {
+        // Nothing paid and nothing saved: no range of money to keep (the
+        // graph then shows the one value 0).
+        SetRangeText(kEdtCostMin, 0.0, 0);
+        SetRangeText(kEdtCostMax, 0.0, 0);
+        config.SetAxisMin(egs::kVertical, axis, 0.0);
+        config.SetAxisMax(egs::kVertical, axis, 0.0);
+        return;
     }
     if (!found || most <= 0) {
         return;

@@ -62,6 +62,23 @@ std::string RecoveryPayOffText(int paybackMonths) {
     return Localisation::FormatText(t.PayOffYearMonth_d_d, paybackMonths / 12, paybackMonths % 12);
 }
 
+bool ScaleRecoveryMoneyAxis(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot, int paybackMonths) {
+    if (paybackMonths >= 0) {
+        return ctrl.ScaleAxis(0, 0, plot);
+    }
+    Tgraph_model* model = ctrl.Model();
+    Tgraph_view* view = ctrl.View();
+    if (!model || !view) {
+        return false;
+    }
+    // Nothing paid and nothing saved: the one value 0 rather than a made-up
+    // range of money.
+    if (!(model->GetMaxValue(0) > 0.0) && !(model->GetMinValue(0) < 0.0)) {
+        return view->SetAxisRange(0, 0.0, 0.0, 0.0);
+    }
+    return ctrl.ScaleAxisTo(0, 0.0, 0.0);
+}
+
 bool DrawEcoYearlyGraph(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot,
                         const TEconomyGraphTables& tables, const std::string& programFolder,
                         TCanvas& canvas, const TRect& rect) {
@@ -87,6 +104,7 @@ bool DrawRecoveryGraph(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot,
     ctrl.ClearXValues();
     ctrl.SetItemText(3, RecoveryPayOffText(months));
     ctrl.ConfigureRecoveryGraph(plot);
+    ScaleRecoveryMoneyAxis(ctrl, plot, months);
     return ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
 }
 

@@ -35,8 +35,18 @@ struct TEconomyGraphTables {
 // at most rows (all rows for a negative period: no initial cost). years
 // receives Y.
 std::vector<std::string> RecoveryGraphLabels(int paybackMonths, int rows, int& years);
-// The pay-off text of item 3; "---" for a negative period (no initial cost).
+// The pay-off text of item 3; "No costs entered" for a negative period (no
+// initial cost).
 std::string RecoveryPayOffText(int paybackMonths);
+
+// The cost-recovery graph's money axis (view axis 0) over the series the
+// controller holds. With costs (a period of 0 or more) the plot's range, or
+// the values' own when it has none. A project without costs (a negative
+// period) has no range of its own: the plot's is what the graph last had or
+// its layout's default, so the axis takes the values' own, and is the one
+// value 0 when they are all 0. The economy page and the summary print both
+// draw it so.
+bool ScaleRecoveryMoneyAxis(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot, int paybackMonths);
 
 bool DrawEcoYearlyGraph(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot,
                         const TEconomyGraphTables& tables, const std::string& programFolder,

@@ -208,8 +208,14 @@ bool Tgraph_ctrl_vsx::ScaleAxis(int plotAxis, int viewAxis, const Tgraph_plot& p
         static_cast<std::size_t>(plotAxis) >= plot.axes.size()) {
         return false;
     }
-    double max = plot.axes[static_cast<std::size_t>(plotAxis)].max;
-    double min = plot.axes[static_cast<std::size_t>(plotAxis)].min;
+    return ScaleAxisTo(viewAxis, plot.axes[static_cast<std::size_t>(plotAxis)].min,
+                       plot.axes[static_cast<std::size_t>(plotAxis)].max);
+}
+
+bool Tgraph_ctrl_vsx::ScaleAxisTo(int viewAxis, double min, double max) {
+    if (!view_ || !model_) {
+        return false;
+    }
     if (min + 0.02 > max) {
         // No usable range in the plot: from the data (the minimum's rounding
         // is applied twice, as the graphs have always shown it).

@@ -80,6 +80,8 @@ public:
     // The range and tick step of the view axis from the plot's axis, or from
     // the data when the plot's axis has no usable range. True.
     virtual bool ScaleAxis(int plotAxis, int viewAxis, const Tgraph_plot& plot);
+    // The same for the range min to max.
+    bool ScaleAxisTo(int viewAxis, double min, double max);
 
     // The graph colour set the configurations apply; the program's by default
     // (not owned; it outlives the controller).

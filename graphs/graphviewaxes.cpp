@@ -49,6 +49,11 @@ std::string AxisLabel(double value, int decimals) {
     return TrimLabelDecimals(FormatNumber(LeadingNumber(FormatFixed(value, d)), d), d);
 }
 
+// The label of an axis of one value: a whole number without decimals.
+std::string OneValueLabel(const Tgraph_view::t_y_jiku& axis) {
+    return AxisLabel(axis.min, axis.min == std::floor(axis.min) ? 0 : axis.decimal);
+}
+
 } // namespace
 
 std::string TrimLabelDecimals(const std::string& label, int decimals) {
@@ -74,6 +79,8 @@ int Tgraph_view::WidestAxisLabel(TCanvas& canvas, int jiku) {
     std::vector<std::string> labels;
     if (jiku == kGraphJikuCount - 1 && axis.max > kGraphStepLineMax) {
         labels = {FormatFixed(axis.min, 0), "---"};
+    } else if (axis.max == axis.min) {
+        labels = {OneValueLabel(axis)};
     } else {
         const double range = axis.max - axis.min;
         const int decimals = GraphAxisDecimals(axis, range);
@@ -236,6 +243,15 @@ bool Tgraph_view::DrawYAxes(TCanvas& canvas) {
         }
 
         const double range = axis.max - axis.min;
+        if (range == 0.0) {
+            // An axis of one value (a graph whose values are all that one):
+            // its label stands at the bottom, where the series are drawn.
+            if (axis.style == 2) {
+                line(x, w.bottom, tickEnd, w.bottom);
+            }
+            title(label(OneValueLabel(axis), odd, w.bottom));
+            continue;
+        }
         const double yScale =
             std::fabs(range) >= kGraphAxisMinRange ? (static_cast<double>(w.bottom) - w.top) / range : 0.0;
         const int decimals = GraphAxisDecimals(axis, range);

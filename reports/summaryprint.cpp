@@ -369,16 +369,11 @@ std::vector<TSummaryNoteLine> CollectSummaryNotes(const std::array<std::string, 
 }
 
 TRecoveryAxis RecoveryGraphAxis(int paybackMonths, int rows) {
-    const int c =
-        std::min(summaryprint_detail::Trunc(1.5 * std::max(paybackMonths, 0)), std::max(rows, 0));
+    // The economy page's labels: the same years on paper as on the screen.
     TRecoveryAxis axis;
-    int value = 0;
-    for (; value < c / 12; value += 5) {
-        axis.labels.push_back(std::to_string(value));
-    }
-    axis.labels.push_back(std::to_string(value));
-    axis.labels.push_back(Translation::Texts().EcoGraph.Years);
-    axis.months = value * 12;
+    int years = 0;
+    axis.labels = RecoveryGraphLabels(paybackMonths, rows, years);
+    axis.months = years * 12;
     return axis;
 }
 
@@ -669,9 +664,9 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
     ctrl.SetViewType(GraphViewPlain);
     ctrl.LoadSettingsFrom(programFolder_ + "/Env_data/recov.ksk");
     ctrl.ClearSeries();
-    const int m = econo_.GetPaybackMonths();
     const std::vector<Tch>& series = econo_.CostRecoverySeries;
-    const TRecoveryAxis axis = RecoveryGraphAxis(m, static_cast<int>(series.size()));
+    const TRecoveryAxis axis =
+        RecoveryGraphAxis(econo_.PaybackMonths, static_cast<int>(series.size()));
     ctrl.SetXLabels(axis.labels);
     std::vector<double> cost;
     std::vector<double> savings;
@@ -684,8 +679,9 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
     ctrl.SetSeries(0, 1, savings);
     // The money axis of the economy page's cost-recovery graph (its automatic
     // range after every economy run), or the values' own when it has none:
-    // the layout file's fixed range cut every cost above it.
-    ctrl.ScaleAxis(0, 0, recoveryPlot_);
+    // the layout file's fixed range cut every cost above it. Without costs
+    // the values' own, as on the economy page.
+    ScaleRecoveryMoneyAxis(ctrl, recoveryPlot_, econo_.PaybackMonths);
     // The economy page's words for the period, or that no costs were entered.
     ctrl.SetItemText(3, RecoveryPayOffText(econo_.PaybackMonths));
     ctrl.SetAxisTexts(recoveryPlot_);

@@ -95,9 +95,11 @@ std::vector<TSummaryNoteLine> CollectSummaryNotes(const std::array<std::string, 
                                                   const std::string& marker);
 
 // The x labels and month count of the cost-recovery graph for a payback of
-// months and a series of rows: labels 0, 5, 10, ... below c / 12 with c =
-// trunc(1.5 months) (at most rows), then the first value not below it, then
-// "Years"; the months become that value x 12.
+// months and a series of rows, as the economy page draws it
+// (RecoveryGraphLabels): labels 0, 5, 10, ... below c / 12 with c =
+// trunc(1.5 months) (all rows without costs, a negative period; at most
+// rows), then the first value not below it, then "Years"; the months become
+// that value x 12.
 struct TRecoveryAxis {
     std::vector<std::string> labels;
     int months = 0;

@@ -286,6 +286,32 @@ TEST_F(EcoGraphSettings, AutomaticRangesFollowTheTables) {
     EXPECT_DOUBLE_EQ(charges.axes[0].max, before);
 }
 
+// Without costs (no payback period, -1) the automatic range of the payback
+// chart spans its hundred years and reaches the savings there; with nothing
+// paid or saved it is 0 to 0, never the range the chart had before.
+TEST_F(EcoGraphSettings, AutomaticRangesWithoutCosts) {
+    TEcoGraphSettings s = Make(yen);
+    s.LoadControls();
+    Boxes(s, kEcoPageRecovery, {true, true, false});
+    s.ApplyConfigs();
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "savings" : "nothing");
+        TEconomyGraphTables none = Tables(437.0, 0.4, 23.0, -1);
+        for (Tch_data& row : none.monthly) {
+            row.values[1] = 0.0;
+            row.values[2] = saved ? row.values[2] : 0.0;
+        }
+        recovery.axes[0].min = 0.0;
+        recovery.axes[0].max = 3000000.0;
+        AutoAdjustEconomyPlots(yen, none, yearly, recovery, charges);
+        TEcoGraphSettings after(yen, none, yearly, recovery, charges);
+        after.LoadControls();
+        after.AdjustRange(kEcoPageRecovery);
+        EXPECT_EQ(after.rangeText[kEdtTimePeriodMax], "100");
+        EXPECT_DOUBLE_EQ(recovery.axes[0].max, saved ? CeilToNiceValue(8.0 * 1200) : 0.0);
+    }
+}
+
 TEST_F(EcoGraphSettings, ColoursAndOldDocuments) {
     TEcoGraphSettings s = Make(yen);
     s.LoadControls();

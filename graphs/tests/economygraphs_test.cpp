@@ -2,11 +2,13 @@
 
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
+#include "graphs/plotdefaults.h"
 #include "graphs/resultplots.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include <string>
 #include <vector>
@@ -113,6 +115,67 @@ TEST_F(EconomyGraphs, TheRecoveryGraphOfAProjectWithoutCostsSaysSo) {
     ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
     EXPECT_TRUE(drawn("Pay off period: 5 year(s) 7 month(s)"));
     EXPECT_FALSE(drawn("No costs entered"));
+}
+
+// The money axis of the cost-recovery graph of a project without costs (no
+// payback period, -1). The plot keeps the range it was given (the document's
+// default of 0 to 3,000,000) which is no figure of the project: the axis
+// shows the values drawn over the graph's hundred years, and the one value 0
+// when nothing was paid and nothing saved. With costs the plot's range holds.
+TEST_F(EconomyGraphs, TheRecoveryGraphOfAProjectWithoutCostsShowsItsOwnMoney) {
+    // The largest number among the texts drawn left of the plot (the money
+    // labels; the years stand below it).
+    const auto largestMoneyLabel = [&] {
+        double largest = -1.0;
+        for (const TCanvasCall& c : backend.Of(TCanvasCall::Text)) {
+            std::string digits;
+            for (const char ch : c.text) {
+                if (ch != ',') {
+                    digits.push_back(ch);
+                }
+            }
+            const bool number =
+                !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char ch) {
+                    return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.';
+                });
+            if (number && !c.points.empty() && c.points[0].x < ctrl.View()->XPx(ctrl.View()->waku_rect.left)) {
+                largest = std::max(largest, std::stod(digits));
+            }
+        }
+        return largest;
+    };
+    struct TCase {
+        const char* name;
+        int paybackMonths;
+        double savingsPerMonth; // cost 0 throughout; with costs 1,500
+        double axisMax;         // the view's money axis
+        double largestLabel;
+        int years;
+    };
+    const TCase cases[] = {
+        {"nothing paid, nothing saved", -1, 0.0, 0.0, 0.0, 100},
+        {"savings without costs", -1, 11.0, 14000.0, 14000.0, 100},
+        {"with costs", 67, 11.0, 3000000.0, 3000000.0, 10},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGraphPlotEconomy plot(nullptr, 1, true, 8);
+        SetDefaultEconomyPlot(plot, 1);
+        ASSERT_DOUBLE_EQ(plot.axes[0].max, 3000000.0);
+        tables.monthly = EconomyRows(1201);
+        for (std::size_t i = 0; i < tables.monthly.size(); ++i) {
+            tables.monthly[i].values[1] = c.paybackMonths < 0 ? 0.0 : 1500.0;
+            tables.monthly[i].values[2] = c.savingsPerMonth * static_cast<double>(i);
+        }
+        tables.paybackMonths = c.paybackMonths;
+        backend.Clear();
+        ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
+        EXPECT_DOUBLE_EQ(ctrl.View()->y_jiku[0].min, 0.0);
+        EXPECT_DOUBLE_EQ(ctrl.View()->y_jiku[0].max, c.axisMax);
+        EXPECT_DOUBLE_EQ(largestMoneyLabel(), c.largestLabel);
+        ASSERT_GE(ctrl.View()->x_jiku.size(), 2u);
+        EXPECT_EQ(ctrl.View()->x_jiku[ctrl.View()->x_jiku.size() - 2], std::to_string(c.years));
+    }
 }
 
 TEST_F(EconomyGraphs, AnEmptyRecoveryTable) {

@@ -437,6 +437,47 @@ TEST_F(SummaryPage, TheRecoveryGraphsAxisHoldsItsCost) {
     }
 }
 
+// The cost-recovery graph of a project without costs, as the economy page
+// draws it: its hundred years, and a money axis of the one value 0 when
+// nothing was paid or saved, never the recovery plot's range (here the
+// document's default of 0 to 3,000,000), which is no figure of the project.
+TEST_F(SummaryPage, TheRecoveryGraphWithoutCostsKeepsNoMadeUpMoney) {
+    econo.CostRecoverySeries.assign(1201, Tch());
+    for (Tch& row : econo.CostRecoverySeries) {
+        row.chCount = 3;
+    }
+    for (Tjiku& axis : recovery.axes) {
+        axis.min = 0.0;
+        axis.max = 3000000.0;
+    }
+    econo.PaybackMonths = TEcono::kNoInitialCost;
+    Draw();
+    // The numbers drawn in the graph's corner of the page (right of x 1000,
+    // below y 550).
+    const auto numbers = [&] {
+        std::vector<std::string> found;
+        for (const TCanvasCall& call : backend.Of(TCanvasCall::Text)) {
+            if (!call.text.empty() && call.points[0].x >= 1000 && call.points[0].y >= 550 &&
+                call.text.find_first_not_of("0123456789,") == std::string::npos) {
+                found.push_back(call.text);
+            }
+        }
+        return found;
+    };
+    // The years reach 100 and no money label stands above them (the money
+    // axis is the one value 0).
+    double largest = -1.0;
+    for (std::string number : numbers()) {
+        number.erase(std::remove(number.begin(), number.end(), ','), number.end());
+        largest = std::max(largest, std::stod(number));
+    }
+    EXPECT_DOUBLE_EQ(largest, 100.0);
+    // With costs the plot's range holds.
+    econo.PaybackMonths = 120;
+    Draw();
+    EXPECT_TRUE(HasText("3,000,000"));
+}
+
 // A stopped run's summary: the line above the economy table and the one
 // above the yearly figures name the period the records cover, in the yield's
 // words, and the table holds its months alone; a whole result says nothing
