@@ -402,8 +402,6 @@ private:
     bool SaveDocumentTo(const std::string& path);
     // The document file with the record of the result files saved with it.
     bool WriteDocument(const std::string& path, const SaveSet::TSaveRecord* results);
-    bool WriteCompanion(const std::optional<std::string>& bytes, const std::string& extension,
-                        const std::string& documentPath);
 
     TOptions options_;
     bool initialising_ = true;

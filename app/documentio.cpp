@@ -326,18 +326,15 @@ std::string TApplicationCore::DocumentImage() {
     return bytes;
 }
 
-bool TApplicationCore::WriteCompanion(const std::optional<std::string>& bytes,
-                                      const std::string& extension,
-                                      const std::string& documentPath) {
-    // Without results held the file beside the document stays as it is.
-    return !bytes || Files::WriteFileAtomically(ReplaceExtension(documentPath, extension), *bytes);
-}
-
 bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     Progress::ResetStepProgress();
     Progress::SetStepProgressMaximum(kSaveSteps);
-    auto fail = [] {
-        Inform(Text(Texts().Message.CantSave));
+    // A save that fails names the files it could not save and never says it
+    // saved: the project stays unsaved, and the next save writes them again.
+    auto fail = [](const std::vector<std::string>& files) {
+        for (const std::string& file : files) {
+            Inform(Text(Texts().Message.CantSave) + "\n" + file);
+        }
         Progress::ResetStepProgress();
         return false;
     };
@@ -352,21 +349,28 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     }
     // The temporaries of an earlier save of this project that did not finish.
     SaveSet::RemoveInterruptedSaveFiles(path);
-    // The result files first, beside the document under temporary names; the
-    // document records what they hold, and they take their places after it.
-    // The I-V and economy results fail silently, the yield results do not.
+    // The files of the set first, beside the document under temporary names;
+    // one that cannot be written fails the save before anything beside the
+    // document changes. The document records what they hold, and they take
+    // their places after it.
     SaveSet::TStagedResults results(path);
-    results.Write(SaveSet::TResultKind::Iv, ".idt",
-                  [this](const std::string& file) { return iv_->SaveResultFile(file); });
-    Progress::StepProgress();
-    if (!results.Write(SaveSet::TResultKind::Yield, ".wdt",
-                       [this](const std::string& file) { return watt_->SaveResults(file); })) {
-        return fail();
+    auto stage = [&](SaveSet::TResultKind kind, const char* extension,
+                     const std::function<bool(const std::string& path)>& write) {
+        if (!results.Write(kind, extension, write)) {
+            return false;
+        }
+        Progress::StepProgress();
+        return true;
+    };
+    if (!stage(SaveSet::TResultKind::Iv, ".idt",
+               [this](const std::string& file) { return iv_->SaveResultFile(file); })) {
+        return fail({ReplaceExtension(path, ".idt")});
     }
-    Progress::StepProgress();
-    const std::string economyResults = ReplaceExtension(path, ".edt");
-    const bool economyWritten =
-        results.Write(SaveSet::TResultKind::Economy, ".edt", [this](const std::string& name) {
+    if (!stage(SaveSet::TResultKind::Yield, ".wdt",
+               [this](const std::string& file) { return watt_->SaveResults(file); })) {
+        return fail({ReplaceExtension(path, ".wdt")});
+    }
+    if (!stage(SaveSet::TResultKind::Economy, ".edt", [this](const std::string& name) {
             HBINFILE file = BinCreateForSave(name);
             const bool written = file && econo_->WriteResults(file);
             if (file && !written) {
@@ -374,35 +378,30 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
                 return false;
             }
             return written && BinCommit(file);
-        });
-    Progress::StepProgress();
-    if (!WriteDocument(path, &results.Record())) {
-        return fail();
-    }
-    Progress::StepProgress();
-    // A result file that could not be written or put in place is reported;
-    // the document stays saved, without those results.
-    std::vector<std::string> notReplaced = results.PutInPlace([] { Progress::StepProgress(); });
-    if (!economyWritten &&
-        std::find(notReplaced.begin(), notReplaced.end(), economyResults) == notReplaced.end()) {
-        notReplaced.push_back(economyResults);
-    }
-    for (const std::string& file : notReplaced) {
-        Inform(Text(Texts().Message.CantSave) + "\n" + file);
-    }
-    // Yield results that could not take their place fail the save, as they
-    // did when they could not be written.
-    const std::string yieldResults = ReplaceExtension(path, ".wdt");
-    if (std::find(notReplaced.begin(), notReplaced.end(), yieldResults) != notReplaced.end()) {
-        Progress::ResetStepProgress();
-        return false;
+        })) {
+        return fail({ReplaceExtension(path, ".edt")});
     }
     // The trace is the demonstration's to write; only a document saved under a
-    // new name takes it along.
-    if (carry_.LociTrace && carry_.LociTraceSource != path) {
-        if (WriteCompanion(carry_.LociTrace, ".trc", path)) {
-            carry_.LociTraceSource = path;
-        }
+    // new name takes the one it was read with along.
+    const bool takesTrace = carry_.LociTrace && carry_.LociTraceSource != path;
+    if (takesTrace && !stage(SaveSet::TResultKind::Loci, ".trc", [this](const std::string& file) {
+            return Files::WriteFileAtomically(file, *carry_.LociTrace);
+        })) {
+        return fail({ReplaceExtension(path, ".trc")});
+    }
+    if (!WriteDocument(path, &results.Record())) {
+        return fail({path});
+    }
+    Progress::StepProgress();
+    // The document is saved; a file that cannot take its place after it
+    // leaves the one of an earlier save beside it, which the record refuses.
+    const std::vector<std::string> notReplaced =
+        results.PutInPlace([] { Progress::StepProgress(); });
+    if (!notReplaced.empty()) {
+        return fail(notReplaced);
+    }
+    if (takesTrace) {
+        carry_.LociTraceSource = path;
     }
     if (!DemoPlaying) {
         Inform(Text(Texts().Message.CompleteSave));
@@ -533,21 +532,26 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
 
     TProjectCarry carry;
     carry.Sections = std::move(contents.Others);
-    // The result files saved with the document, as its save recorded them: a
-    // file that is not the one saved with it (a save that ended before its
-    // result files were in place) is not read.
+    // The files saved with the document, as its save recorded them: a file
+    // that is not the one saved with it (a save that ended or failed before
+    // the file was in place) is not read.
     Message::TMessageList notKept;
     if (const TCarriedSection* section = FindSection(carry.Sections, SaveSet::kTagSaveSet)) {
         const std::optional<SaveSet::TSaveRecord> record = SaveSet::ReadRecord(*section);
-        const std::array<std::pair<SaveSet::TResultKind, std::string>, 3> kinds = {{
+        // In the order of the copies after the document's.
+        const std::array<std::pair<SaveSet::TResultKind, std::string>, 4> kinds = {{
             {SaveSet::TResultKind::Iv, Text(texts.LostIvResults)},
             {SaveSet::TResultKind::Yield, Text(texts.LostYieldResults)},
             {SaveSet::TResultKind::Economy, Text(texts.LostEconomyResults)},
+            {SaveSet::TResultKind::Loci, Text(texts.LostLoci)},
         }};
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             const SaveSet::TResultEntry* entry = record ? record->Find(kinds[i].first) : nullptr;
             const std::optional<std::string>& bytes = copies.Bytes(i + 1);
-            const bool own = bytes && entry && SaveSet::Matches(*entry, *bytes);
+            // A kind the record does not list (the trace of a document saved
+            // in place) is taken as before; a damaged record vouches for none.
+            const bool own =
+                bytes && (record && !entry ? true : entry && SaveSet::Matches(*entry, *bytes));
             // A file saved with it that is missing after an interrupted save.
             const bool missing = !bytes && entry && entry->Saved && interruptedSave;
             if (bytes && !own) {

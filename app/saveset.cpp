@@ -147,7 +147,7 @@ std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section) {
         const auto kind = static_cast<int32_t>(GetLe(in, at, 4));
         const auto saved = static_cast<int32_t>(GetLe(in, at + 4, 4));
         const auto size = static_cast<int64_t>(GetLe(in, at + 8, 8));
-        if (kind < 1 || kind > 3 || (saved != 0 && saved != 1) || size < 0 ||
+        if (kind < 1 || kind > 4 || (saved != 0 && saved != 1) || size < 0 ||
             record.Find(static_cast<TResultKind>(kind))) {
             return std::nullopt;
         }
@@ -237,8 +237,10 @@ bool TStagedResults::Write(TResultKind kind, const std::string& extension,
         folder = ".";
     }
     TResultEntry entry{kind, false, 0, 0};
-    staged.Temporary =
-        Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    if (BinCanReplace(staged.Target)) {
+        staged.Temporary =
+            Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    }
     if (!staged.Temporary.empty() && write(staged.Temporary) &&
         FileDigest(staged.Temporary, entry.Size, entry.Digest)) {
         // Readable as the document is: the unique temporary is the user's only.

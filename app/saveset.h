@@ -1,21 +1,23 @@
 #pragma once
-// A project and its result files (.idt, .wdt, .edt) are one set.
+// A project and its result files (.idt, .wdt, .edt), with the loci trace
+// (.trc) a save under a new name takes along, are one set.
 //
-// A save writes the result files into temporaries beside the document,
-// records each one's size and digest in the document's save-set section, puts
-// the document in place, and only then renames the result files over theirs.
-// Whenever a save ends early, the document beside the result files is whole
-// (the previous one, or the new one), and a result file that does not match
-// the record of the document beside it is not that document's own: opening
-// leaves it unread. Documents without the section (older writers) take the
-// files beside them as before.
+// A save writes these files into temporaries beside the document, records
+// each one's size and digest in the document's save-set section, puts the
+// document in place, and only then renames the files over theirs. Whenever a
+// save ends early or fails, the document beside the files is whole (the
+// previous one, or the new one), and a file that does not match the record of
+// the document beside it is not that document's own: opening leaves it
+// unread. Documents without the section (older writers) take the files beside
+// them as before, and so does a document whose record has no entry of a kind
+// (the trace of a document saved in place is the demonstration's to write).
 //
 // The section is a top-level section of its own, which readers that do not
 // know it skip; the result files hold what they always held.
 //
 // Payload (little-endian): int32 layout (1), int32 entry count (at most 16),
-// then per entry int32 kind (1 I-V, 2 yield, 3 economy), int32 saved (0 or
-// 1), int64 size, uint64 digest.
+// then per entry int32 kind (1 I-V, 2 yield, 3 economy, 4 loci trace), int32
+// saved (0 or 1), int64 size, uint64 digest.
 
 #include "document/kage.h"
 
@@ -30,7 +32,7 @@ namespace App::SaveSet {
 
 constexpr int32_t kTagSaveSet = 6001;
 
-enum class TResultKind : int32_t { Iv = 1, Yield = 2, Economy = 3 };
+enum class TResultKind : int32_t { Iv = 1, Yield = 2, Economy = 3, Loci = 4 };
 
 struct TResultEntry {
     TResultKind Kind = TResultKind::Iv;
@@ -76,9 +78,10 @@ public:
     TStagedResults(const TStagedResults&) = delete;
     TStagedResults& operator=(const TStagedResults&) = delete;
 
-    // Writes the result file of the kind through write (given the temporary's
-    // path) and records its size and digest; false (recorded as not saved)
-    // when anything fails.
+    // Writes the file of the kind through write (given the temporary's path)
+    // and records its size and digest; false (recorded as not saved) when
+    // anything fails, also when the file beside the document cannot be
+    // replaced (a folder, a read-only file).
     bool Write(TResultKind kind, const std::string& extension,
                const std::function<bool(const std::string& path)>& write);
     // The record of what was written, for the document.

@@ -383,14 +383,18 @@ void BinMemoryClear(HBINFILE file) {
     }
 }
 
+bool BinCanReplace(const std::string& target) {
+    struct stat st {};
+    return stat(target.c_str(), &st) != 0 || (!S_ISDIR(st.st_mode) && !IsReadOnly(st));
+}
+
 HBINFILE BinCreateForSave(const std::string& target) {
     const std::filesystem::path p(target);
     std::string folder = p.parent_path().string();
     if (folder.empty()) {
         folder = ".";
     }
-    struct stat st {};
-    if (stat(target.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || IsReadOnly(st))) {
+    if (!BinCanReplace(target)) {
         return nullptr;
     }
     const std::string temp =

@@ -43,6 +43,9 @@ HBINFILE BinOpenBytes(std::string_view bytes);
 // closes it and renames it over the target; BinDiscard closes and deletes it.
 // The previous file stays intact until the commit succeeds.
 HBINFILE BinCreateForSave(const std::string& target);
+// Whether a save may put a file in place of the target: not over a folder nor
+// over a read-only file, whoever we run as. A target that does not exist may.
+bool BinCanReplace(const std::string& target);
 bool BinCommit(HBINFILE file);
 void BinDiscard(HBINFILE file);
 

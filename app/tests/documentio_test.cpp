@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "app/tests/locustrace.h"
 
 #include "app/documentplots.h"
 #include "app/saveset.h"
@@ -52,23 +53,6 @@ std::string SectionPayload(const std::string& bytes, int32_t wanted) {
         pos += 8 + static_cast<std::size_t>(length);
     }
     return {};
-}
-
-std::string LocusTrace() {
-    Cad::Draw::Locus::TKiseki_1day locus;
-    locus.rect = {0, 0, 40, 30};
-    locus.stepCount = 2;
-    locus.points.push_back({3, 4, -1, 1, -1, -1, 0});
-    locus.times = {600, 720};
-    const std::string path = fs::temp_directory_path() / ("vsm_trace_" + std::to_string(getpid()));
-    HBINFILE file = BinOpen(path, "wb");
-    Cad::Draw::Locus::WriteLocusRecord(file, locus);
-    BinClose(file);
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    fs::remove(path);
-    return s.str();
 }
 
 class DocumentFileOfCore : public TAppFixture {
@@ -301,7 +285,19 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     core.AskSavePath = [&](const std::string&) { return Work("copy.vsm"); };
     core.FileSaveAs();
     EXPECT_EQ(core.GetDocumentPath(), Work("copy.vsm"));
-    EXPECT_EQ(Bytes(Work("copy.vsm")), savedWithRecord);
+    // The copy's record also vouches for the trace it took along.
+    const std::string copied = Bytes(Work("copy.vsm"));
+    const std::string copyRecord = SectionPayload(copied, App::SaveSet::kTagSaveSet);
+    App::SaveSet::TSaveRecord expected =
+        *App::SaveSet::ReadRecord({App::SaveSet::kTagSaveSet, {record.begin(), record.end()}});
+    expected.Entries.push_back({App::SaveSet::TResultKind::Loci, true,
+                                static_cast<int64_t>(trace.size()),
+                                App::SaveSet::BytesDigest(trace)});
+    EXPECT_EQ(App::SaveSet::ReadRecord(
+                  {App::SaveSet::kTagSaveSet, {copyRecord.begin(), copyRecord.end()}}),
+              expected);
+    EXPECT_EQ(copied.substr(0, copied.size() - 8 - copyRecord.size() - 8),
+              savedWithRecord.substr(0, savedWithRecord.size() - recordSection.size()));
     EXPECT_EQ(Bytes(Work("copy.idt")), ivResults);
     EXPECT_EQ(Bytes(Work("copy.wdt")), yield.results);
     const std::string economyResults = Bytes(Work("project.edt"));

@@ -1,21 +1,31 @@
 #include "app/saveset.h"
 
 #include "app/tests/appfixture.h"
+#include "app/tests/locustrace.h"
 #include "core/progress.h"
+#include "core/tests/filesizelimit.h"
 #include "equipment/moduledatabase.h"
+#include "iv/ivanswer.h"
+#include "localisation/transstring.h"
 #include "model/setubi.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/tests/recorddigest.h"
 #include "yield/watt.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
+#include <optional>
 
 namespace app_saveset_test_file {
 
@@ -46,6 +56,24 @@ void PutFolder(const std::string& folder, const std::map<std::string, std::strin
     for (const auto& [name, bytes] : files) {
         std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
     }
+}
+
+// The names of the files that differ between two folders' files, or that one
+// of them lacks.
+std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : a) {
+        if (!b.count(name) || b.at(name) != bytes) {
+            names.push_back(name);
+        }
+    }
+    for (const auto& [name, bytes] : b) {
+        if (!a.count(name)) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 TEST(SaveSetRecord, ARecordReadsBackAndDamageIsRefused) {
@@ -159,6 +187,7 @@ protected:
         int calcMode = -1;
         std::size_t results = 0;
         uint64_t digest = 0;
+        int32_t lociSteps = -1; // of the one locus read, -1 without
         std::vector<std::string> messages;
     };
     TOpened Open(const std::string& path) {
@@ -171,6 +200,9 @@ protected:
         opened.calcMode = reader.GetWatt().calcMode;
         opened.results = reader.GetWatt().results.size();
         opened.digest = RecordDigest(reader.GetWatt().results);
+        if (reader.IsDocumentOpen() && reader.GetDocument()->Loci.size() == 1) {
+            opened.lociSteps = reader.GetDocument()->Loci.front().stepCount;
+        }
         const std::vector<std::string> all = Messages();
         opened.messages.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
         return opened;
@@ -374,6 +406,197 @@ TEST_F(InterruptedSaves, ASavesFilesAreReadableAsTheDocumentAndARefusedResultFil
     EXPECT_EQ(after.size(), 5u);
     EXPECT_EQ(modeOf(folder + "/house.wdt.refused"), 0644);
     umask(mask);
+}
+
+// A file that no one can replace or rename over, root included, while it is
+// held: the file system's immutable flag. False when the flag cannot be set
+// (a user without the capability, a file system without the flag).
+class TImmutableFile {
+public:
+    explicit TImmutableFile(std::string path) : path_(std::move(path)) { held_ = Set(true); }
+    ~TImmutableFile() {
+        if (held_) {
+            Set(false);
+        }
+    }
+    TImmutableFile(const TImmutableFile&) = delete;
+    TImmutableFile& operator=(const TImmutableFile&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    bool Set(bool on) {
+        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+    std::string path_;
+    bool held_ = false;
+};
+
+// The house saved with a June day's results and a locus trace of 2 steps (the
+// old set), then saved under that name from a project of a December day, its
+// own I-V answers and a trace of 3 steps (the new set): the save writes the
+// five files of the set, .idt, .wdt, .edt, .trc and the document. Each file is
+// made to fail in turn, before its write (it is read-only), in the middle of
+// its write (the file size limit at half its size) and at its rename (it
+// cannot be replaced). Every time the save says it could not save and names
+// the file, never that it saved, and the project keeps the name it had. What
+// is left opens whole: the old set as it was when the failure came before the
+// document took its place, else the new document with each file of the old
+// set beside it refused by name and never read.
+TEST_F(InterruptedSaves, ASaveThatFailsAtAnyFileLeavesASetThatOpensAsOne) {
+    const std::string oldFolder = Work("old");
+    const std::string source = Work("new") + "/house.vsm";
+    const std::string path = oldFolder + "/house.vsm";
+    fs::create_directories(oldFolder);
+    fs::create_directories(Work("new"));
+    OpenSample(core_, kData + "/samples/house.vsm");
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    const uint64_t oldDigest = RecordDigest(core_.GetWatt().results);
+    SaveAs(path);
+    Put(oldFolder + "/house.trc", LocusTrace(2));
+    const std::map<std::string, std::string> oldSet = FolderFiles(oldFolder);
+    ASSERT_EQ(oldSet.size(), 5u);
+
+    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 12, 21, &display_));
+    const uint64_t newDigest = RecordDigest(core_.GetWatt().results);
+    ASSERT_NE(newDigest, oldDigest);
+    TivAns answer;
+    answer.Voc = 412.5;
+    answer.Pmax = 3875.25;
+    core_.GetIV().Answers.assign(1, answer);
+    SaveAs(source);
+    Put(Work("new/house.trc"), LocusTrace(3));
+
+    // The project of the new set, as a user opens it again to save it under
+    // the old name.
+    struct TProject {
+        App::TApplicationCore core;
+        explicit TProject(const std::string& path) {
+            core.FinishInitialising();
+            EXPECT_TRUE(core.OpenDocumentFile(path));
+        }
+    };
+    auto saveAs = [&](App::TApplicationCore& core) {
+        core.AskSavePath = [path](const std::string&) { return path; };
+        core.FileSaveAs();
+        core.AskSavePath = nullptr;
+    };
+    std::map<std::string, std::string> newSet;
+    {
+        PutFolder(oldFolder, oldSet);
+        TProject project(source);
+        saveAs(project.core);
+        ASSERT_EQ(project.core.GetDocumentPath(), path);
+        newSet = FolderFiles(oldFolder);
+    }
+    ASSERT_EQ(newSet.size(), 5u);
+    for (const auto& [name, bytes] : oldSet) {
+        ASSERT_NE(newSet.at(name), bytes) << name;
+    }
+
+    // The files in the order the save writes them.
+    const std::vector<std::string> written{"house.idt", "house.wdt", "house.edt", "house.trc",
+                                           "house.vsm"};
+    enum class TPoint { BeforeWrite, MidWrite, AtRename };
+    const std::map<TPoint, std::string> pointNames{{TPoint::BeforeWrite, "before its write"},
+                                                   {TPoint::MidWrite, "in the middle of its write"},
+                                                   {TPoint::AtRename, "at its rename"}};
+    int rows = 0;
+    int renamesNotRun = 0;
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        const std::string& failing = written[k];
+        for (const TPoint point : {TPoint::BeforeWrite, TPoint::MidWrite, TPoint::AtRename}) {
+            SCOPED_TRACE(failing + " fails " + pointNames.at(point));
+            PutFolder(oldFolder, oldSet);
+            const std::string target = oldFolder + "/" + failing;
+            TProject project(source);
+            ASSERT_EQ(project.core.GetDocument()->Loci.size(), 1u);
+            const std::size_t before = Messages().size();
+            if (point == TPoint::BeforeWrite) {
+                fs::permissions(target, fs::perms::owner_read | fs::perms::group_read |
+                                            fs::perms::others_read);
+                saveAs(project.core);
+                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+            } else if (point == TPoint::MidWrite) {
+                // The limit holds while the file is written: from the step
+                // after the file before it to the step after its own write.
+                std::optional<TFileSizeLimit> limit;
+                const rlim_t bytes = newSet.at(failing).size() / 2;
+                ASSERT_GT(bytes, 0u);
+                int steps = 0;
+                if (k == 0) {
+                    limit.emplace(bytes);
+                }
+                Progress::StepProgressHooks().Step = [&] {
+                    ++steps;
+                    if (steps == static_cast<int>(k)) {
+                        limit.emplace(bytes);
+                    } else if (steps == static_cast<int>(k) + 1) {
+                        limit.reset();
+                    }
+                };
+                saveAs(project.core);
+                limit.reset();
+                Progress::StepProgressHooks() = {};
+            } else {
+                const TImmutableFile held(target);
+                if (!held.Held()) {
+                    ++renamesNotRun;
+                    continue;
+                }
+                saveAs(project.core);
+            }
+            ++rows;
+            const std::vector<std::string> all = Messages();
+            const std::vector<std::string> shown(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                                 all.end());
+            const auto& texts = Translation::Texts().Message;
+            EXPECT_TRUE(Names(shown, texts.CantSave)) << ::testing::PrintToString(shown);
+            EXPECT_TRUE(Names(shown, target)) << ::testing::PrintToString(shown);
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), texts.CompleteSave), 0);
+            EXPECT_EQ(project.core.GetDocumentPath(), source);
+            EXPECT_EQ(Hidden(oldFolder), std::vector<std::string>{});
+
+            const std::map<std::string, std::string> left = FolderFiles(oldFolder);
+            const TOpened opened = Open(path);
+            ASSERT_TRUE(opened.opened);
+            EXPECT_FALSE(opened.damaged);
+            // Only a file that could not take its place after the document did
+            // leaves the new document beside a file of the old set.
+            if (point != TPoint::AtRename || failing == "house.vsm") {
+                EXPECT_EQ(Differing(left, oldSet), std::vector<std::string>{});
+                EXPECT_EQ(opened.messages, std::vector<std::string>{});
+                EXPECT_EQ(opened.digest, oldDigest);
+                EXPECT_EQ(opened.lociSteps, 2);
+                continue;
+            }
+            std::map<std::string, std::string> mixed = newSet;
+            mixed[failing] = oldSet.at(failing);
+            EXPECT_EQ(Differing(left, mixed), std::vector<std::string>{});
+            for (const std::string& name : written) {
+                if (name != "house.vsm") {
+                    EXPECT_EQ(Names(opened.messages, name), name == failing) << name;
+                }
+            }
+            EXPECT_TRUE(Names(opened.messages, failing + ".refused"));
+            EXPECT_EQ(opened.results == 0, failing == "house.wdt");
+            if (failing != "house.wdt") {
+                EXPECT_EQ(opened.digest, newDigest);
+            }
+            EXPECT_EQ(opened.lociSteps, failing == "house.trc" ? -1 : 3);
+        }
+    }
+    std::printf("[ note     ] %d failures tested, %d renames not run (no immutable flag here)\n",
+                rows, renamesNotRun);
+    EXPECT_EQ(rows + renamesNotRun, 15);
 }
 
 } // namespace

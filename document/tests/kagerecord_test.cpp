@@ -5,6 +5,7 @@
 #include "core/colorsetting.h"
 #include "core/documentversion.h"
 #include "core/programstate.h"
+#include "core/tests/filesizelimit.h"
 #include "core/tests/recordbytes.h"
 #include "model/build.h"
 #include "model/cadtype.h"
@@ -24,10 +25,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1297,29 +1296,6 @@ TEST_F(DocumentSection, FilesWithoutAHeaderAreRefused) {
     EXPECT_EQ(contents.Version, 0);
     EXPECT_FALSE(DocumentFile::Read(Path("missing.vsm"), doc, modules_, extra_, contents));
 }
-
-// The file size limit of the process, lowered for one scope: writes beyond it
-// fail (with SIGXFSZ ignored), whoever the user is.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST_F(DocumentSection, AFailedSaveKeepsThePreviousFile) {
     Tkage doc;

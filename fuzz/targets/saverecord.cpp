@@ -15,7 +15,7 @@ void Read(std::string_view data) {
     if (!record) {
         return;
     }
-    VSM_FUZZ_CHECK(record->Entries.size() <= 3);
+    VSM_FUZZ_CHECK(record->Entries.size() <= 4);
     for (const App::SaveSet::TResultEntry& entry : record->Entries) {
         VSM_FUZZ_CHECK(entry.Size >= 0);
     }
@@ -29,6 +29,9 @@ void Seeds(const Fuzz::TSeedSink& seed) {
                       {App::SaveSet::TResultKind::Economy, false, 0, 0}};
     const std::vector<char> bytes = App::SaveSet::RecordSection(record).Payload;
     seed("three-files", std::string(bytes.begin(), bytes.end()));
+    record.Entries.push_back({App::SaveSet::TResultKind::Loci, true, 96, 5});
+    const std::vector<char> withTrace = App::SaveSet::RecordSection(record).Payload;
+    seed("four-files", std::string(withTrace.begin(), withTrace.end()));
     const std::vector<char> none = App::SaveSet::RecordSection({}).Payload;
     seed("no-files", std::string(none.begin(), none.end()));
 }
