@@ -52,6 +52,7 @@ LOGFONT Tgraph_item_legend::RowFont() const {
 }
 
 bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
+    drawnClear = true;
     if (rei.empty()) {
         return false;
     }
@@ -75,11 +76,11 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     r.bottom = GraphIni::BoundRectSide((th + 2) * (n - 1) + th + r.top);
     // A legend that would cover a bar, a line, a label or a legend drawn
     // before it moves, for this drawing only, to the first corner of the plot
-    // area where it covers none of them, else to the nearest free place of the
-    // view, inside the plot area or beside it. Where there is none it stays
-    // where its settings put it, unless a corner covers less of the bars and
-    // lines there (and no label or legend). Its whole frame counts, shadow
-    // included.
+    // area where it covers none of them, else to the nearest free place inside
+    // the plot area or in the room the view gives legends above it. Where
+    // there is none it stays where its settings put it, unless a corner covers
+    // less of the bars and lines there (and no label or legend). Its whole
+    // frame counts, shadow included.
     const TRect placed = r;
     // The view draws its items moved by its drawing origin (in logical
     // units), while the series and the plot area stay in its own units: the
@@ -89,6 +90,9 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     const TRect own(r.left - shiftX, r.top - shiftY, r.right - shiftX, r.bottom - shiftY);
     if (view) {
         const TRect chosen = PlaceClear(own);
+        const TRect f = Footprint(chosen);
+        drawnClear = !view->OverlapsPlacedLegend(f) && !view->CoversSeries(f) &&
+                     !view->CoversLabels(f);
         r = TRect(chosen.left + shiftX, chosen.top + shiftY, chosen.right + shiftX,
                   chosen.bottom + shiftY);
         view->AddPlacedLegend(Footprint(chosen));
@@ -115,6 +119,11 @@ bool Tgraph_item_legend::Draw(TCanvas& canvas, double sx, double sy) {
     return true;
 }
 
+int Tgraph_item_legend::DrawnFootprintHeight() const {
+    const TRect f = Footprint(drawnRect);
+    return f.bottom - f.top;
+}
+
 TRect Tgraph_item_legend::Footprint(const TRect& box) const {
     const int m = kGraphItemFrameMargin;
     const int shadow = haikei_zuzi_flg ? zuzi_offset : 0;
@@ -131,26 +140,26 @@ TRect Tgraph_item_legend::PlaceClear(const TRect& own) const {
     }
     const TRect& area = view->waku_rect;
     const int m = kGraphItemFrameMargin;
+    const int shadow = haikei_zuzi_flg ? zuzi_offset : 0;
     const int width = own.right - own.left;
     const int height = own.bottom - own.top;
     auto at = [&](int x, int y) { return TRect(x, y, x + width, y + height); };
-    // Inside the plot area (its shadow may fall on the area's frame) or clear
-    // of it, and inside the view.
+    // The whole frame inside the plot area, or in the room above it that the
+    // view gave legends for this drawing (within the area's columns).
+    const int roomTop = view->LegendRoomTop();
     auto fits = [&](const TRect& box) {
         const TRect f = Footprint(box);
-        const bool inside = box.left - m > area.left && box.top - m > area.top &&
-                            box.right + m < area.right && box.bottom + m < area.bottom;
-        const bool beside = f.right < area.left || f.left > area.right || f.bottom < area.top ||
-                            f.top > area.bottom;
-        return (inside || beside) && f.left >= 0 && f.top >= 0 && f.right <= kGraphViewWidth &&
-               f.bottom <= kGraphViewHeight;
+        const bool across = f.left > area.left && f.right < area.right;
+        const bool inside = f.top > area.top && f.bottom < area.bottom;
+        const bool inRoom = f.top >= roomTop && f.bottom < area.top;
+        return across && (inside || inRoom);
     };
-    // The corners keep the frame two units inside the area.
+    // The corners keep the frame and its shadow two units inside the area.
     constexpr int kGap = 2;
     const int leftX = area.left + kGap + m;
-    const int rightX = area.right - kGap - m - width;
+    const int rightX = area.right - kGap - m - shadow - width;
     const int topY = area.top + kGap + m;
-    const int bottomY = area.bottom - kGap - m - height;
+    const int bottomY = area.bottom - kGap - m - shadow - height;
     const TRect corners[] = {at(rightX, topY), at(leftX, topY), at(rightX, bottomY),
                              at(leftX, bottomY)};
     for (const TRect& corner : corners) {
@@ -158,7 +167,7 @@ TRect Tgraph_item_legend::PlaceClear(const TRect& own) const {
             return corner;
         }
     }
-    // The nearest free place on a grid over the view.
+    // The nearest free place on a grid over the plot area and the room.
     constexpr int kStep = 5;
     std::optional<TRect> found;
     double nearest = std::numeric_limits<double>::infinity();

@@ -4,7 +4,9 @@
 // text. Drawing fits the box to the rows (the widest text in the rows' own
 // font plus the symbol), so the next drawing and the settings file see the
 // fitted box; a box that would cover a bar or line of the view's series is
-// drawn in the first corner of the plot area where it covers none. The rows are
+// drawn in the first corner of the plot area where it covers none, else in the
+// nearest free place of the plot area or of the room the view gives legends
+// above it (Tgraph_view::LegendRoomTop). The rows are
 // stored as "rei<n>.text", "rei<n>.jiku" and "rei<n>.kei" after the text
 // item's keys.
 
@@ -44,6 +46,10 @@ public:
     std::vector<t_rei> rei;
     // Where the last Draw put the box (item_rect, or the place it moved to).
     TRect drawnRect;
+    // Whether that place covers nothing: no bar, line, label or other legend.
+    bool drawnClear = true;
+    // The height of the last drawing's frame with its shadow, logical units.
+    int DrawnFootprintHeight() const;
 
 private:
     LOGFONT RowFont() const;

@@ -6,6 +6,7 @@
 #include "core/recordingcanvas.h"
 #include "graphs/chartpicture.h"
 #include "graphs/chartshapes.h"
+#include "graphs/graphitemlegend.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
     // The margins fitted to the unit titles hold for this drawing only.
     const TRect frame = waku_rect;
     FitUnitTitleMargins(canvas);
+    FitLegendRoom(canvas);
     DrawBackground(canvas, draw_rect);
     DrawPlotArea(canvas);
     DrawSeries(canvas);
@@ -132,7 +134,43 @@ bool Tgraph_view::Draw(TCanvas& canvas, int left, int top, int right, int bottom
                      ChartTrunc(XPx(waku_rect.right)), ChartTrunc(YPx(waku_rect.bottom)));
     DrawItems(canvas);
     waku_rect = frame;
+    legendRoomTop_ = std::numeric_limits<int>::max();
     return true;
+}
+
+void Tgraph_view::FitLegendRoom(TCanvas& canvas) {
+    legendRoomTop_ = std::numeric_limits<int>::max();
+    std::vector<const Tgraph_item_legend*> legends;
+    for (const auto& item : items) {
+        if (const auto* legend = dynamic_cast<const Tgraph_item_legend*>(item.get())) {
+            legends.push_back(legend);
+        }
+    }
+    if (legends.empty() || !(scale_h > 0.0) || !(scale_v > 0.0)) {
+        return;
+    }
+    constexpr int kRoomGap = 2;
+    const int lowest = waku_rect.top + (waku_rect.bottom - waku_rect.top) / 2;
+    // Each round gives the room the first legend without a free place needs;
+    // the legends after it may find one beside it there.
+    for (std::size_t round = 0; round < legends.size(); ++round) {
+        TMeasuredRecordingBackend trial(canvas.Handle());
+        TCanvas shapes(&trial);
+        RecordSeriesBoxes(shapes);
+        DrawItems(shapes);
+        const auto unplaced =
+            std::find_if(legends.begin(), legends.end(),
+                         [](const Tgraph_item_legend* l) { return !l->drawnClear; });
+        if (unplaced == legends.end()) {
+            return;
+        }
+        const int top = waku_rect.top + (*unplaced)->DrawnFootprintHeight() + 2 * kRoomGap;
+        if (top > lowest) {
+            return;
+        }
+        legendRoomTop_ = std::min(legendRoomTop_, waku_rect.top);
+        waku_rect.top = top;
+    }
 }
 
 bool Tgraph_view::OverlapsPlacedLegend(const TRect& box) const {

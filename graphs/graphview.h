@@ -18,6 +18,7 @@
 #include "graphs/graphitem.h"
 #include "graphs/graphmodel.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -113,6 +114,13 @@ public:
             legendBoxes_.push_back(box);
         }
     }
+    // The top of the room above the plot area that this drawing gives the
+    // legends, logical units: the plot area's top where it gives none. A
+    // legend that finds no free place in the plot area gets that room: the
+    // area's top comes down for the drawing by the legend's height (never
+    // below half of the area's height), and the bars and lines are drawn in
+    // what is left.
+    int LegendRoomTop() const { return std::min(legendRoomTop_, waku_rect.top); }
     // Each side that is not -1; 1.
     virtual int SetFrameRect(int left, int top, int right, int bottom);
     virtual bool SetAxisX(int jiku, int x);
@@ -254,6 +262,10 @@ private:
     int WidestAxisLabel(TCanvas& canvas, int jiku);
     // The frame's margins made wide enough for the unit titles of axes 0 and 1.
     void FitUnitTitleMargins(TCanvas& canvas);
+    // The room above the plot area for the legends that find no free place in
+    // it, found by trial drawings of the series and the items.
+    void FitLegendRoom(TCanvas& canvas);
+    int legendRoomTop_ = std::numeric_limits<int>::max();
     // A bound unit title drawn beside its axis' labels.
     void DrawUnitTitle(TCanvas& canvas, int index);
     std::vector<int> unitItems_ = std::vector<int>(kGraphJikuCount, -1);

@@ -107,6 +107,12 @@ namespace {
 
 constexpr double kUnitTitleGap = 2.0;
 
+// A side moved in 64 bits, held within the int range.
+int32_t GraphViewSide(int64_t side) {
+    return static_cast<int32_t>(std::clamp<int64_t>(side, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
 // The bound unit title of an axis, when it has a text to draw.
 Tgraph_item_text* UnitTitleText(Tgraph_item* item) {
     auto* text = dynamic_cast<Tgraph_item_text*>(item);
@@ -173,6 +179,11 @@ void Tgraph_view::DrawUnitTitle(TCanvas& canvas, int index) {
                       : static_cast<int>(std::floor(edge - kUnitTitleGap));
     title->item_rect.left = x;
     title->item_rect.right = x;
+    // Room given to the legends above the plot area moves the labels down:
+    // the title keeps its place above them.
+    const int down = waku_rect.top - LegendRoomTop();
+    title->item_rect.top = GraphViewSide(static_cast<int64_t>(box.top) + down);
+    title->item_rect.bottom = GraphViewSide(static_cast<int64_t>(box.bottom) + down);
     const int32_t start = 0;
     const int32_t end = 2;
     if (title->font_direct == 0) {
@@ -183,8 +194,7 @@ void Tgraph_view::DrawUnitTitle(TCanvas& canvas, int index) {
         title->align_v = odd ? start : end;
     }
     DrawItem(canvas, index);
-    title->item_rect.left = box.left;
-    title->item_rect.right = box.right;
+    title->item_rect = box;
     title->align_v = alignV;
     title->align_h = alignH;
 }

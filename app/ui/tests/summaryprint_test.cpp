@@ -5,9 +5,9 @@
 
 #include "app/calccommands.h"
 #include "app/documentplots.h"
-#include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
 #include "app/ui/resultpages.h"
+#include "app/ui/tests/editionsample.h"
 #include "core/recordingcanvas.h"
 #include "app/ui/tests/plainenglish.h"
 #include "core/ui/metafile.h"
@@ -57,63 +57,9 @@ using namespace AppTest;
 
 const std::string kData = VSM_DATA_DIR;
 
-class SummaryPrint : public TAppFixture {
-protected:
-    // The house sample open in the main window with the bundled module
-    // database and weather.
-    void Open(const std::string& locale, const std::string& sample = "house") {
-        Platform::SetActiveLocale(locale);
-        core = std::make_unique<App::TApplicationCore>(App::TApplicationCore::TOptions{
-            {"vesmira", kData + "/samples/" + sample + ".vsm"}, false});
-        core->FinishInitialising();
-        window = std::make_unique<App::TMainForm>(*core);
-        window->resize(900, 700);
-        window->show();
-        window->FormCreate();
-        QApplication::processEvents();
-        ASSERT_TRUE(core->IsDocumentOpen());
-        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core->ModuleDatabase));
-        Tkage& document = *core->GetDocument();
-        Tsetubi site = document.GetSetubi();
-        site.tmy3Folder = kData + "/TMY3";
-        document.SetSetubi(site);
-    }
-    // The summary's pictures and graph settings beside the program, as the
-    // build puts them.
-    void CopyPictures() {
-        std::filesystem::copy(kData + "/Env_data", ProgramFile("Env_data"),
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(ProgramFile("Images"));
-        for (const char* name : {"report01.bmp", "cost_replace.bmp"}) {
-            std::filesystem::copy_file(kData + "/Images/" + name,
-                                       ProgramFile(std::string("Images/") + name));
-        }
-    }
-    void RunTwelveDays() {
-        App::TCalcCommands commands(*core);
-        commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display; };
-        YieldSettingsDialogs::SetCalcPeriodDialog(
-            [](Tsetubi&, Twatt& watt, bool, TOutputControlState) {
-                watt.calcMode = 2;
-                watt.calcYear = 2013;
-                return Message::mrOk;
-            });
-        const bool ran = commands.PowerCalc();
-        YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
-        ASSERT_TRUE(ran);
-        ASSERT_EQ(core->GetWatt().GetResultCalcMode(), 2);
-    }
-    ~SummaryPrint() override {
-        window.reset();
-        core.reset();
-        std::fclose(progress);
-    }
-
-    std::unique_ptr<App::TApplicationCore> core;
-    std::unique_ptr<App::TMainForm> window;
-    std::FILE* progress = std::tmpfile();
-    THeadlessRunDisplay display{progress};
-};
+// The sample open in the main window, its pictures beside the program and
+// the twelve days' run (TEditionSample).
+class SummaryPrint : public TEditionSample {};
 
 TEST_F(SummaryPrint, TwelveDaysPrintOnePageWithBothGraphsAndTheView) {
     Open("JPN");
@@ -195,18 +141,6 @@ TEST_F(SummaryPrint, TwelveDaysPrintOnePageWithBothGraphsAndTheView) {
 class SummaryPages : public SummaryPrint,
                      public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {
 protected:
-    ~SummaryPages() override { Translation::ResetTransString(); }
-    // The sample open in the edition with its language file.
-    void OpenInEdition(const std::string& sample, const std::string& locale) {
-        std::filesystem::copy(kData + "/Lang", ProgramFile("Lang"),
-                              std::filesystem::copy_options::recursive);
-        // The edition's setting file names its locale, as its installation's does.
-        Put(ProgramFile("setting.ini"), "[Localization]\r\nLocale=" + locale + "\r\n");
-        Platform::Ini::FlushProfileCache();
-        Platform::SetActiveLocale(locale);
-        Translation::ResetTransString(std::make_unique<Translation::TTransString>(ProgramFile("")));
-        Open(locale, sample);
-    }
     // The piece without the runs of its words that the document holds as they
     // stand (the samples' report columns, printed one after the other).
     static std::string WithoutDocumentPhrases(const std::string& piece,

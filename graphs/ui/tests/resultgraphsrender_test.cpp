@@ -610,19 +610,43 @@ INSTANTIATE_TEST_SUITE_P(
                       TEditionSizeCase{"JPN", 700, 700}, TEditionSizeCase{"JPN", 900, 400},
                       TEditionSizeCase{"JPN", 1100, 500}));
 
-// Where every place of the view would cover a bar or a label (a wide, low
-// page: the legend is taller than the margins and wider than the low months),
-// the legend stays where its settings put it unless a corner of the plot area
-// covers less of the bars there: it never moves onto more of them.
-TEST(EconomyLegendNowhereFree, GoesWhereItCoversLeast) {
+// Where no place of the plot area is free (a wide, low page: the legend is
+// taller than the room above the low months and wider than them), the plot
+// gives the legend room: the plot area's top comes down for the drawing, the
+// legend stands above the bars and covers none of them, and the settings keep
+// their place.
+TEST(EconomyLegendNowhereFree, ThePlotGivesItRoom) {
     const HouseYearLegend graph("ENG", 1300, 500);
     ASSERT_TRUE(graph.Drawn());
-    // eco.ksk's place covers two months' bars.
-    const int atSettings = graph.Covered(graph.Frame(110, 56));
-    EXPECT_GT(atSettings, 1000);
-    EXPECT_LT(graph.Covered(graph.DrawnFrame()), atSettings / 4)
+    ASSERT_EQ(graph.Bars().size(), 24u);
+    EXPECT_EQ(graph.Covered(graph.DrawnFrame()), 0)
         << "at " << graph.Legend().drawnRect.left << "," << graph.Legend().drawnRect.top;
+    // The July bar of the charge reduction, 470 of the axis' 500, would
+    // stand at (50 + 280 x 30 / 500) x 500 / 399 under eco.ksk's plot top of 50.
+    int tallest = 500;
+    for (const QRect& bar : graph.Bars()) {
+        tallest = std::min(tallest, bar.top());
+    }
+    EXPECT_GT(tallest, static_cast<int>((50 + 280 * 30.0 / 500) * 500 / 399) + 20);
+    EXPECT_LT(graph.DrawnFrame().bottom(), tallest);
     EXPECT_EQ(graph.Legend().item_rect.left, 110); // the settings keep their place
+}
+
+// Where not even half the plot area's height makes room (a very low page),
+// the legend stays where its settings put it unless a corner of the plot area
+// covers less of the bars there: it never moves onto more of them.
+TEST(EconomyLegendNowhereFree, WithoutRoomGoesWhereItCoversLeast) {
+    for (const auto& [width, height] : {std::pair<int, int>{1600, 150}, {2000, 200}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const HouseYearLegend graph("ENG", width, height);
+        ASSERT_TRUE(graph.Drawn());
+        // eco.ksk's place covers the first months' bars.
+        const int atSettings = graph.Covered(graph.Frame(110, 56));
+        EXPECT_GT(atSettings, 1000);
+        EXPECT_LT(graph.Covered(graph.DrawnFrame()), atSettings / 2)
+            << "at " << graph.Legend().drawnRect.left << "," << graph.Legend().drawnRect.top;
+        EXPECT_EQ(graph.Legend().item_rect.left, 110);
+    }
 }
 
 } // namespace
