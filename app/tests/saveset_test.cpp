@@ -505,15 +505,24 @@ TEST_F(InterruptedSaves, ASaveThatFailsAtAnyFileLeavesASetThatOpensAsOne) {
     // The files in the order the save writes them.
     const std::vector<std::string> written{"house.idt", "house.wdt", "house.edt", "house.trc",
                                            "house.vsm"};
-    enum class TPoint { BeforeWrite, MidWrite, AtRename };
-    const std::map<TPoint, std::string> pointNames{{TPoint::BeforeWrite, "before its write"},
-                                                   {TPoint::MidWrite, "in the middle of its write"},
-                                                   {TPoint::AtRename, "at its rename"}};
+    // At its rename the file beside the document cannot be replaced, or (for
+    // the files put in place after the document, on any machine) the written
+    // file was taken away before its rename.
+    enum class TPoint { BeforeWrite, MidWrite, AtRename, AtRenameTakenAway };
+    const std::map<TPoint, std::string> pointNames{
+        {TPoint::BeforeWrite, "before its write"},
+        {TPoint::MidWrite, "in the middle of its write"},
+        {TPoint::AtRename, "at its rename"},
+        {TPoint::AtRenameTakenAway, "at its rename, taken away"}};
     int rows = 0;
     int renamesNotRun = 0;
     for (std::size_t k = 0; k < written.size(); ++k) {
         const std::string& failing = written[k];
-        for (const TPoint point : {TPoint::BeforeWrite, TPoint::MidWrite, TPoint::AtRename}) {
+        for (const TPoint point :
+             {TPoint::BeforeWrite, TPoint::MidWrite, TPoint::AtRename, TPoint::AtRenameTakenAway}) {
+            if (point == TPoint::AtRenameTakenAway && failing == "house.vsm") {
+                continue;
+            }
             SCOPED_TRACE(failing + " fails " + pointNames.at(point));
             PutFolder(oldFolder, oldSet);
             const std::string target = oldFolder + "/" + failing;
@@ -546,6 +555,21 @@ TEST_F(InterruptedSaves, ASaveThatFailsAtAnyFileLeavesASetThatOpensAsOne) {
                 saveAs(project.core);
                 limit.reset();
                 Progress::StepProgressHooks() = {};
+            } else if (point == TPoint::AtRenameTakenAway) {
+                // After the document's write, the written file's temporary.
+                int steps = 0;
+                Progress::StepProgressHooks().Step = [&] {
+                    if (++steps != static_cast<int>(written.size())) {
+                        return;
+                    }
+                    for (const fs::directory_entry& entry : fs::directory_iterator(oldFolder)) {
+                        if (IsSaveTemporaryOf(entry.path().filename().string(), failing)) {
+                            fs::remove(entry.path());
+                        }
+                    }
+                };
+                saveAs(project.core);
+                Progress::StepProgressHooks() = {};
             } else {
                 const TImmutableFile held(target);
                 if (!held.Held()) {
@@ -571,7 +595,7 @@ TEST_F(InterruptedSaves, ASaveThatFailsAtAnyFileLeavesASetThatOpensAsOne) {
             EXPECT_FALSE(opened.damaged);
             // Only a file that could not take its place after the document did
             // leaves the new document beside a file of the old set.
-            if (point != TPoint::AtRename || failing == "house.vsm") {
+            if (point < TPoint::AtRename || failing == "house.vsm") {
                 EXPECT_EQ(Differing(left, oldSet), std::vector<std::string>{});
                 EXPECT_EQ(opened.messages, std::vector<std::string>{});
                 EXPECT_EQ(opened.digest, oldDigest);
@@ -596,7 +620,7 @@ TEST_F(InterruptedSaves, ASaveThatFailsAtAnyFileLeavesASetThatOpensAsOne) {
     }
     std::printf("[ note     ] %d failures tested, %d renames not run (no immutable flag here)\n",
                 rows, renamesNotRun);
-    EXPECT_EQ(rows + renamesNotRun, 15);
+    EXPECT_EQ(rows + renamesNotRun, 19);
 }
 
 } // namespace
