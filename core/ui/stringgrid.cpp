@@ -163,12 +163,54 @@ QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
         return next.x() < 0 ? current : model()->index(next.y(), next.x());
     }
     const QModelIndex moved = QTableWidget::moveCursor(action, modifiers);
-    if (!moved.isValid() || !IsFixedCell(moved.column(), moved.row())) {
+    if (!moved.isValid() || !current.isValid() || moved == current ||
+        IsLandingCell(moved.column(), moved.row())) {
         return moved;
     }
-    const int row = std::max(moved.row(), fixedRows_);
-    const int col = std::max(moved.column(), fixedCols_);
-    return row < rowCount() && col < columnCount() ? model()->index(row, col) : current;
+    // The view stopped on a fixed, hidden or read-only cell: the cursor goes
+    // on past it in the key's direction, or else back to the nearest cell
+    // towards where it was. In a row or column of read-only cells alone it
+    // stops on a shown one, as in a table that is only read.
+    const bool vertical = moved.row() != current.row();
+    const int from = vertical ? current.row() : current.column();
+    const int to = vertical ? moved.row() : moved.column();
+    const int end = vertical ? rowCount() : columnCount();
+    const int step = to < from ? -1 : 1;
+    const auto cellAt = [&](int k) {
+        return vertical ? model()->index(k, moved.column()) : model()->index(moved.row(), k);
+    };
+    for (const bool editable : {true, false}) {
+        const auto lands = [&](int k) {
+            const QModelIndex at = cellAt(k);
+            return editable
+                       ? IsLandingCell(at.column(), at.row())
+                       : !IsFixedCell(at.column(), at.row()) && IsShownCell(at.column(), at.row());
+        };
+        for (int k = to + step; k >= 0 && k < end; k += step) {
+            if (lands(k)) {
+                return cellAt(k);
+            }
+        }
+        for (int k = to - step; k != from - step && k >= 0 && k < end; k -= step) {
+            if (lands(k)) {
+                return cellAt(k);
+            }
+        }
+    }
+    return current;
+}
+
+bool TStringGrid::IsShownCell(int col, int row) const {
+    return col >= 0 && row >= 0 && col < columnCount() && row < rowCount() &&
+           !isColumnHidden(col) && !isRowHidden(row) && columnWidth(col) > 0 && rowHeight(row) > 0;
+}
+
+bool TStringGrid::IsLandingCell(int col, int row) const {
+    if (IsFixedCell(col, row) || !IsShownCell(col, row)) {
+        return false;
+    }
+    const Qt::ItemFlags flags = model()->flags(model()->index(row, col));
+    return (flags & Qt::ItemIsEnabled) && (flags & Qt::ItemIsEditable);
 }
 
 void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -193,10 +235,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool typed = text.size() == 1 && text.at(0).isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typed && col >= 0 && row >= 0 && (IsFixedCell(col, row) || !IsTypingCell(col, row))) {
+    if (typed && col >= 0 && row >= 0 && !IsGridTypingCell(this, col, row)) {
         // Nothing is typed into a fixed cell (a row number or a header the
-        // user clicked) or a cell that is not typed into: the key goes to the
-        // next cell typed into, a row number's to its row's first one.
+        // user clicked), a read-only one or one that is not typed into: the
+        // key goes to the next cell typed into, a row number's to its row's
+        // first one.
         const QPoint cell =
             GridTypingCell(this, std::max(col, fixedCols_) - 1, std::max(row, fixedRows_), true);
         if (cell.x() >= 0) {

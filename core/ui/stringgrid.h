@@ -72,8 +72,9 @@ public:
 protected:
     // The one typing rule of the grids: Tab and Shift+Tab go from editable
     // cell to editable cell (GridTypingCell), wrapping to the next or the
-    // previous row; the arrows, Home, End and the page keys never land on a
-    // fixed cell. Enter ends the edit and stays on its cell.
+    // previous row; the arrows, Home, End and the page keys land only on
+    // shown cells that are neither fixed nor read-only, passing the others.
+    // Enter ends the edit and stays on its cell.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -85,6 +86,10 @@ protected:
 
 private:
     QTableWidgetItem* ItemAt(int col, int row) const;
+    // A cell whose row and column are shown; one the arrows may land on:
+    // shown, not fixed, enabled and editable.
+    bool IsShownCell(int col, int row) const;
+    bool IsLandingCell(int col, int row) const;
     void StyleCells();
     void TypeIntoEditor(QKeyEvent* event);
 

@@ -685,9 +685,8 @@ bool TCost_Accounting_frm::eventFilter(QObject* watched, QEvent* event) {
         if (!TypedCharacter(*key, 'x', c)) {
             return false;
         }
-        if (column == kIntervalColumn) {
-            return true; // never typed into
-        }
+        // A key typed on the interval goes on to the next cost's name, by the
+        // grid's typing rule.
         if (column == kAmountColumn) {
             if (econo_->GetCurrency(1).DecimalPlaces != 0) {
                 FilterNumericKey(c);

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,6 +176,112 @@ TEST(StringGrid, TabAndEnterWithTheArrowsVisitTheEditableCellsOnly) {
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(v.grid->currentColumn(), 1);
     EXPECT_EQ(v.grid->currentRow(), 1);
+}
+
+// A grid with hidden columns, the first data column among them, and a
+// read-only cell: rows 1 to 3 of the columns 2 and 4, without row 2's
+// column 4.
+struct THiddenAndReadOnlyGrid {
+    THiddenAndReadOnlyGrid() {
+        grid = new TStringGrid(&window);
+        grid->SetColCount(5);
+        grid->SetRowCount(4);
+        grid->resize(400, 200);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                grid->SetCells(c, r, "c" + std::to_string(c) + "r" + std::to_string(r));
+            }
+        }
+        grid->setColumnHidden(1, true);
+        grid->setColumnHidden(3, true);
+        grid->item(2, 4)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        ok = new QPushButton(&window);
+        ok->move(0, 210);
+        Activate(&window);
+        grid->setFocus();
+    }
+    // The texts of the cells nothing is typed into.
+    std::vector<std::string> KeptTexts() const {
+        std::vector<std::string> texts;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                if (!IsGridTypingCell(grid, c, r)) {
+                    texts.push_back(grid->Cells(c, r));
+                }
+            }
+        }
+        return texts;
+    }
+    QWidget window;
+    TStringGrid* grid;
+    QPushButton* ok;
+};
+
+// Every key from a cell, with the cursor alone and with a value typed and
+// left with the key (Left, Right, Home and End move the editor's caret: the
+// edit is ended by Enter first): the cursor goes on to a shown cell neither
+// fixed nor read-only, and the value is in the cell it was typed into once
+// the focus moved on to a button (as a click on OK moves it; an arrow with no
+// cell to go to leaves the editor open).
+TEST(StringGrid, EveryKeyPassesTheHiddenAndTheReadOnlyCells) {
+    struct TCase {
+        int row;
+        int col;
+        Qt::Key key;
+        int toRow;
+        int toCol;
+    };
+    const TCase cases[] = {
+        {1, 2, Qt::Key_Tab, 1, 4},     {1, 4, Qt::Key_Tab, 2, 2},     {2, 2, Qt::Key_Tab, 3, 2},
+        {3, 4, Qt::Key_Tab, 3, 4},     {3, 2, Qt::Key_Backtab, 2, 2}, {2, 2, Qt::Key_Backtab, 1, 4},
+        {1, 2, Qt::Key_Backtab, 1, 2}, {1, 2, Qt::Key_Right, 1, 4},   {2, 2, Qt::Key_Right, 2, 2},
+        {1, 4, Qt::Key_Left, 1, 2},    {1, 2, Qt::Key_Left, 1, 2},    {1, 4, Qt::Key_Home, 1, 2},
+        {1, 2, Qt::Key_End, 1, 4},     {2, 2, Qt::Key_End, 2, 2},     {1, 4, Qt::Key_Down, 3, 4},
+        {3, 4, Qt::Key_Up, 1, 4},      {1, 2, Qt::Key_Up, 1, 2},      {3, 2, Qt::Key_Down, 3, 2},
+        {1, 2, Qt::Key_Return, 1, 2},  {1, 4, Qt::Key_PageUp, 1, 4},
+    };
+    for (const TCase& t : cases) {
+        for (const bool typing : {false, true}) {
+            THiddenAndReadOnlyGrid g;
+            const std::vector<std::string> kept = g.KeptTexts();
+            g.grid->setCurrentCell(t.row, t.col);
+            const Qt::KeyboardModifiers shift =
+                t.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+            const bool caret = t.key == Qt::Key_Left || t.key == Qt::Key_Right ||
+                               t.key == Qt::Key_Home || t.key == Qt::Key_End;
+            if (typing) {
+                TypeKeys(QStringLiteral("57"));
+                if (caret) {
+                    Press(Qt::Key_Return);
+                }
+            }
+            Press(t.key, shift);
+            const std::string where = std::to_string(t.row) + "," + std::to_string(t.col) + " " +
+                                      QKeySequence(t.key).toString().toStdString() +
+                                      (typing ? " typed" : "");
+            EXPECT_EQ(g.grid->currentRow(), t.toRow) << where;
+            EXPECT_EQ(g.grid->currentColumn(), t.toCol) << where;
+            g.ok->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_EQ(g.grid->Cells(t.col, t.row),
+                      typing ? "57" : "c" + std::to_string(t.col) + "r" + std::to_string(t.row))
+                << where;
+            EXPECT_EQ(g.KeptTexts(), kept) << where;
+        }
+    }
+}
+
+// A key typed on the read-only cell (clicked) goes into the next cell typed
+// into, never into it.
+TEST(StringGrid, TypingOnAReadOnlyCellTypesIntoTheNextEditableCell) {
+    THiddenAndReadOnlyGrid g;
+    const std::vector<std::string> kept = g.KeptTexts();
+    g.grid->setCurrentCell(2, 4);
+    TypeKeys(QStringLiteral("42"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(g.grid->Cells(4, 2), "c4r2");
+    EXPECT_EQ(g.grid->Cells(2, 3), "42");
+    EXPECT_EQ(g.KeptTexts(), kept);
 }
 
 // A key typed on a fixed cell (a row number the user clicked) goes into the
