@@ -6,6 +6,7 @@
 #include "document/directionmark.h"
 #include "geometry/plate.h"
 #include "geometry/projection.h"
+#include "localisation/editiontexts.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/cadtype.h"
@@ -57,6 +58,14 @@ Tkage::Tkage()
     FreeWords = texts.DefaultFreeWords;
     RatedPower = [](const Tpanel& panel) { return panel.Module.Pmax; };
     TemperatureCoefficient = [](const Tpanel& panel) { return panel.Module.TempCoef; };
+}
+
+void Tkage::ShowStoredPrintTexts() {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->TotalPrint;
+    PrintTitle = Translation::ShownStoredText(PrintTitle, texts.DefaultPrintTitle);
+    PrintAddress = Translation::ShownStoredText(PrintAddress, texts.DefaultPrintAddr);
+    FreeTitle = Translation::ShownStoredText(FreeTitle, texts.DefaultFreeTitle);
+    FreeWords = Translation::ShownStoredText(FreeWords, texts.DefaultFreeWords);
 }
 
 Tkage::~Tkage() {

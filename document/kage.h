@@ -539,6 +539,9 @@ private:
     void ClearForRead();
     // After every read: history cleared, ids renumbered, roof links synced.
     void FinishRead();
+    // The summary print's texts read from a file: the defaults of the edition
+    // that saved it read in the current edition's words.
+    void ShowStoredPrintTexts();
     void CollectExtraModules(const Tpv& modules, std::vector<Tpvmodule>& extraModules) const;
     const TViewInfo& View() const { return CadManager->GetView(); }
     const TDocumentDrawer* Drawer = nullptr;

@@ -388,6 +388,7 @@ bool Tkage::ReadOld(HBINFILE file, const Tpv& modules) {
     setubi.SelectNearestStation();
     setubi.RefreshMonthlyMeteo();
     SetSetubi(setubi);
+    ShowStoredPrintTexts();
     if (!sound) {
         BinSetError(file);
     }

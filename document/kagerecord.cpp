@@ -299,6 +299,7 @@ void Tkage::ClearForRead() {
 }
 
 void Tkage::FinishRead() {
+    ShowStoredPrintTexts();
     ComManager->Clear();
     CadManager->RenumberIds();
     CadManager->NextId = std::max(CadManager->NextId, StoredNextId);

@@ -124,6 +124,12 @@ public:
 
 protected:
     void RemoveUnusedColumns();
+    // The headings (title, unit, instantaneous-value name) the report gives
+    // the item in the current edition, each set the report may have given it;
+    // none here. A column read from a file whose heading is an edition's text
+    // of one of them shows the current one (ShowStoredHeadings).
+    virtual std::vector<TFieldConfig> StandardHeadings(int32_t item) const;
+    void ShowStoredHeadings();
 
 private:
     // The column's setting and its item; null when either is missing.

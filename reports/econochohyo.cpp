@@ -71,6 +71,30 @@ TEconoChohyo& TEconoChohyo::operator=(const TEconoChohyo& other) {
 
 TEconoChohyo::~TEconoChohyo() = default;
 
+std::vector<TFieldConfig> TEconoChohyo::StandardHeadings(int32_t item) const {
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    TFieldConfig heading;
+    if (item == 0) {
+        heading.SetTitle(ini.Report.Time);
+        heading.SetUnit(ini.Report.Hour_Min);
+        TFieldConfig filled;
+        filled.SetTitle(ini.Common.Term);
+        filled.SetUnit(ini.Unit.Unit);
+        return {heading, filled};
+    }
+    if (!econo_ || item < 1 || item > kChannelCount) {
+        return {};
+    }
+    Tch header;
+    econo_->SetReportSeriesHeader(header);
+    if (item > header.chCount) {
+        return {};
+    }
+    heading.SetTitle(header.names[static_cast<std::size_t>(item - 1)]);
+    heading.SetUnit(header.units[static_cast<std::size_t>(item - 1)]);
+    return {heading};
+}
+
 void TEconoChohyo::MakeStandardLayout() {
     const auto& ini = *Translation::TransString().GetVesmiraIni();
     columns.clear();

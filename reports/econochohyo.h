@@ -87,6 +87,12 @@ public:
     const std::vector<Tch_name>& GetItemNames() const { return channels_; }
     const std::string& GetTitle() const { return title_; }
 
+protected:
+    // Item 0: the month column as the layout and as a filled table head it;
+    // item n: channel n - 1 of the economics model's report series, in the
+    // current edition's words.
+    std::vector<TFieldConfig> StandardHeadings(int32_t item) const override;
+
 private:
     void MakeStandardLayout();
 

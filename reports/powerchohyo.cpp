@@ -5,6 +5,7 @@
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/locale.h"
+#include "yield/channels.h"
 #include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
@@ -130,6 +131,30 @@ void TPowerChohyo::BuildItemNames() {
         }
         itemNames_.push_back(entry);
     }
+}
+
+std::vector<TFieldConfig> TPowerChohyo::StandardHeadings(int32_t item) const {
+    TFieldConfig period;
+    if (item == 0) {
+        const auto& report = Translation::TransString().GetVesmiraIni()->Report;
+        period.SetTitle(report.Time);
+        period.SetUnit(report.Hour_Min);
+        return {period};
+    }
+    if (item < 1 || item > kChannelCount) {
+        return {};
+    }
+    const int32_t channel = item - 1;
+    const TItemData items; // the per-step texts come from the current tables
+    const std::string instName = GetInstantaneousChannelName(items, channel);
+    period.SetTitle(GetChannelName(channel));
+    period.SetUnit(FitUnitText(GetChannelTableUnit(channel)));
+    period.SetInstName(instName);
+    TFieldConfig step;
+    step.SetTitle(instName);
+    step.SetUnit(GetInstantaneousChannelUnit(items, channel));
+    step.SetInstName(instName);
+    return {period, step};
 }
 
 void TPowerChohyo::MakeStandardLayout() {

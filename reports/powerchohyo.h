@@ -172,6 +172,12 @@ public:
     const std::string& GetTitle() const { return title_; }
     const std::string& GetSubtitle() const { return subtitle_; }
 
+protected:
+    // Item 0: the time column; item n: channel n - 1 under its name and unit
+    // (the period tables) and under its per-step name and unit (the tables of
+    // time steps), in the current edition's words.
+    std::vector<TFieldConfig> StandardHeadings(int32_t item) const override;
+
 private:
     void MakeStandardLayout();
     // The inverter, or -1 when the result has no entry for it.

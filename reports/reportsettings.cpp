@@ -13,6 +13,7 @@
 #include "reports/chohyo.h"
 
 #include "core/sections.h"
+#include "localisation/editiontexts.h"
 #include "platform/codec.h"
 #include "yield/timeseries.h"
 #include "yield/watt.h"
@@ -235,8 +236,35 @@ bool Tchohyo::ReadSettings(HBINFILE file, int16_t tag) {
     }
     columns = std::move(read);
     columnCount = static_cast<int32_t>(columns.size());
+    ShowStoredHeadings();
     BinSeek(file, position, BIN_BEGIN);
     return true;
+}
+
+std::vector<TFieldConfig> Tchohyo::StandardHeadings(int32_t) const {
+    return {};
+}
+
+// A heading the edition that saved the file gave (the samples' English
+// "Total Irradiation") reads as the current edition gives it; one the user
+// typed stays.
+void Tchohyo::ShowStoredHeadings() {
+    for (TFieldConfig& c : columns) {
+        const std::vector<TFieldConfig> standards = StandardHeadings(c.GetItemNo());
+        const auto shown = [&](const std::string& stored, auto field) {
+            for (const TFieldConfig& standard : standards) {
+                const std::string text = Translation::ShownStoredText(stored, field(standard));
+                if (text != stored) {
+                    return text;
+                }
+            }
+            return stored;
+        };
+        c.SetTitle(shown(c.GetTitle(), [](const TFieldConfig& f) { return f.GetTitle(); }));
+        c.SetUnit(shown(c.GetUnit(), [](const TFieldConfig& f) { return f.GetUnit(); }));
+        c.SetInstName(
+            shown(c.GetInstName(), [](const TFieldConfig& f) { return f.GetInstName(); }));
+    }
 }
 
 bool Tchohyo::SaveSettingsFile(const std::string& fileName, int16_t tag) const {

@@ -194,6 +194,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace App {
 
@@ -1241,9 +1242,22 @@ TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::stri
     if (fs::is_directory(images, noImages)) {
         fs::create_directory_symlink(images, root_ + "/program/Images", noImages);
     }
+    // The edition's language file beside the editions' files of its folder
+    // (a document saved in another edition is read against their texts),
+    // named by the setting file as an installation names it.
     if (!languageFile.empty()) {
-        fs::create_directories(root_ + "/program/Lang");
-        fs::copy_file(languageFile, root_ + "/program/Lang/default.ini");
+        const fs::path file(languageFile);
+        const std::string lang = root_ + "/program/Lang/";
+        fs::create_directories(lang);
+        for (const char* edition :
+             {Translation::kDefaultLanguageFile, Translation::kJapaneseLanguageFile}) {
+            std::error_code none;
+            fs::copy_file(file.parent_path() / edition, lang + edition, none);
+        }
+        fs::copy_file(file, lang + file.filename().string(), fs::copy_options::overwrite_existing);
+        std::ofstream setting(root_ + "/program/setting.ini", std::ios::binary);
+        setting << "[Language]\r\nDirectory=Lang/\r\nFile=" << file.filename().string()
+                << "\r\n[Localization]\r\nLocale=" << locale << "\r\n";
     }
     setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (root_ + "/documents").c_str(), 1);

@@ -614,6 +614,7 @@ void WalkEdition(const char* locale, const std::string& languageFile,
     }
     if (english) {
         PlainEnglish::CollectPlotWords(world.Core().GetPlots(), *english, sampleBytes);
+        PlainEnglish::CollectStoredTitleWords(world.Core(), *english, sampleBytes);
         // A new project's graphs, as the program folder's default plots give them.
         std::filesystem::copy(std::string(VSM_DATA_DIR) + "/Env_data",
                               world.Root() + "/program/Env_data",
@@ -753,6 +754,24 @@ TEST(FormTexts, FitTheirControlsInTheJapaneseEdition) {
     WalkEdition("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini", kHouse, &english);
     EXPECT_TRUE(english.empty()) << english.size() << " English words:\n"
                                  << PlainEnglish::Listed(english);
+}
+
+// The titles each bundled sample keeps as the English edition saved them (its
+// report columns, its summary print's texts, its graphs' texts) read in
+// Japanese in the Japanese edition.
+TEST(FormTexts, TheSamplesStoredTitlesReadInTheJapaneseEdition) {
+    for (const char* sample : {"house", "roofhouse", "plant"}) {
+        SCOPED_TRACE(sample);
+        const std::string path = std::string(VSM_DATA_DIR) + "/samples/" + sample + ".vsm";
+        const std::string bytes = PlainEnglish::FileBytes(path);
+        ASSERT_FALSE(bytes.empty());
+        App::TCatalogueWorld world(path, "JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
+        std::set<std::string> english;
+        PlainEnglish::CollectStoredTitleWords(world.Core(), english, bytes);
+        PlainEnglish::CollectPlotWords(world.Core().GetPlots(), english, bytes);
+        EXPECT_TRUE(english.empty()) << english.size() << " English words:\n"
+                                     << PlainEnglish::Listed(english);
+    }
 }
 
 TEST(FormTexts, FitTheirControlsInTheEnglishEdition) {

@@ -5,7 +5,12 @@
 // graphs collect them; a word that a Japanese user would read as English text
 // and that the list lacks is a text the language file leaves untranslated.
 
+#include "app/applicationcore.h"
 #include "app/documentplots.h"
+#include "document/kage.h"
+#include "localisation/dovuvaz_vesmira_ini.h"
+#include "reports/econochohyo.h"
+#include "reports/powerchohyo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,11 +63,33 @@ inline const std::set<std::string>& AllowedWords() {
 // gives what it makes.
 inline const std::set<std::string>& DataNames() {
     static const std::set<std::string> names = {
-        "Roof array east", "Roof array west", "Tower", "Wall-001", "Photowatt", "PW6-230-12V",
-        "PVI-6000-OUTD-S-US-Z", "GREENSBORO", "Vesmira Solar", "VS-300", "New object 1",
-        "skyline", "albedo",
+        "Roof array east", "Roof array west", "Tower", "House", "Tree", "Wall-001", "Photowatt",
+        "PW6-230-12V", "PVI-6000-OUTD-S-US-Z", "GREENSBORO", "Vesmira Solar", "VS-300",
+        "New object 1", "skyline", "albedo",
     };
     return names;
+}
+
+// Every text the English edition gives a key of the program string table (its
+// language file over the built-in texts): what a document holds of these is
+// the program's words as the English edition saved them, not the designer's.
+inline const std::set<std::string>& EnglishProgramTexts() {
+    static const std::set<std::string> texts = [] {
+        std::set<std::string> all;
+        const Dovuvaz_VesmiraIni english(std::string(VSM_DATA_DIR) + "/Lang/default.ini");
+        english.VisitTexts(
+            [&](const Localisation::TStringEntry&, const std::string& text) { all.insert(text); });
+        return all;
+    }();
+    return texts;
+}
+
+// A text the open document holds as it stands (a name, a report column's
+// title the designer typed) is its data; a text of the English edition that
+// it holds is not (a title it kept as that edition gave it).
+inline bool IsDocumentData(const std::string& text, const std::string& documentBytes) {
+    return text.size() >= 4 && documentBytes.find(text) != std::string::npos &&
+           !EnglishProgramTexts().contains(text);
 }
 
 // The words of a text that the list does not hold: runs of letters, digits
@@ -71,10 +98,7 @@ inline const std::set<std::string>& DataNames() {
 inline std::vector<std::string> UnlistedWords(std::string text,
                                               const std::string& documentBytes = "") {
     std::vector<std::string> found;
-    // A text the open document holds as it stands (a name, a report column's
-    // title the designer kept) is its data.
-    if (DataNames().contains(text) ||
-        (text.size() >= 4 && documentBytes.find(text) != std::string::npos)) {
+    if (DataNames().contains(text) || IsDocumentData(text, documentBytes)) {
         return found;
     }
     for (const std::string& name : DataNames()) {
@@ -266,6 +290,33 @@ inline void CollectPlotWords(const App::TDocumentPlots& plots, std::set<std::str
         }
         for (const std::string& unit : g.plot->dataRow.units) {
             CollectTextWords(unit, where + " unit", out, documentBytes);
+        }
+    }
+}
+
+// The titles the open document keeps as it was saved: the headings of the
+// power and economy reports' columns (title, unit, per-step name) and the
+// summary print's title, address, free title and free text.
+inline void CollectStoredTitleWords(App::TApplicationCore& core, std::set<std::string>& out,
+                                    const std::string& documentBytes = "") {
+    const struct {
+        const char* name;
+        const Tchohyo* report;
+    } reports[] = {{"power report", &core.GetPowerReport()},
+                   {"economy report", &core.GetEconomyReport()}};
+    for (const auto& r : reports) {
+        for (const TFieldConfig& column : r.report->columns) {
+            const std::string where =
+                std::string(r.name) + " column " + std::to_string(column.GetItemNo());
+            CollectTextWords(column.GetTitle(), where + " title", out, documentBytes);
+            CollectTextWords(column.GetUnit(), where + " unit", out, documentBytes);
+            CollectTextWords(column.GetInstName(), where + " per-step name", out, documentBytes);
+        }
+    }
+    if (const Tkage* document = core.GetDocument()) {
+        for (const std::string* text : {&document->PrintTitle, &document->PrintAddress,
+                                        &document->FreeTitle, &document->FreeWords}) {
+            CollectTextWords(*text, "summary print text", out, documentBytes);
         }
     }
 }

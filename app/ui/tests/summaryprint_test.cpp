@@ -142,7 +142,8 @@ class SummaryPages : public SummaryPrint,
                      public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {
 protected:
     // The piece without the runs of its words that the document holds as they
-    // stand (the samples' report columns, printed one after the other).
+    // stand (the names its designer gave, printed one after the other), but
+    // for the English edition's texts it keeps.
     static std::string WithoutDocumentPhrases(const std::string& piece,
                                               const std::string& document) {
         std::vector<std::string> words;
@@ -156,7 +157,7 @@ protected:
             std::string run;
             for (std::size_t j = i; j < words.size(); ++j) {
                 run += (j > i ? " " : "") + words[j];
-                if (run.size() >= 4 && document.find(run) != std::string::npos) {
+                if (PlainEnglish::IsDocumentData(run, document)) {
                     end = j + 1;
                 }
             }
