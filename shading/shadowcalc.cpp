@@ -20,8 +20,6 @@ namespace {
 using Angle::kDegree;
 // Sun-view boxes must overlap by this much in x and in y to interact.
 constexpr double kBoxOverlap = 0.0004;
-// A lit piece of smaller view area is shade.
-constexpr double kSliverArea = 0.0001;
 // The candidate grid widens every box by this much. Casting snaps window
 // vertices onto the receiver's (by up to 0.0004 each time), so boxes move a
 // little while the pairs are walked; while none has moved by more than this,

@@ -72,6 +72,10 @@ public:
     // The ordering of the depth sort: p lies nearer the sun.
     static bool IsNearerToSun(const Tplate& p, const Tplate& q);
 
+    // A lit piece of a clip whose view area (across the sun's rays) is below
+    // this counts as shade.
+    static constexpr double kSliverArea = 0.0001;
+
     // Every pair scanned and tested in full, without the candidate grid and
     // the kept intersection answers; the results are the same (the tests
     // compare them).

@@ -1,5 +1,6 @@
 #include "shading/shadowcalc.h"
 
+#include "core/tolerance.h"
 #include "geometry/pointinplate.h"
 #include "geometry/tests/support/polygonoracle.h"
 #include "shading/tests/shading_testutil.h"
@@ -197,14 +198,76 @@ Tplate FaceOf(const TOracleShape& polygon, int kind, int serial, double z) {
     return p;
 }
 
+// The calculator holds view coordinates within kCoarseTolerance in x and in
+// y for one point: a vertex of a piece that near its neighbour goes, and with
+// it the triangle it spans with its neighbours; a shadow vertex that near a
+// vertex of the face it falls on is moved onto that vertex. The sun's view
+// keeps the lengths of a level face across the sun's rays and shortens those
+// along them by the sine of the altitude, so two points of a level face that
+// the view holds for one lie within this of each other.
+double SamePointReach(double altitudeDeg) {
+    return std::sqrt(2.0) * kCoarseTolerance / std::sin(altitudeDeg * kDeg);
+}
+
+double Distance(const TOraclePoint& a, const TOraclePoint& b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The area that the same-point rule may take from the pieces of the shape or
+// add to them: the triangles of the vertices within reach of a neighbour.
+double PieceSlack(const TOracleShape& pieces, double reach) {
+    double slack = 0.0;
+    for (const TestSupport::TOracleRing& ring : pieces.OuterRings()) {
+        const std::size_t n = ring.size() - 1; // closed: the last repeats the first
+        for (std::size_t k = 0; k < n; ++k) {
+            const TOraclePoint& a = ring[(k + n - 1) % n];
+            const TOraclePoint& b = ring[k];
+            const TOraclePoint& c = ring[(k + 1) % n];
+            if (Distance(a, b) < reach || Distance(b, c) < reach) {
+                slack += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+            }
+        }
+    }
+    return slack;
+}
+
+// The same for the shadow's vertices within reach of the face's, moved onto
+// them: a vertex moved by d changes the area by at most d times half the
+// distance of its neighbours.
+double SnapSlack(const TOracleShape& shadow, const TOracleShape& face, double reach) {
+    const TestSupport::TOracleRing s = shadow.OuterRings().front();
+    const TestSupport::TOracleRing corners = face.OuterRings().front();
+    const std::size_t n = s.size() - 1;
+    double slack = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        for (const TOraclePoint& v : corners) {
+            const double d = Distance(s[k], v);
+            if (d < reach) {
+                slack += d * Distance(s[(k + n - 1) % n], s[(k + 1) % n]) / 2;
+            }
+        }
+    }
+    return slack;
+}
+
+// The oracle's answer takes the calculator's two rules on small areas: a lit
+// piece whose view area is below the sliver area counts as shade (the view
+// area of a level face is its area times the sine of the altitude), and the
+// same-point rule moves at most its slack. Trial 25 leaves a lit sliver of
+// 3.7e-5 m2 under a sun at 89.8 degrees; in trial 114 the shadow's edge
+// crosses the array's 4e-5 m from a corner, which goes from the shade piece
+// with 2.0e-5 m2 (slack 3.7e-5); trial 36 has two vertices of the overlap
+// 0.0008 m apart under a low sun (slack 6.7e-4), which the view keeps apart.
 TEST(ShadowCalculator, ShadeOfARoofOnAnArrayMatchesThePolygonOracle) {
     std::mt19937 random(23);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int slivers = 0;
+    int samePoints = 0;
     for (int trial = 0; trial < 200; ++trial) {
         const TOracleShape array = RandomConvex(random, 0.0, 0.0, 2.0);
         // Drawn one by one: the order of a call's arguments is the compiler's.
-        const double dy = unit(random) * 2 - 1;
         const double dx = unit(random) * 2 - 1;
+        const double dy = unit(random) * 2 - 1;
         const TOracleShape roof = RandomConvex(random, dx, dy, 1.5);
         const double height = 0.5 + unit(random) * 2;
         const double altitude = 20 + unit(random) * 70;
@@ -213,16 +276,33 @@ TEST(ShadowCalculator, ShadeOfARoofOnAnArrayMatchesThePolygonOracle) {
         const double reach = height / std::tan(altitude * kDeg);
         const TOracleShape shadow = TestSupport::Translated(
             roof, -reach * std::sin(angle * kDeg), -reach * std::cos(angle * kDeg));
-        const double expected = TestSupport::Intersection(array, shadow).Area();
+        const TOracleShape overlap = TestSupport::Intersection(array, shadow);
+        const TOracleShape rest = TestSupport::Difference(array, shadow);
+        double expected = overlap.Area();
+        for (const TestSupport::TOracleRing& ring : rest.OuterRings()) {
+            const double area = TOracleShape::Polygon(ring).Area();
+            if (area * std::sin(altitude * kDeg) < TShadowCalculator::kSliverArea) {
+                expected += area;
+                ++slivers;
+            }
+        }
+        const double samePoint = SamePointReach(altitude);
+        const double slack = PieceSlack(overlap, samePoint) + PieceSlack(rest, samePoint) +
+                             SnapSlack(shadow, array, samePoint);
+        samePoints += slack > 0.0 ? 1 : 0;
         std::vector<Tplate> faces = {FaceOf(array, 1, 0, 0.0), FaceOf(roof, 0, 1, height)};
         std::vector<Tplate*> list = Pointers(faces);
         TShadowCalculator calc;
         PlaceSun(calc, altitude, angle);
         calc.Calculate(list);
         const double shaded = AreaOf(calc.GetPanelShadePlates(), 0);
-        EXPECT_NEAR(shaded, expected, 1e-6) << trial;
-        EXPECT_NEAR(shaded + AreaOf(calc.GetLitPlates(), 0), array.Area(), 1e-6) << trial;
+        EXPECT_NEAR(shaded, expected, 1e-6 + slack) << trial;
+        EXPECT_NEAR(shaded + AreaOf(calc.GetLitPlates(), 0), array.Area(), 1e-6 + slack)
+            << trial;
     }
+    // The trials hold a case of each rule.
+    EXPECT_EQ(slivers, 1);
+    EXPECT_EQ(samePoints, 2);
 }
 
 // Every piece alike: the same faces, in the same order, with the same points.
