@@ -107,11 +107,21 @@ TEST(CadInsertTransform, PropertyLineTransformIsScaleAfterRotation) {
     std::uniform_real_distribution<double> value(-100.0, 100.0);
     std::uniform_real_distribution<double> angle(-720.0, 720.0);
     for (int trial = 0; trial < 500; ++trial) {
-        const TInsert insert = MakeInsert(0, {value(random), value(random)},
-                                          {value(random) / 10, value(random) / 10}, angle(random));
+        // Each value drawn in a statement of its own: the order of a call's
+        // arguments is the compiler's.
+        const double ox = value(random);
+        const double oy = value(random);
+        const double sx = value(random) / 10;
+        const double sy = value(random) / 10;
+        const double turn = angle(random);
+        const TInsert insert = MakeInsert(0, {ox, oy}, {sx, sy}, turn);
         TSen line;
-        line.Start.Set(value(random), value(random));
-        line.End.Set(value(random), value(random));
+        const double x0 = value(random);
+        const double y0 = value(random);
+        const double x1 = value(random);
+        const double y1 = value(random);
+        line.Start.Set(x0, y0);
+        line.End.Set(x1, y1);
         const TPoint2 start = line.Start;
         line.ApplyInsert(insert);
         const double a = insert.Angle * kPi / 180.0;

@@ -181,7 +181,11 @@ TEST(PlateFaces, PropertyTrianglesOfRandomRingsCoverThemExactly) {
             continue;
         }
         // Tilt about a random axis and shift.
-        TPoint3 axis(unit(rng) - 0.5, unit(rng) - 0.5, unit(rng) - 0.5);
+        // x, y and z drawn in turn (a call's arguments are in no set order).
+        const double ux = unit(rng) - 0.5;
+        const double uy = unit(rng) - 0.5;
+        const double uz = unit(rng) - 0.5;
+        TPoint3 axis(ux, uy, uz);
         const double len = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
         if (len < 1e-3) {
             continue;

@@ -334,11 +334,13 @@ TEST(SnapProperty, VertexSnapMatchesTheClosedFormPlan) {
         std::vector<Tbuttai*> objects{&shape};
         Prepare(objects, d);
         // Every other trial the mouse lies near a vertex, so both outcomes are common.
-        TPoint2 mouse(std::floor(640 * unit(rng)), std::floor(480 * unit(rng)));
+        // x and y drawn in turn (a call's arguments are in no set order).
+        const double mx = std::floor(640 * unit(rng));
+        TPoint2 mouse(mx, std::floor(480 * unit(rng)));
         if (trial % 2 == 0) {
             const TPoint2 near = plan(outline[static_cast<std::size_t>(trial / 2 % 5)]);
-            mouse = TPoint2(near.x + std::floor(-40 + 80 * unit(rng)),
-                            near.y + std::floor(-40 + 80 * unit(rng)));
+            const double nx = near.x + std::floor(-40 + 80 * unit(rng));
+            mouse = TPoint2(nx, near.y + std::floor(-40 + 80 * unit(rng)));
         }
         const int range = 1 + static_cast<int>(60 * unit(rng));
 
@@ -368,8 +370,10 @@ TEST(SnapProperty, VertexSnapMatchesTheClosedFormPlan) {
         }
         // The grid point under the mouse is the nearest lattice point of the
         // ground position, computed from the plan mapping.
-        const TPoint2 step(0.01 + 5 * unit(rng), 0.01 + 5 * unit(rng));
-        const TPoint2 base(-50 + 100 * unit(rng), -50 + 100 * unit(rng));
+        const double stepX = 0.01 + 5 * unit(rng);
+        const TPoint2 step(stepX, 0.01 + 5 * unit(rng));
+        const double baseX = -50 + 100 * unit(rng);
+        const TPoint2 base(baseX, -50 + 100 * unit(rng));
         const double gx = xmin + mouse.x / k, gy = ymax - mouse.y / k;
         const double wantX =
             base.x + static_cast<double>(std::llround((gx - base.x) / step.x)) * step.x;

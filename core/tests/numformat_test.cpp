@@ -79,7 +79,8 @@ TEST_F(NumFormatTest, ReadNumberPrefixHasStrtodsBits) {
             text += '5';
         }
         if (coin(random) != 0) {
-            text += (coin(random) == 0 ? "E" : "e") + std::to_string(exponent(random));
+            text += coin(random) == 0 ? "E" : "e";
+            text += std::to_string(exponent(random));
         }
         double value = 0;
         ASSERT_EQ(ReadNumberPrefix(text, value), text.size()) << text;

@@ -427,8 +427,10 @@ TEST_F(LoadPrice, ChargesAreCutAndTheYearIsTheSumOfTheMonthsShown) {
     std::uniform_int_distribution<int> hundredths(0, 80000);
     std::string block;
     for (int m = 0; m < 12; ++m) {
-        block += FormatFixed(hundredths(random) * 0.01, 2) + ",0," +
-                 FormatFixed(hundredths(random) * 0.01, 2) + "\r\n";
+        // One draw a statement: the operands of + are in no set order.
+        const double first = hundredths(random) * 0.01;
+        const double second = hundredths(random) * 0.01;
+        block += FormatFixed(first, 2) + ",0," + FormatFixed(second, 2) + "\r\n";
     }
     p.Paste(block, 1, 2);
     long long yearly = 0;

@@ -36,13 +36,17 @@ std::vector<Tpanel> RandomArrays(Rng& rng, int inverters, int strings, int posit
     std::vector<Tpanel> arrays;
     const int count = Uniform(rng, 1, 4);
     for (int a = 0; a < count; ++a) {
-        Tpanel p = MakeArray(Uniform(rng, 0, 5), Uniform(rng, 0, 4), "A" + std::to_string(a),
-                             100.0 * (a + 1));
+        // Each draw in a statement of its own: the order of a call's
+        // arguments is the compiler's.
+        const int columns = Uniform(rng, 0, 5);
+        const int rows = Uniform(rng, 0, 4);
+        Tpanel p = MakeArray(columns, rows, "A" + std::to_string(a), 100.0 * (a + 1));
         p.Module.Valid = !Chance(rng, 0.15);
         for (int j = 0; j < p.GetModuleCount(); ++j) {
             if (Chance(rng, 0.6)) {
-                WireCell(p, j, Uniform(rng, -1, inverters), Uniform(rng, -1, strings),
-                         Uniform(rng, -1, positions));
+                const int inverter = Uniform(rng, -1, inverters);
+                const int stringNo = Uniform(rng, -1, strings);
+                WireCell(p, j, inverter, stringNo, Uniform(rng, -1, positions));
             }
             p.Cell(j).Excluded = Chance(rng, 0.1);
         }
@@ -154,7 +158,8 @@ void RandomEdit(TwiringControl& w, Rng& rng) {
     case 1: {
         int ci = i, cs = s, ck = -1;
         for (int n = Uniform(rng, 1, 6); n > 0; --n) {
-            w.PlaceModule(Uniform(rng, -1, panels), Uniform(rng, -1, 6), ci, cs, ck);
+            const int panel = Uniform(rng, -1, panels);
+            w.PlaceModule(panel, Uniform(rng, -1, 6), ci, cs, ck);
         }
         break;
     }
@@ -289,7 +294,8 @@ TEST(WiringProperty, ArbitraryCellValuesLoadSafely) {
         SCOPED_TRACE(run);
         std::vector<Tpanel> arrays;
         for (int a = 0; a < 3; ++a) {
-            Tpanel p = MakeArray(Uniform(rng, 1, 20), Uniform(rng, 1, 20));
+            const int columns = Uniform(rng, 1, 20);
+            Tpanel p = MakeArray(columns, Uniform(rng, 1, 20));
             if (Chance(rng, 0.5)) { // scattered: the grid comes from the cells
                 p.ArrayShape = PANEL_BARA;
                 p.ScatteredModuleCount = Uniform(rng, 0, Tpanel::kMaxModules);
@@ -305,7 +311,9 @@ TEST(WiringProperty, ArbitraryCellValuesLoadSafely) {
             arrays.push_back(p);
         }
         TwiringControl w;
-        w.SetSize(Uniform(rng, -1, 3), Uniform(rng, -1, 401), Uniform(rng, -1, 3));
+        const int inverters = Uniform(rng, -1, 3);
+        const int strings = Uniform(rng, -1, 401);
+        w.SetSize(inverters, strings, Uniform(rng, -1, 3));
         w.LoadFromPanels(arrays.data(), static_cast<int>(arrays.size()));
         ASSERT_EQ(CheckInvariants(w), "");
         for (int p = 0; p < w.GetPanelCount(); ++p) {

@@ -34,9 +34,13 @@ std::vector<std::string> Variants(const std::string& bytes, int count, unsigned 
                 v[below(v.size())] = static_cast<char>(below(256));
             }
             break;
-        default:
-            v.insert(below(v.size() + 1), std::string(1 + below(6), static_cast<char>(below(256))));
+        default: {
+            // One draw a statement: a call's arguments are in no set order.
+            const std::size_t at = below(v.size() + 1);
+            const std::size_t length = 1 + below(6);
+            v.insert(at, std::string(length, static_cast<char>(below(256))));
             break;
+        }
         }
         out.push_back(std::move(v));
     }

@@ -508,7 +508,9 @@ TEST(ClipProperty, AWindowClippedAgainAnswersAsInFull) {
                 ay = slope(rng);
             }
             Tplate window = TiltedPlateOfRing(wr, z, ax, ay);
-            Tplate clip = TiltedPlateOfRing(cr, 0.0, slope(rng), slope(rng));
+            // One draw a statement: a call's arguments are in no set order.
+            const double sx = slope(rng);
+            Tplate clip = TiltedPlateOfRing(cr, 0.0, sx, slope(rng));
             window.serial = 1;
             clip.serial = 2;
             SCOPED_TRACE(testing::Message() << "clip " << clips);
@@ -550,13 +552,18 @@ TEST(ClipProperty, OutlinesOfManyVerticesAnswerAsInFull) {
         const int nw = pair % 3 == 0 ? 3 + static_cast<int>(unit(rng) * 6)
                                      : 40 + static_cast<int>(unit(rng) * 120);
         const int nc = 3 + static_cast<int>(unit(rng) * 150);
-        const TRing wr = ring(nw, far + unit(rng) * 4 - 2, unit(rng) * 4 - 2,
-                              0.3 + unit(rng) * 4, pair % 2 == 0 ? 0.0 : 0.3);
-        const TRing cr = ring(nc, far + unit(rng) * 4 - 2, unit(rng) * 4 - 2,
-                              0.3 + unit(rng) * 4, pair % 4 < 2 ? 0.0 : 0.3);
+        // One draw a statement: a call's arguments are in no set order.
+        const double wx = far + unit(rng) * 4 - 2;
+        const double wy = unit(rng) * 4 - 2;
+        const TRing wr = ring(nw, wx, wy, 0.3 + unit(rng) * 4, pair % 2 == 0 ? 0.0 : 0.3);
+        const double cx = far + unit(rng) * 4 - 2;
+        const double cy = unit(rng) * 4 - 2;
+        const TRing cr = ring(nc, cx, cy, 0.3 + unit(rng) * 4, pair % 4 < 2 ? 0.0 : 0.3);
         const double z = pair % 3 == 1 ? -1.0 : 1.0;
-        Tplate window = TiltedPlateOfRing(wr, z, 0.1 * unit(rng), 0.1 * unit(rng));
-        Tplate clip = TiltedPlateOfRing(cr, 0.0, 0.1 * unit(rng), 0.1 * unit(rng));
+        const double windowSlopeX = 0.1 * unit(rng);
+        Tplate window = TiltedPlateOfRing(wr, z, windowSlopeX, 0.1 * unit(rng));
+        const double clipSlopeX = 0.1 * unit(rng);
+        Tplate clip = TiltedPlateOfRing(cr, 0.0, clipSlopeX, 0.1 * unit(rng));
         window.serial = 1;
         clip.serial = 2;
         SCOPED_TRACE(testing::Message() << "pair " << pair << " edges " << nw << " " << nc);
@@ -653,7 +660,9 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
         if (kind == 0) {
             // Neighbouring facets of a fan around a peak, clockwise.
             const int m = 3 + static_cast<int>(unit(rng) * 6.0);
-            const TPoint3 peak(signed1(rng), signed1(rng), 2.0 * signed1(rng));
+            const double px = signed1(rng);
+            const double py = signed1(rng);
+            const TPoint3 peak(px, py, 2.0 * signed1(rng));
             std::vector<TPoint3> ring;
             for (int k = 0; k < m; ++k) {
                 const double angle = -2.0 * std::numbers::pi * (k + 0.45 * signed1(rng)) / m;
@@ -692,7 +701,8 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
             const double far = unit(rng) < 0.2 ? 2e4 * signed1(rng) : 0.0;
             const double angle = 2.0 * std::numbers::pi * unit(rng);
             const double length = scale * logUniform(0.01, 1.0);
-            const TPoint2 a(far + scale * signed1(rng), scale * signed1(rng));
+            const double ax = far + scale * signed1(rng);
+            const TPoint2 a(ax, scale * signed1(rng));
             const double ex = length * std::cos(angle);
             const double ey = length * std::sin(angle);
             const TPoint2 b(a.x + ex, a.y + ey);
@@ -707,8 +717,8 @@ TEST(ClipProperty, TheShortcutsAnswerAsTheFullChecks) {
             };
             const auto beside = [&](double sideSign, double k) {
                 const double along = length * 1.4 * signed1(rng);
-                const double away = sideSign * scale * logUniform(1e-11, 1.5) *
-                                    (unit(rng) < 0.05 ? -1.0 : 1.0);
+                const double gap = logUniform(1e-11, 1.5);
+                const double away = sideSign * scale * gap * (unit(rng) < 0.05 ? -1.0 : 1.0);
                 const double ux = ex / length;
                 const double uy = ey / length;
                 return at(a.x + along * ux + away * uy, a.y + along * uy - away * ux, k);

@@ -97,7 +97,9 @@ TEST(PlatePlane, SegmentTestAgreesWithTheLineTests) {
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     int crossed = 0;
     for (int round = 0; round < 20000; ++round) {
-        const TPoint3 tilt(unit(rng) * 0.5, unit(rng) * 0.5, 1.0);
+        // One draw a statement: a call's arguments are in no set order.
+        const double tiltX = unit(rng) * 0.5;
+        const TPoint3 tilt(tiltX, unit(rng) * 0.5, 1.0);
         std::vector<TPoint3> corners;
         for (const auto& c : {std::pair{0.0, 0.0}, {3.0, 0.0}, {3.0, 2.0}, {0.0, 2.0}}) {
             const double x = c.first + unit(rng) * 0.3;
@@ -106,8 +108,13 @@ TEST(PlatePlane, SegmentTestAgreesWithTheLineTests) {
         }
         const Tplate plate = MakeWorldPlate(corners);
         const double reach = round % 3 == 0 ? 1e-3 : 2.0;
-        TPoint3 a(1.5 + unit(rng) * 3.0, 1.0 + unit(rng) * 2.0, unit(rng) * reach);
-        TPoint3 b(1.5 + unit(rng) * 3.0, 1.0 + unit(rng) * 2.0, unit(rng) * reach);
+        TPoint3 a;
+        TPoint3 b;
+        for (TPoint3* p : {&a, &b}) {
+            p->x = 1.5 + unit(rng) * 3.0;
+            p->y = 1.0 + unit(rng) * 2.0;
+            p->z = unit(rng) * reach;
+        }
         a.z += tilt.x * a.x + tilt.y * a.y;
         b.z += tilt.x * b.x + tilt.y * b.y;
         const TLine3 segment(a, b);

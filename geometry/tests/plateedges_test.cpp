@@ -89,7 +89,10 @@ std::vector<TPoint3> Outline(std::mt19937_64& rng) {
     const int corners = 3 + grid(rng) % 3;
     std::vector<TPoint3> corner;
     for (int k = 0; k < corners; ++k) {
-        corner.emplace_back(grid(rng) * 0.5, grid(rng) * 0.5, unit(rng));
+        // One draw a statement: a call's arguments are in no set order.
+        const double x = grid(rng) * 0.5;
+        const double y = grid(rng) * 0.5;
+        corner.emplace_back(x, y, unit(rng));
     }
     std::vector<TPoint3> v;
     for (int k = 0; k < corners; ++k) {

@@ -103,7 +103,8 @@ TEST(PlateOverlap, SplitMatchesTheFullPairTests) {
     for (int round = 0; round < 20000; ++round) {
         // Walks on a coarse grid: steps along x or y, now and then slanted
         // or off the grid by less than the coarse tolerance.
-        const int n = 4 + grid(rng) + grid(rng);
+        const int extra = grid(rng); // one draw a statement: + takes its operands in no set order
+        const int n = 4 + extra + grid(rng);
         Tplate plate;
         double x = 0.0;
         double y = 0.0;

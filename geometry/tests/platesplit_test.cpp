@@ -227,7 +227,8 @@ TEST(PlateRemoveSamePoints, RemovesWhatFullScansRemove) {
             } else if (pts.size() >= 2 && c == 1) {
                 pts.push_back(pts[pts.size() - 2]); // back out of a spike
             } else {
-                pts.emplace_back(cell(rng) * step, cell(rng) * step, k);
+                const double x = cell(rng) * step; // drawn before y, in a statement of its own
+                pts.emplace_back(x, cell(rng) * step, k);
             }
         }
         Tplate plate = MakeWorldPlate(pts);

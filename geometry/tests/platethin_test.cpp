@@ -34,7 +34,9 @@ std::vector<TPoint3> Strip(std::mt19937_64& rng, double width, double length) {
     }
     if (unit(rng) < 0.3) {
         // A vertex within the fine tolerance of another, or on it.
-        const TPoint3 near = v[1] + TPoint3(unit(rng) * 2e-9, unit(rng) * 2e-9, 0.0);
+        // One draw a statement: a call's arguments are in no set order.
+        const double dx = unit(rng) * 2e-9;
+        const TPoint3 near = v[1] + TPoint3(dx, unit(rng) * 2e-9, 0.0);
         v.insert(v.begin() + 2, unit(rng) < 0.5 ? v[1] : near);
     }
     return v;
@@ -46,8 +48,10 @@ std::vector<TPoint3> RandomPolygon(std::mt19937_64& rng) {
     const double scale = std::pow(10.0, unit(rng) * 7.0 - 5.0); // 1e-5 to 100
     std::vector<TPoint3> v;
     for (int k = 0; k < n; ++k) {
-        v.emplace_back(unit(rng) * scale, unit(rng) * scale * (unit(rng) < 0.2 ? 1e-3 : 1.0),
-                       unit(rng) * scale * 10.0);
+        const double x = unit(rng) * scale;
+        double y = unit(rng) * scale;
+        y *= unit(rng) < 0.2 ? 1e-3 : 1.0;
+        v.emplace_back(x, y, unit(rng) * scale * 10.0);
     }
     return v;
 }

@@ -56,11 +56,15 @@ TEST(PlateRotateView, UnrotateAfterRotateIsIdentity) {
     std::uniform_real_distribution<double> coordinate(-50, 50);
     std::vector<TPoint3> world;
     for (int i = 0; i < 6; ++i) {
-        world.emplace_back(coordinate(random), coordinate(random), coordinate(random));
+        // One draw a statement: a call's arguments are in no set order.
+        const double x = coordinate(random);
+        const double y = coordinate(random);
+        world.emplace_back(x, y, coordinate(random));
     }
     std::vector<std::pair<double, double>> angles = {{0, 0}, {1.1, 0}, {-0.4, pi / 2}};
     for (int k = 0; k < 200; ++k) {
-        angles.emplace_back(angle(random), angle(random));
+        const double a = angle(random);
+        angles.emplace_back(a, angle(random));
     }
     for (const auto& [a, b] : angles) {
         Tplate plate = MakeWorldPlate(world);
@@ -79,7 +83,9 @@ TEST(PlateRotateView, MatchesPointProjection) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(-3, 3);
     for (int k = 0; k < 50; ++k) {
-        const TPoint3 p(value(random), value(random), value(random));
+        const double x = value(random);
+        const double y = value(random);
+        const TPoint3 p(x, y, value(random));
         const double a = value(random), b = value(random), cx = value(random), cy = value(random);
         Tplate plate = MakeWorldPlate({p});
         plate.RotateView(a, b, cx, cy);

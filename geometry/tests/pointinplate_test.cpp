@@ -38,7 +38,8 @@ std::vector<TPoint2> ProbePoints(std::mt19937& random, const Tplate& p, double o
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<TPoint2> points;
     for (int k = 0; k < 40; ++k) {
-        points.emplace_back(offset + unit(random) * 8 - 4, offset + unit(random) * 8 - 4);
+        const double x = offset + unit(random) * 8 - 4; // drawn before y
+        points.emplace_back(x, offset + unit(random) * 8 - 4);
     }
     const int n = p.GetPointCount();
     for (int e = 0; e < n; ++e) {
@@ -181,10 +182,16 @@ TEST(PointInPlate, GridsAnswerAsTheAngleSumDoes) {
         for (int g = 0; g < 14; ++g) {
             // About a probe, anywhere in the polygon's box, or a tiny grid a
             // hair beside the middle of an edge.
-            TPoint2 centre =
-                g < 6 ? probes[static_cast<std::size_t>(unit(random) * probes.size())]
-                      : TPoint2(plate.GetMinX() + unit(random) * (plate.GetMaxX() - plate.GetMinX()),
-                                plate.GetMinY() + unit(random) * (plate.GetMaxY() - plate.GetMinY()));
+            TPoint2 centre;
+            if (g < 6) {
+                centre = probes[static_cast<std::size_t>(unit(random) * probes.size())];
+            } else {
+                // x drawn before y, in a statement of its own.
+                const double width = plate.GetMaxX() - plate.GetMinX();
+                const double height = plate.GetMaxY() - plate.GetMinY();
+                const double x = plate.GetMinX() + unit(random) * width;
+                centre = TPoint2(x, plate.GetMinY() + unit(random) * height);
+            }
             double hx = std::array{1e-4, 9e-4, 0.01, 0.05, 0.3}[g % 5] * (0.5 + unit(random));
             double hy = std::array{0.3, 1e-4, 0.05, 9e-4, 0.01}[g % 5] * (0.5 + unit(random));
             if (trial % 6 == 5) {

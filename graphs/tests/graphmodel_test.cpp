@@ -290,9 +290,12 @@ TEST_F(GraphModelFile, RandomSeriesRoundTripBitForBit) {
                     case 2:
                         v = std::round(plain(rng) * 100.0) / 100.0;
                         break;
-                    default:
-                        v = std::ldexp(plain(rng), static_cast<int>(rng() % 2000) - 1000);
+                    default: {
+                        // One draw a statement: a call's arguments are in no set order.
+                        const double mantissa = plain(rng);
+                        v = std::ldexp(mantissa, static_cast<int>(rng() % 2000) - 1000);
                         break;
+                    }
                     }
                     values.push_back(v);
                 }

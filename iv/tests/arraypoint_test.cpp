@@ -214,7 +214,12 @@ TEST(ArrayPointTest, UniformInverseHasTheFullInversesBits) {
     std::mt19937_64 rng(20261217);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> exponent(-200, 200);
-    auto value = [&] { return std::ldexp(mantissa(rng), exponent(rng)); };
+    // The mantissa drawn first, in a statement of its own (a call's arguments
+    // are in no set order).
+    auto value = [&] {
+        const double m = mantissa(rng);
+        return std::ldexp(m, exponent(rng));
+    };
     std::vector<std::array<double, 2>> cases = {
         {-3.0, 0.0}, {-3.0, -0.0}, {1e150, 0.0}, {-1e150, 2.0}, {std::nextafter(1e150, 1e300), 0.0},
         {2e150, 0.0}, {-4.0, 3e151}, {1.0, 1.0}, {-1.0, -1.0}, {0.0, 0.0}, {5e-324, 0.0}};
@@ -685,7 +690,8 @@ TEST(ArrayPointTest, SharingEqualStringsChangesNoBit) {
         const int kindCount = kinds(random);
         std::vector<std::pair<int, double>> kind;
         for (int k = 0; k < kindCount; ++k) {
-            kind.emplace_back(lengths(random), coin(random) ? shade(random) : 0.0);
+            const int length = lengths(random); // drawn before the shade
+            kind.emplace_back(length, coin(random) ? shade(random) : 0.0);
         }
         std::uniform_int_distribution<int> pick(0, kindCount - 1);
         std::vector<int> chosen(static_cast<std::size_t>(2 + trial % 5));

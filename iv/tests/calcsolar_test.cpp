@@ -233,7 +233,8 @@ TEST_F(CalcSolarTest, TheStepsSkyGivesEveryPlaneAsItsOwnCallDoes) {
             hourly.dayData.SetDirect(h, 0.8 * unit(random));
             hourly.dayData.SetDiffuse(h, 0.4 * unit(random));
         }
-        const Ttime when(2026, 1 + trial % 12, 1 + trial % 28, static_cast<int>(unit(random) * 24),
+        const int hour = static_cast<int>(unit(random) * 24); // drawn before the minute
+        const Ttime when(2026, 1 + trial % 12, 1 + trial % 28, hour,
                          static_cast<int>(unit(random) * 60), 0);
         sun.CalcPosition(hourly, when);
         plain->SetTilt(unit(random) * 90.0);

@@ -353,8 +353,10 @@ TEST(FreeShape, PlacementFollowsTheAxesOfAzimuthAndTiltOverRandomCases) {
         Tfree f;
         f.SetAzimuth(angle(random));
         f.SetTilt(angle(random));
-        f.SetPosition(
-            TPoint3(coordinate(random), coordinate(random), std::fabs(coordinate(random))));
+        // One draw a statement: a call's arguments are in no set order.
+        const double px = coordinate(random);
+        const double py = coordinate(random);
+        f.SetPosition(TPoint3(px, py, std::fabs(coordinate(random))));
         const double a = f.GetAzimuth() * kDeg;
         const double t = f.GetTilt() * kDeg;
         const TPoint3 ex(std::cos(a), -std::sin(a), 0.0);

@@ -210,12 +210,16 @@ TEST(Haikei, PropertyPlacementIsTurnShiftThenRotationAboutTheBase) {
     std::uniform_real_distribution<double> angle(-400.0, 400.0);
     for (int trial = 0; trial < 200; ++trial) {
         THaikei set;
-        set.SetFaces({HaikeiFace({coordinate(random), coordinate(random), coordinate(random)},
-                           {coordinate(random), coordinate(random), coordinate(random)},
-                           {coordinate(random), coordinate(random), coordinate(random)},
-                           {coordinate(random), coordinate(random), coordinate(random)})});
+        // The corners one after another: a call's arguments are in no set
+        // order (a braced list's are).
+        TPoint3 corners[4];
+        for (TPoint3& c : corners) {
+            c = TPoint3{coordinate(random), coordinate(random), coordinate(random)};
+        }
+        set.SetFaces({HaikeiFace(corners[0], corners[1], corners[2], corners[3])});
         set.SetBaseIsCenter(false);
-        set.SetRotationBase(TPoint3(coordinate(random), coordinate(random), coordinate(random)));
+        const TPoint3 rotationBase{coordinate(random), coordinate(random), coordinate(random)};
+        set.SetRotationBase(rotationBase);
         set.SetBiasX(coordinate(random));
         set.SetBiasY(coordinate(random));
         set.SetBiasZ(coordinate(random));

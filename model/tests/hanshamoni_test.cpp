@@ -188,7 +188,10 @@ TEST(CheckArea, PlaneFrameMapsTheOutlineBackOntoTheFaceOverRandomCases) {
     std::uniform_real_distribution<double> size(0.5, 10.0);
     for (int n = 0; n < 300; ++n) {
         // A convex polygon in a random plane through a random point.
-        TPoint3 normal(unit(random), unit(random), unit(random));
+        // One draw a statement: a call's arguments are in no set order.
+        const double nx = unit(random);
+        const double ny = unit(random);
+        TPoint3 normal(nx, ny, unit(random));
         if (normal.Length() < 0.1) {
             continue;
         }
@@ -197,7 +200,9 @@ TEST(CheckArea, PlaneFrameMapsTheOutlineBackOntoTheFaceOverRandomCases) {
                                                                    : TPoint3(1, 0, 0));
         e1.Normalize();
         const TPoint3 e2 = VectorCross(normal, e1);
-        const TPoint3 centre(10 * unit(random), 10 * unit(random), 10 * unit(random));
+        const double ox = 10 * unit(random);
+        const double oy = 10 * unit(random);
+        const TPoint3 centre(ox, oy, 10 * unit(random));
         const int corners = 3 + n % 6;
         const double r = size(random);
         Tplate face;

@@ -469,9 +469,12 @@ TEST(SubRoof, TurnToSideMatchesARotationOfTheModelFrame) {
     for (int n = 0; n < 200; ++n) {
         THus_child child;
         child.Side = static_cast<int32_t>(random() % 4);
-        child.OutlineMin = TPoint2(coord(random), coord(random));
+        // One draw a statement: a call's arguments are in no set order.
+        const double minX = coord(random);
+        child.OutlineMin = TPoint2(minX, coord(random));
         child.SetPlateCount(1);
-        const TPoint2 model(coord(random), coord(random));
+        const double modelX = coord(random);
+        const TPoint2 model(modelX, coord(random));
         child.Plates[0].SetPointCount(1);
         child.Plates[0].SetPoint(0, TPoint3(model.x, -model.y, 1.0));
         child.TurnToSide();

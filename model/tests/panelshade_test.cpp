@@ -338,8 +338,12 @@ TEST(PanelShade, PruningByTheShadowBoxChangesNoMark) {
     int marked = 0;
     for (int trial = 0; trial < 300; ++trial) {
         Tpanel p;
-        MakeRectangle(p, 1 + static_cast<int>(pick(0, 12)), 1 + static_cast<int>(pick(0, 8)));
-        p.SetPosition(TPoint3(pick(-20, 20), pick(-20, 20), pick(0, 5)));
+        // One draw a statement: a call's arguments are in no set order.
+        const int columns = 1 + static_cast<int>(pick(0, 12));
+        MakeRectangle(p, columns, 1 + static_cast<int>(pick(0, 8)));
+        const double x = pick(-20, 20);
+        const double y = pick(-20, 20);
+        p.SetPosition(TPoint3(x, y, pick(0, 5)));
         p.SetTilt(pick(0, 360));
         p.SetDirection(pick(-180, 180));
         switch (trial % 6) {
@@ -632,7 +636,8 @@ TEST(PanelShade, ClearShadeClearsEveryCellWhateverMarkedIt) {
             switch (index(8)) {
             case 0: {
                 // a new module count: cells marked before may lie above it
-                MakeRectangle(p, 1 + index(20), 1 + index(20));
+                const int columns = 1 + index(20); // one draw a statement, as below
+                MakeRectangle(p, columns, 1 + index(20));
                 p.MakePlates(0, nullptr);
                 break;
             }
@@ -649,11 +654,14 @@ TEST(PanelShade, ClearShadeClearsEveryCellWhateverMarkedIt) {
                 held = &p.Cell(index(Tpanel::kMaxModules));
                 break;
             case 5: {
-                Tplate shadow = FlatShadow(other, pick(-1.0, 15.0), pick(-1.0, 25.0),
-                                           pick(5.0, 25.0), pick(5.0, 35.0));
+                const double x0 = pick(-1.0, 15.0);
+                const double y0 = pick(-1.0, 25.0);
+                const double x1 = pick(5.0, 25.0);
+                Tplate shadow = FlatShadow(other, x0, y0, x1, pick(5.0, 35.0));
                 other.ApplyShadowPlate(shadow, index(2) == 0 ? 0 : 3);
                 p = other;
-                MakeRectangle(p, 1 + index(20), 1 + index(20));
+                const int columns = 1 + index(20);
+                MakeRectangle(p, columns, 1 + index(20));
                 p.MakePlates(0, nullptr);
                 other.ClearShade();
                 break;
@@ -670,8 +678,9 @@ TEST(PanelShade, ClearShadeClearsEveryCellWhateverMarkedIt) {
             }
             const double x0 = pick(-1.0, 8.0);
             const double y0 = pick(-1.0, 30.0);
-            p.ApplyShadowPlate(FlatShadow(p, x0, y0, x0 + pick(0.1, 10.0), y0 + pick(0.1, 10.0)),
-                               index(3) == 0 ? 0 : 1);
+            const double x1 = x0 + pick(0.1, 10.0);
+            const double y1 = y0 + pick(0.1, 10.0);
+            p.ApplyShadowPlate(FlatShadow(p, x0, y0, x1, y1), index(3) == 0 ? 0 : 1);
             const Tpanel& view = p;
             for (int i = 0; i < Tpanel::kMaxModules; ++i) {
                 shaded += view.Cell(i).Shaded ? 1 : 0;

@@ -83,8 +83,13 @@ TEST(ReferenceStatusTest, TextAndParseRoundTripOverRandomRecords) {
     std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
     for (int i = 0; i < 500; ++i) {
         ReferenceStatus r;
-        r.SetValues(any(random), any(random), -any(random) / 2, -1, any(random), 0, any(random),
-                    any(random));
+        // One draw a statement: a call's arguments are in no set order.
+        int v[6];
+        for (int& value : v) {
+            value = any(random);
+        }
+        // Halved before the sign is turned: -INT_MIN does not fit an int.
+        r.SetValues(v[0], v[1], -(v[2] / 2), -1, v[3], 0, v[4], v[5]);
         ReferenceStatus back;
         ASSERT_TRUE(back.Parse(r.ToText())) << r.ToText();
         EXPECT_EQ(back, r);

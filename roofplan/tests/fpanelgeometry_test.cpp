@@ -214,16 +214,21 @@ TEST(FPanelGeometry, CellOutlinesAgreeWithTheFaceFrame) {
         TPanelFace face;
         face.number = 0;
         face.angle = (unit(random) * 2.0 - 1.0) * kPi;
-        face.offset = TPoint2(unit(random) * 20.0 - 10.0, unit(random) * 20.0 - 10.0);
+        // One draw a statement: a call's arguments are in no set order.
+        const double offsetX = unit(random) * 20.0 - 10.0;
+        face.offset = TPoint2(offsetX, unit(random) * 20.0 - 10.0);
         face.slope = unit(random) * 1.2;
         face.z0 = unit(random) * 8.0;
         face.xw = 12.0;
         face.yw = 8.0;
-        TF_Panel panel = ArrayOf(0.5 + unit(random) * 1.5, 0.5 + unit(random) * 1.5,
-                                 unit(random) * 0.05, unit(random) * 0.05);
+        const double moduleWidth = 0.5 + unit(random) * 1.5;
+        const double moduleHeight = 0.5 + unit(random) * 1.5;
+        const double gapX = unit(random) * 0.05;
+        TF_Panel panel = ArrayOf(moduleWidth, moduleHeight, gapX, unit(random) * 0.05);
         const auto col = static_cast<int32_t>(unit(random) * 12.0);
         const auto row = static_cast<int32_t>(unit(random) * 6.0);
-        panel.Place(TPoint2(unit(random) * 3.0, unit(random) * 3.0), col, row, face, true, 0, -1);
+        const double atX = unit(random) * 3.0;
+        panel.Place(TPoint2(atX, unit(random) * 3.0), col, row, face, true, 0, -1);
         panel.BuildPlates(3, nullptr, false);
         const TPlanModule& cell = panel.cells[0];
         ASSERT_NE(cell.plan_plate, nullptr);

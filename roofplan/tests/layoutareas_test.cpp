@@ -138,8 +138,11 @@ TEST(LayoutAreas, CanPlaceAgreesWithBoostGeometry) {
         const double depth = 4.0 + unit(random) * 4.0;
         const double tilt = unit(random) * 1.0;
         const double azimuth = (unit(random) * 2.0 - 1.0) * 3.0;
-        TYanemen face = TurnedRectangleFace(width, depth, tilt, azimuth, unit(random) * 3.0,
-                                            TPoint2(unit(random) * 10, unit(random) * 10));
+        // One draw a statement: a call's arguments are in no set order.
+        const double z0 = unit(random) * 3.0;
+        const double shiftX = unit(random) * 10;
+        const TPoint2 shift(shiftX, unit(random) * 10);
+        TYanemen face = TurnedRectangleFace(width, depth, tilt, azimuth, z0, shift);
         const double c = std::cos(tilt);
         Tmdl_set_param params;
         params.y_haba_up = unit(random) * 0.5;

@@ -138,9 +138,9 @@ void MakeFace(std::mt19937& random, int trial, TRandomFace& out) {
     if (unit(random) < 0.5) {
         out.dormers.resize(1);
         const TPoint2 p = corner(0.8);
-        out.dormers[0].Place(
-            p, TPoint2(p.x + 0.4 + unit(random) * 0.4, p.y + 0.3 + unit(random) * 0.4), out.face,
-            true);
+        // x drawn before y, in a statement of its own.
+        const double x = p.x + 0.4 + unit(random) * 0.4;
+        out.dormers[0].Place(p, TPoint2(x, p.y + 0.3 + unit(random) * 0.4), out.face, true);
     }
     if (unit(random) < 0.6) {
         out.areas.resize(1);

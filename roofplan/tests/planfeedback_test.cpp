@@ -289,9 +289,14 @@ TEST(PlanDrag, GroupRackPreviewProperty) {
         spec.depth = size(random);
         spec.a = spec.width + gap(random);
         spec.b = spec.depth + gap(random);
-        spec.origin = TPoint2(coordinate(random), coordinate(random));
-        const TPoint2 s(coordinate(random), coordinate(random));
-        const TPoint2 c(coordinate(random), coordinate(random));
+        // One draw a statement: a call's arguments are in no set order.
+        double v[6];
+        for (double& value : v) {
+            value = coordinate(random);
+        }
+        spec.origin = TPoint2(v[0], v[1]);
+        const TPoint2 s(v[2], v[3]);
+        const TPoint2 c(v[4], v[5]);
         const auto frames = RackPreviewFrames(s, c, spec);
         const int64_t expected =
             GroupRacksAlong(s.x, c.x - s.x, spec.origin.x, spec.a, spec.width) *

@@ -260,9 +260,14 @@ TEST(SnapProperty, DrawnEdgeSnapsMatchIndependentIntersections) {
     const TDrawInfo view(-30.0, -30.0, 1000.0, TRect(0, 0, 60000, 60000));
     int checked = 0;
     for (int round = 0; round < 2000; ++round) {
-        const TPoint2 h(coord(random), coord(random));
-        const TPoint2 next(coord(random), coord(random));
-        const TPoint2 last(coord(random), coord(random));
+        // One draw a statement: a call's arguments are in no set order.
+        double v[6];
+        for (double& value : v) {
+            value = coord(random);
+        }
+        const TPoint2 h(v[0], v[1]);
+        const TPoint2 next(v[2], v[3]);
+        const TPoint2 last(v[4], v[5]);
         const std::vector<TPoint2> outline = {h, next, last};
         const bool perpendicular = round % 2 == 1;
         // The oracle: the long segment through the edge (or the normal at h)
@@ -272,7 +277,8 @@ TEST(SnapProperty, DrawnEdgeSnapsMatchIndependentIntersections) {
                                         : BPoint{h.x - 1e3 * ex, h.y - 1e3 * ey};
         const BPoint e1 = perpendicular ? BPoint{h.x - 1e3 * ey, h.y + 1e3 * ex}
                                         : BPoint{next.x + 1e3 * ex, next.y + 1e3 * ey};
-        const TPoint2 target(coord(random), coord(random));
+        const double targetX = coord(random);
+        const TPoint2 target(targetX, coord(random));
         const double gx = target.x - last.x, gy = target.y - last.y;
         const BPoint g0{last.x - 1e3 * gx, last.y - 1e3 * gy};
         const BPoint g1{last.x + 1e3 * gx, last.y + 1e3 * gy};
@@ -333,7 +339,8 @@ TEST_F(SnapFixture, ModuleInputLandsOnTheHalfCellGrid) {
     const double up = std::cos(face.tilt) * (cells.mdl_yw + cells.pitch_UD);
     int onGrid = 0;
     for (int round = 0; round < 300; ++round) {
-        const TSnapResult r = snapper.Snap(c, TPoint2(x(random), y(random)));
+        const double at = x(random); // drawn before y, in a statement of its own
+        const TSnapResult r = snapper.Snap(c, TPoint2(at, y(random)));
         if (!r.moduleGrid) {
             continue; // already on the grid within 0.4 mm
         }
@@ -356,7 +363,8 @@ TEST_F(SnapFixture, GridProperty) {
     for (int round = 0; round < 5000; ++round) {
         settings.grid_unit_x = settings.grid_unit_y = step(random);
         settings.grid_origin_x = coord(random) / 10.0;
-        const TPoint2 p(coord(random), coord(random));
+        const double px = coord(random); // drawn before y, in a statement of its own
+        const TPoint2 p(px, coord(random));
         const TPoint2 r = Snap(p);
         const double s = settings.grid_unit_x;
         const double v = (p.x - settings.grid_origin_x) / s;

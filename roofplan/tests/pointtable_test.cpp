@@ -203,7 +203,8 @@ TEST_F(PointTable, RectangleCornersProperty) {
     std::uniform_real_distribution<double> side(0.0, 30.0);
     std::uniform_real_distribution<double> angle(-179.0, 180.0);
     for (int i = 0; i < 500; ++i) {
-        TPointTable t(false, 1.0, false, false, angle(random), true, {{coord(random), coord(random)}});
+        const double turn = angle(random); // drawn before the point, in a statement of its own
+        TPointTable t(false, 1.0, false, false, turn, true, {{coord(random), coord(random)}});
         const double w = side(random);
         const double d = side(random);
         ASSERT_TRUE(t.SetSize(0, std::to_string(w)));

@@ -134,8 +134,10 @@ TSteepPair SteepPair(std::mt19937& random, int kind) {
     const double cy = unit(random) * 20 - 10;
     const double size = 6.0 + unit(random) * 10;
     const double width = size * (0.02 + unit(random) * 0.6);
+    // One draw a statement: a call's arguments are in no set order.
+    const double roofTurn = unit(random) * 6.3;
     const std::vector<TPoint3> roofPoints =
-        Parallelogram(cx, cy, size, width, unit(random) * 6.3, unit(random) - 0.5, roofPlane);
+        Parallelogram(cx, cy, size, width, roofTurn, unit(random) - 0.5, roofPlane);
     // The panel's first edge starts inside the roof or on its outline, its
     // plane falls or rises from there on the panel's side, or lies parallel.
     const double along = unit(random) * 6.3;
@@ -173,7 +175,8 @@ TSteepPair SteepPair(std::mt19937& random, int kind) {
     if (kind / 27 % 3 != 0) {
         // The panel's slope on its own, as steep as asked.
         const double panelSlope = slope(panelSteep);
-        fall = (panelSlope + roofSlope * (unit(random) - 0.5) * 0.2) * (unit(random) < 0.8 ? 1 : -1);
+        fall = panelSlope + roofSlope * (unit(random) - 0.5) * 0.2;
+        fall *= unit(random) < 0.8 ? 1 : -1;
     }
     TPlane panelPlane = roofPlane;
     panelPlane.a += fall * nx;
@@ -212,9 +215,12 @@ TEST(PanelReach, NoShadeWhereTheProofSaysSo) {
         const TPlane panelPlane{unit(random) * 3 - 1.5, unit(random) * 3 - 1.5, unit(random) * 4};
         const double cx = unit(random) * 20 - 10;
         const double cy = unit(random) * 20 - 10;
+        // One draw a statement: a call's arguments are in no set order.
+        const double w = 0.5 + unit(random) * 4;
+        const double h = 0.5 + unit(random) * 3;
+        const double turn = unit(random) * 6.3;
         const std::vector<TPoint3> panelPoints =
-            Parallelogram(cx, cy, 0.5 + unit(random) * 4, 0.5 + unit(random) * 3,
-                          unit(random) * 6.3, unit(random) - 0.5, panelPlane);
+            Parallelogram(cx, cy, w, h, turn, unit(random) - 0.5, panelPlane);
         const Tplate panel = ViewPlate(Tplate::kKindModule, 1, panelPoints);
         const bool standing = trial % 2 == 0;
         std::vector<TPoint3> casterPoints;
@@ -236,9 +242,12 @@ TEST(PanelReach, NoShadeWhereTheProofSaysSo) {
             plane.b -= fall * ny;
             plane.c += fall * (nx * a.x + ny * a.y) - offset;
             const double size = trial % 8 < 6 ? 8.0 + unit(random) * 8 : 1.0 + unit(random) * 3;
-            casterPoints = Parallelogram(cx + unit(random) * 4 - 2, cy + unit(random) * 4 - 2, size,
-                                         size * (0.5 + unit(random)), unit(random) * 6.3,
-                                         unit(random) - 0.5, plane);
+            const double x = cx + unit(random) * 4 - 2;
+            const double y = cy + unit(random) * 4 - 2;
+            const double across = size * (0.5 + unit(random));
+            const double casterTurn = unit(random) * 6.3;
+            casterPoints =
+                Parallelogram(x, y, size, across, casterTurn, unit(random) - 0.5, plane);
         } else {
             // Any star-shaped outline nearby, flat or not, before or behind.
             const int n = 3 + static_cast<int>(unit(random) * 6);
@@ -385,24 +394,29 @@ TEST(PanelReach, StepProofAgreesWithEveryPair) {
         }
         for (int k = 0; !steep && k < panelCount; ++k) {
             const TPlane plane{unit(random) * 3 - 1.5, unit(random) * 3 - 1.5, unit(random) * 4};
+            // One draw a statement: a call's arguments are in no set order.
+            const double x = unit(random) * 8 - 4;
+            const double y = unit(random) * 8 - 4;
+            const double w = 0.5 + unit(random) * 4;
+            const double h = 0.5 + unit(random) * 3;
+            const double turn = unit(random) * 6.3;
             panels.push_back(ViewPlate(Tplate::kKindModule, 1 + k,
-                                       Parallelogram(unit(random) * 8 - 4, unit(random) * 8 - 4,
-                                                     0.5 + unit(random) * 4,
-                                                     0.5 + unit(random) * 3, unit(random) * 6.3,
-                                                     unit(random) - 0.5, plane)));
+                                       Parallelogram(x, y, w, h, turn, unit(random) - 0.5, plane)));
         }
         for (int k = 0; !steep && k < casterCount; ++k) {
             const double ox = unit(random) * 16 - 8;
             const double oy = unit(random) * 16 - 8;
             const TPlane plane{unit(random) * 2 - 1, unit(random) * 2 - 1,
                                (unit(random) - 0.6) * 12};
-            casters.push_back(ViewPlate(0, 10 + k,
-                                        trial % 2 == 0
-                                            ? star(ox, oy, plane)
-                                            : Parallelogram(ox, oy, 1 + unit(random) * 8,
-                                                            1 + unit(random) * 6,
-                                                            unit(random) * 6.3,
-                                                            unit(random) - 0.5, plane)));
+            if (trial % 2 == 0) {
+                casters.push_back(ViewPlate(0, 10 + k, star(ox, oy, plane)));
+            } else {
+                const double w = 1 + unit(random) * 8;
+                const double h = 1 + unit(random) * 6;
+                const double turn = unit(random) * 6.3;
+                casters.push_back(ViewPlate(
+                    0, 10 + k, Parallelogram(ox, oy, w, h, turn, unit(random) - 0.5, plane)));
+            }
         }
         bool everyPair = true;
         for (const Tplate& panel : panels) {

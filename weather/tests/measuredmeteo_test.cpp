@@ -87,7 +87,8 @@ TEST(MeasuredMeteo, KindsAndUnreadableFiles) {
     std::mt19937 rng(5);
     std::string noise(4000, '\0');
     for (char& c : noise) {
-        c = static_cast<char>(rng() % 96 + 32 * (rng() % 2));
+        const auto low = rng() % 96; // drawn first: + takes its operands in no set order
+        c = static_cast<char>(low + 32 * (rng() % 2));
     }
     EXPECT_NE(Load(m, noise), TMeasuredMeteo::LoadOk);
     EXPECT_TRUE(m.GetRecords().empty());

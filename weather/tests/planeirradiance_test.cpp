@@ -147,7 +147,10 @@ int DifferingCalls(unsigned seed) {
     int differing = 0;
     Meteo::TSkyInput last;
     for (int call = 0; call < 20000; ++call) {
-        Meteo::TSkyInput in = Sky(any(latitudes), any(declinations), pick(-100.0, 100.0));
+        // One draw a statement: a call's arguments are in no set order.
+        const double latitude = any(latitudes);
+        const double declination = any(declinations);
+        Meteo::TSkyInput in = Sky(latitude, declination, pick(-100.0, 100.0));
         in.dayOfYear = static_cast<int>(any(days));
         in.elevation = any(elevations);
         in.global = pick(0.0, 1.0);
@@ -233,7 +236,10 @@ TEST(PlaneIrradiance, BeamFollowsTheAngleOfIncidence) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     int checked = 0;
     while (checked < 500) {
-        Meteo::TSkyInput in = Sky(-60 + 120 * u(rng), -23.44 + 46.88 * u(rng), -90 + 180 * u(rng));
+        // One draw a statement: a call's arguments are in no set order.
+        const double latitude = -60 + 120 * u(rng);
+        const double declination = -23.44 + 46.88 * u(rng);
+        Meteo::TSkyInput in = Sky(latitude, declination, -90 + 180 * u(rng));
         if (in.altitude < 0.1) {
             continue;
         }

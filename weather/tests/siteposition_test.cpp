@@ -26,7 +26,11 @@ TEST(SitePosition, AltitudeMatchesASiteAtThePosition) {
         site.siteLatitude = latitude(rng);
         site.siteLongitude = longitude(rng);
         site.timeConfig = &config;
-        const Ttime t(2011, month(rng), day(rng), hour(rng), minute(rng), 0);
+        // One draw a statement: a call's arguments are in no set order.
+        const int m = month(rng);
+        const int d = day(rng);
+        const int h = hour(rng);
+        const Ttime t(2011, m, d, h, minute(rng), 0);
         EXPECT_DOUBLE_EQ(
             SolarAltitudeAt(site.siteLatitude, site.siteLongitude, config, site.meteoDB == 6, t),
             Tsun::CalcAltitudeAt(site, t))
