@@ -167,37 +167,17 @@ QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
         IsLandingCell(moved.column(), moved.row())) {
         return moved;
     }
-    // The view stopped on a fixed, hidden or read-only cell: the cursor goes
-    // on past it in the key's direction, or else back to the nearest cell
-    // towards where it was. In a row or column of read-only cells alone it
-    // stops on a shown one, as in a table that is only read.
-    const bool vertical = moved.row() != current.row();
-    const int from = vertical ? current.row() : current.column();
-    const int to = vertical ? moved.row() : moved.column();
-    const int end = vertical ? rowCount() : columnCount();
-    const int step = to < from ? -1 : 1;
-    const auto cellAt = [&](int k) {
-        return vertical ? model()->index(k, moved.column()) : model()->index(moved.row(), k);
-    };
-    for (const bool editable : {true, false}) {
-        const auto lands = [&](int k) {
-            const QModelIndex at = cellAt(k);
-            return editable
-                       ? IsLandingCell(at.column(), at.row())
-                       : !IsFixedCell(at.column(), at.row()) && IsShownCell(at.column(), at.row());
-        };
-        for (int k = to + step; k >= 0 && k < end; k += step) {
-            if (lands(k)) {
-                return cellAt(k);
-            }
-        }
-        for (int k = to - step; k != from - step && k >= 0 && k < end; k -= step) {
-            if (lands(k)) {
-                return cellAt(k);
-            }
-        }
+    // The view stopped on a fixed, hidden or read-only cell. In a row or
+    // column of read-only cells alone the cursor stops on a shown one, as in
+    // a table that is only read.
+    const QModelIndex landing = GridLandingCell(
+        this, current, moved, [this](int col, int row) { return IsLandingCell(col, row); });
+    if (landing != current || IsLandingCell(current.column(), current.row())) {
+        return landing;
     }
-    return current;
+    return GridLandingCell(this, current, moved, [this](int col, int row) {
+        return !IsFixedCell(col, row) && IsShownCell(col, row);
+    });
 }
 
 bool TStringGrid::IsShownCell(int col, int row) const {
@@ -367,6 +347,41 @@ QPoint GridTypingCell(const QTableWidget* grid, int col, int row, bool forward) 
         }
     }
     return QPoint(-1, -1);
+}
+
+QModelIndex GridLandingCell(const QTableView* view, const QModelIndex& current,
+                            const QModelIndex& moved,
+                            const std::function<bool(int col, int row)>& lands) {
+    if (!view || !view->model() || !current.isValid() || !moved.isValid()) {
+        return moved.isValid() ? moved : current;
+    }
+    if (moved == current || lands(moved.column(), moved.row())) {
+        return moved;
+    }
+    const bool vertical = moved.row() != current.row();
+    const int from = vertical ? current.row() : current.column();
+    const int to = vertical ? moved.row() : moved.column();
+    const int end = vertical ? view->model()->rowCount() : view->model()->columnCount();
+    const int step = to < from ? -1 : 1;
+    const auto at = [&](int k) {
+        return vertical ? view->model()->index(k, moved.column())
+                        : view->model()->index(moved.row(), k);
+    };
+    const auto landsAt = [&](int k) {
+        const QModelIndex index = at(k);
+        return lands(index.column(), index.row());
+    };
+    for (int k = to + step; k >= 0 && k < end; k += step) {
+        if (landsAt(k)) {
+            return at(k);
+        }
+    }
+    for (int k = to - step; k != from - step && k >= 0 && k < end; k -= step) {
+        if (landsAt(k)) {
+            return at(k);
+        }
+    }
+    return current;
 }
 
 // ---- Clipboard ------------------------------------------------------------------

@@ -121,6 +121,15 @@ bool IsGridTypingCell(const QTableWidget* grid, int col, int row);
 // rows wrapping; (-1, -1) when there is none.
 QPoint GridTypingCell(const QTableWidget* grid, int col, int row, bool forward);
 
+// Where an arrow, Home, End or a page key takes the cursor of a table whose
+// cells `lands` names: the view's own cell `moved` where it lands, else the
+// nearest one past it in the key's direction, else the nearest one back
+// towards `current`; `current` when there is none. The string grid's rule,
+// for the tables of a model too.
+QModelIndex GridLandingCell(const QTableView* view, const QModelIndex& current,
+                            const QModelIndex& moved,
+                            const std::function<bool(int col, int row)>& lands);
+
 // The selection rectangle of a grid (left, top, right, bottom): the selected
 // cells' bounds, or the current cell, or the first data cell.
 QRect GridSelection(const QTableWidget* grid);

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Economy::InitialCost {
 
@@ -68,13 +69,50 @@ const Report::TFacilityInformation& EmptyFacility() {
     return facility;
 }
 
+// The cost table: the cursor lands only on the cells a user edits (typed
+// into or chosen in the name box), never on a read-only one of a heading or
+// a subtotal. Tab and Shift+Tab go on past those in reading order and round
+// the table as the view goes; the arrows, Home and End by the string grid's
+// rule.
+class TInitialCostView : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<bool(int col, int row)> Lands;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex current = currentIndex();
+        const QModelIndex moved = QTableView::moveCursor(action, modifiers);
+        if (!Lands || !moved.isValid() || !current.isValid() ||
+            Lands(moved.column(), moved.row())) {
+            return moved;
+        }
+        if (action != MoveNext && action != MovePrevious) {
+            return GridLandingCell(this, current, moved, Lands);
+        }
+        const int cols = model()->columnCount();
+        const long long cells = static_cast<long long>(model()->rowCount()) * cols;
+        const int step = action == MoveNext ? 1 : -1;
+        long long at = static_cast<long long>(moved.row()) * cols + moved.column();
+        for (long long n = 1; n < cells; ++n) {
+            at = (at + step + cells) % cells;
+            const int c = static_cast<int>(at % cols);
+            const int r = static_cast<int>(at / cols);
+            if (!isColumnHidden(c) && !isRowHidden(r) && Lands(c, r)) {
+                return model()->index(r, c);
+            }
+        }
+        return current;
+    }
+};
+
 } // namespace initialcosteditor_detail
 } // namespace
 
 TInitialCostPage::TInitialCostPage(QWidget* parent) : QWidget(parent) {
     using namespace initialcosteditor_detail;
     setObjectName(QStringLiteral("Sht_InitCost"));
-    SGrdInitCost = new QTableView(this);
+    SGrdInitCost = new TInitialCostView(this);
     SGrdInitCost->setObjectName(QStringLiteral("SGrdInitCost"));
     SGrdInitCost->setGeometry(kGridLeft, kGridTop, TInitialCostEditor::kWidthTotal + 4, 354);
     SGrdInitSumCost = new TStringGrid(this);
@@ -231,6 +269,12 @@ TInitialCostEditor::TInitialCostEditor(QWidget* dialog, TInitialCostPage* page, 
     table_->OnTotalsChanged = [this] { ShowTotals(); };
 
     QTableView* view = page_->SGrdInitCost;
+    if (auto* costs = dynamic_cast<initialcosteditor_detail::TInitialCostView*>(view)) {
+        costs->Lands = [this, view](int col, int row) {
+            return !view->isColumnHidden(col) && !view->isRowHidden(row) &&
+                   EditMode(col, row + 1) != GA::ReadOnly;
+        };
+    }
     model_ = new TInitialCostGridModel(table_->Grid(), this);
     view->setModel(model_);
     delegate_ = new TInitialCostDelegate(*this);
@@ -728,7 +772,23 @@ bool TInitialCostEditor::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // Characters typed on the grid open its editor: the number columns take
-    // only their keys.
+    // only their keys. One typed on a read-only cell (or a name, chosen in
+    // its box) goes on to the next cell typed into; none: it is dropped.
+    char typed = 0;
+    const QModelIndex current = view->currentIndex();
+    if (watched == view && current.isValid() && TypedCharacter(*key, 'x', typed) &&
+        EditMode(current.column(), current.row() + 1) != GA::GridEditor) {
+        const int cols = model_->columnCount();
+        const int cells = model_->rowCount() * cols;
+        int at = current.row() * cols + current.column() + 1;
+        while (at < cells && EditMode(at % cols, at / cols + 1) != GA::GridEditor) {
+            ++at;
+        }
+        if (at >= cells) {
+            return true;
+        }
+        view->setCurrentIndex(model_->index(at / cols, at % cols));
+    }
     return watched == view && FilterTypedKey(*key);
 }
 

@@ -157,6 +157,66 @@ TEST_F(InitialCostEditor, ANameLongerThanItsColumnWidensTheGridAndThePage) {
     UiGrab::Save(page_->grab(), "initialcostpage_longname.png");
 }
 
+// The subtotal's name, price, quantity and amount are read-only: Tab,
+// Shift+Tab, the arrows, Home and End pass them, from an open editor too, and
+// a key typed on one (clicked) goes on to the next cell that takes it.
+TEST_F(InitialCostEditor, EveryKeyPassesTheReadOnlyCellsOfASubtotal) {
+    struct TCase {
+        int col;
+        int row;
+        Qt::Key key;
+        bool typing;
+        int toCol;
+        int toRow;
+    };
+    const TCase cases[] = {
+        {GA::AmountColumn, 1, Qt::Key_Tab, false, GA::MakerColumn, 2},
+        {GA::AmountColumn, 1, Qt::Key_Tab, true, GA::MakerColumn, 2},
+        {GA::MakerColumn, 2, Qt::Key_Backtab, false, GA::AmountColumn, 1},
+        {GA::ModelColumn, 2, Qt::Key_Tab, false, GA::NameColumn, 3},
+        {GA::PriceColumn, 1, Qt::Key_Down, false, GA::PriceColumn, 3},
+        {GA::PriceColumn, 1, Qt::Key_Down, true, GA::PriceColumn, 3},
+        {GA::QuantityColumn, 3, Qt::Key_Up, true, GA::QuantityColumn, 1},
+        {GA::ModelColumn, 2, Qt::Key_Right, false, GA::ModelColumn, 2},
+        {GA::MakerColumn, 2, Qt::Key_Left, false, GA::MakerColumn, 2},
+        {GA::ModelColumn, 2, Qt::Key_Home, false, GA::MakerColumn, 2},
+        {GA::MakerColumn, 2, Qt::Key_End, false, GA::ModelColumn, 2},
+    };
+    for (const TCase& t : cases) {
+        // A's amount is typed, not worked out from a price and a quantity.
+        Open({Item("A", "", "", "200"), Item("", "", "", "", TInitialCostItem::Subtotal),
+              Item("B", "10", "1", "10")});
+        const std::string subtotal = Cell(GA::AmountColumn, 2);
+        editor_->SelectCell(t.col, t.row);
+        View()->setFocus();
+        if (t.typing) {
+            Key(View(), Qt::Key_7, QStringLiteral("7"));
+        }
+        QWidget* focus = QApplication::focusWidget();
+        Key(focus ? focus : View(), t.key, QString(),
+            t.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        const std::string where = std::to_string(t.col) + "," + std::to_string(t.row) + " " +
+                                  std::to_string(t.key) + (t.typing ? " typed" : "");
+        EXPECT_EQ(View()->currentIndex().column(), t.toCol) << where;
+        EXPECT_EQ(View()->currentIndex().row() + 1, t.toRow) << where;
+        if (t.typing) {
+            EXPECT_EQ(Cell(t.col, t.row), "7") << where;
+        } else {
+            EXPECT_EQ(Cell(GA::AmountColumn, 2), subtotal) << where;
+        }
+    }
+    // A key typed on the subtotal's amount goes on to the next cell typed
+    // into: past the next cost's name (chosen in its box) to its maker.
+    Open({Item("A", "100", "2", "200"), Item("", "", "", "", TInitialCostItem::Subtotal),
+          Item("B", "10", "1", "10")});
+    const std::string subtotal = Cell(GA::AmountColumn, 2);
+    TypeInto(GA::AmountColumn, 2, QStringLiteral("5"));
+    EXPECT_EQ(Cell(GA::AmountColumn, 2), subtotal);
+    EXPECT_EQ(Cell(GA::MakerColumn, 3), "5");
+    EXPECT_EQ(View()->currentIndex().row() + 1, 3);
+}
+
 TEST_F(InitialCostEditor, EditingFollowsTheCellsModesAndTheKeysTheirRules) {
     Open({Item("item", "100", "2", "200"), Item("head", "", "", "", TInitialCostItem::SubtotalHeading),
           Item("小計", "", "", "", TInitialCostItem::Subtotal)});
