@@ -60,6 +60,9 @@ struct TProjectCarry {
     // document holds the loci themselves.
     std::optional<std::string> LociTrace;
     std::string LociTraceSource;
+    // The document's record lists the trace saved with it: a trace written
+    // beside it later is not that one, and its next open refuses it.
+    bool LociTraceRecorded = false;
 };
 
 // SETTING.SET records of owners not built yet, by tag, as read.

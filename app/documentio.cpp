@@ -227,6 +227,7 @@ std::vector<TCarriedSection> TApplicationCore::SectionsToWrite() const {
     DropSections(sections, kTagWizard);
     DropSections(sections, TEcono::kLongQuotationSectionTag);
     DropSections(sections, SaveSet::kTagSaveSet);
+    DropSections(sections, SaveSet::kTagSaveSetTrace);
     std::erase_if(sections, [](const TCarriedSection& section) {
         return TDocumentPlots::IsPlotSection(section.Tag) ||
                TDocumentPlots::IsMoneyUnitSection(section.Tag);
@@ -294,7 +295,9 @@ bool TApplicationCore::WriteDocument(const std::string& path, const SaveSet::TSa
     try {
         std::vector<TCarriedSection> sections = SectionsToWrite();
         if (results) {
-            sections.push_back(SaveSet::RecordSection(*results));
+            for (TCarriedSection& section : SaveSet::RecordSections(*results)) {
+                sections.push_back(std::move(section));
+            }
         }
         return DocumentFile::Write(path, *document_, OrderedSections(sections));
     } catch (const std::exception&) {
@@ -392,6 +395,10 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     if (!WriteDocument(path, &results.Record())) {
         return fail({path});
     }
+    // The document in place records the trace or none, however the rest ends.
+    if (path == documentPath_) {
+        carry_.LociTraceRecorded = takesTrace;
+    }
     Progress::StepProgress();
     // The document is saved; a file that cannot take its place after it
     // leaves the one of an earlier save beside it, which the record refuses.
@@ -403,6 +410,9 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     if (takesTrace) {
         carry_.LociTraceSource = path;
     }
+    // The project is the document at the path now, whose record lists the
+    // trace or none.
+    carry_.LociTraceRecorded = takesTrace;
     if (!DemoPlaying) {
         Inform(Text(Texts().Message.CompleteSave));
     }
@@ -534,47 +544,70 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     carry.Sections = std::move(contents.Others);
     // The files saved with the document, as its save recorded them: a file
     // that is not the one saved with it (a save that ended or failed before
-    // the file was in place) is not read.
+    // the file was in place) is not read. The result files are vouched for by
+    // the one section, the trace by the other: a document without the section
+    // of a file takes the file beside it as before, a damaged section vouches
+    // for none of its files, and a trace section's damage leaves the result
+    // files to theirs.
     Message::TMessageList notKept;
-    if (const TCarriedSection* section = FindSection(carry.Sections, SaveSet::kTagSaveSet)) {
-        const std::optional<SaveSet::TSaveRecord> record = SaveSet::ReadRecord(*section);
-        // In the order of the copies after the document's.
-        const std::array<std::pair<SaveSet::TResultKind, std::string>, 4> kinds = {{
-            {SaveSet::TResultKind::Iv, Text(texts.LostIvResults)},
-            {SaveSet::TResultKind::Yield, Text(texts.LostYieldResults)},
-            {SaveSet::TResultKind::Economy, Text(texts.LostEconomyResults)},
-            {SaveSet::TResultKind::Loci, Text(texts.LostLoci)},
-        }};
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            const SaveSet::TResultEntry* entry = record ? record->Find(kinds[i].first) : nullptr;
-            const std::optional<std::string>& bytes = copies.Bytes(i + 1);
-            // A kind the record does not list (the trace of a document saved
-            // in place) is taken as before; a damaged record vouches for none.
-            const bool own =
-                bytes && (record && !entry ? true : entry && SaveSet::Matches(*entry, *bytes));
-            // A file saved with it that is missing after an interrupted save.
-            const bool missing = !bytes && entry && entry->Saved && interruptedSave;
-            if (bytes && !own) {
-                // The next save replaces the refused file: its bytes are kept
-                // beside it under a name that says so.
-                const std::string source = copies.SourcePath(i + 1);
-                const std::string kept =
-                    Platform::Files::KeepCopyBeside(source, ".refused", *bytes);
-                notKept.Add(kept.empty()
-                                ? Localisation::FormatText(texts.FilePart, FileName(source),
-                                                           kinds[i].second)
-                                : Localisation::FormatText(texts.FileKeptAs, FileName(source),
-                                                           kinds[i].second, FileName(kept)));
-            } else if (missing) {
-                notKept.Add(Localisation::FormatText(
-                    texts.FilePart, FileName(copies.SourcePath(i + 1)), kinds[i].second));
-            }
-            if (bytes && !own) {
-                copies.Forget(i + 1);
-            }
+    const auto sectionAt = [&](int32_t tag) {
+        return std::find_if(carry.Sections.begin(), carry.Sections.end(),
+                            [tag](const TCarriedSection& section) { return section.Tag == tag; });
+    };
+    const auto resultSection = sectionAt(SaveSet::kTagSaveSet);
+    auto traceSection = sectionAt(SaveSet::kTagSaveSetTrace);
+    // A writer that does not know the trace section carries it to its next
+    // save unchanged, and writes its own record of the result files after it
+    // (or none): the trace section is the save's own only right after that
+    // record, where the save puts it.
+    if (traceSection != carry.Sections.end() &&
+        (resultSection == carry.Sections.end() || traceSection != resultSection + 1)) {
+        traceSection = carry.Sections.end();
+    }
+    carry.LociTraceRecorded = traceSection != carry.Sections.end();
+    std::optional<SaveSet::TSaveRecord> results;
+    std::optional<SaveSet::TSaveRecord> trace;
+    if (resultSection != carry.Sections.end()) {
+        results = SaveSet::ReadRecord(*resultSection);
+    }
+    if (carry.LociTraceRecorded) {
+        trace = SaveSet::ReadRecord(*traceSection);
+    }
+    // In the order of the copies after the document's.
+    const std::array<std::pair<SaveSet::TResultKind, std::string>, 4> kinds = {{
+        {SaveSet::TResultKind::Iv, Text(texts.LostIvResults)},
+        {SaveSet::TResultKind::Yield, Text(texts.LostYieldResults)},
+        {SaveSet::TResultKind::Economy, Text(texts.LostEconomyResults)},
+        {SaveSet::TResultKind::Loci, Text(texts.LostLoci)},
+    }};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const bool isTrace = kinds[i].first == SaveSet::TResultKind::Loci;
+        if (isTrace ? !carry.LociTraceRecorded : resultSection == carry.Sections.end()) {
+            continue;
+        }
+        const std::optional<SaveSet::TSaveRecord>& record = isTrace ? trace : results;
+        const SaveSet::TResultEntry* entry = record ? record->Find(kinds[i].first) : nullptr;
+        const std::optional<std::string>& bytes = copies.Bytes(i + 1);
+        const bool own = bytes && entry && SaveSet::Matches(*entry, *bytes);
+        // A file saved with it that is missing after an interrupted save.
+        const bool missing = !bytes && entry && entry->Saved && interruptedSave;
+        if (bytes && !own) {
+            // The next save replaces the refused file: its bytes are kept
+            // beside it under a name that says so.
+            const std::string source = copies.SourcePath(i + 1);
+            const std::string kept = Platform::Files::KeepCopyBeside(source, ".refused", *bytes);
+            notKept.Add(kept.empty() ? Localisation::FormatText(texts.FilePart, FileName(source),
+                                                                kinds[i].second)
+                                     : Localisation::FormatText(texts.FileKeptAs, FileName(source),
+                                                                kinds[i].second, FileName(kept)));
+            copies.Forget(i + 1);
+        } else if (missing) {
+            notKept.Add(Localisation::FormatText(texts.FilePart, FileName(copies.SourcePath(i + 1)),
+                                                 kinds[i].second));
         }
     }
     DropSections(carry.Sections, SaveSet::kTagSaveSet);
+    DropSections(carry.Sections, SaveSet::kTagSaveSetTrace);
 
     // The I-V calculator: section 3, the whole file in the old layout.
     bool ivSound = true;

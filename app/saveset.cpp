@@ -49,6 +49,14 @@ uint64_t GetLe(const std::vector<char>& in, std::size_t at, int bytes) {
     return value;
 }
 
+// Whether the section of the tag holds the kind.
+bool Holds(int32_t tag, int32_t kind) {
+    if (tag == kTagSaveSet) {
+        return kind >= 1 && kind <= 3;
+    }
+    return tag == kTagSaveSetTrace && kind == static_cast<int32_t>(TResultKind::Loci);
+}
+
 bool IsTemporarySuffix(std::string_view rest) {
     // One or more ".XXXXXX" of mkstemp's letters and digits.
     if (rest.empty()) {
@@ -117,23 +125,38 @@ bool Matches(const TResultEntry& entry, std::string_view bytes) {
            entry.Digest == BytesDigest(bytes);
 }
 
-TCarriedSection RecordSection(const TSaveRecord& record) {
-    TCarriedSection section{kTagSaveSet, {}};
+TCarriedSection RecordSection(const TSaveRecord& record, int32_t tag) {
+    TCarriedSection section{tag, {}};
+    std::vector<const TResultEntry*> held;
+    for (const TResultEntry& entry : record.Entries) {
+        if (Holds(tag, static_cast<int32_t>(entry.Kind))) {
+            held.push_back(&entry);
+        }
+    }
     std::vector<char>& out = section.Payload;
     PutLe(out, kRecordLayout, 4);
-    PutLe(out, record.Entries.size(), 4);
-    for (const TResultEntry& entry : record.Entries) {
-        PutLe(out, static_cast<uint32_t>(entry.Kind), 4);
-        PutLe(out, entry.Saved ? 1 : 0, 4);
-        PutLe(out, static_cast<uint64_t>(entry.Size), 8);
-        PutLe(out, entry.Digest, 8);
+    PutLe(out, held.size(), 4);
+    for (const TResultEntry* entry : held) {
+        PutLe(out, static_cast<uint32_t>(entry->Kind), 4);
+        PutLe(out, entry->Saved ? 1 : 0, 4);
+        PutLe(out, static_cast<uint64_t>(entry->Size), 8);
+        PutLe(out, entry->Digest, 8);
     }
     return section;
 }
 
+std::vector<TCarriedSection> RecordSections(const TSaveRecord& record) {
+    std::vector<TCarriedSection> sections{RecordSection(record, kTagSaveSet)};
+    if (record.Find(TResultKind::Loci)) {
+        sections.push_back(RecordSection(record, kTagSaveSetTrace));
+    }
+    return sections;
+}
+
 std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section) {
     const std::vector<char>& in = section.Payload;
-    if (in.size() < 8 || static_cast<int32_t>(GetLe(in, 0, 4)) != kRecordLayout) {
+    if ((section.Tag != kTagSaveSet && section.Tag != kTagSaveSetTrace) || in.size() < 8 ||
+        static_cast<int32_t>(GetLe(in, 0, 4)) != kRecordLayout) {
         return std::nullopt;
     }
     const auto count = static_cast<int32_t>(GetLe(in, 4, 4));
@@ -147,7 +170,7 @@ std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section) {
         const auto kind = static_cast<int32_t>(GetLe(in, at, 4));
         const auto saved = static_cast<int32_t>(GetLe(in, at + 4, 4));
         const auto size = static_cast<int64_t>(GetLe(in, at + 8, 8));
-        if (kind < 1 || kind > 4 || (saved != 0 && saved != 1) || size < 0 ||
+        if (!Holds(section.Tag, kind) || (saved != 0 && saved != 1) || size < 0 ||
             record.Find(static_cast<TResultKind>(kind))) {
             return std::nullopt;
         }

@@ -3,21 +3,25 @@
 // (.trc) a save under a new name takes along, are one set.
 //
 // A save writes these files into temporaries beside the document, records
-// each one's size and digest in the document's save-set section, puts the
+// each one's size and digest in the document's save-set sections, puts the
 // document in place, and only then renames the files over theirs. Whenever a
 // save ends early or fails, the document beside the files is whole (the
 // previous one, or the new one), and a file that does not match the record of
 // the document beside it is not that document's own: opening leaves it
-// unread. Documents without the section (older writers) take the files beside
-// them as before, and so does a document whose record has no entry of a kind
-// (the trace of a document saved in place is the demonstration's to write).
+// unread. Documents without the section of a file (older writers) take the
+// file beside them as before; so does a document saved in place, which
+// records no trace (the trace beside it is the demonstration's to write).
 //
-// The section is a top-level section of its own, which readers that do not
-// know it skip; the result files hold what they always held.
+// The result files are recorded in kTagSaveSet, which holds the kinds 1 to 3
+// only: every reader of the section refuses the whole record on any other
+// kind, so the trace has a section of its own, kTagSaveSetTrace, written right
+// after it. Both are top-level sections, which readers that do not know them
+// skip; the files hold what they always held.
 //
-// Payload (little-endian): int32 layout (1), int32 entry count (at most 16),
-// then per entry int32 kind (1 I-V, 2 yield, 3 economy, 4 loci trace), int32
-// saved (0 or 1), int64 size, uint64 digest.
+// Payload of either (little-endian): int32 layout (1), int32 entry count (at
+// most 16), then per entry int32 kind (1 I-V, 2 yield, 3 economy in the
+// first; 4 loci trace in the second), int32 saved (0 or 1), int64 size,
+// uint64 digest.
 
 #include "document/kage.h"
 
@@ -31,6 +35,7 @@
 namespace App::SaveSet {
 
 constexpr int32_t kTagSaveSet = 6001;
+constexpr int32_t kTagSaveSetTrace = 6002;
 
 enum class TResultKind : int32_t { Iv = 1, Yield = 2, Economy = 3, Loci = 4 };
 
@@ -55,8 +60,14 @@ bool FileDigest(const std::string& path, int64_t& size, uint64_t& digest);
 // Whether the bytes are those the entry records.
 bool Matches(const TResultEntry& entry, std::string_view bytes);
 
-TCarriedSection RecordSection(const TSaveRecord& record);
-// The record of a section; nullopt when its payload is damaged.
+// The section of the tag (kTagSaveSet or kTagSaveSetTrace) with the entries
+// of the record whose kinds it holds.
+TCarriedSection RecordSection(const TSaveRecord& record, int32_t tag = kTagSaveSet);
+// The sections a document records its save with: the result files', and the
+// trace's when the save wrote one.
+std::vector<TCarriedSection> RecordSections(const TSaveRecord& record);
+// The record of a section; nullopt when its payload is damaged, an entry
+// among them of a kind the section does not hold.
 std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section);
 
 // Temporaries that a save of the document leaves beside it while it runs

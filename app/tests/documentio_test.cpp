@@ -1,5 +1,6 @@
 #include "app/tests/appfixture.h"
 #include "app/tests/locustrace.h"
+#include "app/tests/saverecordbytes.h"
 
 #include "app/documentplots.h"
 #include "app/saveset.h"
@@ -37,22 +38,6 @@ std::vector<int32_t> TopLevelTags(const std::string& bytes) {
         }
     }
     return pos == bytes.size() ? tags : std::vector<int32_t>{};
-}
-
-// The payload of a top-level section of a current document file; empty when
-// there is none.
-std::string SectionPayload(const std::string& bytes, int32_t wanted) {
-    for (std::size_t pos = 6; pos + 8 <= bytes.size();) {
-        int32_t tag;
-        int32_t length;
-        std::memcpy(&tag, bytes.data() + pos, 4);
-        std::memcpy(&length, bytes.data() + pos + 4, 4);
-        if (tag == wanted) {
-            return bytes.substr(pos + 8, static_cast<std::size_t>(length));
-        }
-        pos += 8 + static_cast<std::size_t>(length);
-    }
-    return {};
 }
 
 class DocumentFileOfCore : public TAppFixture {
@@ -285,18 +270,36 @@ TEST_F(DocumentFileOfCore, CarriedSectionsAndCompanionsSurviveSaveAndSaveAs) {
     core.AskSavePath = [&](const std::string&) { return Work("copy.vsm"); };
     core.FileSaveAs();
     EXPECT_EQ(core.GetDocumentPath(), Work("copy.vsm"));
-    // The copy's record also vouches for the trace it took along.
+    // The copy records the same result files, in the record the builds
+    // before the trace's own section read whole, and the trace it took along
+    // in that section after it.
     const std::string copied = Bytes(Work("copy.vsm"));
     const std::string copyRecord = SectionPayload(copied, App::SaveSet::kTagSaveSet);
-    App::SaveSet::TSaveRecord expected =
-        *App::SaveSet::ReadRecord({App::SaveSet::kTagSaveSet, {record.begin(), record.end()}});
-    expected.Entries.push_back({App::SaveSet::TResultKind::Loci, true,
-                                static_cast<int64_t>(trace.size()),
-                                App::SaveSet::BytesDigest(trace)});
-    EXPECT_EQ(App::SaveSet::ReadRecord(
-                  {App::SaveSet::kTagSaveSet, {copyRecord.begin(), copyRecord.end()}}),
-              expected);
-    EXPECT_EQ(copied.substr(0, copied.size() - 8 - copyRecord.size() - 8),
+    EXPECT_EQ(copyRecord, record);
+    const std::optional<App::SaveSet::TSaveRecord> olderBuilds = OlderBuildsRecord(copyRecord);
+    ASSERT_TRUE(olderBuilds) << "older builds would refuse every result file of the copy";
+    ASSERT_EQ(olderBuilds->Entries.size(), 3u);
+    for (const auto& [kind, file] : {std::pair{App::SaveSet::TResultKind::Iv, "copy.idt"},
+                                     std::pair{App::SaveSet::TResultKind::Yield, "copy.wdt"},
+                                     std::pair{App::SaveSet::TResultKind::Economy, "copy.edt"}}) {
+        const App::SaveSet::TResultEntry* entry = olderBuilds->Find(kind);
+        ASSERT_NE(entry, nullptr) << file;
+        EXPECT_TRUE(App::SaveSet::Matches(*entry, Bytes(Work(file)))) << file;
+    }
+    App::SaveSet::TSaveRecord traceRecord;
+    traceRecord.Entries = {{App::SaveSet::TResultKind::Loci, true,
+                            static_cast<int64_t>(trace.size()), App::SaveSet::BytesDigest(trace)}};
+    const std::vector<char> traceSection =
+        App::SaveSet::RecordSection(traceRecord, App::SaveSet::kTagSaveSetTrace).Payload;
+    EXPECT_EQ(SectionPayload(copied, App::SaveSet::kTagSaveSetTrace),
+              std::string(traceSection.begin(), traceSection.end()));
+    const std::string copyRecords = recordSection.substr(0, recordSection.size() - 8) +
+                                    Section(App::SaveSet::kTagSaveSetTrace,
+                                            std::string(traceSection.begin(), traceSection.end())) +
+                                    EndSection();
+    ASSERT_GE(copied.size(), copyRecords.size());
+    EXPECT_EQ(copied.substr(copied.size() - copyRecords.size()), copyRecords);
+    EXPECT_EQ(copied.substr(0, copied.size() - copyRecords.size()),
               savedWithRecord.substr(0, savedWithRecord.size() - recordSection.size()));
     EXPECT_EQ(Bytes(Work("copy.idt")), ivResults);
     EXPECT_EQ(Bytes(Work("copy.wdt")), yield.results);
@@ -507,45 +510,91 @@ TEST_F(DocumentFileOfCore, ADamagedCalculatorSectionOrResultFileIsDroppedAndName
     }
 }
 
-// The record of the result files saved with a project decides which files
-// beside it are its own: one that is not is left unread and named, one that
-// is reads without a word, and a project without the record (an older
-// writer's) reads the files beside it as before.
-TEST_F(DocumentFileOfCore, OnlyTheResultFilesSavedWithTheProjectAreRead) {
+// The record of the files saved with a project decides which files beside it
+// are its own: one that is not is left unread and named, one that is reads
+// without a word, and a project without the record (an older writer's) reads
+// the files beside it as before. The result files and the trace have a section
+// each: the damage of one never refuses the files of the other, and a trace
+// section before the result files' (carried by a writer that does not know it
+// to its next save) is not that save's, so the trace is read as before.
+TEST_F(DocumentFileOfCore, OnlyTheFilesSavedWithTheProjectAreRead) {
     const TIV edited = EditedIv();
     const std::string ivResults = IvResults(edited);
     const TYieldBytes yield = EditedYield();
+    const std::string trace = LocusTrace(2);
     const auto entry = [](App::SaveSet::TResultKind kind, const std::string& bytes) {
         return App::SaveSet::TResultEntry{kind, true, static_cast<int64_t>(bytes.size()),
                                           App::SaveSet::BytesDigest(bytes)};
     };
+    const auto payload = [](const App::SaveSet::TSaveRecord& record, int32_t tag) {
+        const std::vector<char> bytes = App::SaveSet::RecordSection(record, tag).Payload;
+        return std::string(bytes.begin(), bytes.end());
+    };
+    App::SaveSet::TSaveRecord ownTrace;
+    ownTrace.Entries = {entry(App::SaveSet::TResultKind::Loci, trace)};
+    App::SaveSet::TSaveRecord otherTrace;
+    otherTrace.Entries = {entry(App::SaveSet::TResultKind::Loci, LocusTrace(3))};
+    // A trace section whose one entry is of a result file's kind.
+    std::string damagedTrace = payload(ownTrace, App::SaveSet::kTagSaveSetTrace);
+    damagedTrace[8] = 1;
+    enum class TTrace { None, After, Before };
     struct TCase {
         const char* name;
         bool recorded;
         std::string recordedYield; // what the save wrote as the .wdt
         std::vector<std::string> named;
+        TTrace traceAt = TTrace::None;
+        std::string traceRecord = {};
+        bool damagedRecord = false;
     };
+    const std::string tracePart = "calc.trc (影の軌跡)";
+    const std::string yieldPart = "calc.wdt (発電量計算の結果)";
+    const std::string ivPart = "calc.idt (";
     const TCase cases[] = {
         {"own", true, yield.results, {}},
-        {"older results beside it", true, yield.results + "newer", {"calc.wdt (発電量計算の結果)"}},
+        {"older results beside it", true, yield.results + "newer", {yieldPart}},
         {"no record", false, {}, {}},
+        {"own trace", true, yield.results, {}, TTrace::After,
+         payload(ownTrace, App::SaveSet::kTagSaveSetTrace)},
+        {"older trace beside it", true, yield.results, {tracePart}, TTrace::After,
+         payload(otherTrace, App::SaveSet::kTagSaveSetTrace)},
+        {"trace record damaged", true, yield.results, {tracePart}, TTrace::After, damagedTrace},
+        {"trace record with no trace", true, yield.results, {tracePart}, TTrace::After,
+         payload({}, App::SaveSet::kTagSaveSetTrace)},
+        {"trace record carried by an older writer", true, yield.results, {}, TTrace::Before,
+         payload(otherTrace, App::SaveSet::kTagSaveSetTrace)},
+        {"trace record without the result files'", false, {}, {}, TTrace::After,
+         payload(otherTrace, App::SaveSet::kTagSaveSetTrace)},
+        {"result files' record damaged, own trace", true, yield.results, {ivPart, yieldPart},
+         TTrace::After, payload(ownTrace, App::SaveSet::kTagSaveSetTrace), true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string sections = Section(2, DocumentPayload()) + Section(4, yield.section) +
                                Section(23, "report");
+        const std::string traceSection = Section(App::SaveSet::kTagSaveSetTrace, c.traceRecord);
+        if (c.traceAt == TTrace::Before) {
+            sections += traceSection;
+        }
         if (c.recorded) {
             App::SaveSet::TSaveRecord record;
             record.Entries = {entry(App::SaveSet::TResultKind::Iv, ivResults),
                               entry(App::SaveSet::TResultKind::Yield, c.recordedYield),
                               {App::SaveSet::TResultKind::Economy, false, 0, 0}};
-            const std::vector<char> payload = App::SaveSet::RecordSection(record).Payload;
-            sections += Section(App::SaveSet::kTagSaveSet, std::string(payload.begin(), payload.end()));
+            std::string results = payload(record, App::SaveSet::kTagSaveSet);
+            if (c.damagedRecord) {
+                results[8] = 4; // the trace's kind, which the section does not hold
+            }
+            sections += Section(App::SaveSet::kTagSaveSet, results);
+        }
+        if (c.traceAt == TTrace::After) {
+            sections += traceSection;
         }
         const std::string path = Work("calc.vsm");
         Put(path, Le16(0) + Le16(2) + Le16(10) + sections + EndSection());
         Put(Work("calc.idt"), ivResults);
         Put(Work("calc.wdt"), yield.results);
+        Put(Work("calc.trc"), trace);
         App::TApplicationCore core;
         core.FinishInitialising();
         const std::size_t shown = Messages().size();
@@ -556,16 +605,21 @@ TEST_F(DocumentFileOfCore, OnlyTheResultFilesSavedWithTheProjectAreRead) {
         } else {
             ASSERT_EQ(Messages().size(), shown + 1);
             EXPECT_NE(Messages().back().find("calc.vsm の横にある次の結果は"), std::string::npos);
-            for (const std::string& part : c.named) {
-                EXPECT_NE(Messages().back().find(part), std::string::npos) << part;
+            for (const std::string& part : {ivPart, yieldPart, tracePart}) {
+                const bool named = std::find(c.named.begin(), c.named.end(), part) != c.named.end();
+                EXPECT_EQ(Messages().back().find(part) != std::string::npos, named) << part;
             }
-            EXPECT_EQ(Messages().back().find("calc.idt"), std::string::npos);
         }
-        // The record is the save's own, never carried to the next save.
+        const bool traceRefused =
+            std::find(c.named.begin(), c.named.end(), tracePart) != c.named.end();
+        EXPECT_EQ(core.GetDocument()->Loci.size(), traceRefused ? 0u : 1u);
+        EXPECT_EQ(core.GetCarry().LociTrace.has_value(), !traceRefused);
+        // The records are the save's own, never carried to the next save.
         ASSERT_EQ(core.GetCarry().Sections.size(), 1u);
         EXPECT_EQ(core.GetCarry().Sections[0].Tag, 23);
         // The files beside the document stay as they were.
         EXPECT_EQ(Bytes(Work("calc.wdt")), yield.results);
+        EXPECT_EQ(Bytes(Work("calc.trc")), trace);
     }
 }
 

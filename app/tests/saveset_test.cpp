@@ -2,6 +2,7 @@
 
 #include "app/tests/appfixture.h"
 #include "app/tests/locustrace.h"
+#include "app/tests/saverecordbytes.h"
 #include "core/progress.h"
 #include "core/tests/filesizelimit.h"
 #include "equipment/moduledatabase.h"
@@ -91,6 +92,7 @@ TEST(SaveSetRecord, ARecordReadsBackAndDamageIsRefused) {
         char value;
     };
     for (const TCase& c : {TCase{"layout", 0, 2}, TCase{"count", 4, 4}, TCase{"kind", 8, 9},
+                           TCase{"the trace's kind", 8, 4}, TCase{"kind 0", 8, 0},
                            TCase{"kind twice", 32, 1}, TCase{"saved flag", 12, 2},
                            TCase{"negative size", 23, '\x80'}}) {
         SCOPED_TRACE(c.what);
@@ -103,6 +105,40 @@ TEST(SaveSetRecord, ARecordReadsBackAndDamageIsRefused) {
         shorter.Payload.resize(cut);
         EXPECT_EQ(ReadRecord(shorter), std::nullopt) << cut;
     }
+}
+
+// A save that takes a trace along records it in a section of its own after the
+// result files' one, which holds the same bytes as without the trace.
+TEST(SaveSetRecord, TheTraceIsRecordedInASectionOfItsOwn) {
+    TSaveRecord results;
+    results.Entries = {{TResultKind::Iv, true, 12, 7},
+                       {TResultKind::Yield, false, 0, 0},
+                       {TResultKind::Economy, true, 40, 9}};
+    TSaveRecord withTrace = results;
+    withTrace.Entries.insert(withTrace.Entries.begin() + 1, {TResultKind::Loci, true, 96, 5});
+    const std::vector<TCarriedSection> sections = RecordSections(withTrace);
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].Payload, RecordSection(results).Payload);
+    EXPECT_EQ(sections[0].Tag, kTagSaveSet);
+    EXPECT_EQ(sections[1].Tag, kTagSaveSetTrace);
+    ASSERT_EQ(sections[1].Payload.size(), 8u + 24u);
+    TSaveRecord trace;
+    trace.Entries = {{TResultKind::Loci, true, 96, 5}};
+    EXPECT_EQ(ReadRecord(sections[0]), results);
+    EXPECT_EQ(ReadRecord(sections[1]), trace);
+    const std::vector<TCarriedSection> withoutTrace = RecordSections(results);
+    ASSERT_EQ(withoutTrace.size(), 1u);
+    EXPECT_EQ(withoutTrace[0].Tag, kTagSaveSet);
+    EXPECT_EQ(withoutTrace[0].Payload, sections[0].Payload);
+    // Each section holds its own kinds only; another tag holds none.
+    TCarriedSection damaged = sections[1];
+    for (const char kind : {'\0', '\1', '\3', '\5'}) {
+        damaged.Payload[8] = kind;
+        EXPECT_EQ(ReadRecord(damaged), std::nullopt) << int(kind);
+    }
+    EXPECT_EQ(ReadRecord({kTagSaveSet, sections[1].Payload}), std::nullopt);
+    EXPECT_EQ(ReadRecord({6003, RecordSection({}).Payload}), std::nullopt);
+    EXPECT_EQ(ReadRecord({kTagSaveSetTrace, RecordSection({}).Payload}), TSaveRecord{});
 }
 
 TEST(SaveSetRecord, TheDigestOfAFileIsThatOfItsBytes) {
@@ -500,6 +536,18 @@ TEST_F(InterruptedSaves, ASaveThatFailsAtAnyFileLeavesASetThatOpensAsOne) {
     ASSERT_EQ(newSet.size(), 5u);
     for (const auto& [name, bytes] : oldSet) {
         ASSERT_NE(newSet.at(name), bytes) << name;
+    }
+    // The builds before the trace's own section read the new document's
+    // record of its result files whole, and keep those files.
+    const std::optional<TSaveRecord> olderBuilds =
+        OlderBuildsRecord(SectionPayload(newSet.at("house.vsm"), kTagSaveSet));
+    ASSERT_TRUE(olderBuilds) << "older builds would refuse every result file";
+    ASSERT_EQ(olderBuilds->Entries.size(), 3u);
+    for (const auto& [kind, name] : {std::pair{TResultKind::Iv, "house.idt"},
+                                     std::pair{TResultKind::Yield, "house.wdt"},
+                                     std::pair{TResultKind::Economy, "house.edt"}}) {
+        ASSERT_NE(olderBuilds->Find(kind), nullptr) << name;
+        EXPECT_TRUE(Matches(*olderBuilds->Find(kind), newSet.at(name))) << name;
     }
 
     // The files in the order the save writes them.

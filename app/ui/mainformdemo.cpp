@@ -2,7 +2,7 @@
 // mode (one step a tick of DemoDispatcher, each step's wait counted from its
 // end) and the continuous mode (steps back to back), what each step makes the
 // window do, the end, and the loci trace a DrawLocus step leaves beside its
-// document. The script and its flags are the director's (app/demodirector.h).
+// document (unless the document's record lists the trace saved with it). The script and its flags are the director's (app/demodirector.h).
 //
 // The continuous mode processes pending events between steps and waits with
 // the event loop running, so Stop Demo is heard at once; a step naming a file
@@ -360,7 +360,10 @@ void TMainForm::DemoLocusStep(int command) {
         document.PeriodMode = period;
         // The run clears the locus-display flag it set; the view is still on.
         document.LociShown = true;
-        if (command == kDemoDrawLocus) {
+        // Beside a document whose record lists the trace saved with it, this
+        // one would replace that trace and be refused on the next open: the
+        // demonstration leaves the saved one in place.
+        if (command == kDemoDrawLocus && !core_.GetCarry().LociTraceRecorded) {
             WriteLocusTrace(core_.GetDocumentPath(), document);
         }
     }

@@ -4,6 +4,7 @@
 #include "app/startupdata.h"
 #include "app/tests/appfixture.h"
 #include "app/tests/demostep.h"
+#include "app/tests/locustrace.h"
 #include "app/ui/demosettingsfrm.h"
 #include "app/ui/mainform.h"
 #include "app/ui/resultpages.h"
@@ -193,6 +194,45 @@ TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
     EXPECT_TRUE(window->IsDemoLocusShown());
     EXPECT_FALSE(Exists(trace)) << "simulated again";
     EXPECT_FALSE(before.empty());
+}
+
+// A sample saved under a new name records the trace it took along. The locus
+// step shows the loci of that trace, and when it simulates the day again (its
+// loci cleared by the step before) it leaves the recorded trace in place: the
+// sample opens again with its own trace and no message.
+TEST_F(DemoWindow, ALocusStepLeavesTheTraceADocumentRecords) {
+    const std::string source = Work("house.vsm");
+    fs::copy_file(House(), source);
+    const std::string trace = LocusTrace(2);
+    Put(Work("house.trc"), trace);
+    ASSERT_TRUE(core.OpenDocumentFile(source));
+    const std::string traced = App::DemoFolderFile("traced.vsm");
+    const std::string tracedTrace = App::DemoFolderFile("traced.trc");
+    core.AskSavePath = [&](const std::string&) { return traced; };
+    core.FileSaveAs();
+    core.AskSavePath = nullptr;
+    ASSERT_EQ(core.GetDocumentPath(), traced);
+    ASSERT_EQ(Bytes(tracedTrace), trace);
+    core.CloseDocument();
+
+    DemoPlaying = true;
+    const std::size_t shown = Messages().size();
+    Play(DemoStep(App::kDemoDrawLocus, 0, traced));
+    ASSERT_EQ(core.GetDocument()->Loci.size(), 1u);
+    EXPECT_EQ(core.GetDocument()->Loci.front().stepCount, 2);
+    Play(DemoStep(App::kDemoOpenCAD, 0, traced));
+    ASSERT_TRUE(core.GetDocument()->Loci.empty());
+    Play(DemoStep(App::kDemoDrawLocus, 0, traced));
+    EXPECT_TRUE(window->IsDemoLocusShown());
+    ASSERT_FALSE(core.GetDocument()->Loci.empty());
+    EXPECT_NE(core.GetDocument()->Loci.front().stepCount, 2) << "the day was not simulated";
+    EXPECT_TRUE(Bytes(tracedTrace) == trace) << "the recorded trace was replaced";
+
+    Play(DemoStep(App::kDemoCloseVSMFile, 0, App::DemoFolderFile("none.vsm")));
+    Play(DemoStep(App::kDemoOpenCAD, 0, traced));
+    ASSERT_EQ(core.GetDocument()->Loci.size(), 1u);
+    EXPECT_EQ(core.GetDocument()->Loci.front().stepCount, 2);
+    EXPECT_EQ(Messages().size(), shown);
 }
 
 TEST_F(DemoWindow, AYieldStepCalculatesItsDayAndAMissingFileIsReportedOnce) {
