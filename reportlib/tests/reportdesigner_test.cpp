@@ -237,6 +237,48 @@ TEST_F(ReportDesignerTest, ClicksSelectShiftTogglesABandSelectsAndKeysNudgeAndDe
     d.SetModified(false);
 }
 
+// The inspector's labels are read-only: Tab, Shift+Tab, Left and Home never
+// stop on one, and a key typed on one (clicked) goes into its row's value.
+TEST_F(ReportDesignerTest, TheInspectorsKeysPassItsLabels) {
+    TReportEditorWindow& w = Open();
+    ReportDesigner& d = w.Designer();
+    Click(Centre(report_.Pages[0].Objects[1]));
+    auto* grid = d.findChild<QTableWidget*>("InspectorGrid");
+    ASSERT_NE(grid, nullptr);
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                          const QString& text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        QApplication::processEvents();
+    };
+    struct TCase {
+        int row;
+        int key;
+        int toRow;
+    };
+    const int last = grid->rowCount() - 1;
+    const TCase cases[] = {
+        {0, Qt::Key_Tab, 1},        {last, Qt::Key_Tab, 0}, {1, Qt::Key_Backtab, 0},
+        {0, Qt::Key_Backtab, last}, {1, Qt::Key_Left, 1},   {1, Qt::Key_Home, 1},
+        {1, Qt::Key_Down, 2},       {1, Qt::Key_End, 1},
+    };
+    for (const TCase& t : cases) {
+        grid->setFocus();
+        grid->setCurrentCell(t.row, 1);
+        press(t.key, t.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(grid->currentRow(), t.toRow) << t.row << " " << t.key;
+        EXPECT_EQ(grid->currentColumn(), 1) << t.row << " " << t.key;
+    }
+    const QString label = grid->item(1, 0)->text();
+    grid->setFocus();
+    grid->setCurrentCell(1, 0);
+    press(Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(grid->item(1, 1)->text(), "7");
+    EXPECT_EQ(grid->item(1, 0)->text(), label);
+    d.SetModified(false);
+}
+
 TEST_F(ReportDesignerTest, ThePopupKeepsItsSixItemsAndPagesHaveTabs) {
     AppendPage(report_);
     TReportEditorWindow& w = Open();

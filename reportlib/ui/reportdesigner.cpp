@@ -104,6 +104,52 @@ public:
     }
 };
 
+// The inspector's grid of a label and a value a row: the labels are never the
+// current cell. Tab and Shift+Tab go from value to value (round the grid as
+// the view goes), the arrows and Home and End stay on the values, and a key
+// typed on a label (clicked) goes into its row's value.
+class TInspectorGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex current = currentIndex();
+        const QModelIndex moved = QTableWidget::moveCursor(action, modifiers);
+        if (!moved.isValid() || moved.column() != 0) {
+            return moved;
+        }
+        int row = moved.row();
+        if (action == MovePrevious && current.isValid() && current.column() == 1) {
+            // Back from a value to the label before it: the value above it.
+            row = current.row() > 0 ? current.row() - 1 : rowCount() - 1;
+        } else if (action != MoveNext && current.isValid() && moved.row() == current.row()) {
+            return current;
+        }
+        return model()->index(row, 1);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString text = event->text();
+        const bool typed = text.size() == 1 && text.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typed && currentColumn() == 0 && currentRow() >= 0) {
+            setCurrentCell(currentRow(), 1);
+            // The value's editor opened as it became current: the key is its
+            // first character, replacing the value's text.
+            QWidget* editor = QApplication::focusWidget();
+            if (state() == EditingState && editor && viewport()->isAncestorOf(editor)) {
+                if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                    line->selectAll();
+                }
+                QKeyEvent copy(event->type(), event->key(), event->modifiers(), text);
+                QCoreApplication::sendEvent(editor, &copy);
+                return;
+            }
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 ReportDesigner::ReportDesigner(Engine::TReport& report, QWidget* parent)
@@ -1076,7 +1122,7 @@ void ReportDesigner::SetupInspectorPanel(const std::string& caption,
     panel->setObjectName(QStringLiteral("InspectorPanel"));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
-    grid_ = new QTableWidget(static_cast<int>(labels.size()), 2, panel);
+    grid_ = new TInspectorGrid(static_cast<int>(labels.size()), 2, panel);
     grid_->setObjectName(QStringLiteral("InspectorGrid"));
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
