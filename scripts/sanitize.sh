@@ -8,7 +8,7 @@
 #   fuzz:  replays every fuzz target's stored corpus and seeds, then runs each
 #          target from them for a few seconds (scripts/fuzz.sh);
 #   tests: runs every test program of the build under the sanitizers, each
-#          whole but for a few whole-year tests (the lists below), the
+#          whole but for six tests of whole years (the lists below), the
 #          longest in shards side by side.
 #
 # Any compiler warning in our code (clang builds take -Werror, VSM_CLANG_WERROR),
@@ -49,14 +49,44 @@ declare -A shards=(
     [vsm_app_tests]=8
     [vsm_app_ui_tests]=8
 )
-# The tests the stage leaves to the ordinary build's run (./test.sh): each
-# repeats whole years of the yield steps (under several thread counts, after
-# each edit, at every end of a save) whose days the same programs run here, and
-# together they took nine tenths of the stage's test time.
-declare -A skipped=(
-    [vsm_app_tests]="RoofHouseSample.ResultsDoNotDependOnTheThreadsOrThePruning:SampleProjects.ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps:RoofHouseSample.TurnedAndItsRoofChangedAYearRunsAfterEach:InterruptedSaves.EveryEndOfAPlantSaveLeavesADocumentWithItsOwnResultsOrNone:RoofHouseSample.TheYearFilePrintsTheYearOfTheSample:SampleProjects.PredictedSweepStartsKeepEveryStepsAcAndRunState:SampleProjects.ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers:FreshInstallation.NeitherEditionAsksAndTheWindowAndBatchModeGiveOneYear"
-    [vsm_app_ui_tests]="TAppFixture.TheEconomyGraphsOfEachSampleHoldTheirMonthsAfterAYearRun"
+# The tests of whole years (under several thread counts, after each edit, at
+# every end of a save). The seconds each took on one core under the
+# sanitizers and in the ordinary build (2026-12-30):
+#
+#   RoofHouseSample.ResultsDoNotDependOnTheThreadsOrThePruning                  434  52
+#   SampleProjects.ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps    381  39
+#   RoofHouseSample.TurnedAndItsRoofChangedAYearRunsAfterEach                   240  32
+#   TAppFixture.TheEconomyGraphsOfEachSampleHoldTheirMonthsAfterAYearRun        206  17
+#   SampleProjects.PredictedSweepStartsKeepEveryStepsAcAndRunState              150  20
+#   RoofHouseSample.TheYearFilePrintsTheYearOfTheSample                         136  18
+#   InterruptedSaves.EveryEndOfAPlantSaveLeavesADocumentWithItsOwnResultsOrNone 126  25
+#   SampleProjects.ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers     47   5
+#   FreshInstallation.NeitherEditionAsksAndTheWindowAndBatchModeGiveOneYear      40   4
+#
+# All nine would add at least 880 s on CI's two cores, where both stages
+# leave 210 s of its 60 minutes, and giving up their ordinary runs in CI would
+# win back about 105 s. So the first six are left to the ordinary build's run
+# (./test.sh), and the last three (the paths of a save, of a stopped run and of
+# the window and batch mode: 213 s) run here, each in a process of its own
+# started before the rest. Both lists are left out of their program's shards.
+left=(
+    "vsm_app_tests RoofHouseSample.ResultsDoNotDependOnTheThreadsOrThePruning"
+    "vsm_app_tests SampleProjects.ResultsDoNotDependOnTheThreadsThePruningOrThePairedSweeps"
+    "vsm_app_tests RoofHouseSample.TurnedAndItsRoofChangedAYearRunsAfterEach"
+    "vsm_app_ui_tests TAppFixture.TheEconomyGraphsOfEachSampleHoldTheirMonthsAfterAYearRun"
+    "vsm_app_tests SampleProjects.PredictedSweepStartsKeepEveryStepsAcAndRunState"
+    "vsm_app_tests RoofHouseSample.TheYearFilePrintsTheYearOfTheSample"
 )
+apart=(
+    "vsm_app_tests InterruptedSaves.EveryEndOfAPlantSaveLeavesADocumentWithItsOwnResultsOrNone"
+    "vsm_app_tests SampleProjects.ARunStoppedMidwayLeavesTheSameRecordsOnAnyNumberOfWorkers"
+    "vsm_app_tests FreshInstallation.NeitherEditionAsksAndTheWindowAndBatchModeGiveOneYear"
+)
+declare -A outOfShards=()
+for entry in "${left[@]}" "${apart[@]}"; do
+    read -r program test <<<"$entry"
+    outOfShards[$program]=${outOfShards[$program]:+${outOfShards[$program]}:}$test
+done
 
 source scripts/buildenv.sh
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
@@ -137,22 +167,33 @@ for s in "${stages[@]}"; do
     logs="$build/sanitize-logs"
     rm -rf "$logs"
     mkdir -p "$logs"
-    # The runs: each program, or each shard of one named in shards; the
-    # sharded (the longest) first, so that the short ones fill in beside them.
+    # The runs: the tests of whole years, then each program, or each shard of
+    # one named in shards; the longest first, so that the short ones fill in
+    # beside them.
     runs=()
+    for entry in "${apart[@]}"; do
+        read -r program test <<<"$entry"
+        for exe in "${programs[@]}"; do
+            if [[ $(basename "$exe") == "$program" ]]; then
+                runs+=("$exe 0 1 $test")
+            fi
+        done
+    done
+    sharded=()
     rest=()
     for exe in "${programs[@]}"; do
-        n=${shards[$(basename "$exe")]:-1}
-        filter=-${skipped[$(basename "$exe")]:-}
+        name=$(basename "$exe")
+        n=${shards[$name]:-1}
+        filter=-${outOfShards[$name]:-}
         for (( i = 0; i < n; ++i )); do
             if [[ $n -gt 1 ]]; then
-                runs+=("$exe $i $n $filter")
+                sharded+=("$exe $i $n $filter")
             else
                 rest+=("$exe $i $n $filter")
             fi
         done
     done
-    runs+=("${rest[@]}")
+    runs+=("${sharded[@]}" "${rest[@]}")
     echo "sanitize: running ${#programs[@]} test programs in ${#runs[@]} processes," \
         "$jobs side by side" >&2
     # Each in its own process, a hang ends by the time-out; the log of a
@@ -163,9 +204,14 @@ for s in "${stages[@]}"; do
             exe=$0 shard=$1 count=$2 filter=$3
             name=$(basename "$exe")
             log="$logs/$name-$shard.log"
+            if [[ $filter != -* ]]; then
+                log="$logs/$name-$filter.log"
+            fi
             label=$name
             if [[ $count -gt 1 ]]; then
                 label="$name $(( shard + 1 ))/$count"
+            elif [[ $filter != -* ]]; then
+                label="$name $filter"
             fi
             start=$(date +%s)
             status=0
@@ -186,6 +232,13 @@ for s in "${stages[@]}"; do
             secs=$(( $(date +%s) - start ))
             cpu=$(sed -n 2p "$log.time" | tr "ms" "  " |
                 awk "{printf \"%d\", 60 * \$1 + \$2 + 60 * \$3 + \$4}")
+            # A test run on its own that is not in the program (renamed)
+            # would pass by running nothing.
+            if [[ $status -eq 0 && $filter != -* ]] &&
+               ! grep -q "^\[  PASSED  \] 1 test\." "$log"; then
+                echo "no test $filter in $name" >>"$log"
+                status=1
+            fi
             if [[ $status -eq 0 ]]; then
                 printf "%-32s %5d s  cpu %5s s  clean\n" "$label" "$secs" "${cpu:-?}"
             else
