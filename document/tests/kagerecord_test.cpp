@@ -9,6 +9,7 @@
 #include "core/tests/recordbytes.h"
 #include "model/build.h"
 #include "model/cadtype.h"
+#include "model/free.h"
 #include "model/house.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"

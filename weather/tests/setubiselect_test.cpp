@@ -1,5 +1,6 @@
 #include "model/setubi.h"
 
+#include "weather/hasp.h"
 #include "weather/stationgeometry.h"
 #include "weather/tests/settingsfixture.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/programstate.h"
 #include "platform/locale.h"
+#include "weather/hasp.h"
 #include "weather/meteodb.h"
 #include "weather/stationrow.h"
 #include "weather/tmymeta.h"
