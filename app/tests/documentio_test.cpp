@@ -115,18 +115,11 @@ protected:
         EXPECT_TRUE(core.WriteDocument(path));
         const std::string bytes = Bytes(path);
         fs::remove(path);
-        for (std::size_t pos = 6; pos + 8 <= bytes.size();) {
-            int32_t tag;
-            int32_t length;
-            std::memcpy(&tag, bytes.data() + pos, 4);
-            std::memcpy(&length, bytes.data() + pos + 4, 4);
-            if (tag == wanted) {
-                return bytes.substr(pos + 8, static_cast<std::size_t>(length));
-            }
-            pos += 8 + static_cast<std::size_t>(length);
+        std::string payload = SectionPayload(bytes, wanted);
+        if (payload.empty()) {
+            ADD_FAILURE() << "no section " << wanted;
         }
-        ADD_FAILURE() << "no section " << wanted;
-        return {};
+        return payload;
     }
     // The wizard's inputs of a flat roof of three stands across.
     std::string WizardInputs() {
