@@ -14,6 +14,7 @@ cmake --build "$build" -j "${VSM_JOBS:-6}" --target makeguideimages >/dev/null
 base="$(mktemp -d "${TMPDIR:-/tmp}/vesmira-charts.XXXXXX")"
 trap 'rm -rf "$base"' EXIT
 export QT_QPA_PLATFORM=offscreen
+export FONTCONFIG_FILE="$root/scripts/fonts.conf" # the fonts setup.sh installs, and no others
 unset XDG_RUNTIME_DIR
 for edition in ENG JPN; do
   program="$base/$edition/Vesmira"

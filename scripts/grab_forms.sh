@@ -19,6 +19,7 @@ out="$(mkdir -p "$1" && cd "$1" && pwd)"
 build="$(cd "${2:-$root/build}" && pwd)"
 cmake --build "$build" -j "${VSM_JOBS:-6}" --target makeformgrabs >/dev/null
 export QT_QPA_PLATFORM=offscreen
+export FONTCONFIG_FILE="$root/scripts/fonts.conf" # the fonts setup.sh installs, and no others
 unset XDG_RUNTIME_DIR
 for edition in english japanese; do
   rm -rf "${out:?}/$edition"

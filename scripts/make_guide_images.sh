@@ -13,8 +13,11 @@
 # BUILD defaults to ./build, FOLDER (where the pictures go; its old pictures
 # are removed) to docs/images. The configuration, documents and raw pictures
 # live in a temporary folder of this run's own. The program folder is a copy
-# of data/ at one fixed place, so that the folders the dialogs show are the
-# same on every machine; a lock beside it lets one run at a time use it.
+# of data/ at one fixed place, /tmp/vesmira-guide/Vesmira whatever TMPDIR
+# says, so that the folders the dialogs show are the same on every machine; a
+# lock beside it lets one run at a time use it. The fonts are those of
+# scripts/fonts.conf (the ones scripts/setup.sh installs), whatever else the
+# machine has.
 #
 # Needs no display. With the tree built it takes about ten seconds (the year's
 # run of the sample is most of it).
@@ -29,7 +32,7 @@ trap 'rm -rf "$base"' EXIT
 mkdir -p "$base/config" "$base/documents" "$base/shots"
 cmake --build "$build" -j "${VSM_JOBS:-6}" --target makeguideimages >/dev/null
 
-shared="${TMPDIR:-/tmp}/vesmira-guide"
+shared=/tmp/vesmira-guide
 program="$shared/Vesmira"
 mkdir -p "$shared"
 exec 9>"$shared.lock"
@@ -39,6 +42,7 @@ mkdir -p "$program"
 cp -r "$root/data/." "$program/"
 
 export QT_QPA_PLATFORM=offscreen
+export FONTCONFIG_FILE="$root/scripts/fonts.conf"
 export XDG_CONFIG_HOME="$base/config"
 export XDG_DOCUMENTS_DIR="$base/documents"
 export VESMIRA_DATA_DIR="$program"

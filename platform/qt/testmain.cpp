@@ -1,6 +1,9 @@
 // Main of the test executables that need a QApplication: the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise (an Xvfb run sets xcb). The embedded
-// browser's sandbox cannot run as root, as tests in containers do.
+// browser's sandbox cannot run as root, as tests in containers do. The fonts
+// are those of scripts/fonts.conf, the ones scripts/setup.sh installs, so that
+// a test that grabs or measures a text sees the same glyphs on every machine,
+// whatever other fonts its packages brought.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    setenv("FONTCONFIG_FILE", VSM_FONTCONFIG_FILE, 1);
     if (::geteuid() == 0) {
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     }
