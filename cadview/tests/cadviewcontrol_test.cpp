@@ -182,6 +182,82 @@ TEST_F(ViewControl, PlateCacheFollowsTimeSunAndTrees) {
     }
 }
 
+// The world points of every plate of a scene, in order.
+std::vector<std::vector<TPoint3>> ScenePoints(const std::vector<Tplate*>& plates) {
+    std::vector<std::vector<TPoint3>> points;
+    for (const Tplate* plate : plates) {
+        points.emplace_back(plate->points.begin(),
+                            plate->points.begin() + plate->GetPointCount());
+    }
+    return points;
+}
+
+bool SameScene(const std::vector<std::vector<TPoint3>>& a,
+               const std::vector<std::vector<TPoint3>>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size()) {
+            return false;
+        }
+        for (std::size_t k = 0; k < a[i].size(); ++k) {
+            if (a[i][k].Distance(b[i][k]) > 1e-9) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The scene a view draws is the document's shared build, fetched with the
+// view's own key: each thing the plates depend on besides the objects (the
+// month a tree takes its foliage from, the model time the sun is placed for,
+// the sun's and the sky's radius) changed alone gives the plates a build from
+// scratch gives for the new state, never the ones kept for the old.
+TEST_F(ViewControl, TheSharedSceneFollowsEachFieldOfTheViewsKey) {
+    struct TCase {
+        const char* name;
+        bool sunVisible;
+        std::function<void(Tkage&)> change;
+    };
+    const TCase cases[] = {
+        {"the month, sun hidden", false, [](Tkage& d) { d.GetTime().SetMonth(1); }},
+        {"the month, sun shown", true, [](Tkage& d) { d.GetTime().SetMonth(1); }},
+        {"the sun's time", true, [](Tkage& d) { d.GetTime().SetHour(15); }},
+        {"the sky's radius", true, [](Tkage& d) { d.ViewSetting.SkyRadius = 120.0; }},
+        {"the sun's radius", true, [](Tkage& d) { d.GetCadManager().GetSun().SetRadius(9.0); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tkage d;
+        Tbuild building;
+        building.SetDefaultShape();
+        d.AddObject(&building);
+        TTree tree;
+        tree.SetDefaultShape();
+        tree.SetPosition(TPoint3(12.0, 0.0, 0.0));
+        tree.SetShedRate(20);
+        tree.SetShedMonth(0, 1); // bare in January
+        tree.SetShedMonth(6, 0); // in leaf in July
+        d.AddObject(&tree);
+        d.ViewSetting.SunVisible = c.sunVisible;
+        d.SetTime(Ttime(2024, 7, 10, 9, 0, 0));
+        TCadViewControl view(&canvas, TRect(0, 0, 400, 300));
+        view.SetColorSetting(&colours);
+        view.SetViewSetting(&d.ViewSetting);
+        view.SetCadManagerSource([&d] { return &d.GetCadManager(); });
+        view.PaintView(&canvas, TRect(0, 0, 400, 300));
+        const auto before = ScenePoints(view.GetScenePlates().objectPlates);
+        c.change(d);
+        view.PaintView(&canvas, TRect(0, 0, 400, 300));
+        const auto shown = ScenePoints(view.GetScenePlates().objectPlates);
+        const auto fresh = ScenePoints(d.GetCadManager().MakeScenePlates(colours, c.sunVisible));
+        EXPECT_FALSE(SameScene(fresh, before)) << "the change shows in the plates";
+        EXPECT_TRUE(SameScene(shown, fresh));
+    }
+}
+
 // The plates the model's objects hold now.
 std::set<const Tplate*> LivePlates(TCadManager& model) {
     std::set<const Tplate*> live;
