@@ -1,6 +1,7 @@
 #include "localisation/editiontexts.h"
 
 #include "localisation/transstring.h"
+#include "platform/codec.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -37,8 +38,9 @@ std::string PathKey(const std::filesystem::path& path) {
     return (error ? path : canonical).string();
 }
 
-// The language files of the folder, each with its size and time, as one text
-// that changes when a file does.
+// The language files of the folder, each with its size and time, and the ANSI
+// code page the files without a byte-order mark are read in, as one text that
+// changes when a file or the code page does.
 std::vector<std::filesystem::path> LanguageFiles(const std::string& folder, std::string& stamp) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
@@ -53,7 +55,7 @@ std::vector<std::filesystem::path> LanguageFiles(const std::string& folder, std:
         }
     }
     std::sort(files.begin(), files.end());
-    stamp = folder;
+    stamp = folder + "|" + std::to_string(static_cast<int>(Platform::Codec::AnsiCodePage()));
     for (const fs::path& file : files) {
         std::error_code ignored;
         stamp += "|" + file.string() + ":" + std::to_string(fs::file_size(file, ignored)) + ":" +

@@ -28,10 +28,12 @@ std::string_view StripQuotes(std::string_view value) {
 
 // Parsed files kept between calls: the string tables read well over a thousand
 // keys from one file in a row. An entry is used only while the file's size and
-// modification time are unchanged.
+// modification time, and the ANSI code page its bytes were decoded in, are
+// unchanged.
 struct TCacheEntry {
     std::filesystem::file_time_type mtime;
     std::uintmax_t size = 0;
+    Codec::TCodePage page = Codec::TCodePage::Cp1252;
     TProfile profile;
     // The copy SharedProfile hands out, made at its first call; reset when
     // collected writes change the profile.
@@ -79,7 +81,9 @@ TProfile* CachedProfile(const std::string& fileName) {
         return nullptr;
     }
     auto it = g_cache.find(fileName);
-    if (it != g_cache.end() && it->second.mtime == mtime && it->second.size == size) {
+    const Codec::TCodePage page = Codec::AnsiCodePage();
+    if (it != g_cache.end() && it->second.mtime == mtime && it->second.size == size &&
+        it->second.page == page) {
         return &it->second.profile;
     }
     TCacheEntry entry;
@@ -89,6 +93,7 @@ TProfile* CachedProfile(const std::string& fileName) {
     }
     entry.mtime = mtime;
     entry.size = size;
+    entry.page = page;
     if (g_cache.size() > 16) {
         DropUndeferred();
     }
@@ -103,6 +108,7 @@ void Remember(const std::string& fileName, const TProfile& profile) {
         g_cache.erase(fileName);
         return;
     }
+    entry.page = Codec::AnsiCodePage();
     entry.profile = profile;
     g_cache[fileName] = std::move(entry);
 }

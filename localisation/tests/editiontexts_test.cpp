@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -100,6 +101,38 @@ TEST_F(EditionTexts, TheJapaneseEditionsTextsReadInEnglishAndAChangedFileIsReadA
     WriteBytes(program_.File("Lang/japanese.ini"), kBom + "[Report]\nTime=時刻表示\n");
     EXPECT_EQ(ShownStoredText("時刻表示", Texts().Report.Time), "Time");
     EXPECT_EQ(ShownStoredText("時刻", Texts().Report.Time), "時刻");
+}
+
+// The language files are read once and kept while each thing their texts
+// depend on is as it was: a file rewritten with as many bytes at a later
+// time, one rewritten with other bytes at the same time, and a file without
+// a byte-order mark read in another ANSI code page are each read again.
+TEST_F(EditionTexts, TheKeptTextsFollowEachFilesSizeTimeAndTheCodePage) {
+    namespace fs = std::filesystem;
+    Edition("english.ini");
+    const std::string japanese = program_.File("Lang/japanese.ini");
+    WriteBytes(japanese, kBom + "[Report]\nTime=時刻\n");
+    ASSERT_EQ(ShownStoredText("時刻", Texts().Report.Time), "Time");
+    const fs::file_time_type read = fs::last_write_time(japanese);
+
+    WriteBytes(japanese, kBom + "[Report]\nTime=日時\n");
+    fs::last_write_time(japanese, read + std::chrono::seconds(5));
+    EXPECT_EQ(ShownStoredText("日時", Texts().Report.Time), "Time") << "same size, later time";
+    EXPECT_EQ(ShownStoredText("時刻", Texts().Report.Time), "時刻");
+
+    WriteBytes(japanese, kBom + "[Report]\nTime=時刻表示\n");
+    fs::last_write_time(japanese, read + std::chrono::seconds(5));
+    EXPECT_EQ(ShownStoredText("時刻表示", Texts().Report.Time), "Time") << "other size, same time";
+
+    // Shift-JIS bytes: Western text in the Western code page, 時刻 in the
+    // Japanese one.
+    WriteBytes(japanese, "[Report]\nTime=\x8E\x9E\x8D\x8F\n");
+    {
+        LocalisationTest::TCodePageScope western(Platform::Codec::TCodePage::Cp1252);
+        ASSERT_EQ(ShownStoredText("時刻", Texts().Report.Time), "時刻");
+    }
+    LocalisationTest::TCodePageScope japaneseEdition(Platform::Codec::TCodePage::Cp932);
+    EXPECT_EQ(ShownStoredText("時刻", Texts().Report.Time), "Time") << "another code page";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -147,6 +148,34 @@ TEST_F(IniTest, CreatesMissingFileAndSeesOutsideChanges) {
     std::ofstream(file_, std::ios::binary) << "[Language]\r\nFile=english.ini\r\n";
     EXPECT_EQ(Get("Language", "File"), "english.ini");
     EXPECT_FALSE(Ini::WritePrivateProfileString("S", "k", "v", (dir_ / "no/such/x.ini").string()));
+}
+
+// The parsed copy kept between reads stands for the file as long as each thing
+// its texts depend on is as it was: a rewrite that keeps the size but not the
+// time, one that keeps the time but not the size, and the ANSI code page the
+// bytes are decoded in, each changed alone, are read afresh.
+TEST_F(IniTest, TheKeptCopyFollowsTheFilesSizeTimeAndCodePage) {
+    Codec::SetAnsiCodePage(Codec::TCodePage::Cp1252);
+    WriteRaw("[S]\r\nk=one\r\n");
+    ASSERT_EQ(Get("S", "k"), "one");
+    const fs::file_time_type read = fs::last_write_time(file_);
+
+    // Another program writes as many bytes; the clock moved on.
+    std::ofstream(file_, std::ios::binary) << "[S]\r\nk=two\r\n";
+    fs::last_write_time(file_, read + std::chrono::seconds(5));
+    EXPECT_EQ(Get("S", "k"), "two") << "same size, later time";
+
+    // Another length within the same clock tick.
+    std::ofstream(file_, std::ios::binary) << "[S]\r\nk=three\r\n";
+    fs::last_write_time(file_, read + std::chrono::seconds(5));
+    EXPECT_EQ(Get("S", "k"), "three") << "other size, same time";
+
+    // The same bytes in another code page.
+    std::ofstream(file_, std::ios::binary) << "[S]\r\nk=\x93\xFA\x96\x7B\r\n";
+    ASSERT_EQ(Get("S", "k"), "\u201C\u00FA\u2013{");
+    Codec::SetAnsiCodePage(Codec::TCodePage::Cp932);
+    EXPECT_EQ(Get("S", "k"), "日本") << "another code page";
+    EXPECT_EQ(Ini::SharedProfile(file_)->Get("S", "k"), "日本");
 }
 
 TEST_F(IniTest, ProfileKeyHelpers) {
