@@ -38,6 +38,7 @@
 #include "core/ui/transparentform.h"
 #include "document/facilityinformation.h"
 #include "document/kage.h"
+#include "model/panel.h"
 #include "document/ui/formpolylineedit.h"
 #include "economics/cost.h"
 #include "economics/quotationbridge.h"
@@ -1272,6 +1273,18 @@ TCatalogueWorld::TCatalogueWorld(const std::string& houseSample, const std::stri
     core_->FinishInitialising();
     core_->OpenCommandLineDocument();
     AddObjectsOfEveryKind(*core_->GetDocument());
+    // The world has no module database of its own: it holds the modules the
+    // project's arrays use, as the database of the installation that made
+    // the project does, so that an array dialog shows each array's module.
+    if (core_->ModuleDatabase.Modules.empty()) {
+        const Tkage& document = *core_->GetDocument();
+        for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+            Tpvmodule module = document.GetPanel(i)->Module;
+            if (!module.Maker.empty() && !core_->ModuleDatabase.FindModule(module)) {
+                core_->ModuleDatabase.AddModule(document.GetPanel(i)->Module);
+            }
+        }
+    }
     window_ = std::make_unique<QWidget>();
 }
 

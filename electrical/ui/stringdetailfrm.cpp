@@ -182,7 +182,8 @@ TFormStringDetail::TFormStringDetail(QWidget* owner, int stringCount, int maxSer
     StringGrid1->setGeometry(8, 28, tableWidth, gridHeight);
     StringGrid2->setGeometry(8, 28 + gridHeight + 1, gridWidth, totalsHeight);
     const int panelLeft = 8 + tableWidth + 25;
-    const int panelWidth = Platform::IsJapaneseEdition() ? 300 : 350;
+    const int panelWidth = std::max(Platform::IsJapaneseEdition() ? 300 : 350,
+                                    WidestCaution(stringCount, maxSeries));
     const int height = std::max(500, StringGrid2->geometry().bottom() + 50);
     PanelSystemInfo->setGeometry(panelLeft, 8, panelWidth, height - 8 - 45);
     const int width = panelLeft + panelWidth + 25;

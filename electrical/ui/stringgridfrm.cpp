@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,6 +26,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -260,6 +264,22 @@ void TStringCountGridDialog::UpdateTotals() {
     ShowSum(Number(table_.Sum()));
 }
 
+int TStringCountGridDialog::WidestCaution(int stringCount, int maxSeries) const {
+    // The most modules either way: all placed in no string, or every string
+    // full beyond those placed.
+    const long long full =
+        static_cast<long long>(table_.InverterCount()) * stringCount * maxSeries - modules_;
+    const int most = static_cast<int>(std::clamp<long long>(std::max<long long>(modules_, full),
+                                                            1, INT32_MAX));
+    const QFontMetrics metrics(Caution_lbl->font());
+    int widest = 0;
+    for (const int shortfall : {most, -most}) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(
+                                      StringCountCaution(shortfall, grouped_))));
+    }
+    return widest + 2 * (Caution_lbl->frameWidth() + Caution_lbl->margin());
+}
+
 void TStringCountGridDialog::UpdateCaution() {
     Caution_lbl->setText(QString::fromStdString(StringCountCaution(table_.Shortfall(), grouped_)));
     Caution_lbl->adjustSize();
@@ -446,7 +466,9 @@ TIV_string_kosei_frm::TIV_string_kosei_frm(QWidget* owner, int stringCount, int 
     GroupBox1->adjustSize();
     const int groupWidth = std::max(GroupBox1->width(), 220);
     const int right = 8 + std::max(gridWidth, totalsWidth) + 12;
-    const int width = right + groupWidth + 12;
+    // The caution below the group in either of its states fits the window.
+    const int width =
+        right + std::max(groupWidth + widen, WidestCaution(stringCount, maxSeries)) + 12 - widen;
     // Level with the grid, below the grid's caption (which may run over it).
     GroupBox1->setGeometry(right, 28, groupWidth + widen, GroupBox1->height());
     const int below = GroupBox1->geometry().bottom();

@@ -55,6 +55,9 @@ protected:
     virtual void TableChanged() {}
     virtual std::string CornerText() const = 0;
     std::string Number(int value) const;
+    // The width of the caution's longest text: more modules in the strings
+    // than placed, or placed modules in no string, by the most either can be.
+    int WidestCaution(int stringCount, int maxSeries) const;
 
     TStringCountTable table_;
     int modules_;

@@ -12,6 +12,8 @@
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "electrical/systemdiagnosis.h"
+#include "electrical/ui/stringdetailfrm.h"
+#include "electrical/ui/stringgridfrm.h"
 #include "electrical/ui/systemdetailfrm.h"
 #include "equipment/inverter.h"
 #include "iv/warningthreshold.h"
@@ -20,6 +22,7 @@
 #include "yield/ui/wattsetteifrm.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -41,6 +45,7 @@
 #include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTreeView>
 
@@ -423,7 +428,45 @@ void TreeFaults(QTreeView* tree, std::vector<std::string>& faults) {
 // A control that takes typed or chosen values and draws over what lies under it.
 bool IsField(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+// The part of a rectangle in the coordinates of w's parent that shows in the
+// form (each ancestor cuts what lies outside it), in the form's coordinates.
+QRect ShownInForm(const QWidget* w, QRect r, const QWidget* form) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        r = r.intersected(p->rect());
+        if (p == form || p->isWindow()) {
+            break;
+        }
+        r.translate(p->pos());
+    }
+    return r;
+}
+
+// The first ancestor of a text's control, up to the form, whose edge cuts
+// the text drawn at `drawn` (in the control's parent's coordinates), with
+// the text's place in its coordinates; none when the text shows whole.
+const QWidget* CuttingAncestor(const QWidget* control, QRect drawn, const QWidget* form,
+                               QRect& in) {
+    for (const QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
+        // What a scroll area holds is brought into its view by scrolling.
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            area && area->viewport() == p) {
+            break;
+        }
+        if (drawn.left() < 0 || drawn.top() < -2 || drawn.right() >= p->width() ||
+            drawn.bottom() >= p->height() + 2) {
+            in = drawn;
+            return p;
+        }
+        if (p == form || p->isWindow()) {
+            break;
+        }
+        drawn.translate(p->pos());
+    }
+    return nullptr;
 }
 
 // Every fault of the form: texts that need more room than their control or
@@ -458,18 +501,15 @@ std::vector<std::string> FormFaults(QWidget* form) {
             faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" needs " +
                              std::to_string(place.needsHeight) + " of " +
                              std::to_string(place.hasHeight) + " high");
-        } else if (QWidget* parent = w->parentWidget();
-                   parent && (place.drawn.left() < 0 || place.drawn.top() < -2 ||
-                              place.drawn.right() >= parent->width() ||
-                              place.drawn.bottom() >= parent->height() + 2)) {
-            // Drawn past one of its parent's edges, so cut there.
+        } else if (QRect in; const QWidget* cut = CuttingAncestor(w, place.drawn, form, in)) {
+            // Drawn past an edge of its parent, or of a panel or the dialog
+            // around it, so cut there.
             faults.push_back(Name(w) + " \"" + place.text.toStdString() + "\" runs past " +
-                             Name(parent) + " (" + std::to_string(place.drawn.left()) + " to " +
-                             std::to_string(place.drawn.right() + 1) + " of " +
-                             std::to_string(parent->width()) + " wide, " +
-                             std::to_string(place.drawn.top()) + " to " +
-                             std::to_string(place.drawn.bottom() + 1) + " of " +
-                             std::to_string(parent->height()) + " high)");
+                             Name(cut) + " (" + std::to_string(in.left()) + " to " +
+                             std::to_string(in.right() + 1) + " of " +
+                             std::to_string(cut->width()) + " wide, " +
+                             std::to_string(in.top()) + " to " + std::to_string(in.bottom() + 1) +
+                             " of " + std::to_string(cut->height()) + " high)");
         }
         places.push_back(place);
     }
@@ -495,15 +535,23 @@ std::vector<std::string> FormFaults(QWidget* form) {
         if (!IsField(w)) {
             continue;
         }
+        // A text of another parent (a panel's field over a label of the
+        // dialog, a dialog's field over a panel's label) is compared where
+        // both show in the form.
+        const QRect fieldShown = ShownInForm(w, w->geometry(), form);
         for (const TTextPlace& place : places) {
-            if (place.control->parentWidget() != parent || place.control == w ||
-                w->isAncestorOf(place.control)) {
+            if (place.control == w || w->isAncestorOf(place.control) ||
+                place.control->isAncestorOf(w)) {
                 continue;
             }
-            const QRect both = place.drawn.intersected(w->geometry());
+            const bool sibling = place.control->parentWidget() == parent;
+            const QRect both =
+                sibling ? place.drawn.intersected(w->geometry())
+                        : ShownInForm(place.control, place.drawn, form).intersected(fieldShown);
             if (both.width() > 2 && both.height() > 2) {
                 faults.push_back(Name(place.control) + " \"" + place.text.toStdString() +
-                                 "\" lies under " + Name(w));
+                                 "\" lies under " + Name(w) +
+                                 (sibling ? std::string() : " of " + Name(parent)));
             }
         }
     }
@@ -526,6 +574,35 @@ std::vector<std::string> FormFaults(QWidget* form) {
     return faults;
 }
 
+// What an object dialog shows in the walk's existing-object state, against the
+// objects of the project its list held as it opened (`projectNames`): the walk
+// selects the last of them, and the dialog shows that one, with no object
+// added. Empty when it does.
+std::string ExistingObjectFault(TObjectDialogFrame* dialog,
+                                const std::vector<std::string>& projectNames) {
+    if (projectNames.empty()) {
+        return "the project has no object to show";
+    }
+    const std::string shown = dialog->ObjectList->currentText().toStdString();
+    const int last = static_cast<int>(projectNames.size()) - 1;
+    if (dialog->ObjectCount() != last + 1 || dialog->Index() != last ||
+        dialog->ObjectList->currentIndex() != last || shown != projectNames.back()) {
+        return "shows \"" + shown + "\" (object " + std::to_string(dialog->Index() + 1) + " of " +
+               std::to_string(dialog->ObjectCount()) + ") in place of the selected \"" +
+               projectNames.back() + "\" (object " + std::to_string(last + 1) + " of " +
+               std::to_string(last + 1) + ")";
+    }
+    return {};
+}
+
+std::vector<std::string> ListedObjects(const TObjectDialogFrame* dialog) {
+    std::vector<std::string> names;
+    for (int i = 0; i < dialog->ObjectList->count(); ++i) {
+        names.push_back(dialog->ObjectList->itemText(i).toStdString());
+    }
+    return names;
+}
+
 // Forms the catalogue builds in one variant, in their others: each is walked
 // under its section's name with the variant added.
 std::vector<App::TCatalogueForm> Variants() {
@@ -544,7 +621,25 @@ std::vector<App::TCatalogueForm> Variants() {
         }
     };
     static TSystemCheck check;
-    return {
+    // The series/parallel dialogs on two strings of 10 with 16 modules placed
+    // (4 more in the strings) and with 24 (4 in no string): each state of
+    // their caution.
+    static TStringCounts counts{{10, 10}};
+    const auto stringDialogs = [](int modules) {
+        return std::vector<App::TCatalogueForm>{
+            {std::string("TIV_string_kosei_frm_") + std::to_string(modules) + "_placed",
+             [modules](C&, W* w) {
+                 return std::unique_ptr<QObject>(
+                     new TIV_string_kosei_frm(w, 2, 10, modules, 0, counts));
+             }},
+            {std::string("TFormStringDetail_") + std::to_string(modules) + "_placed",
+             [modules](C&, W* w) {
+                 return std::unique_ptr<QObject>(
+                     new TFormStringDetail(w, 2, 10, modules, 0, counts, {"PCS"}, nullptr));
+             }},
+        };
+    };
+    std::vector<App::TCatalogueForm> forms = {
         {"TFormSystemDetail_warnings",
          [](C&, W* w) {
              return std::unique_ptr<QObject>(
@@ -566,6 +661,12 @@ std::vector<App::TCatalogueForm> Variants() {
                  new TWatt_Settei_frm(w, true, c.GetDocument()->GetSetubi(), c.GetWatt()));
          }},
     };
+    for (const int modules : {16, 24}) {
+        for (App::TCatalogueForm& form : stringDialogs(modules)) {
+            forms.push_back(std::move(form));
+        }
+    }
+    return forms;
 }
 
 // The walk of every form in each of its states; with `english`, it also
@@ -590,8 +691,15 @@ void WalkEdition(const char* locale, const std::string& languageFile,
         // The form as it opens, then each further state it names; an object
         // dialog shows one of the project's objects as well as a new one.
         bool existing = false;
+        auto* objects = dynamic_cast<TObjectDialogFrame*>(widget);
+        const std::vector<std::string> projectNames =
+            objects ? ListedObjects(objects) : std::vector<std::string>();
         App::WalkCatalogueForm(world.Core(), widget, form, [&](const std::string& view) {
-            existing = existing || view == "existing_object";
+            if (view == "existing_object") {
+                existing = true;
+                const std::string fault = ExistingObjectFault(objects, projectNames);
+                EXPECT_TRUE(fault.empty()) << form.section << " (" << locale << ") " << fault;
+            }
             const std::string name = view.empty() ? form.section : form.section + "_" + view;
             UiGrab::Save(widget->grab(),
                          QString::fromUtf8(locale) +
@@ -607,7 +715,7 @@ void WalkEdition(const char* locale, const std::string& languageFile,
                 PlainEnglish::CollectFormWords(widget, form.section, *english, sampleBytes);
             }
         });
-        if (dynamic_cast<TObjectDialogFrame*>(widget)) {
+        if (objects) {
             EXPECT_TRUE(existing) << form.section << " never showed an object of the project";
         }
         widget->hide();
@@ -641,6 +749,7 @@ TEST(FormTexts, TheCheckSeesALabelUnderItsFieldAndAGroupPastItsParent) {
         {"combo", [](QWidget* p) { return new QComboBox(p); }},
         {"spin", [](QWidget* p) { return new QSpinBox(p); }},
         {"grid", [](QWidget* p) { return new TStringGrid(p); }},
+        {"memo", [](QWidget* p) { return new QPlainTextEdit(p); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.field);
@@ -674,6 +783,132 @@ TEST(FormTexts, TheCheckSeesALabelUnderItsFieldAndAGroupPastItsParent) {
         << faults.front();
     group->setGeometry(10, 10, 180, 60);
     EXPECT_TRUE(FormFaults(&form).empty());
+}
+
+// A field of a panel drawn over a label of the dialog, and a label of a panel
+// under a field of the dialog: compared where both show in the window, a
+// pixel of the panel's offset apart from where they would be siblings.
+TEST(FormTexts, TheCheckSeesALabelUnderAFieldOfAnotherParent) {
+    for (const bool labelInPanel : {false, true}) {
+        SCOPED_TRACE(labelInPanel ? "label in the panel" : "field in the panel");
+        QWidget form;
+        form.setObjectName(QStringLiteral("Dialog"));
+        form.resize(300, 120);
+        auto* panel = new QWidget(&form);
+        panel->setObjectName(QStringLiteral("Panel"));
+        panel->setGeometry(20, 30, 200, 60);
+        auto* label = new QLabel(QStringLiteral("Month"), labelInPanel ? panel : &form);
+        label->setObjectName(QStringLiteral("Label1"));
+        auto* field = new QLineEdit(labelInPanel ? &form : panel);
+        field->setObjectName(QStringLiteral("Field"));
+        // The field starts where the label's second character does.
+        const QPoint labelAt = labelInPanel ? QPoint(10, 12) : QPoint(30, 42);
+        label->setGeometry(QRect(labelAt, QSize(80, 16)));
+        const QPoint fieldAt = labelInPanel ? QPoint(20 + 24, 30 + 10) : QPoint(24, 10);
+        field->setGeometry(QRect(fieldAt, QSize(60, 22)));
+        form.show();
+        const std::string fault = std::string("Label1 \"Month\" lies under Field of ") +
+                                  (labelInPanel ? "Dialog" : "Panel");
+        std::vector<std::string> faults = FormFaults(&form);
+        EXPECT_NE(std::find(faults.begin(), faults.end(), fault), faults.end())
+            << PlainEnglish::Listed({faults.begin(), faults.end()});
+        // The panel moved down below the label's line: clean.
+        panel->move(panel->x(), labelInPanel ? 60 : 70);
+        if (labelInPanel) {
+            field->move(field->x(), 10);
+        }
+        faults = FormFaults(&form);
+        EXPECT_TRUE(faults.empty()) << PlainEnglish::Listed({faults.begin(), faults.end()});
+    }
+}
+
+// The series/parallel dialogs' caution in each of its states (more modules
+// in the strings than placed, placed modules in no string): shown whole in
+// the dialog as built, and seen past the dialog's edge when the dialog is
+// narrowed to 4 pixels short of its end; the detail dialog's caution stands
+// in a panel, which the dialog's edge cuts.
+TEST(FormTexts, TheCheckSeesACautionPastItsDialogsEdgeInEachState) {
+    for (const char* edition : {"USA", "JPN"}) {
+        SCOPED_TRACE(edition);
+        App::TCatalogueWorld world(kHouse, edition,
+                                   std::string(VSM_DATA_DIR) +
+                                       (std::string(edition) == "JPN" ? "/Lang/japanese.ini"
+                                                                      : "/Lang/default.ini"));
+        for (const int modules : {16, 24}) {
+            for (const bool detail : {false, true}) {
+                SCOPED_TRACE(std::to_string(modules) + (detail ? " detail" : " wizard"));
+                TStringCounts counts{{10, 10}};
+                std::unique_ptr<TStringCountGridDialog> dialog;
+                if (detail) {
+                    dialog = std::make_unique<TFormStringDetail>(nullptr, 2, 10, modules, 0,
+                                                                 counts,
+                                                                 std::vector<std::string>{"PCS"},
+                                                                 nullptr);
+                } else {
+                    dialog = std::make_unique<TIV_string_kosei_frm>(nullptr, 2, 10, modules, 0,
+                                                                    counts);
+                }
+                dialog->show();
+                QApplication::processEvents();
+                const QString caution = dialog->Caution_lbl->text();
+                ASSERT_FALSE(caution.isEmpty());
+                EXPECT_EQ(caution.startsWith(QStringLiteral("4 ")), true) << caution.toStdString();
+                std::vector<std::string> faults = FormFaults(dialog.get());
+                EXPECT_TRUE(faults.empty()) << PlainEnglish::Listed({faults.begin(), faults.end()});
+                const int end = dialog->Caution_lbl
+                                    ->mapTo(dialog.get(),
+                                            QPoint(dialog->Caution_lbl->fontMetrics()
+                                                       .horizontalAdvance(caution),
+                                                   0))
+                                    .x();
+                dialog->setMinimumSize(0, 0);
+                dialog->resize(end - 4, dialog->height());
+                QApplication::processEvents();
+                faults = FormFaults(dialog.get());
+                const std::string past = "Caution_lbl \"" + caution.toStdString() + "\" runs past";
+                EXPECT_NE(std::find_if(faults.begin(), faults.end(),
+                                       [&](const std::string& f) { return f.rfind(past, 0) == 0; }),
+                          faults.end())
+                    << PlainEnglish::Listed({faults.begin(), faults.end()});
+            }
+        }
+    }
+}
+
+// The existing-object check of the walk: an object dialog that shows the
+// object the walk selected passes; one that shows another of the project's
+// objects, or a new object in its place, fails.
+TEST(FormTexts, TheCheckSeesAnObjectDialogShowingAnotherObjectThanTheSelected) {
+    App::TCatalogueWorld world(kHouse, "USA", std::string(VSM_DATA_DIR) + "/Lang/default.ini");
+    const std::vector<App::TCatalogueForm>& forms = App::FormCatalogue();
+    const auto entry = std::find_if(forms.begin(), forms.end(), [](const App::TCatalogueForm& f) {
+        return f.section == "TZuzi_Panel_frm";
+    });
+    ASSERT_NE(entry, forms.end());
+    std::unique_ptr<QObject> built = entry->build(world.Core(), world.Window());
+    auto* dialog = dynamic_cast<TObjectDialogFrame*>(built.get());
+    ASSERT_NE(dialog, nullptr);
+    App::ShowCatalogueForm(dialog);
+    const std::vector<std::string> names = ListedObjects(dialog);
+    ASSERT_EQ(names.size(), 2u);
+    world.Core().GetDocument()->RunObjectDialog(
+        [&] {
+            dialog->SelectionChange(1);
+            QApplication::processEvents();
+            EXPECT_EQ(ExistingObjectFault(dialog, names), "");
+            dialog->SelectionChange(0);
+            QApplication::processEvents();
+            EXPECT_EQ(ExistingObjectFault(dialog, names),
+                      "shows \"" + names[0] + "\" (object 1 of 2) in place of the selected \"" +
+                          names[1] + "\" (object 2 of 2)");
+            dialog->CreateNewObject("New object 1");
+            QApplication::processEvents();
+            EXPECT_EQ(ExistingObjectFault(dialog, names),
+                      "shows \"New object 1\" (object 3 of 3) in place of the selected \"" +
+                          names[1] + "\" (object 2 of 2)");
+            return 2;
+        },
+        "fixture");
 }
 
 // A grid without a horizontal scroll bar whose last column runs under its
