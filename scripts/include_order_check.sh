@@ -33,7 +33,7 @@ root, page = sys.argv[1:3]
 OUTSIDE = {"reportlib", "app", "fuzz", "bench", "cmake", "scripts", "docs", "data", "build"}
 ON_TOP = {"tests", "tools", "bench", "fuzz", "ui"}
 SOURCE = (".h", ".hpp", ".cpp", ".cc")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
 def drawing(path):
@@ -57,6 +57,21 @@ def drawing(path):
             sys.exit(f"{path}: the drawing has a layer that is no list of folders: {part!r}")
         layers.append(folders)
     return layers
+
+
+def reached(directory, quoted, angled):
+    """The file an include reaches, relative to the tree's top; None for a
+    header of the system or of another library."""
+    if quoted is not None:
+        beside = os.path.normpath(os.path.join(directory, quoted))
+        if os.path.isfile(beside) or quoted.startswith("../"):
+            return os.path.relpath(beside, root).replace(os.sep, "/")
+        return os.path.normpath(quoted).replace(os.sep, "/")
+    target = os.path.normpath(angled).replace(os.sep, "/")
+    top = target.split("/")[0]
+    if "/" in target and os.path.isdir(os.path.join(root, top)) and not top.startswith("."):
+        return target
+    return None
 
 
 layers = drawing(page)
@@ -87,24 +102,34 @@ for folder in sorted(rank):
                     match = INCLUDE.match(line)
                     if not match:
                         continue
-                    target = match.group(1)
+                    target = reached(directory, match.group(1), match.group(2))
+                    if target is None:
+                        continue
+                    written = match.group(1) or f"<{match.group(2)}>"
+                    shown_target = written if written == target else f"{written} = {target}"
+                    if target.startswith("../"):
+                        problems.append(f"{shown}:{number}: {written} (reaches outside the tree)")
+                        continue
                     parts = target.split("/")
                     if len(parts) < 2:
                         continue
                     checked += 1
                     top = parts[0]
-                    if top == "reportlib":
+                    on_top = next((p for p in parts[:-1] if p in ON_TOP and p != "ui"), None)
+                    if on_top:
+                        problems.append(f"{shown}:{number}: {shown_target} (a {on_top}/ folder sits on top)")
+                    elif top == "reportlib":
                         if parts[1] != "include":
-                            problems.append(f"{shown}:{number}: {target} (only reportlib/include/ may be included)")
+                            problems.append(f"{shown}:{number}: {shown_target} (only reportlib/include/ may be included)")
                     elif "ui" in parts[:-1]:
-                        problems.append(f"{shown}:{number}: {target} (a ui/ folder sits on top)")
+                        problems.append(f"{shown}:{number}: {shown_target} (a ui/ folder sits on top)")
                     elif top == "app":
-                        problems.append(f"{shown}:{number}: {target} (app/ sits on top)")
+                        problems.append(f"{shown}:{number}: {shown_target} (app/ sits on top)")
                     elif top == folder:
                         continue
                     elif top in rank and rank[top] >= rank[folder]:
                         where = "beside" if rank[top] == rank[folder] else "above"
-                        problems.append(f"{shown}:{number}: {target} ({top}/ stands {where} {folder}/)")
+                        problems.append(f"{shown}:{number}: {shown_target} ({top}/ stands {where} {folder}/)")
 
 if problems:
     print(f"includes that break the layers ({len(problems)}):")

@@ -1,0 +1,11 @@
+#include "panel.h"
+#include "./panel.h"
+#include "../core/units.h"
+#include <core/units.h>
+#include <vector>
+#include "./yield/run.h"
+#include "../yield/run.h"
+#include <yield/run.h>
+#include "model/tests/panelcase.h"
+#include "../fuzz/seeds.h"
+#include "../../outside.h"
