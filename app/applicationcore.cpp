@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 #include "app/documentplots.h"
+#include "app/sectionpayload.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
 #include "core/programstate.h"
@@ -15,6 +16,7 @@
 #include "wizard/calccadwizard.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cstdio>
 
 namespace App {
@@ -115,7 +117,47 @@ std::unique_ptr<Tkage> TApplicationCore::CreateZuzi() {
             OnHistoryChange();
         }
     });
+    document->SetProjectParts(ProjectParts());
     return document;
+}
+
+std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
+    // Each part as its section is saved, read back over the open object; the
+    // objects are asked for at each use, as File New and Open replace them.
+    const auto image = [](const std::function<void(HBINFILE)>& write) {
+        std::optional<TCarriedSection> section = WrittenSection(0, write);
+        if (!section) {
+            throw std::runtime_error("a part of the project could not be written");
+        }
+        return std::move(section->Payload);
+    };
+    const auto read = [](const std::vector<char>& bytes, const std::function<bool(HBINFILE)>& r) {
+        ReadSectionPayload(TCarriedSection{0, bytes}, r);
+    };
+    Tkage::TProjectPart iv{[this, image] { return image([this](HBINFILE f) { iv_->Write(f); }); },
+                           [this, read](const std::vector<char>& bytes) {
+                               read(bytes, [this](HBINFILE f) { return iv_->Read(f); });
+                           }};
+    // The yield settings' section also records the conditions of the results
+    // in memory, which an edit does not change: they stay with the results.
+    Tkage::TProjectPart yield{
+        [this, image] { return image([this](HBINFILE f) { watt_->WriteDocument(f); }); },
+        [this, read](const std::vector<char>& bytes) {
+            Twatt& watt = *watt_;
+            const TSysInf conditions = watt.resultConditions;
+            const bool loaded = watt.resultConditionsLoaded;
+            read(bytes, [&watt](HBINFILE f) {
+                return watt.ReadDocument(f, watt.totalModuleArea, false);
+            });
+            watt.resultConditions = conditions;
+            watt.resultConditionsLoaded = loaded;
+        }};
+    Tkage::TProjectPart wizard{
+        [this, image] { return image([this](HBINFILE f) { wizard_->Write(f); }); },
+        [this, read](const std::vector<char>& bytes) {
+            read(bytes, [this](HBINFILE f) { return wizard_->Read(f); });
+        }};
+    return {iv, yield, wizard};
 }
 
 std::unique_ptr<TIV> TApplicationCore::CreateIV() const {
@@ -204,14 +246,18 @@ void CountWiredStrings(TivSyst& system) {
 
 int TApplicationCore::RunDesignWizard() {
     wizardModules_ = WorkingModuleDatabase();
-    const int result = document_->RunCadWizard(&ColorSetting, &wizardModules_, 0, wizard_.get());
-    if (result == 1) {
+    // The wired cells enter the I-V system inside the wizard's step.
+    const auto built = [this] {
         std::vector<const Tpanel*> panels;
         for (unsigned i = 0; i < document_->GetPanelCount(); ++i) {
             panels.push_back(document_->GetPanel(i));
         }
         iv_->MapPanelCells(panels);
         CountWiredStrings(iv_->Syst);
+    };
+    const int result =
+        document_->RunCadWizard(&ColorSetting, &wizardModules_, 0, wizard_.get(), built);
+    if (result == 1) {
         // The design as built takes the design rules of the check before a
         // yield run: what would refuse Calculate is said now.
         for (const RunCheck::TRule rule :

@@ -377,6 +377,9 @@ private:
     bool photonModulesLoaded_ = false;
     // A new document bound to the core's settings and notifications.
     std::unique_ptr<Tkage> CreateZuzi();
+    // The parts of the project the document's undo steps record beside its
+    // model: the I-V calculator, the yield settings and the wizard's record.
+    std::vector<Tkage::TProjectPart> ProjectParts();
     // A new I-V calculator at its initial values with the settings file's
     // curve option.
     std::unique_ptr<TIV> CreateIV() const;

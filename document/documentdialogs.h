@@ -101,6 +101,8 @@ struct TCircuitDialogArgs {
     Tkage& Document;
     int Flag = 0;
     std::vector<std::array<Tmodule, 400>> ArrayCells;
+    // The dialog's caption, which names the undo step of its OK.
+    std::string Caption;
 };
 
 // A working copy of the site and weather settings; on OK it becomes the

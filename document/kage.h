@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Tbuild;
@@ -275,6 +276,25 @@ public:
     // left it, by a delete, an undone add or their redo) says so.
     void SetHistoryChangeHandler(const std::function<void()>& handler);
 
+    // ---- the project's parts beside the document (projectparts.cpp) ----
+    // A part of the project that its owner keeps beside the document (the
+    // I-V system, the yield settings, the wizard's record) and that the
+    // document's dialogs write: its section as a save writes it, and the
+    // reader that puts such a section back. The owner installs them with
+    // every new document; a bare document has none.
+    struct TProjectPart {
+        std::function<std::vector<char>()> Write;
+        std::function<void(const std::vector<char>&)> Read;
+    };
+    using TProjectPartImages = std::vector<std::vector<char>>;
+    void SetProjectParts(std::vector<TProjectPart> parts) { ProjectParts = std::move(parts); }
+    // Every part's section now.
+    TProjectPartImages TakeProjectParts() const;
+    // Inside an open group: the parts whose section differs from the image
+    // taken before the edit join the step, which puts those images back on
+    // Undo and the sections they hold now on Redo. Nothing when none differs.
+    void RecordProjectParts(const TProjectPartImages& before);
+
     // ---- dialog entry points (kagedialogs.cpp) ----
     // Each opens its dialog from Dialogs and returns its modal result, 2 when
     // it was not shown. The object dialogs run as one undo step named
@@ -301,11 +321,15 @@ public:
     int EditAzimuth();
     // The group is opened before the wizard is shown; OK writes the
     // row-spacing hour back.
+    // built runs after OK inside the step, before what the step records of
+    // the parts beside the document.
     int RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag,
-                     TCalcCADWizard* wizard = nullptr);
+                     TCalcCADWizard* wizard = nullptr, const std::function<void()>& built = {});
     int EditIVParameters(const Tpv* modules);
     // Every array's module grid is assigned first; OK copies all 400 cells of
-    // every array back from the dialog; nothing is recorded for undo.
+    // every array back from the dialog as one undo step named by the dialog's
+    // caption, which also holds what the dialog wrote of the parts beside the
+    // document (sizes, system tree, picks, boosters, inverter records).
     int EditCircuitConfiguration(int flag);
     // OK makes the dialog's copy the document's settings, outside the history.
     int EditSiteAndWeather(int mode);
@@ -533,6 +557,7 @@ private:
     int HaikeiIndex = 0;
     bool CheckAreaPicking = false;
     TModuleDatabaseCallback ModuleDatabaseProvider;
+    std::vector<TProjectPart> ProjectParts;
     // The history's change notice: the wiring message, then the handler.
     void HistoryChanged();
     // Empties the model before a read.

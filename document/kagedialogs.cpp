@@ -275,10 +275,11 @@ int Tkage::EditAzimuth() {
 }
 
 int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag,
-                        TCalcCADWizard* wizard) {
+                        TCalcCADWizard* wizard, const std::function<void()>& built) {
     if (!Dialogs.WizardDialog) {
         return Unavailable();
     }
+    const TProjectPartImages parts = TakeProjectParts();
     BeginGroup();
     TModuleCellSnapshot cells;
     SaveModuleCells(cells);
@@ -286,12 +287,16 @@ int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int fla
     int result = 0;
     try {
         result = Dialogs.WizardDialog(args);
+        if (result == kDialogOk && built) {
+            built();
+        }
     } catch (...) {
         CancelGroup();
         RestoreModuleCells(cells);
         throw;
     }
     if (result == kDialogOk) {
+        RecordProjectParts(parts);
         EndGroup(Translation::TransString().GetVesmiraIni()->Undo.Wizard);
         DeselectAllObjects();
         RowSpacingHours = args.RowSpacingHours;
@@ -307,6 +312,7 @@ int Tkage::EditIVParameters(const Tpv* modules) {
         return Unavailable();
     }
     TIVParameterDialogArgs args{*this, modules, {}};
+    const TProjectPartImages parts = TakeProjectParts();
     BeginGroup();
     int result = 0;
     try {
@@ -317,6 +323,7 @@ int Tkage::EditIVParameters(const Tpv* modules) {
     }
     if (result == kDialogOk) {
         // The step is named by the dialog's caption, known once it closed.
+        RecordProjectParts(parts);
         EndGroup("[" + args.Caption + "]");
         DeselectAllObjects();
     } else {
@@ -352,16 +359,20 @@ int Tkage::EditCircuitConfiguration(int flag) {
     for (Tpanel* panel : panels) {
         panel->AssignModuleGrid();
     }
-    TCircuitDialogArgs args{*this, flag, {}};
+    TCircuitDialogArgs args{*this, flag, {}, {}};
     args.ArrayCells.reserve(panels.size());
     for (const Tpanel* panel : panels) {
         args.ArrayCells.push_back(panel->Cells());
     }
+    // The dialog writes the I-V system and the yield engine's inverters
+    // beside the cells: their sections go into the step with the cells.
+    const TProjectPartImages parts = TakeProjectParts();
     const int result = Dialogs.CircuitDialog(args);
     if (result == kDialogOk) {
         // One step for the wiring of every array: each array whose cells the
         // dialog changed is replaced by a copy with those cells, the wiring
-        // carried as it stands.
+        // carried as it stands; a change of the sizes or the inverters alone
+        // is a step too.
         TButtaiManager& objects = CadManager->GetButtaiManager();
         BeginGroup();
         try {
@@ -374,11 +385,12 @@ int Tkage::EditCircuitConfiguration(int flag) {
                 wired.Cells() = args.ArrayCells[i];
                 objects.ReplaceCarryingWiring(index, &wired);
             }
+            RecordProjectParts(parts);
         } catch (...) {
             CancelGroup();
             throw;
         }
-        EndGroup(std::string());
+        EndGroup(args.Caption);
     }
     return result;
 }

@@ -10,6 +10,7 @@
 
 int Tkage::RunObjectDialog(const std::function<int()>& showModal, const std::string& name) {
     constexpr int kModalOk = 1;
+    const TProjectPartImages parts = TakeProjectParts();
     BeginGroup();
     int result = 0;
     try {
@@ -19,6 +20,7 @@ int Tkage::RunObjectDialog(const std::function<int()>& showModal, const std::str
         throw;
     }
     if (result == kModalOk) {
+        RecordProjectParts(parts);
         EndGroup(name);
         DeselectAllObjects();
     } else {

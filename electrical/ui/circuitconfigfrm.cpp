@@ -744,6 +744,7 @@ void TIV_mdl_Kousei_frm::ButtonBottomClick() {
 
 int RunCircuitConfiguration(QWidget* owner, TCircuitDialogArgs& args, TIV& iv, Twatt& watt) {
     TIV_mdl_Kousei_frm f(owner, &iv, &args.Document, &watt, args.Flag != 0);
+    args.Caption = f.windowTitle().toStdString();
     if (f.exec() != QDialog::Accepted) {
         return 2;
     }

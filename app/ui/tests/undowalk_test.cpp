@@ -1,0 +1,211 @@
+// Undo and redo over the edits that write the project, each on the sample it
+// fits: what a save writes before the edit, after it, after Undo (the bytes
+// before) and after Redo (the bytes after), and after Undo a day of yield
+// equal to the day before the edit. The dialogs are the program's own, on
+// the sample's document and the core's calculators.
+
+#include "app/applicationcore.h"
+#include "app/tests/appfixture.h"
+#include "app/ui/qtdocumentdialogs.h"
+#include "document/documentdialogs.h"
+#include "document/kage.h"
+#include "electrical/ui/circuitconfigfrm.h"
+#include "equipment/moduledatabase.h"
+#include "model/house.h"
+#include "model/panel.h"
+#include "model/setubi.h"
+#include "objectdialogs/houseentries.h"
+#include "objectdialogs/planarrays.h"
+#include "objectdialogs/ui/tests/dialogscript.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/planinputs.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/tests/recorddigest.h"
+#include "yield/watt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace app_ui_undowalk_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+const std::string kData = VSM_DATA_DIR;
+const std::string kHouse = kData + "/samples/house.vsm";
+const std::string kRoofHouse = kData + "/samples/roofhouse.vsm";
+
+// The samples' site lies in the USA: that edition, before the core is built.
+struct TUsaLocale {
+    TUsaLocale() { Platform::SetActiveLocale("USA"); }
+};
+
+// Where two images first differ, for the failure message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return {};
+    }
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) {
+        ++i;
+    }
+    return "differ from byte " + std::to_string(i) + " of " + std::to_string(a.size()) + " and " +
+           std::to_string(b.size());
+}
+
+class UndoWalk : public TAppFixture {
+protected:
+    UndoWalk() { core_.FinishInitialising(); }
+    ~UndoWalk() override { std::fclose(progress_); }
+
+    void Open(const std::string& path) {
+        ASSERT_TRUE(core_.OpenDocumentFile(path)) << path;
+        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
+        Tkage& document = Document();
+        Tsetubi site = document.GetSetubi();
+        site.tmy3Folder = kData + "/TMY3";
+        document.SetSetubi(site);
+        App::InstallDocumentDialogs(document, core_, nullptr);
+    }
+    Tkage& Document() { return *core_.GetDocument(); }
+
+    // One day of yield (the summer solstice: the sun on every face), as a
+    // digest of its records.
+    std::uint64_t DayDigest() {
+        core_.GetWatt().shadeWorkers = 2;
+        EXPECT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+        return RecordDigest(core_.GetWatt().results);
+    }
+
+    // The edit as one step: the bytes before, after, after Undo and after
+    // Redo, and the day after Undo. The walk goes on from the state after
+    // the edit.
+    void Walk(const std::string& name, const std::function<void()>& edit) {
+        SCOPED_TRACE(name);
+        Tkage& document = Document();
+        const std::uint64_t dayBefore = DayDigest();
+        const std::string before = core_.DocumentImage();
+        ASSERT_FALSE(before.empty());
+        const std::size_t steps = document.GetUndoCount();
+        edit();
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the edit is one step";
+        const std::string after = core_.DocumentImage();
+        ASSERT_NE(after, before) << "the edit changed the project";
+        document.Undo(1);
+        EXPECT_EQ(FirstDifference(core_.DocumentImage(), before), "") << "after Undo";
+        document.Redo(1);
+        EXPECT_EQ(FirstDifference(core_.DocumentImage(), after), "") << "after Redo";
+        document.Undo(1);
+        EXPECT_EQ(DayDigest(), dayBefore) << "the day after Undo";
+        document.Redo(1);
+    }
+
+    // The circuit configuration dialog with the act in place of the user,
+    // whose sub-windows answer OK.
+    void CircuitConfiguration(const std::function<void(TIV_mdl_Kousei_frm&)>& act) {
+        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TIV_mdl_Kousei_frm*>(modal);
+            ASSERT_NE(form, nullptr);
+            form->ExecDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+            act(*form);
+            form->OKBtn->click();
+        }});
+        EXPECT_EQ(Document().EditCircuitConfiguration(0), 1);
+        EXPECT_TRUE(chain.Done());
+    }
+
+    // The house dialog on the first house, as its OK applies it: the change
+    // on the dialog's copy.
+    void EditHouse(const std::function<bool(THouse& house, const Tpv* modules)>& change) {
+        Tkage& document = Document();
+        document.Dialogs.HouseDialog = [&](TObjectDialogArgs& args) {
+            ObjectDialogs::THouseEntries entries(args.Document, args.Modules, args.Colors);
+            entries.SetIndex(0);
+            if (!change(*entries.Houses().Current(), args.Modules)) {
+                return 2;
+            }
+            entries.Houses().Store();
+            entries.ApplyPlanArrays();
+            entries.Finish();
+            return 1;
+        };
+        EXPECT_EQ(document.EditHouse(0, &core_.ColorSetting, &core_.ModuleDatabase), 1);
+        App::InstallDocumentDialogs(document, core_, nullptr);
+    }
+    // The roof-plan editor of the first house from its dialog: the act on
+    // the editor, then OK.
+    void EditRoofPlan(const std::function<void(TFszEditor& editor)>& act) {
+        EditHouse([&](THouse& house, const Tpv* modules) {
+            return ObjectDialogs::EditHostPlan(house, modules, [&](THouse& edited) {
+                TFszEditor editor(edited, modules,
+                                  Cad::Fusezu::GetHouseInputInfo(core_.DefaultPlanSettings,
+                                                                 core_.HouseLayoutDefaults,
+                                                                 Document()));
+                act(editor);
+                editor.Ok();
+                edited = editor.House();
+                return true;
+            });
+        });
+    }
+    // The roof-shape dialog's OK on the main roof.
+    static void ChooseRoofShape(TFszEditor& editor, int32_t shape) {
+        editor.OnEditRoofShape = [shape](const THouse& from, bool, THouse& to,
+                                         std::string& caption) {
+            to = from;
+            to.SetRoofShape(shape);
+            caption = "shape";
+            return true;
+        };
+        ASSERT_TRUE(editor.EditRoofShape(false));
+    }
+    // The face of every module array of the first house's plan.
+    std::vector<int> ArrayFaces() {
+        std::vector<int> faces;
+        for (const TF_Panel* array : Document().GetCadManager().Houses.at(0)->Plan.GetPanelList()) {
+            faces.push_back(array->face_index);
+        }
+        return faces;
+    }
+
+    TUsaLocale locale_;
+    App::TApplicationCore core_;
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+};
+
+// The circuit configuration of the roof house: the parallel count typed and
+// every array wired again, then the inverter setting alone. Each OK is one
+// step holding the cells, the sizes, the system tree, the picks, the boosters
+// and the inverter records.
+TEST_F(UndoWalk, TheCircuitConfigurationIsOneStepOfAllItWrites) {
+    Open(kRoofHouse);
+    Walk("parallel 5, every array wired", [&] {
+        CircuitConfiguration([](TIV_mdl_Kousei_frm& form) {
+            form.IV_para_edt->setText(QStringLiteral("5"));
+            form.IV_siri_para_edtExit(2);
+            form.IV_Kessen_AUTO_btnClick();
+        });
+        EXPECT_EQ(core_.GetIV().StringCount, 5);
+        EXPECT_EQ(Document().GetUndoNames().front(), "電気回路構成");
+    });
+    Walk("the inverter setting alone", [&] {
+        ASSERT_TRUE(core_.GetWatt().useInverterModels);
+        CircuitConfiguration([](TIV_mdl_Kousei_frm& form) { form.RBtn_Simple->click(); });
+        EXPECT_FALSE(core_.GetWatt().useInverterModels);
+    });
+}
+
+} // namespace
+
+} // namespace app_ui_undowalk_test_file
