@@ -113,3 +113,21 @@ void TFusezu::FollowFaces(const std::vector<TFaceSpot>& before) {
         }
     }
 }
+
+TFusezu::TItemCopies TFusezu::CopyItemsOnFaces() const {
+    TItemCopies copies;
+    copies.reserve(items.size());
+    for (const TPlanItem* item : items) {
+        copies.emplace_back(item->GetKind() == kPlanItemYane ? nullptr : CloneItem(item));
+    }
+    return copies;
+}
+
+void TFusezu::GiveBackItemsOnFaces(const TItemCopies& copies) {
+    for (std::size_t i = 0; i < items.size() && i < copies.size(); ++i) {
+        if (copies[i] && copies[i]->GetKind() == items[i]->GetKind()) {
+            items[i]->Assign(copies[i].get());
+        }
+    }
+    RefitItemsToRoof();
+}

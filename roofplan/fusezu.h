@@ -124,6 +124,13 @@ public:
     // where nothing is built for it and the editor deletes it. Items past
     // the faces of `before` are left alone.
     void FollowFaces(const std::vector<TFaceSpot>& before);
+    // A copy of every item but roofs, in list order (none in a roof's place):
+    // what a rebuild of the roof changes of them, their faces first.
+    using TItemCopies = std::vector<std::shared_ptr<TPlanItem>>;
+    TItemCopies CopyItemsOnFaces() const;
+    // Each item takes its copy back (the copy at its position, of its kind;
+    // the objects stay), then the items are fitted to the first roof again.
+    void GiveBackItemsOnFaces(const TItemCopies& copies);
     void CleanRoofOutline(int i);
     // Roof i takes n new faces with the given outlines.
     void SetRoofFaces(int i, const Tplate* plates, int n);

@@ -66,8 +66,8 @@ TPoint2 TurnedBy(TPoint2 p, double radians) {
 }
 
 // The building built again from its plan's first roof, as a command: the
-// roof with its faces and the plan-mode flag before and after, the items
-// fitted to the faces again either way.
+// roof with its faces, the items on them and the plan-mode flag before and
+// after, the items fitted to the faces again either way.
 class TComRebuildBuilding : public Dvk::Command::TCommand {
 public:
     explicit TComRebuildBuilding(Tbuild& building) : building_(building) {}
@@ -87,6 +87,7 @@ public:
 private:
     struct TState {
         std::shared_ptr<TYane> roof;
+        TFusezu::TItemCopies items;
         bool checked = false;
     };
     TState Snapshot() const {
@@ -96,6 +97,7 @@ private:
             state.roof = std::make_shared<TYane>();
             state.roof->Assign(roof);
         }
+        state.items = building_.Plan.CopyItemsOnFaces();
         return state;
     }
     void Restore(const TState& state) {
@@ -103,7 +105,7 @@ private:
         if (TYane* roof = building_.Plan.GetYane(0); roof && state.roof) {
             roof->Assign(state.roof.get());
         }
-        building_.Plan.RefitItemsToRoof();
+        building_.Plan.GiveBackItemsOnFaces(state.items);
     }
 
     Tbuild& building_;

@@ -32,9 +32,10 @@ bool Inside(const TYanemen& face, TPoint2 p) {
 }
 
 // The house built again from its plan's first roof, undone by putting back
-// what the build changed: the house's own part, its wings and caches, and the
-// first roof (its outline is cleaned, its faces are made), then the items are
-// fitted to the faces again.
+// what the build changed: the house's own part, its wings and caches, the
+// first roof (its outline is cleaned, its faces are made) and the items with
+// the faces they sit on (a new shape numbers its faces anew, and the items
+// follow their faces), then the items are fitted to the faces again.
 class TComRebuildHouse : public Dvk::Command::TCommand {
 public:
     explicit TComRebuildHouse(THouse& house) : house_(house) {}
@@ -63,6 +64,7 @@ private:
     struct TState {
         std::unique_ptr<THouse> body; // the house without its plan's items
         std::unique_ptr<TYane> roof;
+        TFusezu::TItemCopies items;
     };
     std::unique_ptr<TState> Snapshot() const {
         auto state = std::make_unique<TState>();
@@ -76,6 +78,7 @@ private:
             state->roof = std::make_unique<TYane>();
             state->roof->Assign(roof);
         }
+        state->items = house_.Plan.CopyItemsOnFaces();
         return state;
     }
     void Restore(const TState& state) {
@@ -90,7 +93,7 @@ private:
         if (TYane* roof = house_.Plan.GetYane(0); roof && state.roof) {
             roof->Assign(state.roof.get());
         }
-        house_.Plan.RefitItemsToRoof();
+        house_.Plan.GiveBackItemsOnFaces(state.items);
     }
 
     THouse& house_;

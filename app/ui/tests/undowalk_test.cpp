@@ -206,6 +206,38 @@ TEST_F(UndoWalk, TheCircuitConfigurationIsOneStepOfAllItWrites) {
     });
 }
 
+// The roof-plan editor's roof shape, gable to hip to pyramid to shed: each
+// OK one step of the house dialog; inside the editor, the shape undone gives
+// the house back and redone puts every array on the face it went to.
+TEST_F(UndoWalk, TheRoofShapesOfTheRoofPlanEditor) {
+    Open(kRoofHouse);
+    for (const int32_t shape : {HUS_YOSEMUNE, HUS_HOGYO, HUS_KATANAGARE}) {
+        SCOPED_TRACE(shape);
+        Walk("roof shape", [&] { EditRoofPlan([&](TFszEditor& e) { ChooseRoofShape(e, shape); }); });
+        const std::string shaped = core_.DocumentImage();
+        const std::vector<int> faces = ArrayFaces();
+        Document().Undo(1);
+        // The dialog's OK converts the plan's arrays anew: the editor's own
+        // steps are compared with an OK that changed nothing.
+        EditRoofPlan([](TFszEditor&) {});
+        const std::string start = core_.DocumentImage();
+        // Inside the editor: the shape and its Undo, then the shape, its
+        // Undo and its Redo.
+        EditRoofPlan([&](TFszEditor& e) {
+            ChooseRoofShape(e, shape);
+            ASSERT_TRUE(e.UndoSteps(1));
+        });
+        EXPECT_EQ(FirstDifference(core_.DocumentImage(), start), "") << "undone in the editor";
+        EditRoofPlan([&](TFszEditor& e) {
+            ChooseRoofShape(e, shape);
+            ASSERT_TRUE(e.UndoSteps(1));
+            ASSERT_TRUE(e.RedoSteps(1));
+        });
+        EXPECT_EQ(ArrayFaces(), faces) << "redone in the editor";
+        EXPECT_EQ(FirstDifference(core_.DocumentImage(), shaped), "") << "redone in the editor";
+    }
+}
+
 } // namespace
 
 } // namespace app_ui_undowalk_test_file
