@@ -322,6 +322,9 @@ std::vector<Ttime> YieldPeriodDays(const Twatt& watt) {
 TModelInstant KeepModelInstant(Tkage& document) {
     TModelInstant kept;
     kept.Time = document.GetTime();
+    const Tsun& sun = document.GetSun();
+    kept.Sun = {sun.Azimuth,     sun.GetAltitude(), sun.GetSinAltitude(),
+                sun.Declination, sun.HourAngle,     sun.Latitude};
     for (unsigned i = 0; i < document.GetObjectCount(); ++i) {
         Tbuttai* object = document.GetObject(i);
         if (object->GetCadType() == CAD_PANEL) {
@@ -336,7 +339,13 @@ TModelInstant KeepModelInstant(Tkage& document) {
 
 void RestoreModelInstant(Tkage& document, const TModelInstant& kept, const TColorSetting* colors) {
     document.SetTime(kept.Time);
-    document.GetSun().CalcPosition(document.GetSetubi(), document.GetTime());
+    Tsun& sun = document.GetSun();
+    sun.Azimuth = kept.Sun.Azimuth;
+    sun.SetAltitude(kept.Sun.Altitude);
+    sun.SetSinAltitude(kept.Sun.SinAltitude);
+    sun.Declination = kept.Sun.Declination;
+    sun.HourAngle = kept.Sun.HourAngle;
+    sun.Latitude = kept.Sun.Latitude;
     TCadManager& model = document.GetCadManager();
     for (const TModelInstant::TAngles& array : kept.Tracking) {
         array.Panel->SetDirection(array.Direction);

@@ -34,8 +34,8 @@
 //   8. far station: the weather station lies near the site (asks: the window
 //      asks whether to run, batch mode warns and runs).
 //
-// The walks change the model time and the tracking arrays' angles while they
-// step and give both back before they return; the instant of a finding lets
+// The walks change the model time, the sun and the tracking arrays' angles
+// while they step and give them back before they return; the instant of a finding lets
 // the window show the collision (MoveModelTo).
 
 #include "core/ttime.h"
@@ -111,10 +111,19 @@ std::string ModuleFitFault(const Tkage& document, const Twatt& watt, int month);
 // the representative days or every day of the selected months.
 std::vector<Ttime> YieldPeriodDays(const Twatt& watt);
 
-// The model instant a walk gives back: the time and the angles of the
-// sun-tracking arrays.
+// The model instant a walk gives back: the time, the sun's position as it
+// stood (which the document saves, and which a file may hold for another
+// clock than the site's now) and the angles of the sun-tracking arrays.
 struct TModelInstant {
     Ttime Time;
+    struct TSunPosition {
+        double Azimuth = 0.0;
+        double Altitude = 0.0;
+        double SinAltitude = 0.0;
+        double Declination = 0.0;
+        double HourAngle = 0.0;
+        double Latitude = 0.0;
+    } Sun;
     struct TAngles {
         Tpanel* Panel = nullptr;
         double Direction = 0.0;

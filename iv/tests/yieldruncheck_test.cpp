@@ -8,12 +8,21 @@
 #include "document/cadmanager.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
+#include "model/tree.h"
+#include "core/binfile.h"
 #include "model/setubi.h"
+#include "model/sun.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace iv_yieldruncheck_test_file {
 
@@ -196,6 +205,248 @@ TEST(YieldRunCheck, TheTrackingWalkGivesTheModelBackAndNamesTheInstant) {
     RunCheck::MoveModelTo(d.document, *found->At, nullptr);
     EXPECT_EQ(d.document.GetTime().GetTotalSeconds(), found->At->GetTotalSeconds());
     EXPECT_NE(d.Array().Direction, 12.0);
+}
+
+// The months of a period as the engine runs them: the day run's and the
+// month run's month, or the selected months of the representative-day and
+// the every-day runs.
+struct TPeriod {
+    const char* name;
+    int mode;
+    int month;               // of modes 0 and 1
+    std::vector<int> months; // selected, of modes 2 and 3
+};
+
+void SetPeriod(Twatt& watt, const TPeriod& period, int day) {
+    watt.calcMode = period.mode;
+    watt.calcMonth = period.month;
+    watt.calcDay = day;
+    watt.monthSelected.fill(false);
+    for (const int m : period.months) {
+        watt.monthSelected[static_cast<std::size_t>(m - 1)] = true;
+    }
+}
+
+std::vector<int> AllMonthsBut(int month) {
+    std::vector<int> months;
+    for (int m = 1; m <= 12; ++m) {
+        if (m != month) {
+            months.push_back(m);
+        }
+    }
+    return months;
+}
+
+// For each month of the year, the periods that hold it and those that do not.
+std::vector<std::pair<TPeriod, bool>> PeriodsAbout(int month) {
+    std::vector<int> all = AllMonthsBut(0);
+    return {
+        {{"the day run", 0, month, {}}, true},
+        {{"the month run", 1, month, {}}, true},
+        {{"representative days of every month", 2, 0, all}, true},
+        {{"every day of the month alone", 3, 0, {month}}, true},
+        {{"every other month", 2, month, AllMonthsBut(month)}, false},
+        {{"every day of every other month", 3, month, AllMonthsBut(month)}, false},
+    };
+}
+
+// A fixed array raised 3 m, and a tree whose crown in leaf reaches over its
+// east end and whose bare crown does not.
+void TreeBesideTheArray(TDesign& d, int leafyMonth) {
+    d.Array().SetPosition({0.0, 0.0, 3.0});
+    TTree tree;
+    tree.SetDefaultShape();
+    tree.SetPosition(TPoint3(4.8, -0.7, 0.0));
+    tree.SetShedRate(20);
+    for (int i = 0; i < 12; ++i) {
+        tree.SetShedMonth(i, i + 1 == leafyMonth ? 0 : 1);
+    }
+    d.document.AddObject(&tree);
+}
+
+// The tree walk judges each month of the period with that month's foliage:
+// a tree in leaf in one month alone, whichever it is (the last one too),
+// reaches the array in the periods that hold that month and in no other.
+TEST(YieldRunCheck, TheTreeWalkTakesTheFoliageOfEachMonthOfThePeriod) {
+    for (int month = 1; month <= 12; ++month) {
+        for (const auto& [period, holds] : PeriodsAbout(month)) {
+            SCOPED_TRACE(std::string(period.name) + ", leaves in month " + std::to_string(month));
+            TDesign d;
+            TreeBesideTheArray(d, month);
+            // The model's own month is another one.
+            d.document.SetTime(Ttime(2021, month == 6 ? 7 : 6, 10, 12, 0, 0));
+            SetPeriod(d.watt, period, 15);
+            const auto found = RunCheck::CheckYieldRule({d.document, d.iv, d.watt, nullptr, {}},
+                                                        RunCheck::TRule::TreeCollision);
+            ASSERT_EQ(found.has_value(), holds);
+            if (holds) {
+                EXPECT_EQ(found->Text, Translation::Texts().Message.TreeIntersectError);
+                ASSERT_TRUE(found->At);
+                EXPECT_EQ(found->At->GetMonth(), month);
+            }
+        }
+    }
+}
+
+// The module fit is judged with the light factor of each month of the
+// period: an array whose module cannot be fitted again is refused in the
+// periods that hold the one month whose factor is not 1, and in no other.
+TEST(YieldRunCheck, TheModuleFitJudgesEachMonthOfThePeriod) {
+    for (int month = 1; month <= 12; ++month) {
+        for (const auto& [period, holds] : PeriodsAbout(month)) {
+            SCOPED_TRACE(std::string(period.name) + ", factor in month " + std::to_string(month));
+            TDesign d;
+            d.Array().Module.CellCount = 0.0; // no fit to be had
+            std::vector<Tmonthly_val> factors = d.watt.GetLossFactors(false);
+            ASSERT_GT(factors.size(), 2u);
+            factors[2].annual = false;
+            factors[2].monthly.fill(1.0);
+            factors[2].monthly[static_cast<std::size_t>(month - 1)] = 0.9;
+            d.watt.SetLossFactors(factors, false);
+            SetPeriod(d.watt, period, 15);
+            const auto found = RunCheck::CheckYieldRule({d.document, d.iv, d.watt, nullptr, {}},
+                                                        RunCheck::TRule::ModuleFit);
+            ASSERT_EQ(found.has_value(), holds);
+            if (holds) {
+                EXPECT_EQ(found->Verdict, RunCheck::TVerdict::Refuse);
+                EXPECT_FALSE(found->Text.empty());
+            }
+        }
+    }
+}
+
+// The tracking walk steps through every day of the period, the last day of
+// each month, a leap year's 29 February and 31 December among them.
+TEST(YieldRunCheck, TheTrackingWalkStepsThroughEveryDayOfThePeriod) {
+    using TDays = std::set<std::pair<int, int>>;
+    auto monthDays = [](int month, int count) {
+        TDays days;
+        for (int day = 1; day <= count; ++day) {
+            days.insert({month, day});
+        }
+        return days;
+    };
+    auto both = [](TDays a, const TDays& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        TPeriod period;
+        int year;
+        int day;
+        TDays days;
+    } cases[] = {
+        {{"the day run", 0, 12, {}}, 2021, 31, {{12, 31}}},
+        {{"the month run of a leap February", 1, 2, {}}, 2024, 1, monthDays(2, 29)},
+        {{"the month run of February", 1, 2, {}}, 2021, 1, monthDays(2, 28)},
+        {{"the month run of December", 1, 12, {}}, 2021, 1, monthDays(12, 31)},
+        {{"every day of November and December", 3, 0, {11, 12}},
+         2024,
+         1,
+         both(monthDays(11, 30), monthDays(12, 31))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period.name);
+        TDesign d;
+        d.Array().TrackingType = PANEL_TUIBI_HOI;
+        Tbuild building;
+        building.SetDefaultShape();
+        building.Height = 5.0;
+        building.SetPosition({1.5, 0.5, 0.0});
+        d.document.AddObject(&building);
+        d.watt.calcYear = c.year;
+        d.watt.intervalMinutes = 720; // midnight and noon
+        SetPeriod(d.watt, c.period, c.day);
+        TDays walked;
+        RunCheck::TSubject subject{d.document, d.iv, d.watt, nullptr,
+                                   [&](const Tbuttai&, const Tbuttai&) {
+                                       const Ttime& t = d.document.GetTime();
+                                       EXPECT_EQ(t.GetYear(), c.year);
+                                       walked.insert({t.GetMonth(), t.GetDay()});
+                                       return false;
+                                   }};
+        EXPECT_FALSE(RunCheck::CheckYieldRule(subject, RunCheck::TRule::TrackingCollision));
+        EXPECT_EQ(walked, c.days);
+    }
+    // The representative days: one of each selected month, December too.
+    TDesign d;
+    d.Array().TrackingType = PANEL_TUIBI_HOI;
+    d.watt.calcYear = 2021;
+    SetPeriod(d.watt, {"representative days", 2, 0, {1, 12}}, 1);
+    const std::vector<Ttime> days = RunCheck::YieldPeriodDays(d.watt);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].GetMonth(), 1);
+    EXPECT_EQ(days[1].GetMonth(), 12);
+}
+
+// The document section and the I-V system as saved.
+std::string SavedBytes(const TDesign& d) {
+    HBINFILE file = BinOpenMemory();
+    d.document.Write(file);
+    d.iv.Write(file);
+    std::string bytes(BinMemoryBytes(file));
+    BinClose(file);
+    return bytes;
+}
+
+// Where two saves part, or nothing when they are the same bytes.
+std::optional<std::size_t> FirstDifference(const std::string& a, const std::string& b) {
+    const auto [at, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (a.size() == b.size() && at == a.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(at - a.begin());
+}
+
+// The period's walks turn the tracking arrays, move the model time and the
+// sun; for every kind of tracking, the one that turns about two axes too, the
+// project saves afterwards the bytes it saved before, whether or not a walk
+// found a collision, and whether the sun stood where it stands at the model
+// time or where the file it was read from had it (a file saved before its
+// station's zone clock was known).
+TEST(YieldRunCheck, TheWalksGiveTheProjectBackAsItWasSaved) {
+    for (const TTrackingType kind : {PANEL_TUIBI_HOI, PANEL_TUIBI_BOTH, PANEL_TUIBI_KSYA}) {
+        for (const bool collides : {false, true}) {
+            for (const bool sunAsRead : {false, true}) {
+                SCOPED_TRACE("tracking kind " + std::to_string(kind) +
+                             (collides ? ", a collision found" : ", no collision") +
+                             (sunAsRead ? ", the sun as read" : ", the sun at the time"));
+                TDesign d;
+                d.Array().TrackingType = kind;
+                d.Array().SetDirection(12.0);
+                d.Array().SetTilt(25.0);
+                Tbuild building;
+                building.SetDefaultShape();
+                building.Height = 5.0;
+                building.SetPosition({1.5, 0.5, 0.0});
+                d.document.AddObject(&building);
+                TTree tree;
+                tree.SetDefaultShape();
+                tree.SetPosition(TPoint3(30.0, 30.0, 0.0));
+                d.document.AddObject(&tree);
+                d.document.SetTime(Ttime(2021, 11, 20, 8, 30, 0));
+                Tsun& sun = d.document.GetSun();
+                sun.CalcPosition(d.document.GetSetubi(), d.document.GetTime());
+                if (sunAsRead) {
+                    sun.Azimuth += 0.05;
+                    sun.SetAltitude(sun.GetAltitude() + 0.02);
+                }
+                d.watt.calcMode = 0;
+                d.watt.intervalMinutes = 60;
+                const std::string before = SavedBytes(d);
+                RunCheck::TSubject subject{
+                    d.document, d.iv, d.watt, nullptr, [&](const Tbuttai&, const Tbuttai&) {
+                        return collides && d.document.GetTime().GetHour() == 14;
+                    }};
+                const std::vector<RunCheck::TFinding> findings =
+                    RunCheck::CheckYieldRun(subject, RunCheck::TStage::Period);
+                EXPECT_EQ(RunCheck::FindRefusal(findings) != nullptr, collides);
+                EXPECT_EQ(FirstDifference(SavedBytes(d), before), std::nullopt);
+                EXPECT_DOUBLE_EQ(d.Array().Direction, 12.0);
+                EXPECT_DOUBLE_EQ(d.Array().Tilt, 25.0);
+            }
+        }
+    }
 }
 
 } // namespace
