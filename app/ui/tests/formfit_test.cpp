@@ -54,6 +54,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -989,6 +990,30 @@ TEST(FormTexts, FitTheirControlsInTheJapaneseEdition) {
     WalkEdition("JPN", std::string(VSM_DATA_DIR) + "/Lang/japanese.ini", kHouse, &english);
     EXPECT_TRUE(english.empty()) << english.size() << " English words:\n"
                                  << PlainEnglish::Listed(english);
+}
+
+// Every key of the Japanese language file holds Japanese, but for the codes,
+// units and names of the allowed list; a file with a key left in English
+// fails naming it.
+TEST(FormTexts, TheJapaneseLanguageFileHoldsNoEnglishText) {
+    const std::vector<std::string> english =
+        PlainEnglish::EnglishKeys(std::string(VSM_DATA_DIR) + "/Lang/japanese.ini");
+    EXPECT_TRUE(english.empty()) << english.size() << " keys in English:\n"
+                                 << PlainEnglish::Listed({english.begin(), english.end()});
+    const std::string planted =
+        (std::filesystem::temp_directory_path() / "vsm_planted_japanese.ini").string();
+    {
+        std::ofstream out(planted, std::ios::binary);
+        out << "\xEF\xBB\xBF[CalAbort_frm]\r\ntyudan=Interruption\r\n[Common]\r\n"
+               "MonDayHourMinCalculatingStep_d_d_d_d=%2d/%2d %02d:%02d...\\nContinue?\r\n"
+               "new_file=new_file\r\nHP=https://www.dravik.example/vesmira/\r\n"
+               "[Unit]\r\nkW=[kW]\r\n[IV]\r\nIV_graph1=\xE5\x85\xAC\xE7\xA7\xB0:\r\n";
+    }
+    EXPECT_EQ(PlainEnglish::EnglishKeys(planted),
+              (std::vector<std::string>{"[CalAbort_frm] tyudan=Interruption",
+                                        "[Common] MonDayHourMinCalculatingStep_d_d_d_d=%2d/%2d "
+                                        "%02d:%02d...\\nContinue?"}));
+    std::filesystem::remove(planted);
 }
 
 // The titles each bundled sample keeps as the English edition saved them (its

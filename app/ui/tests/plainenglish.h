@@ -26,7 +26,9 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -43,13 +45,17 @@ namespace PlainEnglish {
 inline const std::set<std::string>& AllowedWords() {
     static const std::set<std::string> words = {
         // Units.
-        "kW", "kWh", "kWp", "Wh", "MWh", "kVA", "mm", "cm", "km", "deg", "kg", "CO", "Hz", "hPa",
+        "kW", "kWh", "kWp", "Wh", "MWh", "kVA", "kV", "Pa", "mm", "cm", "km", "deg", "kg", "CO", "Hz", "hPa",
         "ft", "inch", "px", "pix", "AM",
         // Codes of the trade, of the program's data and of keys.
         "PV", "PCS", "INV", "AC", "DC", "MPPT", "CAD", "OK", "No", "ID", "GL", "NOCT", "STC", "Pmax",
         "Vpm", "Ipm", "Voc", "Isc", "Vpmax", "Ipmax", "pm", "sc", "Rs", "Rsh", "NEDO", "METPV", "MONSOLA", "TMY", "JIS", "IEC",
         "URL", "FAX", "OCP", "KSK", "VSM", "PS", "Ver", "Step", "Albedo", "Sandia", "Photon",
         "Meteo_data", "ctrl", "ON", "OFF", "UTC", "GMT", "JST",
+        // Kinds of cells of the module database, by their trade names.
+        "HIT", "CIS", "CIGS",
+        // Weather databases, by the names their publishers give them.
+        "HASP", "JWA",
         // File kinds.
         "CSV", "PDF", "BMP", "DXF", "JPEG", "JPG", "PNG", "XML", "XLS", "XLSX", "INI",
         // Products and programs.
@@ -319,6 +325,137 @@ inline void CollectStoredTitleWords(App::TApplicationCore& core, std::set<std::s
             CollectTextWords(*text, "summary print text", out, documentBytes);
         }
     }
+}
+
+// Keys of the Japanese language file whose text is all Latin letters and
+// stays so: each a code, a unit or a name, with the reason.
+struct TAllowedKey {
+    const char* section;
+    std::vector<std::string> keys;
+    const char* reason;
+};
+
+inline const std::vector<TAllowedKey>& AllowedKeys() {
+    static const std::vector<TAllowedKey> allowed = {
+        {"TMainForm", {"MainForm"}, "the window's design name; its caption is set before it shows"},
+        {"TFormSettingLang", {"ComboBoxLang"},
+         "the list's design name; the list is filled with the language files before it shows"},
+        {"TFsz_Panel_Bil_frm", {"Panel_Maker_cmb", "Panel_Kata_cmb"},
+         "a module's maker and model, product names"},
+        {"Common", {"new_file"}, "the file name a new project is saved under"},
+        {"TotalPrint", {"FontName"}, "the name of the print's font"},
+        {"MapBrowser", {"Language", "Region", "Market", "Culture"},
+         "language and region codes the map service is asked with"},
+        {"FormFacilityInformation", {"MeteoDB7"}, "the code of the additional points database"},
+        {"Consts",
+         {"SmkcBkSp", "SmkcTab", "SmkcEsc", "SmkcEnter", "SmkcSpace", "SmkcPgUp", "SmkcPgDn",
+          "SmkcEnd", "SmkcHome", "SmkcLeft", "SmkcUp", "SmkcRight", "SmkcDown", "SmkcIns",
+          "SmkcDel", "SmkcShift", "SmkcCtrl", "SmkcAlt"},
+         "names of keys as the keyboard prints them, in shortcut texts"},
+        {"Consts",
+         {"SMCIAVIVideo", "SMCICDAudio", "SMCIDAT", "SMCIDigitalVideo", "SMCIMMMovie",
+          "SMCIOverlay", "SMCIScanner", "SMCISequencer", "SMCIVCR", "SMCIVideodisc",
+          "SMCIWaveAudio"},
+         "device type names of the media control interface"},
+        {"Consts",
+         {"SANSIEncoding", "SASCIIEncoding", "SUnicodeEncoding", "SBigEndianEncoding",
+          "SUTF8Encoding", "SUTF7Encoding"},
+         "names of text encodings"},
+        {"Consts", {"SFB", "SFG", "SBG", "SColorPrefix", "SColorTags"},
+         "codes of the colour names (foreground, background, prefix and tag letters)"},
+    };
+    return allowed;
+}
+
+inline bool IsAllowedKey(const std::string& section, const std::string& key) {
+    for (const TAllowedKey& allowed : AllowedKeys()) {
+        if (section == allowed.section &&
+            std::find(allowed.keys.begin(), allowed.keys.end(), key) != allowed.keys.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A text in Japanese script (kana, ideographs, full-width forms, CJK
+// punctuation) somewhere.
+inline bool HasJapanese(const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xF0u) == 0xE0u) {
+            const unsigned code = ((c & 0x0Fu) << 12) |
+                                  ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                                  (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+            if ((code >= 0x3000 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) ||
+                (code >= 0xFF00 && code <= 0xFFEF)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A text without Japanese script that holds a word of English, its
+// placeholders ("%s", "%2d", "%.2f") aside.
+inline bool IsEnglishText(const std::string& text) {
+    if (HasJapanese(text)) {
+        return false;
+    }
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%') {
+            std::size_t k = i + 1;
+            while (k < text.size() && std::strchr("-+ #0123456789.l", text[k])) {
+                ++k;
+            }
+            if (k < text.size() && std::strchr("dsfxXuc%", text[k])) {
+                plain += ' ';
+                i = k;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    // "\n" in a text stands for a line break.
+    for (std::size_t at = plain.find("\\n"); at != std::string::npos; at = plain.find("\\n")) {
+        plain.replace(at, 2, " ");
+    }
+    return !UnlistedWords(plain).empty();
+}
+
+// "[section] key=text" for each key of a language file (UTF-8, with or
+// without its byte order mark) whose text is English and not allowed.
+inline std::vector<std::string> EnglishKeys(const std::string& path) {
+    std::vector<std::string> found;
+    std::ifstream in(path, std::ios::binary);
+    std::string line, section;
+    bool first = true;
+    while (std::getline(in, line)) {
+        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) {
+            line.erase(0, 3);
+        }
+        first = false;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.size() > 1 && line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || line.front() == ';') {
+            continue;
+        }
+        const std::string key = line.substr(0, equals);
+        std::string text = line.substr(equals + 1);
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+            text = text.substr(1, text.size() - 2);
+        }
+        if (IsEnglishText(text) && !IsAllowedKey(section, key)) {
+            found.push_back("[" + section + "] " + key + "=" + text);
+        }
+    }
+    return found;
 }
 
 inline std::string FileBytes(const std::string& path) {
