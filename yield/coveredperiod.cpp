@@ -4,7 +4,22 @@
 #include "localisation/transstring.h"
 #include "yield/watt.h"
 
+#include <array>
+#include <vector>
+
 namespace {
+
+// The last month a run of selected months was asked for; 12 when none is
+// recorded as selected.
+int LastSelectedMonth(const Twatt& watt) {
+    const std::array<bool, 12>& months = watt.GetResultMonths();
+    for (int month = 12; month >= 1; --month) {
+        if (months[static_cast<std::size_t>(month - 1)]) {
+            return month;
+        }
+    }
+    return 12;
+}
 
 // Midnight after the last day of the period asked, in the records' year.
 Ttime AskedEnd(const Twatt& watt, const Ttime& first) {
@@ -23,9 +38,29 @@ Ttime AskedEnd(const Twatt& watt, const Ttime& first) {
         return Ttime(Ttime(year, 12, december.GetRepresentativeDay(), 0, 0, 0).GetTotalSeconds() +
                      86400);
     }
-    default:
-        return Ttime(Ttime(year, 12, 31, 0, 0, 0).GetTotalSeconds() + 86400);
+    default: {
+        const int month = LastSelectedMonth(watt);
+        return Ttime(Ttime(year, month, Ttime::DaysInMonth(year, month), 0, 0, 0).GetTotalSeconds() +
+                     86400);
     }
+    }
+}
+
+// The last record that is a step of the run: a run of selected months keeps a
+// zero record at midnight of every day of the months it passes over, the
+// months after its last selected one among them.
+const TDataEachTime& LastRunRecord(const Twatt& watt) {
+    const std::vector<TDataEachTime>& records = watt.results;
+    if (watt.GetResultCalcMode() == 3) {
+        const std::array<bool, 12>& months = watt.GetResultMonths();
+        for (auto it = records.rbegin(); it != records.rend(); ++it) {
+            const int month = Ttime(it->time.GetTotalSeconds()).GetMonth();
+            if (month >= 1 && month <= 12 && months[static_cast<std::size_t>(month - 1)]) {
+                return *it;
+            }
+        }
+    }
+    return records.back();
 }
 
 std::string StepText(const Ttime& t) {
@@ -62,7 +97,7 @@ TCoveredPeriod CoveredPeriod(const Twatt& watt) {
     // are told by their days.
     const int firstOfDay = period.first.GetHour() * 3600 + period.first.GetMinute() * 60 +
                            period.first.GetSecond();
-    const Ttime& last = period.last;
+    const Ttime last(LastRunRecord(watt).time.GetTotalSeconds());
     const int lastDayEnd =
         Ttime(last.GetYear(), last.GetMonth(), last.GetDay(), 0, 0, 0).GetTotalSeconds() + 86400;
     period.cut = firstOfDay < step ? last.GetTotalSeconds() + step < end : lastDayEnd < end;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace yield_coveredperiod_test_file {
@@ -67,6 +68,69 @@ TEST(CoveredPeriod, ARunStoppedMidwayIsToldFromItsRecords) {
     EXPECT_FALSE(CoveredPeriod(empty).cut);
     empty.results.resize(3);
     EXPECT_FALSE(CoveredPeriod(empty).cut);
+}
+
+// A run of selected months keeps a zero record at midnight of each day of the
+// months it passes over, to the year's end.
+void AppendSkippedDays(Twatt& watt, const Ttime& from, const Ttime& to) {
+    for (int t = from.GetTotalSeconds(); t <= to.GetTotalSeconds(); t += 86400) {
+        TDataEachTime step;
+        step.time = Ttime(t);
+        watt.results.push_back(step);
+    }
+}
+
+TEST(CoveredPeriod, ARunOfSelectedMonthsEndsAtItsLastSelectedMonth) {
+    struct TCase {
+        const char* name;
+        std::array<bool, 12> months;
+        Ttime last;          // the last ten-minute record
+        Ttime skippedFrom;   // zero records from here to the year's end, or none
+        bool cut;
+    };
+    const std::array<bool, 12> janToMar{true, true, true};
+    std::array<bool, 12> janAndMay{};
+    janAndMay[0] = janAndMay[4] = true;
+    const Ttime none(1970, 1, 1, 0, 0, 0);
+    const TCase cases[] = {
+        {"January to March run to its end", janToMar, Ttime(1970, 3, 31, 23, 50, 0),
+         Ttime(1970, 4, 1, 0, 0, 0), false},
+        {"January to March cancelled in February", janToMar, Ttime(1970, 2, 10, 11, 50, 0), none,
+         true},
+        {"January to March cancelled on March 31st", janToMar, Ttime(1970, 3, 31, 12, 0, 0), none,
+         true},
+        {"January and May run to the end", janAndMay, Ttime(1970, 1, 31, 23, 50, 0), none, false},
+        {"January and May cancelled between them", janAndMay, Ttime(1970, 1, 31, 23, 50, 0),
+         none, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Twatt watt;
+        watt.calcMode = 3;
+        watt.monthSelected = c.months;
+        watt.RecordRunMonths();
+        watt.monthSelected.fill(true); // the selection changed after the run
+        watt.resultConditions.param.calcMode = 3;
+        FillRecords(watt, Ttime(1970, 1, 1, 0, 0, 0), c.last);
+        if (c.skippedFrom.GetTotalSeconds() != none.GetTotalSeconds()) {
+            AppendSkippedDays(watt, c.skippedFrom, Ttime(1970, 12, 31, 0, 0, 0));
+        }
+        if (c.months[4] && !c.cut) {
+            // February to April passed over, May run whole, then the rest.
+            AppendSkippedDays(watt, Ttime(1970, 2, 1, 0, 0, 0), Ttime(1970, 4, 30, 0, 0, 0));
+            for (int t = Ttime(1970, 5, 1, 0, 0, 0).GetTotalSeconds();
+                 t <= Ttime(1970, 5, 31, 23, 50, 0).GetTotalSeconds(); t += 600) {
+                TDataEachTime step;
+                step.time = Ttime(t);
+                watt.results.push_back(step);
+            }
+            AppendSkippedDays(watt, Ttime(1970, 6, 1, 0, 0, 0), Ttime(1970, 12, 31, 0, 0, 0));
+        } else if (c.months[4]) {
+            AppendSkippedDays(watt, Ttime(1970, 2, 1, 0, 0, 0), Ttime(1970, 3, 20, 0, 0, 0));
+        }
+        EXPECT_EQ(CoveredPeriod(watt).cut, c.cut);
+        EXPECT_EQ(CutPeriodText(watt).empty(), !c.cut);
+    }
 }
 
 TEST(CoveredPeriod, TheTextNamesTheFirstAndTheLastRecord) {
