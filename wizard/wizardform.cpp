@@ -138,6 +138,11 @@ void TWizardForm::Activate(int position) {
 
 void TWizardForm::RefreshButtons(bool checkWeather) {
     okEnabled_ = CanFinish(false, checkWeather);
+    // Step 5's tilt can lay the stands' rows into each other: the step says
+    // so in Next's words while OK stays greyed for it.
+    TWizardControl& fault = C("Step5Fault_Lbl");
+    fault.text = ActivePage() == Step5 ? StandSpacingFault() : std::string();
+    fault.visible = !fault.text.empty();
 }
 
 void TWizardForm::Next() {

@@ -308,6 +308,23 @@ TEST(WizardForm, StandRowsCloserThanAStandReachesAreRefused) {
             f->Next();
             EXPECT_EQ(f->ActivePage(), TWizardForm::Step5);
             EXPECT_EQ(f.p.sink.Shown().size(), shown + 2);
+            EXPECT_FALSE(f->Control("Step5Fault_Lbl").visible);
+            // Step 5's tilt lays the rows into each other again (flatter on
+            // a roof or the ground, steeper up a wall): OK greys and the step
+            // says why, in Next's words; the tilt taken back clears both.
+            const bool wall = std::string(kind.radio) == "Wall_RdBtn";
+            const double tilt = (wall ? 60.0 : 10.0) * std::numbers::pi / 180.0;
+            const double reach = wall ? 2.0 * std::sin(tilt) : 2.0 * std::cos(tilt);
+            char reachText[16];
+            std::snprintf(reachText, sizeof reachText, "%.3f", std::ceil(reach * 1000.0 - 1e-9) / 1000.0);
+            f.Enter("edt_keisha_deg", wall ? "60" : "10");
+            EXPECT_FALSE(f->OkEnabled());
+            EXPECT_TRUE(f->Control("Step5Fault_Lbl").visible);
+            EXPECT_EQ(f->Control("Step5Fault_Lbl").text,
+                      Localisation::FormatText(edition.format, kind.least, reachText));
+            EXPECT_EQ(f.p.sink.Shown().size(), shown + 2);
+            f.Enter("edt_keisha_deg", "30");
+            EXPECT_FALSE(f->Control("Step5Fault_Lbl").visible);
             // One row of stands has no spacing B to keep.
             f->Back();
             f.Enter("FIntervalB_LblEdt", "0.5");

@@ -507,7 +507,7 @@ void TCADwizard_frm::BuildStep5(QWidget* p) {
     b.Add(new QLabel(angle), "Tiltangle_Img")->setGeometry(270, 50, 120, 100);
     b.Add(new QLabel(angle), "Azimuth_Img")->setGeometry(400, 50, 120, 100);
 
-    QGroupBox* circuit = b.Group(p, "Connect_GB", "電気回路構成を設定する", 8, 288, 538, 168);
+    QGroupBox* circuit = b.Group(p, "Connect_GB", "電気回路構成を設定する", 8, 288, 538, 150);
     b.Edit(circuit, "Inv_su_LblEdt", "インバータ台数", 130, 26, 80, 10);
     b.Edit(circuit, "Parallel_LblEdt", "(最大)並列数", 130, 56, 80, 10);
     b.Edit(circuit, "Serial_LblEdt", "(最大)直列数", 130, 86, 80, 10);
@@ -516,6 +516,14 @@ void TCADwizard_frm::BuildStep5(QWidget* p) {
     QFrame* total = b.Frame(circuit, "Panel3", 260, 100, 268, 30);
     total->setEnabled(false);
     b.Edit(total, "wiring_total_LblEdt", "モジュール総数", 130, 4, 80, 10, nullptr, false, true);
+    // Why OK is greyed: the stands' rows laid into each other by the tilt.
+    QLabel* fault = b.Label(p, "Step5Fault_Lbl", "", 8, 440, 538, 30);
+    fault->setWordWrap(true);
+    fault->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = fault->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    fault->setPalette(palette);
+    fault->hide();
 }
 
 // The controls are placed by pixels; after translation they take the room
