@@ -58,9 +58,13 @@ bool TCalcCommands::PassesRunCheck(RunCheck::TStage stage) {
         return ShowRefusal(*refusal);
     }
     for (const RunCheck::TFinding& finding : findings) {
-        // A station far from the site gives the site weather it does not have.
+        // A station far from the site gives the site weather it does not have;
+        // modules in a margin kept free run where the user put them.
         const std::string question =
-            finding.Text + "\n" + CalcMessages::Texts().Zuzi_Setubi_Form.FarStationRun;
+            finding.Text + "\n" +
+            (finding.Rule == RunCheck::TRule::ModulePlacement
+                 ? CalcMessages::Texts().Fusezu.msg_ModulesInMarginRun
+                 : CalcMessages::Texts().Zuzi_Setubi_Form.FarStationRun);
         if (Message::TConfirmDialog().Show(question) != Message::mrYes) {
             return false;
         }

@@ -9,11 +9,15 @@
 #include "localisation/transstring.h"
 #include "model/cadtype.h"
 #include "model/meteokind.h"
+#include "model/build.h"
+#include "model/house.h"
 #include "model/panel.h"
 #include "model/setubi.h"
 #include "model/sun.h"
 #include "model/tree.h"
 #include "objectdialogs/panelentry.h"
+#include "objectdialogs/planarrays.h"
+#include "roofplan/moduleplace.h"
 #include "weather/stationdistance.h"
 #include "yield/watt.h"
 
@@ -71,6 +75,43 @@ void MakeScene(const TSubject& subject) {
 
 TFinding Refusal(TRule rule, std::string text) {
     return {rule, TVerdict::Refuse, std::move(text), std::nullopt};
+}
+
+// The modules of every roof plan in input by the module rule: those that
+// cannot run refuse, those in a margin ask; one line a host and face.
+std::optional<TFinding> ModulePlacementFinding(Tkage& document) {
+    std::string cannotRun;
+    std::string margin;
+    auto add = [](std::string& text, const std::string& more) {
+        if (!more.empty()) {
+            text += (text.empty() ? "" : "\n") + more;
+        }
+    };
+    for (unsigned i = 0; i < document.GetObjectCount(); ++i) {
+        Tbuttai* object = document.GetObject(i);
+        TFusezu* plan = nullptr;
+        if (object->GetCadType() == CAD_HOUSE) {
+            auto* house = static_cast<THouse*>(object);
+            plan = ObjectDialogs::InPlanInput(*house) ? &house->Plan : nullptr;
+        } else if (object->GetCadType() == CAD_BUILDING) {
+            auto* building = static_cast<Tbuild*>(object);
+            plan = ObjectDialogs::InPlanInput(*building) ? &building->Plan : nullptr;
+        }
+        if (!plan) {
+            continue;
+        }
+        const std::vector<TFaceModulePlaces> places = SurveyModulePlaces(*plan);
+        const std::string host = object->Name.empty() ? object->GetDefaultName() : object->Name;
+        add(cannotRun, ModulesCannotRunText(host, places));
+        add(margin, ModulesInMarginText(host, places));
+    }
+    if (!cannotRun.empty()) {
+        return Refusal(TRule::ModulePlacement, std::move(cannotRun));
+    }
+    if (!margin.empty()) {
+        return TFinding{TRule::ModulePlacement, TVerdict::Ask, std::move(margin), std::nullopt};
+    }
+    return std::nullopt;
 }
 
 bool ModuleFitsPeriod(const TSubject& subject, std::string& fault) {
@@ -161,6 +202,11 @@ std::optional<TFinding> CheckYieldRule(const TSubject& subject, TRule rule) {
         }
         break;
     }
+    case TRule::ModulePlacement:
+        if (auto finding = ModulePlacementFinding(document)) {
+            return finding;
+        }
+        break;
     case TRule::ModuleFit:
         if (std::string fault; !ModuleFitsPeriod(subject, fault)) {
             return Refusal(rule, std::move(fault));
@@ -202,7 +248,7 @@ std::optional<TFinding> CheckYieldRule(const TSubject& subject, TRule rule) {
 
 std::vector<TFinding> CheckYieldRun(const TSubject& subject, TStage stage) {
     static constexpr TRule kDesign[] = {TRule::Wiring, TRule::Tilt, TRule::OutputControl,
-                                        TRule::Overlap};
+                                        TRule::Overlap, TRule::ModulePlacement};
     static constexpr TRule kPeriod[] = {TRule::ModuleFit, TRule::TrackingCollision,
                                         TRule::TreeCollision, TRule::FarStation};
     std::vector<TFinding> findings;

@@ -19,7 +19,11 @@
 //      must be usable (refuses with the control's own text);
 //   4. overlap: no PV array without sun tracking overlaps an object other
 //      than a seasonal tree (the overlap list is rebuilt from the model;
-//      refuses, `Message` / `ArrayIntersectError`).
+//      refuses, `Message` / `ArrayIntersectError`);
+//   5. module placement: every module of a house's or building's roof plan
+//      by the module rule (roofplan/moduleplace.h): one under a dormer or
+//      chimney or off its face refuses, naming the host, the face and how
+//      many; one in a margin kept free asks, as a far station does.
 // The period stage (the engine's calculation period as it will run):
 //   5. module fit: with the light-irradiation factor of every month of the
 //      period the module model of every array still fits (refuses with the
@@ -59,6 +63,7 @@ enum class TRule {
     Tilt,
     OutputControl,
     Overlap,
+    ModulePlacement,
     ModuleFit,
     TrackingCollision,
     TreeCollision,
@@ -71,9 +76,9 @@ enum class TVerdict {
 };
 
 enum class TStage {
-    Design, // rules 1-4
-    Period, // rules 5-8
-    Whole,  // rules 1-8
+    Design, // rules 1-5
+    Period, // the rules after
+    Whole,  // all
 };
 
 struct TFinding {

@@ -4,6 +4,7 @@
 
 #include "core/dvkcanvas.h"
 #include "roofplan/faceitemplates.h"
+#include "roofplan/moduleplace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ void TF_Panel::Draw(TDvkCanvas& canvas, double scale, bool highlight, int32_t hi
                 continue;
             }
             outline->DrawOnCanvas(canvas, kCellPen, width, kCellPen, bsClear, clNoColor);
-            const bool placeable = cell.check_plate && face.CanPlace(*cell.check_plate);
+            const bool placeable = ModulePlace(cell, face) == TModulePlace::Placeable;
             // The module itself: the cell without half of each gap.
             Tplate module(*cell.face_plate);
             const TPoint3* corner = cell.face_plate->GetViewPoints();
@@ -75,7 +76,7 @@ void TF_Panel::Draw(TDvkCanvas& canvas, double scale, bool highlight, int32_t hi
     if (!rack.IsUsed() || !rack.face_plate || !rack.plan_plate) {
         return;
     }
-    const bool placeable = rack.check_plate && face.CanPlace(*rack.check_plate);
+    const bool placeable = ModulePlace(rack, face) == TModulePlace::Placeable;
     double f = 0.05 * scale;
     TColor pen = kModulePen;
     if (group_no == highlightGroup) {

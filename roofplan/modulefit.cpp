@@ -6,6 +6,7 @@
 #include "localisation/transstring.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/moduleplace.h"
 #include "roofplan/yane.h"
 #include "roofplan/yanemen.h"
 
@@ -13,11 +14,8 @@
 #include <map>
 
 bool ModuleLiesOnFace(const TF_Panel& array, const TPlanModule& cell, const TYanemen& face) {
-    // The cell outline and the turned face share the face frame (x along the
-    // eaves, y the horizontal distance from them).
-    return cell.IsUsed() && cell.face_plate && face.turned_plate &&
-           face.turned_plate->GetPointCount() >= 3 && array.type >= 0 &&
-           face.turned_plate->IsInside(*cell.face_plate);
+    return cell.IsUsed() && array.type >= 0 &&
+           ModulePlace(cell, face.GetPanelFace()) != TModulePlace::OffFace;
 }
 
 std::vector<TModulesOffFace> DropModulesOffFaces(TFusezu& plan) {

@@ -1,6 +1,9 @@
 #pragma once
 // The fit rule after a change of a house's roof: a module stays on the plan
-// only while it lies wholly on the face of the first roof it was laid on.
+// only while it lies wholly on the face of the first roof it was laid on, by
+// the module rule of roofplan/moduleplace.h. A module left in a margin or
+// under a dormer or chimney stays, drawn red, and the check before a run
+// asks about it or refuses it.
 // Every path that changes the roof's faces runs it, so no module buried in
 // the body or hanging in the air reaches the 3D arrays.
 
@@ -21,8 +24,7 @@ struct TModulesOffFace {
     int removed = 0;
 };
 
-// The used cell (a rack: its footprint) lies on the face, to the face
-// outline's margin.
+// The used cell (a rack: its footprint) is not off the face by the module rule.
 bool ModuleLiesOnFace(const TF_Panel& array, const TPlanModule& cell, const TYanemen& face);
 
 // Every module of a placed array on a face of the first roof that does not

@@ -9,6 +9,16 @@
 
 #include <vector>
 
+// Where a module lies on its face: the plan draws every module that is not
+// Placeable red, the refit after a roof change takes out those that cannot
+// run, and the check before a run refuses those and asks about the rest.
+enum class TModulePlace {
+    Placeable, // inside an installable area, touching no obstacle
+    Margin,    // on its face, in a margin kept free or a no-install area
+    UnderItem, // inside or under an item standing on the face (chimney, structure, dormer)
+    OffFace,   // not wholly on its face
+};
+
 struct TPanelFace {
     int32_t number = -1;    // the face's number within its roof
     TPoint2 offset{0, 0};   // shift of the face outline turned into the face frame
@@ -22,6 +32,11 @@ struct TPanelFace {
     // of the cells' check plates; not owned, none: nothing is placeable.
     const std::vector<Tplate>* installable = nullptr;
     const std::vector<Tplate>* obstacles = nullptr;
+    // The outlines of the items standing on the face as they are, without
+    // their margins, in the frame of the check plates; the face's outline in
+    // the turned frame, that of the cells' face plates. Not owned.
+    const std::vector<Tplate>* items = nullptr;
+    const Tplate* turned = nullptr;
 
     // The placement test: the cell touches no obstacle (a cell covering a
     // whole obstacle touches it too) and lies inside one installable area.

@@ -65,6 +65,7 @@ void TYanemen::CopyFrom(const TYanemen& other) {
     azimuth = other.azimuth;
     installable_areas = other.installable_areas;
     obstacles = other.obstacles;
+    items = other.items;
 }
 
 void TYanemen::SetPlate(const Tplate& plate) {
@@ -189,6 +190,8 @@ TPanelFace TYanemen::GetPanelFace() const {
     }
     face.installable = &installable_areas;
     face.obstacles = &obstacles;
+    face.items = &items;
+    face.turned = turned_plate.get();
     return face;
 }
 

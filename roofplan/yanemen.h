@@ -42,6 +42,7 @@ public:
     double azimuth = 0.0;                 // of the normal on the plan, -pi..pi
     std::vector<Tplate> installable_areas; // plane frame
     std::vector<Tplate> obstacles;         // plane frame
+    std::vector<Tplate> items;             // plane frame: chimneys and dormers as they are
 
     TYanemen() = default;
     TYanemen(const TYanemen& other);

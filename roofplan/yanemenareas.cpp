@@ -11,6 +11,8 @@ namespace yanemenareas_detail {
 
 // Edges move inwards (positive distances) only on a clockwise outline; a
 // face or obstacle handed in the other way round is turned first.
+constexpr double kTouching = 0.001; // m
+
 Tplate ClockwiseCopy(const Tplate& plate) {
     Tplate copy = plate;
     if (!copy.IsClockwise(false)) {
@@ -35,11 +37,16 @@ bool TYanemen::BuildLayoutAreas(const Tmdl_set_param& params, const std::vector<
     inner.SplitIntoPieces(installable_areas, true);
 
     obstacles.clear();
+    items.clear();
     const auto addGrown = [&](const Tplate* outline) {
         if (!outline || outline->GetPointCount() < 3) {
             return;
         }
         Tplate grown = ClockwiseCopy(*outline);
+        // A module that only touches the item's side does not stand under it.
+        Tplate item = grown;
+        item.OffsetEdges(kTouching, kTouching, kTouching);
+        items.push_back(item);
         grown.OffsetEdges(-params.s_haba_up, -params.s_haba_down, -params.s_haba_LR);
         obstacles.push_back(grown);
     };

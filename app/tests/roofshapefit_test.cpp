@@ -3,7 +3,15 @@
 // wholly on their face stay, the editor says how many went from which face,
 // Undo brings back the roof, the modules and their wiring, and the document's
 // arrays follow the plan when the dialog closes.
+#include "app/batchrunner.h"
+#include "app/calccommands.h"
+#include "app/yieldcommands.h"
+
 #include "app/tests/appfixture.h"
+#include "core/dvkcanvas.h"
+#include "core/recordingcanvas.h"
+#include "geometry/tests/support/polygonoracle.h"
+#include "iv/yieldruncheck.h"
 #include "document/cadmanager.h"
 #include "document/documentdialogs.h"
 #include "document/kage.h"
@@ -16,13 +24,22 @@
 #include "model/setubi.h"
 #include "objectdialogs/houseentries.h"
 #include "objectdialogs/planarrays.h"
+#include "roofplan/demado.h"
+#include "roofplan/entotu.h"
+#include "roofplan/fpanel.h"
 #include "roofplan/fusezu.h"
+#include "roofplan/moduleplace.h"
+#include "roofplan/yane.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/planinputs.h"
+#include "yield/headlessrundisplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +168,7 @@ protected:
     } usa_; // the sample site's, before the core builds its document
     App::TApplicationCore core_;
     int32_t shape_ = HUS_KIRITUMA;
+    int triangles_ = 0;
 };
 
 TEST_F(RoofShapeFit, GableToHipAndBackKeepsOnlyTheModulesOnTheirFaceAndUndoBringsThemBack) {
@@ -218,6 +236,317 @@ TEST_F(RoofShapeFit, GableToHipAndBackKeepsOnlyTheModulesOnTheirFaceAndUndoBring
     EXPECT_EQ(DocumentModules(), 28);
     EXPECT_EQ(DocumentWiredModules(), 0);
     EXPECT_EQ(Survey(Document().GetCadManager().Houses.at(0)->Plan).off, 0);
+}
+
+
+// ---- the module rule on the roof house ----
+
+TestSupport::TOracleShape OracleOf(const Tplate& plate) {
+    TestSupport::TOracleRing ring;
+    for (int k = 0; k < plate.GetPointCount(); ++k) {
+        ring.push_back({plate.GetViewPoint(k).x, plate.GetViewPoint(k).y});
+    }
+    ring.push_back(ring.front());
+    return TestSupport::TOracleShape::CorrectedPolygon(ring);
+}
+
+TPoint2 MiddleOf(const Tplate& plate) {
+    return TPoint2((plate.GetMinX() + plate.GetMaxX()) / 2.0,
+                   (plate.GetMinY() + plate.GetMaxY()) / 2.0);
+}
+
+long FacingOf(const TYanemen& face) {
+    return std::lround(face.azimuth * 180.0 / 3.14159265358979323846);
+}
+
+// The used modules on the plan whose outline shares more than a square
+// centimetre with the item's outline on the plan, by the polygon oracle.
+int ModulesUnder(const TFusezu& plan, const Tplate& item) {
+    const TestSupport::TOracleShape covered = OracleOf(item);
+    int under = 0;
+    for (const TF_Panel* array : plan.GetPanelList()) {
+        for (const TPlanModule& cell : array->cells) {
+            if (cell.IsUsed() && cell.plan_plate &&
+                TestSupport::Intersection(OracleOf(*cell.plan_plate), covered).Area() > 1e-4) {
+                ++under;
+            }
+        }
+    }
+    return under;
+}
+
+// The modules the plan draws in the colour of "not placeable", face by face,
+// read from a recording of each array's drawing.
+std::map<int32_t, int> DrawnNotPlaceable(const TFusezu& plan) {
+    std::map<int32_t, int> drawn;
+    const TYane* roof = plan.GetYane(0);
+    for (const TF_Panel* array : plan.GetPanelList()) {
+        const TYanemen* face = roof ? roof->GetYanemen(array->face_index) : nullptr;
+        if (!face) {
+            continue;
+        }
+        TRecordingCanvasBackend backend;
+        TDvkCanvas canvas;
+        canvas.SetHandle(&backend);
+        canvas.SetTransform(20.0, -20.0, 20.0, -20.0, 0, 0, 1200, 1000);
+        array->Draw(canvas, 20.0, false, -1, face->GetPanelFace(), false, -1);
+        for (const TCanvasCall& call : backend.Of(TCanvasCall::Polygon)) {
+            if (call.brush.Style == bsSolid && call.brush.Color == 0x0000FF) {
+                drawn[array->face_index] += array->type == 0 ? 1 : array->maisu;
+            }
+        }
+    }
+    return drawn;
+}
+
+class ModuleRule : public RoofShapeFit {
+protected:
+    std::string HostName() {
+        const THouse& house = *Document().GetCadManager().Houses.at(0);
+        return house.Name.empty() ? house.GetDefaultName() : house.Name;
+    }
+    std::vector<RunCheck::TFinding> Check() {
+        return RunCheck::CheckYieldRun(core_.RunCheckSubject(), RunCheck::TStage::Design);
+    }
+    // The command file's run of the saved document: false with the failed
+    // line's message when refused.
+    bool RunBatch(const std::string& commands) {
+        const std::string path = Work("moved.vsm");
+        // The bundled weather, as the program folder provides it.
+        Tsetubi site = Document().GetSetubi();
+        site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
+        Document().SetSetubi(site);
+        core_.SetDocumentPath(path);
+        EXPECT_TRUE(core_.SaveDocument());
+        std::FILE* progress = std::tmpfile();
+        THeadlessRunDisplay display(progress);
+        App::TBatchRunner runner(core_);
+        App::WireYieldCommands(runner, core_, display);
+        Put(Work("run.txt"), "OpenVsm " + path + "\n" + commands);
+        const bool ran = runner.RunFile(Work("run.txt"));
+        std::fclose(progress);
+        return ran;
+    }
+};
+
+// The user drags the dormer onto the south array and puts a chimney on a
+// module of the wing's: the plan draws the modules under them in the colour
+// of "not placeable", and the editor's OK, the window's Calculate and the
+// command file's Calculation each refuse with the house, the face and the
+// number of modules under the items (counted by the polygon oracle).
+TEST_F(ModuleRule, ModulesUnderADormerOrAChimneyRefuseTheRunEverywhere) {
+    const auto& texts = Translation::Texts().Fusezu;
+    int underDormer = 0;
+    int underChimney = 0;
+    int32_t southFace = -1;
+    int32_t wingFace = -1;
+    std::size_t shown = 0;
+    ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+        TFusezu& plan = editor.Plan();
+        const TYane* roof = plan.GetYane(0);
+        const TF_Panel* south = nullptr;
+        const TF_Panel* wing = nullptr;
+        for (const TF_Panel* array : plan.GetPanelList()) {
+            const long facing = FacingOf(*roof->GetYanemen(array->face_index));
+            (facing == 0 ? south : wing) = array;
+        }
+        if (!south || !wing) {
+            ADD_FAILURE() << "the sample's two arrays";
+            return false;
+        }
+        southFace = south->face_index;
+        wingFace = wing->face_index;
+        double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+        for (const TPlanModule& cell : south->cells) {
+            if (cell.IsUsed()) {
+                x1 = std::min(x1, cell.plan_plate->GetMinX());
+                y1 = std::min(y1, cell.plan_plate->GetMinY());
+                x2 = std::max(x2, cell.plan_plate->GetMaxX());
+                y2 = std::max(y2, cell.plan_plate->GetMaxY());
+            }
+        }
+        TDemado& dormer = *plan.GetDemadoList().at(0);
+        const TPoint2 from = MiddleOf(*dormer.FootprintPlanPlate);
+        // The user's drag: a press picks the dormer, a second press on it
+        // takes it, and it is let go over the middle of the south array.
+        plan.info.disp_module = false;
+        editor.SetViewSize(1000, 800);
+        const TPoint down = editor.PlanToScreen(from);
+        const TPoint up = editor.PlanToScreen(TPoint2((x1 + x2) / 2.0, (y1 + y2) / 2.0));
+        editor.MouseDown(TFszEditor::kLeftButton, down.x, down.y);
+        editor.MouseUp(TFszEditor::kLeftButton, down.x, down.y);
+        EXPECT_EQ(editor.pick.Mode, TPlanCommandState::kDormer);
+        editor.MouseDown(TFszEditor::kLeftButton, down.x, down.y);
+        editor.MouseMove(TFszEditor::kLeftButton, up.x, up.y);
+        editor.MouseUp(TFszEditor::kLeftButton, up.x, up.y);
+        EXPECT_GT(MiddleOf(*plan.GetDemadoList().at(0)->FootprintPlanPlate).x, x1);
+        editor.ClearPick();
+        plan.info.disp_module = true;
+        const TPoint2 module = MiddleOf(*wing->cells[0].plan_plate);
+        EXPECT_TRUE(editor.AddChimney({module.x - 0.3, module.y - 0.3},
+                                      {module.x + 0.3, module.y + 0.3}));
+        underDormer = ModulesUnder(plan, *plan.GetDemadoList().at(0)->OutlinePlanPlate);
+        underChimney = ModulesUnder(plan, *plan.GetEntotuList().back()->PlanPlate);
+        // Every module under an item is drawn as not placeable.
+        const std::map<int32_t, int> drawn = DrawnNotPlaceable(plan);
+        EXPECT_GE(drawn.count(southFace) ? drawn.at(southFace) : 0, underDormer);
+        EXPECT_GE(drawn.count(wingFace) ? drawn.at(wingFace) : 0, underChimney);
+        shown = Messages().size();
+        return true;
+    }));
+    EXPECT_GE(underDormer, 4);
+    EXPECT_EQ(underChimney, 1);
+    std::vector<std::pair<int32_t, int>> lines = {{southFace, underDormer}, {wingFace, underChimney}};
+    std::sort(lines.begin(), lines.end());
+    std::string expected;
+    for (const auto& [face, count] : lines) {
+        expected += (expected.empty() ? "" : "\n") +
+                    Localisation::FormatText(texts.msg_ModulesCannotRun, HostName(), face + 1, count);
+    }
+    // The editor's OK said it.
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back(), expected);
+
+    // The check refuses it, before any period is asked.
+    const std::vector<RunCheck::TFinding> findings = Check();
+    const RunCheck::TFinding* refusal = RunCheck::FindRefusal(findings);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->Rule, RunCheck::TRule::ModulePlacement);
+    EXPECT_EQ(refusal->Text, expected);
+
+    // The window: Calculate shows the refusal and runs nothing.
+    App::TCalcCommands commands(core_);
+    EXPECT_FALSE(commands.PowerCalc());
+    EXPECT_EQ(Messages().back(), expected);
+    EXPECT_TRUE(core_.GetWatt().results.empty());
+
+    // Batch mode: the command fails with the same words.
+    EXPECT_FALSE(RunBatch("Calculation\n"));
+    EXPECT_NE(Messages().back().find(expected), std::string::npos) << Messages().back();
+    EXPECT_TRUE(core_.GetWatt().results.empty());
+}
+
+// A module left in the margin around a chimney may run: the window asks
+// (No leaves the run unstarted) and the command file warns with the same
+// words and runs its day.
+TEST_F(ModuleRule, AModuleInAMarginAsksInTheWindowAndWarnsInBatchMode) {
+    const auto& texts = Translation::Texts().Fusezu;
+    int32_t southFace = -1;
+    ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+        TFusezu& plan = editor.Plan();
+        const TYane* roof = plan.GetYane(0);
+        for (const TF_Panel* array : plan.GetPanelList()) {
+            if (FacingOf(*roof->GetYanemen(array->face_index)) != 0) {
+                continue;
+            }
+            southFace = array->face_index;
+            // The module of the array furthest west, lowest: a chimney 5 cm
+            // west of it, so that its margin (26 cm) reaches the module.
+            const TPlanModule* west = nullptr;
+            for (const TPlanModule& cell : array->cells) {
+                if (cell.IsUsed() &&
+                    (!west || cell.plan_plate->GetMinX() < west->plan_plate->GetMinX() - 1e-6 ||
+                     (std::fabs(cell.plan_plate->GetMinX() - west->plan_plate->GetMinX()) < 1e-6 &&
+                      cell.plan_plate->GetMinY() < west->plan_plate->GetMinY()))) {
+                    west = &cell;
+                }
+            }
+            const Tplate& p = *west->plan_plate;
+            const double y = (p.GetMinY() + p.GetMaxY()) / 2.0;
+            EXPECT_TRUE(editor.AddChimney({p.GetMinX() - 0.45, y - 0.2}, {p.GetMinX() - 0.05, y + 0.2}));
+        }
+        return true;
+    }));
+    ASSERT_GE(southFace, 0);
+    const std::vector<RunCheck::TFinding> findings = Check();
+    ASSERT_EQ(RunCheck::FindRefusal(findings), nullptr);
+    ASSERT_EQ(findings.size(), 1u);
+    const RunCheck::TFinding& asked = findings[0];
+    EXPECT_EQ(asked.Rule, RunCheck::TRule::ModulePlacement);
+    EXPECT_EQ(asked.Verdict, RunCheck::TVerdict::Ask);
+    const std::string expected =
+        Localisation::FormatText(texts.msg_ModulesInMargin, HostName(), southFace + 1, 1);
+    EXPECT_EQ(asked.Text, expected);
+
+    App::TCalcCommands commands(core_);
+    sink_.Answer(Message::mrNo);
+    const std::size_t before = Messages().size();
+    EXPECT_FALSE(commands.PowerCalc());
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_EQ(Messages().back(), expected + "\n" + texts.msg_ModulesInMarginRun);
+    EXPECT_TRUE(core_.GetWatt().results.empty());
+
+    // Batch mode: the warning, then the day's run.
+    const std::size_t beforeBatch = Messages().size();
+    const bool ran = RunBatch("CalcSpecificDay 20130621\n");
+    ASSERT_TRUE(ran) << (Messages().size() > beforeBatch ? Messages().back() : "no message");
+    const std::vector<std::string> all = Messages();
+    const std::vector<std::string> shown(all.begin() + static_cast<long>(beforeBatch), all.end());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), expected), 1);
+    EXPECT_EQ(core_.GetWatt().results.size(), 144u);
+}
+
+// The roof house's main roof and wing each turned gable -> hip -> pyramid:
+// after every turn the modules the plan draws as not placeable are, face by
+// face, those the check before a run refuses or asks about, the hip ends' and
+// the pyramid's three-cornered faces among them.
+TEST_F(ModuleRule, TheDrawingAndTheCheckAgreeAfterEveryRoofShape) {
+    int turns = 0;
+    int judgedTurns = 0;
+    for (const bool wing : {false, true}) {
+        // Each roof turned from the sample as it is saved.
+        ASSERT_TRUE(core_.OpenDocumentFile(kRoofHouse));
+        for (const int32_t shape : {HUS_YOSEMUNE, HUS_HOGYO}) {
+            SCOPED_TRACE(std::string(wing ? "wing " : "main roof ") + std::to_string(shape));
+            ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+                editor.OnEditRoofShape = [&](const THouse& from, bool subRoof, THouse& to,
+                                             std::string& caption) {
+                    to = from;
+                    if (subRoof) {
+                        to.Plan.SetSubRoofShape(shape);
+                    } else {
+                        to.SetRoofShape(shape);
+                    }
+                    caption = "shape";
+                    return true;
+                };
+                EXPECT_TRUE(editor.EditRoofShape(wing));
+                return true;
+            }));
+            ++turns;
+            THouse& house = const_cast<THouse&>(*Document().GetCadManager().Houses.at(0));
+            const std::vector<TFaceModulePlaces> places = SurveyModulePlaces(house.Plan);
+            std::map<int32_t, int> judged;
+            for (const TFaceModulePlaces& entry : places) {
+                judged[entry.face] = entry.cannotRun + entry.margin;
+            }
+            EXPECT_EQ(DrawnNotPlaceable(house.Plan), judged);
+            // The check says the same numbers (its rule alone: a shape that
+            // took modules away leaves the wiring to be made again first).
+            const std::optional<RunCheck::TFinding> finding =
+                RunCheck::CheckYieldRule(core_.RunCheckSubject(), RunCheck::TRule::ModulePlacement);
+            const std::string refused = ModulesCannotRunText(HostName(), places);
+            const std::string margin = ModulesInMarginText(HostName(), places);
+            EXPECT_EQ(finding ? finding->Text : "", !refused.empty() ? refused : margin);
+            if (finding) {
+                EXPECT_EQ(finding->Verdict, refused.empty() ? RunCheck::TVerdict::Ask
+                                                            : RunCheck::TVerdict::Refuse);
+                ++judgedTurns;
+            }
+            // Three-cornered faces with modules are judged too.
+            const TYane* roof = house.Plan.GetYane(0);
+            for (const TF_Panel* array : house.Plan.GetPanelList()) {
+                const TYanemen* face = roof->GetYanemen(array->face_index);
+                if (face && face->outline && face->outline->GetPointCount() == 3) {
+                    ++triangles_;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(turns, 4);
+    // The wing's pyramid leaves two modules of its west face in the margin.
+    EXPECT_EQ(judgedTurns, 1);
+    EXPECT_GT(triangles_, 0) << "modules on a three-cornered face";
 }
 
 } // namespace

@@ -266,6 +266,8 @@ protected:
         areas_.push_back(area_);
         face_ = PlainFace();
         face_.installable = &areas_;
+        // The flat face's outline in the cells' face frame is its area.
+        face_.turned = &area_;
     }
     std::vector<TCanvasCall> Polygons() const { return surface_.Of(TCanvasCall::Polygon); }
 

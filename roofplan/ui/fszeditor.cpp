@@ -1,5 +1,7 @@
 #include "roofplan/ui/fszeditor.h"
 
+#include "roofplan/moduleplace.h"
+
 #include "core/closure.h"
 #include "core/message.h"
 #include "core/numformat.h"
@@ -8,6 +10,7 @@
 #include "localisation/transstring.h"
 #include "model/house.h"
 #include "model/pvmodule.h"
+#include "roofplan/moduleplace.h"
 #include "roofplan/ui/fsztoolimages.h"
 
 #include <algorithm>
@@ -149,6 +152,17 @@ void TFszEditor::Ok() {
     ClearPick();
     if (!face_mode) {
         view.StoreIn(*fsz_info);
+        // The plan is taken as it is; what the run will refuse is said now,
+        // in the words of the check before a run.
+        if (owner_object) {
+            const std::string host =
+                owner_object->Name.empty() ? owner_object->GetDefaultName() : owner_object->Name;
+            const std::string refused = ModulesCannotRunText(host, SurveyModulePlaces(*fusezu));
+            if (!refused.empty()) {
+                Message::GetMessageSink().ShowMessage(refused, Message::mtWarning,
+                                                      {Message::mbOK});
+            }
+        }
     }
 }
 

@@ -267,6 +267,8 @@ bool TFszEditor::AddDormer(TPoint2 first, TPoint2 second) {
         return false;
     }
     fusezu->AddItem(std::move(dormer));
+    // The modules under it and in its margin are drawn red at once.
+    UpdateInstallableAreas();
     if (!CanAddDormer()) {
         ResetInput();
     }
@@ -291,6 +293,7 @@ bool TFszEditor::AddChimney(TPoint2 first, TPoint2 second) {
     chimney->Place(first, second, *face, face_mode, 0, 0.0);
     chimney->SetFace(face);
     fusezu->AddItem(std::move(chimney));
+    UpdateInstallableAreas();
     if (!CanAddChimney()) {
         ResetInput();
     }
