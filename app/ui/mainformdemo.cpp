@@ -115,6 +115,9 @@ void TMainForm::StartDemoItemClick() {
         return;
     }
     DemoPlaying = true;
+    // The progress window's button reads as the Stop Demo item in the
+    // edition's words.
+    Progress::StopDemoLink().Caption = StopDemoItem->text().toStdString();
     RefreshMenuBar();
     ToolBar->setEnabled(false);
     Vsmr_Page->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "cadview/ui/locussurface.h"
 #include "core/programstate.h"
 #include "core/progress.h"
+#include "core/ui/calabortfrm.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
@@ -379,8 +380,15 @@ TEST_F(DemoWindow, TheProgressWindowsCancelStopsTheDemonstration) {
     script.TimerMode = true;
     script.Actions = {DemoStep(App::kDemoOpenCAD, 0, House())};
     script.Save(Script());
+    // The item as the Japanese language file names it: the progress window's
+    // button reads the same.
+    window->StopDemoItem->setText(QString::fromUtf8("デモ停止(&D)"));
     window->StartDemoItemClick();
     ASSERT_TRUE(Progress::StopDemoLink().StopDemo);
+    {
+        TCalAbort_frm progress(window.get());
+        EXPECT_EQ(progress.CancelBtn->text().toStdString(), "デモ停止(&D)");
+    }
     Progress::StopDemoLink().StopDemo();
     EXPECT_FALSE(DemoPlaying);
     EXPECT_TRUE(ProgramState().Abort);
