@@ -8,6 +8,7 @@
 #include "app/tools/formcatalogue.h"
 #include "app/ui/mainform.h"
 #include "app/ui/tests/plainenglish.h"
+#include "core/tests/recordingsink.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
@@ -57,6 +58,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -677,6 +679,11 @@ void WalkEdition(const char* locale, const std::string& languageFile,
                  const std::string& sample = kHouse, std::set<std::string>* english = nullptr) {
     App::TCatalogueWorld world(sample, locale, languageFile);
     const std::string sampleBytes = english ? PlainEnglish::FileBytes(sample) : std::string();
+    // The message boxes the walk brings up, with their captions and buttons.
+    std::optional<TRecordingSink> messages;
+    if (english) {
+        messages.emplace();
+    }
     std::vector<App::TCatalogueForm> forms = App::FormCatalogue();
     for (App::TCatalogueForm& variant : Variants()) {
         forms.push_back(std::move(variant));
@@ -722,6 +729,10 @@ void WalkEdition(const char* locale, const std::string& languageFile,
         widget->hide();
     }
     if (english) {
+        for (const TRecordingSink::TShown& shown : messages->Shown()) {
+            PlainEnglish::CollectMessageWords(shown.text, shown.type, shown.buttons, *english);
+        }
+        PlainEnglish::CollectOutputWords(world.Core(), *english, sampleBytes);
         PlainEnglish::CollectPlotWords(world.Core().GetPlots(), *english, sampleBytes);
         PlainEnglish::CollectStoredTitleWords(world.Core(), *english, sampleBytes);
         // A new project's graphs, as the program folder's default plots give them.

@@ -6,10 +6,13 @@
 // and that the list lacks is a text the language file leaves untranslated.
 
 #include "app/applicationcore.h"
+#include "app/demodirector.h"
 #include "app/documentplots.h"
+#include "core/message.h"
 #include "document/kage.h"
 #include "localisation/dovuvaz_vesmira_ini.h"
 #include "reports/econochohyo.h"
+#include "iv/tests/ivoutput.h"
 #include "reports/powerchohyo.h"
 
 #include <QAbstractButton>
@@ -29,10 +32,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -300,6 +305,73 @@ inline void CollectPlotWords(const App::TDocumentPlots& plots, std::set<std::str
     }
 }
 
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A message box: its text, its caption and its buttons' texts.
+inline void CollectMessageWords(const std::string& text, Message::TMsgDlgType type,
+                                Message::TMsgDlgButtons buttons, std::set<std::string>& out) {
+    CollectTextWords(text, "message", out);
+    CollectTextWords(Message::DialogCaption(type), "message caption", out);
+    for (int b = 0; b <= static_cast<int>(Message::mbIgnore); ++b) {
+        const auto button = static_cast<Message::TMsgDlgBtn>(b);
+        if (buttons.Contains(button)) {
+            CollectTextWords(Message::ButtonText(button), "message button", out);
+        }
+    }
+}
+
+// What the edition writes and draws of the project besides its forms: the
+// I-V CSV file and the I-V picture (of an answer over the project's arrays),
+// the demonstration's captions and the progress window's button while it
+// plays.
+inline void CollectOutputWords(App::TApplicationCore& core, std::set<std::string>& out,
+                               const std::string& documentBytes = "") {
+    TIV iv;
+    iv.InverterCount = 1;
+    iv.StringCount = 2;
+    iv.SeriesCount = 8;
+    iv.VoltMax = 400.0;
+    iv.CurrentMax = 10.0;
+    iv.PowerMax = 2000.0;
+    iv.Answers = {IvTest::Answer({IvTest::Point(1.0, 5.0), IvTest::Point(40.0, 300.0)}, 1500.0)};
+    const std::string csv =
+        (std::filesystem::temp_directory_path() / ("vsm_walk_iv_" + std::to_string(::getpid()) +
+                                                   ".csv"))
+            .string();
+    if (iv.SaveCsv(csv, 0)) {
+        std::istringstream lines(FileBytes(csv));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            // The CSV's fields, each a text of its own.
+            std::istringstream fields(line);
+            for (std::string field; std::getline(fields, field, ',');) {
+                CollectTextWords(field, "I-V CSV", out, documentBytes);
+            }
+        }
+    } else {
+        out.insert("I-V CSV: not written");
+    }
+    std::filesystem::remove(csv);
+    IvTest::TOutputCanvas picture;
+    if (iv.DrawGraphImage(picture.canvas, {0, 0, 640, 400}, *core.GetDocument(), nullptr, 0)) {
+        for (const std::string& text : picture.Texts()) {
+            CollectTextWords(text, "I-V picture", out, documentBytes);
+        }
+    } else {
+        out.insert("I-V picture: not drawn");
+    }
+    for (const App::TDemoAction& action : App::DefaultDemoScript()) {
+        for (int i = 0; i < 2; ++i) {
+            CollectTextWords(action.GetCaption(i), "demonstration caption", out, documentBytes);
+        }
+    }
+}
+
 // The titles the open document keeps as it was saved: the headings of the
 // power and economy reports' columns (title, unit, per-step name) and the
 // summary print's title, address, free title and free text.
@@ -456,11 +528,6 @@ inline std::vector<std::string> EnglishKeys(const std::string& path) {
         }
     }
     return found;
-}
-
-inline std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline std::string Listed(const std::set<std::string>& lines) {
