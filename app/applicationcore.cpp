@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 #include "app/documentplots.h"
+#include "app/saveset.h"
 #include "app/sectionpayload.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
@@ -59,7 +60,11 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     EnsureDocumentDir();
 
     autoSave_ = std::make_unique<TAutoSave>();
-    autoSave_->DocumentWriter = [this](const std::string& path) { return WriteDocument(path); };
+    // A backup carries no result files: its record says so.
+    autoSave_->DocumentWriter = [this](const std::string& path) {
+        const SaveSet::TSaveRecord backup = SaveSet::BackupRecord();
+        return WriteDocument(path, &backup);
+    };
     autoSave_->NameSource = [this] { return documentPath_; };
     if (!options_.BatchMode && !instanceLock_.IsOtherInstanceRunning()) {
         autoSave_->Recover();

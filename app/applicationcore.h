@@ -26,6 +26,7 @@
 #include "iv/ivyieldstep.h"
 #include "iv/yieldruncheck.h"
 #include "model/pvmodule.h"
+#include "platform/files.h"
 #include "roofplan/fusezuinfo.h"
 #include "roofplan/mdlsetparam.h"
 #include "yield/rundisplay.h"
@@ -36,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -261,10 +263,14 @@ public:
     // false without a message when the path is no document; false with the
     // reader's message when it could not be read.
     bool OpenDocumentFile(const std::string& path);
-    // Before another document replaces the open one at the user's request
-    // (File Open, a dropped file): true without an open document, else the
-    // answer to whether its edits may go. Batch runs open without asking.
+    // Before anything closes or replaces the open project at the user's
+    // request (File New and the wizard's new project, File Open, a dropped
+    // file, File Close, Exit, the demonstration): true without unsaved edits,
+    // else Save (true once saved), Don't save (true) or Cancel (false).
+    // Batch runs open without asking.
     bool ConfirmReplaceDocument();
+    // The same with its own question (Exit's).
+    bool ConfirmReplaceDocument(const std::string& question);
     // The open document holds changes that a save would keep: what a save
     // would write differs from what was opened, created or saved last.
     bool IsDocumentModified();
@@ -406,6 +412,14 @@ private:
     void WriteSettingRecords(HBINFILE file) const;
     // The document and its companions at the path, with the save's messages.
     bool SaveDocumentTo(const std::string& path);
+    // Before a save over the document this window read or saved last: true
+    // when the file is as it left it, else the user's answer to replacing it.
+    bool ConfirmSavingOver(const std::string& path);
+    // The file at the path is the version this window knows.
+    void KeepDocumentStamp(const std::string& path);
+    // Keeps the copy of a refused file whose copy could not be made at the
+    // open; true when it is kept now (or the file is gone).
+    bool KeepRefusedCopy(const std::string& file, unsigned mode);
     // The document file with the record of the result files saved with it.
     bool WriteDocument(const std::string& path, const SaveSet::TSaveRecord* results);
 
@@ -421,6 +435,16 @@ private:
     bool lastReadDamaged_ = false;
     bool saveAsksName_ = false;
     std::string documentPath_;
+    // The document file as this window read or saved it last, at stampPath_.
+    std::string stampPath_;
+    std::optional<Platform::Files::TFileStamp> documentStamp_;
+    // Its size and digest, so that the same bytes written again count as unchanged.
+    std::optional<std::pair<int64_t, uint64_t>> documentDigest_;
+    // Refused result files beside the document whose copy could not be made:
+    // a save leaves them until it can be, or the user agrees.
+    std::set<std::string> uncopiedRefused_;
+    // The last save left such a file in place: the project stays unsaved.
+    bool lastSaveLeftFiles_ = false;
     std::array<int32_t, 4> loadedVersion_{};
     std::unique_ptr<Tkage> document_;
     std::unique_ptr<TIV> iv_;

@@ -15,6 +15,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -37,10 +38,23 @@ void RemoveQuietly(const std::string& path) {
     fs::remove(path, error);
 }
 
-// Copies the file over the target through a temporary file beside it.
-bool CopyOver(const std::string& source, const std::string& target) {
+// Copies the file over the target through a temporary file beside it; with a
+// mode the target takes those permissions, else it keeps its own.
+bool CopyOver(const std::string& source, const std::string& target,
+              std::optional<unsigned> mode = std::nullopt) {
     std::string bytes;
-    return Files::ReadWholeFile(source, bytes) && Files::WriteFileAtomically(target, bytes);
+    if (!Files::ReadWholeFile(source, bytes)) {
+        return false;
+    }
+    return mode ? Files::WriteFileAtomicallyAs(target, bytes, *mode)
+                : Files::WriteFileAtomically(target, bytes);
+}
+
+// A backup is readable as its document is: the document's permissions, those
+// of a new file while the document is not saved yet.
+unsigned BackupPermissions(const std::string& document) {
+    const std::optional<unsigned> mode = Files::FilePermissions(document);
+    return mode ? *mode : Files::NewFilePermissions();
 }
 
 // The log's lines as stored, without their line ends.
@@ -190,7 +204,7 @@ bool TAutoSave::CopyDocument() {
     if (!IsEnabled() || !HasDocument()) {
         return false;
     }
-    return CopyOver(GetDocumentName(), GetBackupName());
+    return CopyOver(GetDocumentName(), GetBackupName(), BackupPermissions(GetDocumentName()));
 }
 
 bool TAutoSave::Backup() {
@@ -208,7 +222,8 @@ bool TAutoSave::Backup() {
     if (temp.empty()) {
         return false;
     }
-    if (!DocumentWriter(temp) || !Files::ReplaceFile(temp, backup)) {
+    if (!DocumentWriter(temp) ||
+        !Files::ReplaceFileAs(temp, backup, BackupPermissions(GetDocumentName()))) {
         RemoveQuietly(temp);
         return false;
     }

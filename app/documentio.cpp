@@ -24,8 +24,11 @@
 #include "wizard/calccadwizard.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -48,6 +51,54 @@ std::string Text(const std::string& text) {
 
 void Inform(const std::string& text) {
     Message::TInfoDialog().Show(text);
+}
+
+// Why a write failed, in the user's words.
+std::string ReasonText(int error) {
+    const auto& t = Texts().Message;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return t.ReasonPermission;
+    case ENOSPC:
+    case EDQUOT:
+        return t.ReasonNoSpace;
+    case EFBIG:
+        return t.ReasonTooLarge;
+    case EROFS:
+        return t.ReasonReadOnlyFileSystem;
+    case EISDIR:
+        return t.ReasonIsFolder;
+    case ENOENT:
+        return t.ReasonNoFolder;
+    case 0:
+        return t.ReasonUnknown;
+    default:
+        return std::strerror(error);
+    }
+}
+
+// What could not be written of a file a save failed at: its folder, when no
+// file can be made there, else the file, with the reason (the error of the
+// failure, or what the file beside the document is).
+std::string SaveFailureText(const std::string& file, int error) {
+    const auto& t = Texts().Message;
+    std::string folder = fs::path(file).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    errno = 0;
+    const std::string probe = Files::CreateUniqueFile(folder, ".vsm-save-probe.");
+    if (probe.empty()) {
+        const int folderError = errno != 0 ? errno : error;
+        return Localisation::FormatText(t.SaveFolderNotWritable, folder, ReasonText(folderError));
+    }
+    std::error_code removeError;
+    fs::remove(probe, removeError);
+    if (!BinCanReplace(file)) {
+        error = Files::DirectoryExists(file) ? EISDIR : EACCES;
+    }
+    return Localisation::FormatText(t.SaveFileNotWritable, file, ReasonText(error));
 }
 
 bool InRange(int32_t tag, int32_t first, int32_t last) {
@@ -329,18 +380,58 @@ std::string TApplicationCore::DocumentImage() {
     return bytes;
 }
 
+bool TApplicationCore::ConfirmSavingOver(const std::string& path) {
+    // Another window (or program) may have saved the document since this one
+    // read or saved it: its save is not replaced without a question.
+    if (stampPath_ != path) {
+        return true;
+    }
+    const std::optional<Files::TFileStamp> now = Files::FileStamp(path);
+    if (!now || (documentStamp_ && *now == *documentStamp_)) {
+        return true;
+    }
+    // Written again with the same bytes (copied back, restored): not changed.
+    int64_t size = 0;
+    uint64_t digest = 0;
+    if (documentDigest_ && SaveSet::FileDigest(path, size, digest) &&
+        *documentDigest_ == std::pair{size, digest}) {
+        documentStamp_ = now;
+        return true;
+    }
+    Message::TConfirmDialog question;
+    return question.Show(Text(Localisation::FormatText(Texts().Message.ChangedOnDisk, path,
+                                                       Files::ModifiedTimeText(*now)))) ==
+           Message::mrYes;
+}
+
+void TApplicationCore::KeepDocumentStamp(const std::string& path) {
+    stampPath_ = path;
+    documentStamp_ = Files::FileStamp(path);
+    int64_t size = 0;
+    uint64_t digest = 0;
+    documentDigest_.reset();
+    if (SaveSet::FileDigest(path, size, digest)) {
+        documentDigest_ = std::pair{size, digest};
+    }
+}
+
 bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     Progress::ResetStepProgress();
     Progress::SetStepProgressMaximum(kSaveSteps);
-    // A save that fails names the files it could not save and never says it
-    // saved: the project stays unsaved, and the next save writes them again.
-    auto fail = [](const std::vector<std::string>& files) {
+    // A save that fails names what it could not write and why, and never says
+    // it saved: the project stays unsaved, and the next save writes it again.
+    auto fail = [](const std::vector<std::string>& files, int error) {
         for (const std::string& file : files) {
-            Inform(Text(Texts().Message.CantSave) + "\n" + file);
+            Message::TErrorDialog().Show(Text(Texts().Message.CantSave) + "\n" +
+                                         SaveFailureText(file, error));
         }
         Progress::ResetStepProgress();
         return false;
     };
+    if (!ConfirmSavingOver(path)) {
+        Progress::ResetStepProgress();
+        return false;
+    }
     // Records of an older layout that the current format cannot hold would be
     // lost without a word.
     if (!document_->UnconvertedRecords.empty()) {
@@ -352,13 +443,34 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     }
     // The temporaries of an earlier save of this project that did not finish.
     SaveSet::RemoveInterruptedSaveFiles(path);
+    // Every file of the set takes the document's permissions: those of the
+    // document it replaces, else those of a new file; always writable by its
+    // owner, so that the next save can replace it.
+    const std::optional<unsigned> documentMode = Files::FilePermissions(path);
+    const unsigned mode = (documentMode ? *documentMode : Files::NewFilePermissions()) | 0200u;
     // The files of the set first, beside the document under temporary names;
     // one that cannot be written fails the save before anything beside the
     // document changes. The document records what they hold, and they take
     // their places after it.
     SaveSet::TStagedResults results(path);
+    results.SetPermissions(mode);
+    std::vector<std::string> left;
     auto stage = [&](SaveSet::TResultKind kind, const char* extension,
                      const std::function<bool(const std::string& path)>& write) {
+        // A refused file whose copy could not be made stays until its copy
+        // can be made or the user agrees to replace it.
+        const std::string target = ReplaceExtension(path, extension);
+        if (uncopiedRefused_.count(target) && !KeepRefusedCopy(target, mode)) {
+            Message::TConfirmDialog question;
+            if (question.Show(Text(Localisation::FormatText(Texts().Message.RefusedReplaceAsk,
+                                                            FileName(target)))) != Message::mrYes) {
+                results.Leave(kind, extension);
+                left.push_back(target);
+                Progress::StepProgress();
+                return true;
+            }
+            uncopiedRefused_.erase(target);
+        }
         if (!results.Write(kind, extension, write)) {
             return false;
         }
@@ -367,11 +479,11 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     };
     if (!stage(SaveSet::TResultKind::Iv, ".idt",
                [this](const std::string& file) { return iv_->SaveResultFile(file); })) {
-        return fail({ReplaceExtension(path, ".idt")});
+        return fail({ReplaceExtension(path, ".idt")}, results.Error());
     }
     if (!stage(SaveSet::TResultKind::Yield, ".wdt",
                [this](const std::string& file) { return watt_->SaveResults(file); })) {
-        return fail({ReplaceExtension(path, ".wdt")});
+        return fail({ReplaceExtension(path, ".wdt")}, results.Error());
     }
     if (!stage(SaveSet::TResultKind::Economy, ".edt", [this](const std::string& name) {
             HBINFILE file = BinCreateForSave(name);
@@ -382,7 +494,7 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
             }
             return written && BinCommit(file);
         })) {
-        return fail({ReplaceExtension(path, ".edt")});
+        return fail({ReplaceExtension(path, ".edt")}, results.Error());
     }
     // The trace is the demonstration's to write; only a document saved under a
     // new name takes the one it was read with along.
@@ -390,22 +502,24 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     if (takesTrace && !stage(SaveSet::TResultKind::Loci, ".trc", [this](const std::string& file) {
             return Files::WriteFileAtomically(file, *carry_.LociTrace);
         })) {
-        return fail({ReplaceExtension(path, ".trc")});
+        return fail({ReplaceExtension(path, ".trc")}, results.Error());
     }
+    errno = 0;
     if (!WriteDocument(path, &results.Record())) {
-        return fail({path});
+        return fail({path}, errno);
     }
     // The document in place records the trace or none, however the rest ends.
     if (path == documentPath_) {
         carry_.LociTraceRecorded = takesTrace;
     }
+    KeepDocumentStamp(path);
     Progress::StepProgress();
     // The document is saved; a file that cannot take its place after it
     // leaves the one of an earlier save beside it, which the record refuses.
     const std::vector<std::string> notReplaced =
         results.PutInPlace([] { Progress::StepProgress(); });
     if (!notReplaced.empty()) {
-        return fail(notReplaced);
+        return fail(notReplaced, results.Error());
     }
     if (takesTrace) {
         carry_.LociTraceSource = path;
@@ -413,10 +527,33 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     // The project is the document at the path now, whose record lists the
     // trace or none.
     carry_.LociTraceRecorded = takesTrace;
-    if (!DemoPlaying) {
+    // A file left in place holds no results of this project: it stays unsaved.
+    lastSaveLeftFiles_ = !left.empty();
+    if (lastSaveLeftFiles_) {
+        Message::TMessageList notes;
+        for (const std::string& file : left) {
+            notes.Add(Localisation::FormatText(Texts().Message.RefusedLeft, FileName(file)));
+        }
+        Message::TInfoDialog report;
+        notes.ShowIfAny(report, Text(Texts().Message.CompleteSave));
+    } else if (!DemoPlaying) {
         Inform(Text(Texts().Message.CompleteSave));
     }
     Progress::ResetStepProgress();
+    return true;
+}
+
+bool TApplicationCore::KeepRefusedCopy(const std::string& file, unsigned mode) {
+    std::string bytes;
+    if (!Files::FileExists(file)) {
+        uncopiedRefused_.erase(file);
+        return true;
+    }
+    if (!Files::ReadWholeFile(file, bytes) ||
+        Files::KeepCopyBeside(file, ".refused", bytes, mode).empty()) {
+        return false;
+    }
+    uncopiedRefused_.erase(file);
     return true;
 }
 
@@ -424,7 +561,9 @@ bool TApplicationCore::SaveDocument() {
     if (!SaveDocumentTo(documentPath_)) {
         return false;
     }
-    MarkDocumentSaved();
+    if (!lastSaveLeftFiles_) {
+        MarkDocumentSaved();
+    }
     autoSave_->CopyDocument();
     return true;
 }
@@ -481,8 +620,16 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
 
     // An earlier save of this project that did not finish left temporaries.
     const bool interruptedSave = SaveSet::RemoveInterruptedSaveFiles(path) > 0;
+    // The version of the document this window reads, which a later save of it
+    // expects to find.
+    const std::optional<Files::TFileStamp> stamp = Files::FileStamp(path);
     TReadCopies copies(path);
     bool haveDocument = copies.Copy(0);
+    std::optional<std::pair<int64_t, uint64_t>> readDigest;
+    if (haveDocument && copies.Bytes(0)) {
+        readDigest = std::pair{static_cast<int64_t>(copies.Bytes(0)->size()),
+                               SaveSet::BytesDigest(*copies.Bytes(0))};
+    }
     Progress::StepProgress();
     for (std::size_t i = 1; i < TReadCopies::kExtensions.size(); ++i) {
         copies.Copy(i);
@@ -573,6 +720,13 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     if (carry.LociTraceRecorded) {
         trace = SaveSet::ReadRecord(*traceSection);
     }
+    // A backup carries no result files: those beside it are the last save's,
+    // left as they are and not read.
+    const bool backup = results && SaveSet::IsBackupRecord(*results);
+    bool backupBesideResults = false;
+    std::set<std::string> uncopied;
+    // The refused files keep the document's permissions in their copies.
+    const std::optional<unsigned> documentMode = Files::FilePermissions(path);
     // In the order of the copies after the document's.
     const std::array<std::pair<SaveSet::TResultKind, std::string>, 4> kinds = {{
         {SaveSet::TResultKind::Iv, Text(texts.LostIvResults)},
@@ -591,13 +745,22 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         const bool own = bytes && entry && SaveSet::Matches(*entry, *bytes);
         // A file saved with it that is missing after an interrupted save.
         const bool missing = !bytes && entry && entry->Saved && interruptedSave;
-        if (bytes && !own) {
+        if (bytes && backup && !isTrace) {
+            backupBesideResults = true;
+            copies.Forget(i + 1);
+        } else if (bytes && !own) {
             // The next save replaces the refused file: its bytes are kept
-            // beside it under a name that says so.
+            // beside it under a name that says so. Without the copy the
+            // file stays until the copy can be made or the user agrees.
             const std::string source = copies.SourcePath(i + 1);
-            const std::string kept = Platform::Files::KeepCopyBeside(source, ".refused", *bytes);
-            notKept.Add(kept.empty() ? Localisation::FormatText(texts.FilePart, FileName(source),
-                                                                kinds[i].second)
+            const std::string kept =
+                Platform::Files::KeepCopyBeside(source, ".refused", *bytes, documentMode);
+            if (kept.empty()) {
+                uncopied.insert(source);
+            }
+            notKept.Add(kept.empty() ? Localisation::FormatText(texts.RefusedNotCopied,
+                                                                FileName(source), kinds[i].second,
+                                                                FileName(source) + ".refused")
                                      : Localisation::FormatText(texts.FileKeptAs, FileName(source),
                                                                 kinds[i].second, FileName(kept)));
             copies.Forget(i + 1);
@@ -750,6 +913,11 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     econo_ = std::move(econo);
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
+    uncopiedRefused_ = std::move(uncopied);
+    lastSaveLeftFiles_ = false;
+    stampPath_ = path;
+    documentStamp_ = stamp;
+    documentDigest_ = readDigest;
     // The document's report columns: section 6, or the first power-report
     // section anywhere in the file of an older layout.
     RebindPowerReports(false);
@@ -834,6 +1002,9 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     dropped.ShowIfAny(report, Text(texts.DocumentDamaged));
     Message::TInfoDialog notKeptReport;
     notKept.ShowIfAny(notKeptReport, Localisation::FormatText(Text(texts.ResultsNotKept), name));
+    if (backupBesideResults) {
+        Inform(Text(texts.BackupWithoutResults));
+    }
     return true;
 }
 

@@ -109,6 +109,11 @@ void TApplicationCore::CloseDocument() {
     documentOpen_ = false;
     savedImage_.clear();
     saveAsksName_ = false;
+    stampPath_.clear();
+    documentStamp_.reset();
+    documentDigest_.reset();
+    uncopiedRefused_.clear();
+    lastSaveLeftFiles_ = false;
     ReplaceWithFresh();
     LoadSettings();
     SetDocumentPath("");
@@ -118,10 +123,15 @@ void TApplicationCore::CloseDocument() {
 }
 
 void TApplicationCore::FileNew() {
-    if (documentOpen_ && IsDocumentModified() && !Confirm(CommandTexts().Message.CheckNewFile)) {
+    if (!ConfirmReplaceDocument()) {
         return;
     }
     newDocument_ = true;
+    stampPath_.clear();
+    documentStamp_.reset();
+    documentDigest_.reset();
+    uncopiedRefused_.clear();
+    lastSaveLeftFiles_ = false;
     const std::string& folder = ProgramValues().DocumentFolder;
     const std::string& base = CommandTexts().Common.new_file;
     std::string name;
@@ -167,15 +177,37 @@ void TApplicationCore::FileOpen() {
 }
 
 bool TApplicationCore::ConfirmReplaceDocument() {
+    return ConfirmReplaceDocument(CommandTexts().Message.SaveBeforeReplacing);
+}
+
+bool TApplicationCore::ConfirmReplaceDocument(const std::string& question) {
     if (!documentOpen_ || (IsDemoTimerRunning && IsDemoTimerRunning()) || !IsDocumentModified()) {
         return true;
     }
-    return Confirm(CommandTexts().Message.CheckOpenFile);
+    // Save saves first and goes on only when the save went through (a save
+    // under a new name cancelled or failed stays), Don't save goes on without
+    // saving, Cancel stays.
+    const int answer = Message::GetMessageSink().ShowMessage(
+        UnescapeNewlines(question) + "\n" + documentPath_, Message::mtConfirmation,
+        {Message::mbYes, Message::mbNo, Message::mbCancel});
+    if (answer == Message::mrNo) {
+        return true;
+    }
+    if (answer != Message::mrYes) {
+        return false;
+    }
+    FileSave();
+    return !IsDocumentModified();
 }
 
 bool TApplicationCore::IsDocumentModified() {
     if (!documentOpen_) {
         return false;
+    }
+    // A save that left a result file of another project in place has not
+    // saved this project's results.
+    if (lastSaveLeftFiles_) {
+        return true;
     }
     // A document whose bytes cannot be made counts as changed: asking is safer.
     const std::string image = DocumentImage();
@@ -189,7 +221,13 @@ void TApplicationCore::MarkDocumentSaved() {
 void TApplicationCore::FileClose() {
     if (documentOpen_) {
         const bool demo = IsDemoTimerRunning && IsDemoTimerRunning();
-        if (!demo && !Confirm(CommandTexts().Message.BackFirst)) {
+        // Unsaved edits are asked about as before any other replacement;
+        // without them the close is confirmed.
+        if (!demo && IsDocumentModified()) {
+            if (!ConfirmReplaceDocument()) {
+                return;
+            }
+        } else if (!demo && !Confirm(CommandTexts().Message.BackFirst)) {
             return;
         }
         CloseDocument();
@@ -231,7 +269,9 @@ void TApplicationCore::FileSaveAs() {
     newDocument_ = false;
     saveAsksName_ = IsInProgramFolder(path);
     autoSave_->CopyDocument();
-    MarkDocumentSaved();
+    if (!lastSaveLeftFiles_) {
+        MarkDocumentSaved();
+    }
 }
 
 } // namespace App

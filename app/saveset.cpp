@@ -5,6 +5,7 @@
 #include "platform/files.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,24 @@ const TResultEntry* TSaveRecord::Find(TResultKind kind) const {
         }
     }
     return nullptr;
+}
+
+TSaveRecord BackupRecord() {
+    TSaveRecord record;
+    for (const TResultKind kind : {TResultKind::Iv, TResultKind::Yield, TResultKind::Economy}) {
+        record.Entries.push_back(TResultEntry{kind, false, 0, kBackupDigest});
+    }
+    return record;
+}
+
+bool IsBackupRecord(const TSaveRecord& record) {
+    for (const TResultKind kind : {TResultKind::Iv, TResultKind::Yield, TResultKind::Economy}) {
+        const TResultEntry* entry = record.Find(kind);
+        if (!entry || entry->Saved || entry->Size != 0 || entry->Digest != kBackupDigest) {
+            return false;
+        }
+    }
+    return true;
 }
 
 uint64_t BytesDigest(std::string_view bytes) {
@@ -260,35 +279,63 @@ bool TStagedResults::Write(TResultKind kind, const std::string& extension,
         folder = ".";
     }
     TResultEntry entry{kind, false, 0, 0};
+    errno = 0;
     if (BinCanReplace(staged.Target)) {
         staged.Temporary =
             Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+        error_ = errno;
+    } else {
+        error_ = Platform::Files::DirectoryExists(staged.Target) ? EISDIR : EACCES;
     }
-    if (!staged.Temporary.empty() && write(staged.Temporary) &&
-        FileDigest(staged.Temporary, entry.Size, entry.Digest)) {
-        // Readable as the document is: the unique temporary is the user's only.
-        Platform::Files::SetNewFilePermissions(staged.Temporary);
-        entry.Saved = true;
-        staged.Written = true;
-    } else if (!staged.Temporary.empty()) {
-        DeleteFileForced(staged.Temporary);
-        staged.Temporary.clear();
+    if (!staged.Temporary.empty()) {
+        errno = 0;
+        if (write(staged.Temporary) && FileDigest(staged.Temporary, entry.Size, entry.Digest)) {
+            // Readable as the document is: the unique temporary is the user's only.
+            if (mode_) {
+                Platform::Files::SetFilePermissions(staged.Temporary, *mode_);
+            } else {
+                Platform::Files::SetNewFilePermissions(staged.Temporary);
+            }
+            entry.Saved = true;
+            staged.Written = true;
+            error_ = 0;
+        } else {
+            error_ = errno;
+            DeleteFileForced(staged.Temporary);
+            staged.Temporary.clear();
+        }
     }
     staged_.push_back(std::move(staged));
     record_.Entries.push_back(entry);
     return entry.Saved;
 }
 
+void TStagedResults::Leave(TResultKind kind, const std::string& extension) {
+    TStaged staged;
+    staged.Target = ReplaceExtension(documentPath_, extension);
+    staged.Left = true;
+    staged_.push_back(std::move(staged));
+    record_.Entries.push_back(TResultEntry{kind, false, 0, 0});
+}
+
 std::vector<std::string> TStagedResults::PutInPlace(const std::function<void()>& after) {
     std::vector<std::string> failed;
     for (TStaged& staged : staged_) {
-        if (staged.Written) {
-            if (Platform::Files::ReplaceFile(staged.Temporary, staged.Target)) {
+        if (staged.Left) {
+            // Stays as it is.
+        } else if (staged.Written) {
+            errno = 0;
+            const bool replaced =
+                mode_ ? Platform::Files::ReplaceFileAs(staged.Temporary, staged.Target, *mode_)
+                      : Platform::Files::ReplaceFile(staged.Temporary, staged.Target);
+            if (replaced) {
                 staged.Temporary.clear();
             } else {
+                error_ = errno;
                 failed.push_back(staged.Target);
             }
         } else if (Platform::Files::FileExists(staged.Target) && !DeleteFileForced(staged.Target)) {
+            error_ = errno;
             failed.push_back(staged.Target);
         }
         if (after) {

@@ -22,6 +22,13 @@
 // most 16), then per entry int32 kind (1 I-V, 2 yield, 3 economy in the
 // first; 4 loci trace in the second), int32 saved (0 or 1), int64 size,
 // uint64 digest.
+//
+// A backup (the auto-save's ".vsm#") carries no result files of its own: its
+// record lists the three kinds as not saved, with size 0 and the digest
+// kBackupDigest. Opening such a document reads none of the files beside it
+// and leaves them as they are (they are the last save's, which the next save
+// replaces as one set). The builds before this rule read the same record as
+// three kinds not saved and refuse the files beside it: never as its own.
 
 #include "document/kage.h"
 
@@ -52,6 +59,14 @@ struct TSaveRecord {
     const TResultEntry* Find(TResultKind kind) const;
     bool operator==(const TSaveRecord&) const = default;
 };
+
+// The digest of a backup's entries ("VSMBACKU" as a little-endian word).
+constexpr uint64_t kBackupDigest = 0x554B4341424D5356ull;
+// The record of a backup: the result files' kinds, none carried.
+TSaveRecord BackupRecord();
+// Whether the record is a backup's: every result kind listed, none saved,
+// each with the backup's digest.
+bool IsBackupRecord(const TSaveRecord& record);
 
 // A digest of the bytes (64-bit FNV-1a over 8-byte words, then the tail).
 uint64_t BytesDigest(std::string_view bytes);
@@ -92,9 +107,14 @@ public:
     // Writes the file of the kind through write (given the temporary's path)
     // and records its size and digest; false (recorded as not saved) when
     // anything fails, also when the file beside the document cannot be
-    // replaced (a folder, a read-only file).
+    // replaced (a folder, a read-only file). The file takes the permissions
+    // given to the set (SetPermissions), else those of a new file. Error()
+    // then holds the reason (an errno value).
     bool Write(TResultKind kind, const std::string& extension,
                const std::function<bool(const std::string& path)>& write);
+    // Leaves the file of the kind beside the document as it is: recorded as
+    // not saved (the next open refuses it again), never replaced or removed.
+    void Leave(TResultKind kind, const std::string& extension);
     // The record of what was written, for the document.
     const TSaveRecord& Record() const { return record_; }
     // Renames the written files over their targets in the order written, and
@@ -102,16 +122,23 @@ public:
     // (it is not the document's any more). after() is called after each file;
     // the paths of the targets that could not be replaced are returned.
     std::vector<std::string> PutInPlace(const std::function<void()>& after);
+    // The permissions (mode bits) of every file of the set: the document's.
+    void SetPermissions(unsigned mode) { mode_ = mode; }
+    // The errno of the last failure of Write or PutInPlace, 0 when unknown.
+    int Error() const { return error_; }
 
 private:
     struct TStaged {
         std::string Target;
         std::string Temporary;
         bool Written = false;
+        bool Left = false;
     };
     std::string documentPath_;
     std::vector<TStaged> staged_;
     TSaveRecord record_;
+    std::optional<unsigned> mode_;
+    int error_ = 0;
 };
 
 } // namespace App::SaveSet

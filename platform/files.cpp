@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -196,7 +197,57 @@ bool ReplaceFile(const std::string& tempName, const std::string& fileName) {
     return std::rename(tempName.c_str(), fileName.c_str()) == 0;
 }
 
-bool WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+bool ReplaceFileAs(const std::string& tempName, const std::string& fileName, unsigned mode) {
+    return SetFilePermissions(tempName, mode) &&
+           std::rename(tempName.c_str(), fileName.c_str()) == 0;
+}
+
+bool SetFilePermissions(const std::string& fileName, unsigned mode) {
+    return chmod(fileName.c_str(), static_cast<mode_t>(mode & 07777)) == 0;
+}
+
+std::optional<unsigned> FilePermissions(const std::string& fileName) {
+    struct stat st {};
+    if (stat(fileName.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(st.st_mode & 07777);
+}
+
+unsigned NewFilePermissions() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<unsigned>(0666 & ~mask);
+}
+
+std::optional<TFileStamp> FileStamp(const std::string& fileName) {
+    struct stat st {};
+    if (stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    const auto ns = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    };
+    return TFileStamp{static_cast<unsigned long long>(st.st_dev),
+                      static_cast<unsigned long long>(st.st_ino),
+                      static_cast<long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+std::string ModifiedTimeText(const TFileStamp& stamp) {
+    const time_t seconds = static_cast<time_t>(stamp.ModifiedNs / 1000000000LL);
+    struct tm local {};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+namespace {
+
+// Without a mode the file has the permissions of the one it replaces, else
+// those of a new file.
+bool WriteAtomically(const std::string& fileName, std::string_view bytes,
+                     std::optional<unsigned> mode) {
     const fs::path target(fileName);
     std::string folder = target.parent_path().string();
     if (folder.empty()) {
@@ -223,14 +274,28 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
         ok = fsync(fd) == 0 && ok;
         ok = close(fd) == 0 && ok;
     }
-    if (ok) {
+    if (ok && !mode) {
         SetNewFilePermissions(temp);
         ok = ReplaceFile(temp, fileName);
+    } else if (ok) {
+        ok = ReplaceFileAs(temp, fileName, *mode);
     }
     if (!ok) {
+        const int error = errno;
         unlink(temp.c_str());
+        errno = error;
     }
     return ok;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+    return WriteAtomically(fileName, bytes, std::nullopt);
+}
+
+bool WriteFileAtomicallyAs(const std::string& fileName, std::string_view bytes, unsigned mode) {
+    return WriteAtomically(fileName, bytes, mode);
 }
 
 void SetNewFilePermissions(const std::string& fileName) {
@@ -240,7 +305,7 @@ void SetNewFilePermissions(const std::string& fileName) {
 }
 
 std::string KeepCopyBeside(const std::string& fileName, const std::string& suffix,
-                           std::string_view bytes) {
+                           std::string_view bytes, std::optional<unsigned> mode) {
     for (int n = 1; n < 1000; ++n) {
         const std::string copy = fileName + suffix + (n == 1 ? std::string() : std::to_string(n));
         if (FileExists(copy)) {
@@ -250,7 +315,9 @@ std::string KeepCopyBeside(const std::string& fileName, const std::string& suffi
             }
             continue;
         }
-        return WriteFileAtomically(copy, bytes) ? copy : std::string();
+        const bool written =
+            mode ? WriteFileAtomicallyAs(copy, bytes, *mode) : WriteFileAtomically(copy, bytes);
+        return written ? copy : std::string();
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // File-system services in place of the platform's file, module and folder functions.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,18 +35,46 @@ std::string CreateUniqueFile(const std::string& folder, std::string_view prefix)
 // file made from a unique one before it replaces its target.
 void SetNewFilePermissions(const std::string& fileName);
 
+// Gives a file the permission bits (mode & 07777); false when it cannot.
+bool SetFilePermissions(const std::string& fileName, unsigned mode);
+// The permission bits of a file (07777 of its mode); nullopt when there is none.
+std::optional<unsigned> FilePermissions(const std::string& fileName);
+// The permissions a new file gets (0666 less the umask).
+unsigned NewFilePermissions();
+
+// What tells one version of a file from another without reading it: its
+// inode, size and the times of its last change, to the nanosecond. A file
+// replaced by a rename has another inode; one written in place another time.
+struct TFileStamp {
+    unsigned long long Device = 0;
+    unsigned long long Inode = 0;
+    long long Size = 0;
+    long long ModifiedNs = 0;
+    long long ChangedNs = 0;
+    bool operator==(const TFileStamp&) const = default;
+};
+// The stamp of a regular file; nullopt when there is none.
+std::optional<TFileStamp> FileStamp(const std::string& fileName);
+// The local time of a stamp's last modification, "YYYY-MM-DD HH:MM:SS".
+std::string ModifiedTimeText(const TFileStamp& stamp);
+
 // Writes the bytes to a temporary file beside the target and renames it over the
 // target, so that a failed save leaves the previous file intact.
 bool WriteFileAtomically(const std::string& fileName, std::string_view bytes);
-// Renames a finished temporary file over the target (same folder).
+// Writes as WriteFileAtomically, the file given the permission bits.
+bool WriteFileAtomicallyAs(const std::string& fileName, std::string_view bytes, unsigned mode);
+// Renames a finished temporary file over the target (same folder), keeping the
+// permissions of the file it replaces.
 bool ReplaceFile(const std::string& tempName, const std::string& fileName);
+// Renames a finished temporary file over the target, given the permission bits.
+bool ReplaceFileAs(const std::string& tempName, const std::string& fileName, unsigned mode);
 
 // Keeps the bytes beside the file as "<name><suffix>" (or "<name><suffix>2"
 // and on while those hold other bytes), written as WriteFileAtomically writes;
 // a copy that already holds the same bytes is the one kept. The copy's path,
-// empty when none could be made.
+// empty when none could be made. With a mode the copy takes those permissions.
 std::string KeepCopyBeside(const std::string& fileName, const std::string& suffix,
-                           std::string_view bytes);
+                           std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
 
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& fileName, std::string& bytes);

@@ -47,7 +47,10 @@ TEST_F(FileCommands, NewNamesTheDocumentAndTheFirstSaveAsksForAName) {
     EXPECT_TRUE(Exists(Work("named.vsm")));
 }
 
-TEST_F(FileCommands, QuestionsAnsweredNoKeepTheDocument) {
+// With unsaved edits File New and File Close ask the one question of every
+// replacement (Save, Don't save, Cancel): Cancel keeps the document, Don't
+// save goes on. Without edits File Close asks whether to end the work.
+TEST_F(FileCommands, QuestionsAnsweredCancelOrNoKeepTheDocument) {
     App::TApplicationCore core;
     core.FinishInitialising();
     core.FileNew();
@@ -55,11 +58,23 @@ TEST_F(FileCommands, QuestionsAnsweredNoKeepTheDocument) {
     Tbuild building;
     building.SetDefaultShape();
     document->AddObject(&building); // an edit
-    sink_.Answer(Message::mrNo);
+    const std::string question = "保存されていない変更があります。\r\n先に保存しますか？\n" +
+                                 core.GetDocumentPath();
+    sink_.Answer(Message::mrCancel);
     core.FileNew();
     EXPECT_EQ(core.GetDocument(), document);
-    EXPECT_TRUE(Showed("編集を破棄して新規作成しますか？"));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), question);
 
+    sink_.Answer(Message::mrCancel);
+    core.FileClose();
+    EXPECT_TRUE(core.IsDocumentOpen());
+    EXPECT_EQ(Messages().back(), question);
+    sink_.Answer(Message::mrNo); // don't save
+    core.FileClose();
+    EXPECT_FALSE(core.IsDocumentOpen());
+
+    core.FileNew();
     sink_.Answer(Message::mrNo);
     core.FileClose();
     EXPECT_TRUE(core.IsDocumentOpen());

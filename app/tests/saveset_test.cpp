@@ -2,6 +2,7 @@
 
 #include "app/tests/appfixture.h"
 #include "app/tests/locustrace.h"
+#include "app/tests/savefiles.h"
 #include "app/tests/saverecordbytes.h"
 #include "core/progress.h"
 #include "core/tests/filesizelimit.h"
@@ -37,27 +38,6 @@ using namespace App::SaveSet;
 
 const std::string kData = VSM_DATA_DIR;
 const char* const kResultExtensions[] = {".idt", ".wdt", ".edt"};
-
-// The files of a folder by name.
-std::map<std::string, std::string> FolderFiles(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        std::string bytes(static_cast<std::size_t>(fs::file_size(entry.path())), '\0');
-        std::ifstream in(entry.path(), std::ios::binary);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        files[entry.path().filename().string()] = std::move(bytes);
-    }
-    return files;
-}
-
-void PutFolder(const std::string& folder, const std::map<std::string, std::string>& files) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const auto& [name, bytes] : files) {
-        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-    }
-}
 
 // The names of the files that differ between two folders' files, or that one
 // of them lacks.
@@ -104,6 +84,32 @@ TEST(SaveSetRecord, ARecordReadsBackAndDamageIsRefused) {
         TCarriedSection shorter = section;
         shorter.Payload.resize(cut);
         EXPECT_EQ(ReadRecord(shorter), std::nullopt) << cut;
+    }
+}
+
+// A backup's record lists the three result kinds as not its own, in bytes the
+// older builds read whole (three kinds not saved); a record that saved any
+// kind, lacks one or carries another digest is no backup's.
+TEST(SaveSetRecord, ABackupsRecordCarriesNoResultFiles) {
+    const TSaveRecord backup = BackupRecord();
+    EXPECT_TRUE(IsBackupRecord(backup));
+    const TCarriedSection section = RecordSection(backup);
+    EXPECT_EQ(ReadRecord(section), backup);
+    const std::string payload(section.Payload.begin(), section.Payload.end());
+    const std::optional<TSaveRecord> older = OlderBuildsRecord(payload);
+    ASSERT_TRUE(older);
+    EXPECT_EQ(*older, backup);
+    EXPECT_EQ(RecordSections(backup).size(), 1u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        TSaveRecord saved = backup;
+        saved.Entries[i].Saved = true;
+        EXPECT_FALSE(IsBackupRecord(saved)) << i;
+        TSaveRecord digest = backup;
+        digest.Entries[i].Digest = 0;
+        EXPECT_FALSE(IsBackupRecord(digest)) << i;
+        TSaveRecord lacking = backup;
+        lacking.Entries.erase(lacking.Entries.begin() + static_cast<std::ptrdiff_t>(i));
+        EXPECT_FALSE(IsBackupRecord(lacking)) << i;
     }
 }
 
@@ -279,6 +285,10 @@ void SaveInChild(App::TApplicationCore& core, const TKill& kill) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // The folder was put back as another program would: replacing it is
+        // what the save is for.
+        TRecordingSink replace;
+        replace.Answer(Message::mrYes);
         int steps = 0;
         Progress::StepProgressHooks().Step = [&steps, kill] {
             if (++steps == kill.step) {
@@ -407,14 +417,10 @@ TEST_F(InterruptedSaves, ASavesFilesAreReadableAsTheDocumentAndARefusedResultFil
     ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
     const mode_t mask = umask(022);
     SaveAs(path);
-    const auto modeOf = [](const std::string& file) {
-        struct stat st {};
-        return stat(file.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
-    };
     const std::map<std::string, std::string> saved = FolderFiles(folder);
     ASSERT_EQ(saved.size(), 4u);
     for (const auto& [name, bytes] : saved) {
-        EXPECT_EQ(modeOf(folder + "/" + name), 0644) << name;
+        EXPECT_EQ(ModeOf(folder + "/" + name), 0644) << name;
     }
 
     // Another yield file beside the document: a byte of the saved one changed.
@@ -440,41 +446,9 @@ TEST_F(InterruptedSaves, ASavesFilesAreReadableAsTheDocumentAndARefusedResultFil
     EXPECT_EQ(after.at("house.wdt"), saved.at("house.wdt"));
     EXPECT_EQ(after.at("house.wdt.refused"), other);
     EXPECT_EQ(after.size(), 5u);
-    EXPECT_EQ(modeOf(folder + "/house.wdt.refused"), 0644);
+    EXPECT_EQ(ModeOf(folder + "/house.wdt.refused"), 0644);
     umask(mask);
 }
-
-// A file that no one can replace or rename over, root included, while it is
-// held: the file system's immutable flag. False when the flag cannot be set
-// (a user without the capability, a file system without the flag).
-class TImmutableFile {
-public:
-    explicit TImmutableFile(std::string path) : path_(std::move(path)) { held_ = Set(true); }
-    ~TImmutableFile() {
-        if (held_) {
-            Set(false);
-        }
-    }
-    TImmutableFile(const TImmutableFile&) = delete;
-    TImmutableFile& operator=(const TImmutableFile&) = delete;
-    bool Held() const { return held_; }
-
-private:
-    bool Set(bool on) {
-        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        close(fd);
-        return done;
-    }
-    std::string path_;
-    bool held_ = false;
-};
 
 // The house saved with a June day's results and a locus trace of 2 steps (the
 // old set), then saved under that name from a project of a December day, its

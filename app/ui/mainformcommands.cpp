@@ -147,22 +147,8 @@ void TMainForm::FileSaveAsItemClick() {
 }
 
 bool TMainForm::ConfirmExit() {
-    // Nothing unsaved: nothing to ask. Otherwise Yes saves first and quits only
-    // when the save went through, No quits without saving, Cancel stays.
-    if (!core_.IsDocumentModified()) {
-        return true;
-    }
-    const int answer = Message::GetMessageSink().ShowMessage(
-        UnescapeNewlines(WindowTexts().Message.SaveBeforeExit), Message::mtConfirmation,
-        {Message::mbYes, Message::mbNo, Message::mbCancel});
-    if (answer == Message::mrNo) {
-        return true;
-    }
-    if (answer != Message::mrYes) {
-        return false;
-    }
-    core_.FileSave();
-    return !core_.IsDocumentModified();
+    // The question of every path that replaces the project, in Exit's words.
+    return core_.ConfirmReplaceDocument(WindowTexts().Message.SaveBeforeExit);
 }
 
 void TMainForm::ApplicationExitItemClick() {

@@ -114,6 +114,11 @@ void TMainForm::StartDemoItemClick() {
         StopDemoItemClick();
         return;
     }
+    // The demonstration replaces the open project: its unsaved edits are
+    // asked about first.
+    if (!core_.ConfirmReplaceDocument()) {
+        return;
+    }
     DemoPlaying = true;
     // The progress window's button reads as the Stop Demo item in the
     // edition's words.

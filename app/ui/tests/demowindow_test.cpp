@@ -15,11 +15,13 @@
 #include "core/progress.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/stringgrid.h"
+#include "core/textutil.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/panel.h"
+#include "model/setubi.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -289,6 +291,55 @@ TEST_F(DemoWindow, TheTimerModePlaysOneStepATickAndEndsWithNoDocument) {
     EXPECT_EQ(window->size(), QSize(648, 569));
     EXPECT_FALSE(window->StopDemoItem->isVisible());
     EXPECT_TRUE(window->Item(QStringLiteral("File"))->isVisible());
+}
+
+// The demonstration replaces the open project: with unsaved edits it asks the
+// question of every replacement first. Cancel keeps the project and plays
+// nothing; Save saves it, then the demonstration plays.
+TEST_F(DemoWindow, TheDemonstrationAsksAboutTheOpenProjectsEditsFirst) {
+    TDemoDirector script;
+    script.TimerMode = true;
+    script.Actions = {DemoStep(App::kDemoOpenCAD, 0, House())};
+    script.Save(Script());
+    const std::string mine = Work("mine.vsm");
+    fs::copy_file(std::string(VSM_DATA_DIR) + "/samples/house.vsm", mine);
+    const std::string original = Bytes(mine);
+    ASSERT_TRUE(core.OpenDocumentFile(mine));
+    Tsetubi site = core.GetDocument()->GetSetubi();
+    site.spareText1 = "my edit";
+    core.GetDocument()->SetSetubi(site);
+    ASSERT_TRUE(core.IsDocumentModified());
+    const std::string question =
+        UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.SaveBeforeReplacing) +
+        "\n" + mine;
+
+    std::size_t shown = Messages().size();
+    sink_.Answer(Message::mrCancel);
+    window->StartDemoItemClick();
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back(), question);
+    EXPECT_FALSE(DemoPlaying);
+    EXPECT_FALSE(window->DemoDispatcher->isActive());
+    EXPECT_EQ(core.GetDocumentPath(), mine);
+    EXPECT_EQ(core.GetDocument()->GetSetubi().spareText1, "my edit");
+
+    shown = Messages().size();
+    sink_.Answer(Message::mrYes);
+    window->StartDemoItemClick();
+    EXPECT_EQ(Messages().size(), shown + 2) << "the question and the save's notice";
+    EXPECT_TRUE(DemoPlaying);
+    EXPECT_NE(Bytes(mine), original);
+    window->DemoDispatcherTimer();
+    EXPECT_EQ(core.GetDocumentPath(), House());
+    window->StopDemoItemClick();
+    window->DemoDispatcherTimer();
+    EXPECT_FALSE(core.IsDocumentOpen());
+    {
+        App::TApplicationCore reader;
+        reader.FinishInitialising();
+        ASSERT_TRUE(reader.OpenDocumentFile(mine));
+        EXPECT_EQ(reader.GetDocument()->GetSetubi().spareText1, "my edit");
+    }
 }
 
 TEST_F(DemoWindow, TheContinuousModeHearsTheStopBetweenSteps) {

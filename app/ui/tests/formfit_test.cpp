@@ -739,6 +739,9 @@ void WalkEdition(const char* locale, const std::string& languageFile,
         std::filesystem::copy(std::string(VSM_DATA_DIR) + "/Env_data",
                               world.Root() + "/program/Env_data",
                               std::filesystem::copy_options::recursive);
+        // The walk's edits of the sample go without a question (and without a
+        // save into the checkout's samples).
+        world.Core().CloseDocument();
         world.Core().FileNew();
         std::set<std::string> fresh;
         PlainEnglish::CollectPlotWords(world.Core().GetPlots(), fresh);

@@ -19,12 +19,14 @@
 #include "economics/ui/formcurrencysetting.h"
 #include "model/buttaimanager.h"
 #include "core/programstate.h"
+#include "core/textutil.h"
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
 #include "reports/ui/reportlibrarycalls.h"
 #include "yield/headlessrundisplay.h"
 #include "graphs/economygraphs.h"
 #include "iv/ui/wattiv.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
 #include "model/build.h"
 #include "yield/timeseries.h"
@@ -512,32 +514,97 @@ TEST_F(MainForm, DropOpensTheFirstDocumentHereAndTheOthersInNewInstances) {
     EXPECT_EQ(started.back(), QString::fromStdString(Work("a.vsm")));
 }
 
-TEST_F(MainForm, OpenAndDropOnAnOpenDocumentAskAndNoKeepsTheEdits) {
+// Every way the window closes or replaces an edited project asks the one
+// question (Save, Don't save, Cancel), Exit and the window's close in their
+// own words: Cancel keeps the project with its edits, Don't save goes on
+// without saving, Save saves first.
+TEST_F(MainForm, EveryPathThatReplacesAnEditedProjectAsksTheOneQuestion) {
     WriteDocument(Work("a.vsm"));
     WriteDocument(Work("b.vsm"));
-    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("a.vsm"))));
-    Tbuild building;
-    building.SetDefaultShape();
-    core.GetDocument()->AddObject(&building); // an edit
-    ASSERT_EQ(ObjectCount(), 2u);
+    const std::string original = Bytes(Work("a.vsm"));
     core.AskOpenPath = [this](const std::string&) { return Work("b.vsm"); };
-    const std::vector<std::function<void()>> opens = {
-        [&] { Trigger("FileOpenItem"); },
-        [&] { window->DropFiles({QString::fromStdString(Work("b.vsm"))}); }};
-    for (const auto& open : opens) {
-        const std::size_t shown = Messages().size();
-        sink_.Answer(Message::mrNo);
-        open();
+    const auto& texts = *Translation::TransString().GetVesmiraIni();
+    const std::string replacing =
+        UnescapeNewlines(texts.Message.SaveBeforeReplacing) + "\n" + Work("a.vsm");
+    const std::string exiting =
+        UnescapeNewlines(texts.Message.SaveBeforeExit) + "\n" + Work("a.vsm");
+    const auto openEdited = [&] {
+        Put(Work("a.vsm"), original);
+        ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("a.vsm"))));
+        Tbuild building;
+        building.SetDefaultShape();
+        core.GetDocument()->AddObject(&building); // an edit
+        ASSERT_EQ(ObjectCount(), 2u);
+    };
+    struct TPath {
+        const char* name;
+        std::function<void()> run;
+        const std::string& question;
+        // What Don't save leads to.
+        std::function<bool()> replaced;
+    };
+    const std::vector<TPath> paths = {
+        {"New", [&] { Trigger("FileNewItem"); }, replacing,
+         [&] { return core.IsNewDocument(); }},
+        {"the wizard's new project",
+         [&] {
+             window->WizardOnFileNew = true;
+             Trigger("FileNewItem");
+             window->WizardOnFileNew = false;
+         },
+         replacing, [&] { return core.IsNewDocument(); }},
+        {"Open", [&] { Trigger("FileOpenItem"); }, replacing,
+         [&] { return core.GetDocumentPath() == Work("b.vsm"); }},
+        {"a drop", [&] { window->DropFiles({QString::fromStdString(Work("b.vsm"))}); }, replacing,
+         [&] { return core.GetDocumentPath() == Work("b.vsm"); }},
+        {"Close", [&] { Trigger("FileCloseItem"); }, replacing,
+         [&] { return !core.IsDocumentOpen(); }},
+        {"the window's close", [&] { window->close(); }, exiting,
+         [&] { return !window->isVisible(); }},
+        // Last: once confirmed, the window's close asks no more.
+        {"Exit", [&] { Trigger("ApplicationExitItem"); }, exiting,
+         [&] { return terminated == 1; }},
+    };
+    // A dialog the path opens once it goes on (the wizard's) is cancelled.
+    const auto run = [&](const TPath& path) {
+        WithModal(path.run, [](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            }
+        });
+    };
+    for (const TPath& path : paths) {
+        SCOPED_TRACE(path.name);
+        terminated = 0;
+        window->show();
+        openEdited();
+        std::size_t shown = Messages().size();
+        sink_.Answer(Message::mrCancel);
+        run(path);
         ASSERT_EQ(Messages().size(), shown + 1);
-        EXPECT_EQ(Messages().back(),
-                  "開いているファイルがあります。\r\n編集を破棄して別のファイルを開きますか？");
+        EXPECT_EQ(Messages().back(), path.question);
         EXPECT_EQ(core.GetDocumentPath(), Work("a.vsm"));
         EXPECT_EQ(ObjectCount(), 2u);
+        EXPECT_TRUE(core.IsDocumentModified());
+        EXPECT_FALSE(path.replaced());
+
+        // Don't save: on without saving, and nothing more asked.
+        shown = Messages().size();
+        sink_.Answer(Message::mrNo);
+        run(path);
+        EXPECT_EQ(Messages().size(), shown + 1);
+        EXPECT_TRUE(path.replaced());
+        EXPECT_EQ(Bytes(Work("a.vsm")), original);
     }
+    // Save: saved first, then replaced.
+    window->show();
+    openEdited();
     sink_.Answer(Message::mrYes);
     Trigger("FileOpenItem");
     EXPECT_EQ(core.GetDocumentPath(), Work("b.vsm"));
-    EXPECT_EQ(ObjectCount(), 1u);
+    EXPECT_NE(Bytes(Work("a.vsm")), original);
+    ASSERT_TRUE(window->OpenDocumentFile(QString::fromStdString(Work("a.vsm"))));
+    EXPECT_EQ(ObjectCount(), 2u) << "the edit was saved";
 }
 
 // New, Open, a drop and Exit ask whether the changes may go only when the
@@ -578,7 +645,7 @@ TEST_F(MainForm, OnlyChangesASaveWouldKeepAreAskedAbout) {
             QApplication::processEvents();
             ASSERT_TRUE(core.IsDocumentOpen()) << c.state;
             const std::size_t shown = Messages().size();
-            sink_.Answer(Message::mrNo); // a question keeps the document
+            sink_.Answer(Message::mrCancel); // a question keeps the document
             command();
             EXPECT_EQ(Messages().size(), shown + (c.asks ? 1 : 0)) << c.state << " " << name;
         }
