@@ -384,7 +384,10 @@ void TWizardForm::ShowArraySize() {
 }
 
 void TWizardForm::ShowReferenceSpacing() {
+    // The stand's length up its slope with the gaps between its modules, as
+    // its size shows it and the rack settings' B value takes it: a row
+    // spacing for the modules alone would let the stand shade the next row.
     const int l = IntegerOr(Control("ModulesL_LblEdt").text, 0);
-    Set("B_kankaku",
-        Tsun::FormatRowSpacing(wizard_.setubi, l * UpDown(), wizard_.tilt, noonOffset));
+    Set("B_kankaku", Tsun::FormatRowSpacing(wizard_.setubi, l * (UpDown() + wizard_.pitchVertical),
+                                            wizard_.tilt, noonOffset));
 }

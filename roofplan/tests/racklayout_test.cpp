@@ -1,8 +1,10 @@
 // Racks on flat faces: the whole face filled on the rack grid and dragged
 // rectangles filled as new or continued rack groups.
 
+#include "core/unitconverter.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/layoutscan.h"
+#include "roofplan/rackspacing.h"
 #include "roofplan/yanemen.h"
 
 #include "roofplan/tests/roofface.h"
@@ -391,6 +393,57 @@ TEST_F(RackLayout, RacksNeverOverlapWhateverTheSpacing) {
     EXPECT_NEAR(rows[2]->origin.y, depth, 1e-9);
     EXPECT_EQ(LayoutGridOf(p, true).hy, depth);
     EXPECT_EQ(LayoutGridOf(p, true).hx, width);
+}
+
+// Racks whose modules have gaps between them, 25 mm across and 100 mm up the
+// slope: 4 x 2 modules of 1.46 x 0.99 m make a rack 5.94 m wide and 1.888 m
+// deep at 30 degrees, against 5.84 and 1.715 m for the modules alone. The
+// spacing rule refuses spacings that would fit the modules alone and takes
+// the reach with the gaps; racks laid on such spacings step by that reach and
+// never overlap.
+TEST_F(RackLayout, RacksWithGapsBetweenTheirModulesKeepTheGapsInTheirSpacings) {
+    GlobalUnitConverter().SetMetric(); // the least spacing in metres
+    Tmdl_set_param& p = plan_.mdl_set_param;
+    p.mdl_xw = 1.46;
+    p.mdl_yw = 0.99;
+    p.pitch_LR = 0.025;
+    p.pitch_UD = 0.1;
+    p.keijo_LR = 4;
+    p.keijo_UD = 2;
+    p.ksha = 30.0;
+    const double width = 4 * (1.46 + 0.025);
+    const double depth = 2 * (0.99 + 0.1) * std::cos(30.0 * std::numbers::pi / 180.0);
+    const TLayoutGrid grid = LayoutGridOf(p, true);
+    EXPECT_NEAR(grid.c, width, 1e-12);
+    EXPECT_NEAR(grid.d, depth, 1e-12);
+    const struct {
+        const char* name;
+        double across;
+        double up;
+        bool refused;
+    } spacings[] = {
+        {"across fits the modules alone", 5.9, 2.0, true},
+        {"up the slope fits the modules alone", 6.0, 1.8, true},
+        {"both fit the racks", 5.94, 1.888, false},
+    };
+    for (const auto& c : spacings) {
+        SCOPED_TRACE(c.name);
+        p.p_pitch_LR = c.across;
+        p.p_pitch_UD = c.up;
+        EXPECT_EQ(!RackSpacingRefusal(p).empty(), c.refused) << RackSpacingRefusal(p);
+    }
+    // Spacings of nearly nothing (a plan that stored them): the racks step by
+    // their own reach, the gaps in it.
+    p.p_pitch_LR = 0.5;
+    p.p_pitch_UD = 0.5;
+    face_ = TurnedRectangleFace(14.0, 10.0, 0.0);
+    Build();
+    const TRacks racks = face_.AutoLayoutRacks(plan_);
+    ASSERT_EQ(racks.size(), 10u);
+    for (std::size_t i = 0; i < racks.size(); ++i) {
+        EXPECT_NEAR(racks[i]->origin.x, width * static_cast<double>(i % 2), 1e-9) << i;
+        EXPECT_NEAR(racks[i]->origin.y, depth * static_cast<double>(i / 2), 1e-9) << i;
+    }
 }
 
 } // namespace

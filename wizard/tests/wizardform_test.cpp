@@ -7,6 +7,7 @@
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/house.h"
+#include "model/sun.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,53 @@ TEST(WizardForm, StandRowsCloserThanAStandReachesAreRefused) {
         }
     }
     Translation::ResetTransString();
+}
+
+// Stands whose modules have gaps between them up the slope reach as far as
+// their modules and gaps together: the refusal of spacing B names the least
+// spacing with the gaps, that spacing lets the wizard go on, and the
+// reference row spacing is the one for the stand's length with its gaps, as
+// the stand's size on the same page shows it.
+TEST(WizardForm, StandsWithGapsBetweenTheirModulesKeepTheGapsInTheirSpacings) {
+    // Two 1 m modules with 50 mm gaps up a stand tilted 30 degrees.
+    const double length = 2.0 * (1.0 + 0.05);
+    char depthText[16];
+    char riseText[16];
+    std::snprintf(depthText, sizeof depthText, "%.3f",
+                  std::ceil(length * std::cos(std::numbers::pi / 6.0) * 1000.0) / 1000.0);
+    std::snprintf(riseText, sizeof riseText, "%.3f",
+                  std::ceil(length * std::sin(std::numbers::pi / 6.0) * 1000.0 - 1e-9) / 1000.0);
+    const struct {
+        const char* radio;
+        const char* least;
+    } kinds[] = {{"Flat_RdBtn", depthText}, {"Wall_RdBtn", riseText}, {"Ground_RdBtn", depthText}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.radio);
+        TForm f;
+        f.Enter("Edt_pitch_UD", "50");
+        f->Click(kind.radio);
+        f.Enter("StandW_LblEdt", "2");
+        f.Enter("StandL_LblEdt", "3");
+        f.Enter("ModulesW_LblEdt", "4");
+        f.Enter("ModulesL_LblEdt", "2");
+        f.Enter("FIntervalB_LblEdt", "0.5");
+        f->Activate(4);
+        ASSERT_EQ(f->ActivePage(), TWizardForm::Step4b);
+        EXPECT_EQ(f.Text("PVLong_LblEdt"), "2.100");
+        EXPECT_EQ(f.Text("B_kankaku"),
+                  Tsun::FormatRowSpacing(f.p.wizard.setubi, length, f.p.wizard.tilt, 3));
+        EXPECT_NE(f.Text("B_kankaku"),
+                  Tsun::FormatRowSpacing(f.p.wizard.setubi, 2.0, f.p.wizard.tilt, 3));
+        const std::size_t shown = f.p.sink.Shown().size();
+        f->Next();
+        EXPECT_EQ(f->ActivePage(), TWizardForm::Step4b);
+        ASSERT_EQ(f.p.sink.Shown().size(), shown + 1);
+        EXPECT_NE(f.p.sink.Shown().back().text.find(kind.least), std::string::npos)
+            << f.p.sink.Shown().back().text;
+        f.Enter("FIntervalB_LblEdt", kind.least);
+        f->Next();
+        EXPECT_EQ(f->ActivePage(), TWizardForm::Step5);
+    }
 }
 
 TEST(WizardForm, RoofSideCountsKeepTheirLimits) {

@@ -1,6 +1,14 @@
 #include "wizard/tests/wizardfixture.h"
 
+#include "geometry/plate.h"
+#include "roofplan/layoutscan.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 
 #include <cmath>
 #include <numbers>
@@ -203,6 +211,63 @@ TEST(WizardLayout, GroundHasNoMarginAndFacadeRowsRiseBySpacing) {
     const double d = Cos(30.0) * 1.0;
     EXPECT_NEAR(facade.wizard.cornerA.y, -0.1 - d, kEps);
     EXPECT_NEAR(facade.wizard.cornerB.y, -0.1 - (d + 4.0), kEps);
+}
+
+// Rows of stands whose modules have gaps between them, laid at the least
+// spacing B the stand rule accepts (the stand's reach with its gaps), never
+// reach into each other: on a flat roof and on the ground across the plan,
+// on a facade up the wall. Without the gaps the rule's spacing would lay
+// them into each other.
+TEST(WizardLayout, RowsOfStandsWithGapsAtTheLeastSpacingNeverOverlap) {
+    for (const int kind : {6, 7, 8}) {
+        for (const bool withGaps : {true, false}) {
+            SCOPED_TRACE("mounting kind " + std::to_string(kind) +
+                         (withGaps ? ", the reach with the gaps" : ", the modules' reach alone"));
+            TProject p;
+            TCalcCADWizard& w = p.wizard;
+            w.mountKind = kind;
+            w.modulesW = 2;
+            w.modulesL = 3;
+            w.standW = 1;
+            w.standL = 2;
+            w.pitchHorizontal = 0.02;
+            w.pitchVertical = 0.15;
+            w.tilt = 30.0;
+            const double reach = w.modulesL * (withGaps ? w.CellDepth() : 1.0);
+            w.fInterval = {1.0,
+                           kind == 7 ? reach * std::sin(30.0 * std::numbers::pi / 180.0)
+                                     : LayoutRackDepth(w.modulesL, reach / w.modulesL, w.tilt),
+                           0.5};
+            w.LayOutArrays();
+            ASSERT_EQ(w.arrays.size(), 2u);
+            // The span of each row's module plates across the plan (y) or up
+            // the wall (z).
+            std::array<std::pair<double, double>, 2> spans;
+            for (std::size_t r = 0; r < 2; ++r) {
+                Tpanel& row = *w.arrays[r];
+                row.MakePlates(0, nullptr);
+                double low = 1e300;
+                double high = -1e300;
+                for (int k = 0; k < row.PlateCount; ++k) {
+                    const Tplate& plate = row.Plates[static_cast<std::size_t>(k)];
+                    for (int i = 0; i < plate.GetPointCount(); ++i) {
+                        const TPoint3& v = plate.points[static_cast<std::size_t>(i)];
+                        const double at = kind == 7 ? v.z : v.y;
+                        low = std::min(low, at);
+                        high = std::max(high, at);
+                    }
+                }
+                spans[r] = {low, high};
+            }
+            const double overlap = std::min(spans[0].second, spans[1].second) -
+                                   std::max(spans[0].first, spans[1].first);
+            if (withGaps) {
+                EXPECT_LE(overlap, 1e-9);
+            } else {
+                EXPECT_GT(overlap, 0.1);
+            }
+        }
+    }
 }
 
 // The extents of kinds 0 and 3 and the flat-roof field against their closed
