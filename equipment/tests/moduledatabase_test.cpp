@@ -278,6 +278,48 @@ TEST(ModuleList, MergeKeepsTheFirstListsEntries) {
     EXPECT_EQ(alone.Modules.size(), 4u);
 }
 
+// A module record is the one asked for when its maker and its model both
+// match (and, to be found, it is valid): beside it in the list, records that
+// differ from it in one key each. Finding, replacing and merging take the
+// record alone and leave each of the others as it was.
+TEST(ModuleList, EachKeyOfAModuleRecordTellsItApart) {
+    auto record = [](const std::string& maker, const std::string& model, double pmax,
+                     bool valid = true) {
+        Tpvmodule m = Named(maker, model, valid);
+        m.Pmax = pmax;
+        return m;
+    };
+    Tpv db;
+    db.Modules = {record("M", "Y", 1.0), record("N", "X", 2.0), record("M", "X", 3.0, false),
+                  record("M", "X", 4.0)};
+    db.Makers = {"M", "N"};
+    Tpvmodule probe = Named("M", "X");
+    ASSERT_TRUE(db.FindModule(probe));
+    EXPECT_EQ(probe.Pmax, 4.0) << "found by maker and model among the valid records";
+
+    Tpv added = db;
+    added.AddModule(record("M", "X", 5.0));
+    ASSERT_EQ(added.Modules.size(), 5u);
+    const std::vector<bool> valid = {added.Modules[0].Valid, added.Modules[1].Valid,
+                                     added.Modules[2].Valid, added.Modules[3].Valid,
+                                     added.Modules[4].Valid};
+    EXPECT_EQ(valid, (std::vector<bool>{true, true, false, false, true}));
+
+    Tpv source;
+    source.Modules = {record("M", "Y", 6.0), record("N", "X", 7.0), record("M", "X", 8.0),
+                      record("N", "Y", 9.0)};
+    Tpv merged;
+    Tpv first;
+    first.Modules = {record("M", "X", 10.0)};
+    first.Makers = {"M"};
+    merged.Merge(&first, &source);
+    std::vector<double> powers;
+    for (const Tpvmodule& m : merged.Modules) {
+        powers.push_back(m.Pmax);
+    }
+    EXPECT_EQ(powers, (std::vector<double>{10.0, 6.0, 7.0, 9.0}));
+}
+
 TEST(ModuleList, AddModuleReplacesEveryOlderEntry) {
     Tpv db;
     db.Modules = {Named("M", "X"), Named("M", "Y"), Named("M", "X")};

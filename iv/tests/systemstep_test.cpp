@@ -199,6 +199,62 @@ TEST(InverterMppTest, PerModuleTrackerTracesEqualModulesOnce) {
     EXPECT_EQ(power, 0.0);
 }
 
+// The per-module tracker traces a module once for every module that matches
+// it in each key of its trace: the module (maker and model), the irradiance
+// and the temperature, each within 0.0004. Two strings of two modules, the
+// second string's modules differing from the first's in one key: that key
+// alone makes a trace of its own, and the power is each module's own.
+TEST(InverterMppTest, PerModuleTrackerSharesATraceOnlyWhenEveryKeyMatches) {
+    Tpvmodule otherMaker = FittedModule(22.5);
+    otherMaker.Maker = "other maker";
+    Tpvmodule otherModel = FittedModule(22.5);
+    otherModel.Model = "other model";
+    const struct {
+        const char* name;
+        const Tpvmodule* module; // of the second string; null: the first's
+        double irradiance;       // added to the second string's
+        double temperature;      // added to the second string's
+        std::size_t traces;
+    } cases[] = {
+        {"every key the same", nullptr, 0.0, 0.0, 1},
+        {"within the threshold", nullptr, 0.0003, -0.0003, 1},
+        {"another maker", &otherMaker, 0.0, 0.0, 2},
+        {"another model", &otherModel, 0.0, 0.0, 2},
+        {"another irradiance", nullptr, 0.001, 0.0, 2},
+        {"another temperature", nullptr, 0.0, 0.001, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLitInverter inv({2, 2}, ModuleMppt);
+        const Tpvmodule second = c.module ? *c.module : inv.module;
+        inv.iv.Syst.Inverters[0].Strings[1].Module = second;
+        // Per-row conditions: the second string's modules on row 1.
+        Tpanel& a = *const_cast<Tpanel*>(inv.document.GetPanel(0));
+        a.ArchChecked = true;
+        a.RowDirect = {0.8, 0.8 + c.irradiance};
+        a.RowDiffuse = {0.2, 0.2};
+        a.RowReflected = {0.0, 0.0};
+        a.RowTemperatures = {25.0, 25.0 + c.temperature};
+        for (int k = 0; k < 2; ++k) {
+            inv.iv.Syst.At(0, 1, k).Row = 1;
+        }
+        double power = 0.0, voltage = 0.0, end = 0.0;
+        ASSERT_EQ(ComputeModuleLevelPower(inv.iv, true, &inv.document, 0, power, voltage, end,
+                                          inv.ctx.ModuleCache),
+                  0);
+        EXPECT_EQ(inv.ctx.ModuleCache.size(), c.traces);
+        if (c.traces == 2) {
+            const double first =
+                ComputeModuleMaxPower(inv.module, 1.0, 25.0, true, inv.module.IscCorrection);
+            const double own = ComputeModuleMaxPower(second, 1.0 + c.irradiance,
+                                                     25.0 + c.temperature, true,
+                                                     second.IscCorrection);
+            EXPECT_NEAR(power, 2.0 * first + 2.0 * own, 1e-9 * power);
+            EXPECT_GT(std::fabs(own - first), 1e-6 * first) << "the key changes the trace";
+        }
+    }
+}
+
 // The 60-cell module whose fit gives a negative shunt resistance (about
 // -200.5 ohm): per-module trackers fold it as the string path does.
 TEST(InverterMppTest, PerModuleTrackerFoldsANegativeShunt) {
