@@ -15,6 +15,7 @@
 #include "localisation/transstring.h"
 #include "model/panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,30 +91,42 @@ bool TIV::DrawGraphImage(TCanvas& canvas, const TRect& rect,
     SetChartTextFont(canvas, RoundPixel(-8 * s));
     const int c = GetTextAveCharWidth(canvas);
     const int lh = GetTextLineHeight(canvas);
-    const auto valueLine = [&](const std::string& caption, double pmax, double vpm, double ipm,
-                               double voc, double isc) {
-        x = chart.left + 2 * c;
-        TextOutFormat(canvas, x, y, colour, "%s", caption.c_str());
-        static constexpr int kSteps[5] = {18, 17, 15, 15, 15};
-        const char* formats[5] = {"Pmax=%s[W]", "Vpm=%s[V]", "Ipm=%s[A]", "Voc=%s[V]", "Isc=%s[A]"};
-        const double values[5] = {pmax, vpm, ipm, voc, isc};
+    const Tpvmodule none;
+    const Tpvmodule& sheet = firstArray ? firstArray->Module : none;
+    const TivAns& ans = Answers.empty() ? TivAns() : Answers[static_cast<std::size_t>(answer)];
+    const std::string captions[2] = {ini.IV.IV_graph1, FormatText("        %s", ini.IV.IV_graph2)};
+    const char* formats[5] = {"Pmax=%s[W]", "Vpm=%s[V]", "Ipm=%s[A]", "Voc=%s[V]", "Isc=%s[A]"};
+    const double values[2][5] = {
+        {firstArray ? sheet.Pmax : 0.0, firstArray ? sheet.Vpm : 0.0, firstArray ? sheet.Ipm : 0.0,
+         firstArray ? sheet.Voc : 0.0, firstArray ? sheet.Isc : 0.0},
+        {ans.Pmax, ans.Vpm, ans.Ipm, ans.Voc, ans.Isc}};
+    // The columns of both lines: each at its usual step from the one before,
+    // and at least a character clear of the widest text before it in either
+    // line, the captions' in the edition's words among them.
+    static constexpr int kSteps[5] = {18, 17, 15, 15, 15};
+    int columns[6] = {};
+    int before = std::max(canvas.TextWidth(captions[0]), canvas.TextWidth(captions[1]));
+    columns[0] = chart.left + 2 * c;
+    for (int k = 0; k < 5; ++k) {
+        columns[k + 1] = std::max(columns[k] + kSteps[k] * c, columns[k] + before + c);
+        before = 0;
+        for (int line = 0; line < 2; ++line) {
+            before = std::max(before, canvas.TextWidth(FormatText(
+                                          formats[k], FormatFixed(values[line][k], 2))));
+        }
+    }
+    const auto valueLine = [&](int line) {
+        TextOutFormat(canvas, columns[0], y, colour, "%s", captions[line].c_str());
         for (int k = 0; k < 5; ++k) {
-            x += kSteps[k] * c;
-            TextOutFormat(canvas, x, y, colour, "%s",
-                          FormatText(formats[k], FormatFixed(values[k], 2)).c_str());
+            TextOutFormat(canvas, columns[k + 1], y, colour, "%s",
+                          FormatText(formats[k], FormatFixed(values[line][k], 2)).c_str());
         }
     };
     y += 2 * lh;
-    const Tpvmodule none;
-    const Tpvmodule& sheet = firstArray ? firstArray->Module : none;
-    valueLine(ini.IV.IV_graph1, firstArray ? sheet.Pmax : 0.0, firstArray ? sheet.Vpm : 0.0,
-              firstArray ? sheet.Ipm : 0.0, firstArray ? sheet.Voc : 0.0,
-              firstArray ? sheet.Isc : 0.0);
+    valueLine(0);
     y += lh;
-    const TivAns& ans = Answers.empty() ? TivAns() : Answers[static_cast<std::size_t>(answer)];
-    valueLine(FormatText("        %s", ini.IV.IV_graph2), ans.Pmax, ans.Vpm, ans.Ipm, ans.Voc,
-              ans.Isc);
-    x += 15 * c;
+    valueLine(1);
+    x = columns[5] + std::max(15 * c, before + c);
     // As on the page: the irradiance and the shadow density.
     const std::string conditions =
         UseCadIrradiance ? FormatText(ini.IV.IV_graph3, ShadeDensity)

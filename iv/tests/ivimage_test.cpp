@@ -1,4 +1,6 @@
 #include "core/numformat.h"
+#include "core/recordingcanvas.h"
+#include "localisation/transstring.h"
 #include "iv/iv.h"
 #include "iv/tests/ivoutput.h"
 
@@ -83,6 +85,64 @@ TEST(IvImageTest, AChartUnderFiftyPixelsDrawsNothing) {
             << c.rect.right;
         EXPECT_EQ(out.backend.calls.empty(), !c.drawn) << c.rect.right;
     }
+}
+
+// The title, the two lines of captions and values and the conditions note
+// stand apart: no two of their boxes share a pixel, with the built-in
+// captions (the second line's indented one the widest) and with captions a
+// language file makes longer still.
+TEST(IvImageTest, TheCaptionsAndValuesStandApart) {
+    TIV iv = ThreeAnswers();
+    Tpanel a = GridArray(4, 2, "maker", "model");
+    a.Module.Pmax = 12345.0;
+    a.Module.Vpm = 1234.5;
+    struct TCase {
+        const char* name;
+        std::string official, simulation;
+    };
+    auto& texts = Translation::TransString().GetVesmiraIni()->IV;
+    const TCase cases[] = {
+        {"built-in", texts.IV_graph1, texts.IV_graph2},
+        {"long", "Official parameters of the data sheet:", "Results of the simulation run:"},
+    };
+    const std::string keptOfficial = texts.IV_graph1, keptSimulation = texts.IV_graph2;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        texts.IV_graph1 = c.official;
+        texts.IV_graph2 = c.simulation;
+        TOutputCanvas out;
+        ASSERT_TRUE(iv.DrawGraphImage(out.canvas, {0, 0, 640, 400}, {&a}, nullptr, 0));
+        std::vector<const TCanvasCall*> lines;
+        for (const TCanvasCall& call : out.backend.calls) {
+            if (call.kind != TCanvasCall::Text) {
+                continue;
+            }
+            const std::string& t = call.text;
+            for (const char* start : {"Pmax=", "Vpm=", "Ipm=", "Voc=", "Isc=", "Manufacturer",
+                                      "(Irradiance", "(Shadow"}) {
+                if (t.rfind(start, 0) == 0) {
+                    lines.push_back(&call);
+                }
+            }
+            if (t == c.official || t.find(c.simulation) != std::string::npos) {
+                lines.push_back(&call);
+            }
+        }
+        ASSERT_EQ(lines.size(), 14u); // title, 2 captions, 10 values, the note
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (std::size_t k = i + 1; k < lines.size(); ++k) {
+                const TRect p = RecordedTextBox(out.backend, *lines[i]);
+                const TRect q = RecordedTextBox(out.backend, *lines[k]);
+                const bool apart = p.right <= q.left || q.right <= p.left || p.bottom <= q.top ||
+                                   q.bottom <= p.top;
+                EXPECT_TRUE(apart) << "\"" << lines[i]->text << "\" " << p.left << "-" << p.right
+                                   << " over \"" << lines[k]->text << "\" " << q.left << "-"
+                                   << q.right;
+            }
+        }
+    }
+    texts.IV_graph1 = keptOfficial;
+    texts.IV_graph2 = keptSimulation;
 }
 
 }  // namespace iv_ivimage_test_file
