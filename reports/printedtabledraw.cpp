@@ -5,6 +5,7 @@
 #include "core/numformat.h"
 #include "reports/printedtable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -222,48 +223,75 @@ void TPrintedChohyo::PrintOut(const TRect& area) {
     // A wide table on a narrow page is printed in bands of its columns, one
     // below the other, each beginning with the first column, when that gives
     // larger type: a page of many columns uses its height, not a strip at its
-    // top in tiny type.
+    // top in tiny type. Where the columns are too wide for the page, their
+    // padding gives way first (down to a quarter of its own), then the type.
     const int w = area.right - area.left;
     const int h = area.bottom - area.top;
-    double best = 0.0;
-    std::vector<std::pair<int, int>> bands{{1, std::max(0, ColCount - 1)}};
-    for (int k = 1; k <= 4 && k < ColCount; ++k) {
-        const std::vector<std::pair<int, int>> candidate = PrintedChohyoBands(natural, k);
+    struct TFit {
+        double full = 0.0;  // of the type with the whole padding
+        double scale = 0.0; // of the type with the padding given way
+        double pad = 0.0;   // each side of a column's text, device units
+    };
+    const auto fit = [&](const std::vector<std::pair<int, int>>& candidate) {
+        TFit result;
         double widest = 0.0;
+        double text = 0.0;
+        int columns = 0;
         for (const auto& band : candidate) {
-            double width = natural.empty() ? 0.0 : natural[0];
+            double width = natural.empty() ? 0.0 : natural[0] - 2.0 * padX;
+            int count = 1;
             for (int c = band.first; c <= band.second; ++c) {
-                width += natural[static_cast<std::size_t>(c)];
+                width += natural[static_cast<std::size_t>(c)] - 2.0 * padX;
+                ++count;
             }
-            widest = std::max(widest, width);
+            // The band that needs the most room with its padding.
+            if (width + 2.0 * padX * count > widest + 2.0 * padX * columns) {
+                widest = width;
+                text = width;
+                columns = count;
+            }
         }
         // Bands stand one row apart.
         const double height =
             static_cast<double>(RowHeight) * (RowCount * static_cast<int>(candidate.size()) +
                                               static_cast<int>(candidate.size()) - 1);
-        if (widest <= 0.0 || height <= 0.0) {
-            continue;
+        if (text <= 0.0 || height <= 0.0 || columns == 0) {
+            return result;
         }
-        const double s = std::min(w / widest, h / height);
-        if (s > best * 1.05) {
-            best = s;
+        const double quarter = 2.0 * columns * padX / 4.0;
+        result.full = std::min(w / (text + 2.0 * columns * padX), h / height);
+        result.scale = std::min(w / (text + quarter), h / height);
+        result.pad = std::max(0.0, std::min(padX * result.scale,
+                                            (w - result.scale * text) / (2.0 * columns)));
+        return result;
+    };
+    TFit best;
+    std::vector<std::pair<int, int>> bands{{1, std::max(0, ColCount - 1)}};
+    for (int k = 1; k <= 4 && k < ColCount; ++k) {
+        const std::vector<std::pair<int, int>> candidate = PrintedChohyoBands(natural, k);
+        const TFit f = fit(candidate);
+        // The bands are chosen by the type their whole padding leaves, so
+        // that the padding's giving way never keeps a table in a strip.
+        if (f.full > best.full * 1.05) {
+            best = f;
             bands = candidate;
         }
     }
-    if (bands.size() <= 1 || natural.empty()) {
+    if (natural.empty() || !(best.full > 0.0)) {
         const int offset = FitToArea(canvas, area);
         DrawCells(canvas, RowRanges[0].first, RowRanges[0].second, ColRanges[0].first,
                   ColRanges[0].second, offset);
         return;
     }
-    canvas.Font.SetHeight(detail::Trunc(canvas.Font.Height() * best));
+    canvas.Font.SetHeight(detail::Trunc(canvas.Font.Height() * best.scale));
     ColWidths.clear();
     for (int width : natural) {
-        ColWidths.push_back(detail::Trunc(width * best));
+        ColWidths.push_back(
+            detail::Trunc((width - 2.0 * padX) * best.scale + 2.0 * best.pad));
     }
-    RowHeight = detail::Trunc(RowHeight * best);
-    PadX = detail::Trunc(PadX * best);
-    PadY = detail::Trunc(PadY * best);
+    RowHeight = detail::Trunc(RowHeight * best.scale);
+    PadX = detail::Trunc(best.pad);
+    PadY = detail::Trunc(PadY * best.scale);
     ColRanges = bands;
     RowRanges.assign(1, {0, RowCount - 1});
     int widest = 0;
@@ -279,7 +307,10 @@ void TPrintedChohyo::PrintOut(const TRect& area) {
     for (std::size_t b = 0; b < bands.size(); ++b) {
         CursorY = top + static_cast<int>(b) * (RowCount + 1) * RowHeight;
         DrawCells(canvas, 0, RowCount - 1, 0, 0, offset);
-        DrawCells(canvas, 0, RowCount - 1, bands[b].first, bands[b].second, offset + ColWidths[0]);
+        if (bands[b].first <= bands[b].second) {
+            DrawCells(canvas, 0, RowCount - 1, bands[b].first, bands[b].second,
+                      offset + ColWidths[0]);
+        }
     }
     CursorY = top;
 }

@@ -305,6 +305,48 @@ TEST(PrintedChohyoDraw, AWideTableOnATallPagePrintsInBandsOfLargerType) {
     EXPECT_GT(lowest, area.bottom / 2);
 }
 
+// A table too wide for a landscape page, in one band: its columns' padding
+// gives way (to no less than a quarter) before its type does, so the type
+// is larger than the whole padding leaves it, every cell's text stays inside
+// its column and the table inside the page.
+TEST(PrintedChohyoDraw, AWideTableGivesUpItsPaddingBeforeItsType) {
+    const TRect area{0, 0, 1400, 600};
+    TestCanvas page;
+    TPrintedChohyo printed;
+    printed.SetupPrinter(page.canvas, area);
+    BuildWideTable(printed, 14);
+    const int padX = printed.PadX;
+    // The type the whole padding would leave: the area's width over the
+    // natural widths (each text and its padding), as the fit measures them.
+    double natural = 0.0;
+    for (int c = 0; c < printed.ColCount; ++c) {
+        int widest = 0;
+        for (const TPrintedChohyoCell& cell : printed.Cols[static_cast<std::size_t>(c)].Cells) {
+            widest = std::max(widest,
+                              page.canvas.TextWidth(TPrintedChohyo::MeasuredText(cell)) + 2 * padX);
+        }
+        natural += widest;
+    }
+    const int setUp = std::abs(page.canvas.Font.Height());
+    const double whole = (area.right - area.left) / natural;
+    ASSERT_LT(whole, 1.0); // too wide as set up
+    printed.PrintOut(area);
+    ASSERT_EQ(printed.ColRanges.size(), 1u);
+    const int type = std::abs(page.canvas.Font.Height());
+    EXPECT_GT(type, static_cast<int>(setUp * whole) + 1);
+    EXPECT_LT(printed.PadX, static_cast<int>(padX * type / static_cast<double>(setUp)));
+    EXPECT_GE(printed.PadX, static_cast<int>(padX * type / static_cast<double>(setUp) / 4.0) - 1);
+    int right = 0;
+    for (const int width : printed.ColWidths) {
+        right += width;
+    }
+    EXPECT_LE(right, area.right - area.left);
+    for (const TCanvasCall& text : page.backend.Of(TCanvasCall::Text)) {
+        EXPECT_GE(text.points[0].x, area.left);
+        EXPECT_LE(text.points[0].x + page.backend.TextExtent(text.font, text.text).cx, area.right);
+    }
+}
+
 TEST(PrintedChohyoDraw, PrintOutWithoutAPrinterDrawsNothing) {
     TPrintedChohyo table;
     BuildTable(table, {"1"});

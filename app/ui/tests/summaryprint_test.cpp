@@ -17,6 +17,7 @@
 #include "document/kage.h"
 #include "equipment/moduledatabase.h"
 #include "localisation/transstring.h"
+#include "model/panel.h"
 #include "model/setubi.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
@@ -389,7 +390,22 @@ class PowerReportPrint : public SummaryPages {};
 
 TEST_P(PowerReportPrint, TheTableUsesThePage) {
     const std::string locale = std::get<1>(GetParam());
-    OpenInEdition(std::get<0>(GetParam()), locale);
+    const std::string sample = std::get<0>(GetParam());
+    // A project of many arrays: the house with twelve more copies of its
+    // first array, each on a ground place of its own south of the house.
+    const bool many = sample == "many arrays";
+    OpenInEdition(many ? "house" : sample, locale);
+    if (many) {
+        Tkage& document = *core->GetDocument();
+        for (int i = 0; i < 12; ++i) {
+            Tpanel copy = *document.GetPanel(0);
+            copy.Name = "アレイ" + std::to_string(i + 1);
+            copy.HostId = -1;
+            const TPoint3 at = copy.GetPosition();
+            copy.SetPosition(TPoint3(at.x + 6.0 * (i % 4), at.y - 30.0 - 8.0 * (i / 4), 0.0));
+            document.AddObject(&copy);
+        }
+    }
     CopyPictures();
     RunTwelveDays();
     Tfrm_chohyo report(window.get(), &core->GetStandardPowerReport(), true, &core->GetPowerReport(),
@@ -449,13 +465,13 @@ TEST_P(PowerReportPrint, TheTableUsesThePage) {
         EXPECT_GE(type, 7.5) << name;                // 4 points when one strip of 17 columns
         EXPECT_GE(lowest, 0.7 * pageHeight) << name; // 0.42 then
         if (locale == "JPN") {
-            ExpectNoEnglishIn(pdf, std::get<0>(GetParam()));
+            ExpectNoEnglishIn(pdf, many ? "house" : sample);
         }
     }
     if (locale == "JPN") {
         // The window in Japanese after the run, as the economy report's window.
-        const std::string sample = std::get<0>(GetParam());
-        const std::string document = PlainEnglish::FileBytes(kData + "/samples/" + sample + ".vsm");
+        const std::string document =
+            PlainEnglish::FileBytes(kData + "/samples/" + (many ? "house" : sample) + ".vsm");
         std::set<std::string> english;
         report.show();
         QApplication::processEvents();
@@ -472,7 +488,8 @@ TEST_P(PowerReportPrint, TheTableUsesThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PowerReportPrint,
-                         ::testing::Combine(::testing::Values("house"),
+                         ::testing::Combine(::testing::Values("house", "roofhouse", "plant",
+                                                              "many arrays"),
                                             ::testing::Values("JPN", "USA")));
 
 TEST_F(SummaryPrint, ConditionsListShowsItsRowsAndOpensTheSiteDialog) {
