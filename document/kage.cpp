@@ -7,6 +7,7 @@
 #include "geometry/plate.h"
 #include "geometry/projection.h"
 #include "localisation/editiontexts.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/cadtype.h"
@@ -75,8 +76,14 @@ Tkage::~Tkage() {
 }
 
 void Tkage::HistoryChanged() {
-    if (CadManager->TakeWiringClearedNotice()) {
-        Message::TInfoDialog().Show(Translation::TransString().GetVesmiraIni()->Undo.WiringCleared);
+    const std::vector<std::string> cleared = CadManager->TakeWiringClearedNotice();
+    if (!cleared.empty()) {
+        std::string names;
+        for (const std::string& name : cleared) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        Message::TInfoDialog().Show(Localisation::FormatText(
+            Translation::TransString().GetVesmiraIni()->Undo.WiringCleared, names));
     }
     if (HistoryChangeHandler) {
         HistoryChangeHandler();

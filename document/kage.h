@@ -294,6 +294,10 @@ public:
     // taken before the edit join the step, which puts those images back on
     // Undo and the sections they hold now on Redo. Nothing when none differs.
     void RecordProjectParts(const TProjectPartImages& before);
+    // Inside an open group: the site and weather settings, which an edit
+    // wrote beside its commands, join the step: Undo gives back the
+    // settings before, Redo those of now.
+    void RecordSiteSettings(const Tsetubi& before);
 
     // ---- dialog entry points (kagedialogs.cpp) ----
     // Each opens its dialog from Dialogs and returns its modal result, 2 when

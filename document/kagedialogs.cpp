@@ -280,6 +280,7 @@ int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int fla
         return Unavailable();
     }
     const TProjectPartImages parts = TakeProjectParts();
+    const Tsetubi site = GetSetubi();
     BeginGroup();
     TModuleCellSnapshot cells;
     SaveModuleCells(cells);
@@ -296,6 +297,8 @@ int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int fla
         throw;
     }
     if (result == kDialogOk) {
+        // The build writes the weather settings beside its commands.
+        RecordSiteSettings(site);
         RecordProjectParts(parts);
         EndGroup(Translation::TransString().GetVesmiraIni()->Undo.Wizard);
         DeselectAllObjects();

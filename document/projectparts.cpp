@@ -41,6 +41,28 @@ private:
     bool done_ = false;
 };
 
+// The site and weather settings before and after an edit that wrote them
+// beside its commands; the first Execute finds the edit done already.
+class TComSetSiteSettings : public Dvk::Command::TCommand {
+public:
+    TComSetSiteSettings(TCadManager& model, const Tsetubi& before)
+        : model_(model), before_(before), after_(model.GetSetubi()) {}
+    void Execute() override {
+        if (!done_) {
+            done_ = true;
+            return;
+        }
+        model_.SetSetubi(after_);
+    }
+    void Undo() override { model_.SetSetubi(before_); }
+
+private:
+    TCadManager& model_;
+    Tsetubi before_;
+    Tsetubi after_;
+    bool done_ = false;
+};
+
 } // namespace projectparts_detail
 } // namespace
 
@@ -69,4 +91,8 @@ void Tkage::RecordProjectParts(const TProjectPartImages& before) {
     if (!changes.empty()) {
         ComManager->Execute(new TComSetProjectParts(std::move(changes)));
     }
+}
+
+void Tkage::RecordSiteSettings(const Tsetubi& before) {
+    ComManager->Execute(new projectparts_detail::TComSetSiteSettings(*CadManager, before));
 }

@@ -193,6 +193,7 @@ void TButtaiManager::Add(Tbuttai* object) {
     if (!object) {
         return;
     }
+    const int32_t counter = NextId;
     if (HasIdCounter()) {
         if (object->Id < 0 || IsIdInUse(object->Id)) {
             object->Id = NextId++;
@@ -201,7 +202,7 @@ void TButtaiManager::Add(Tbuttai* object) {
         }
     }
     HandOverClosures(object);
-    executor_->Execute(NewAddCommand(*this, object));
+    executor_->Execute(NewAddCommand(*this, object, counter));
 }
 
 void TButtaiManager::DeletePanelsOnHost(int32_t id) {
@@ -288,7 +289,18 @@ void TButtaiManager::ClearPanelWiring() {
         }
         Tpanel cleared(*panel);
         cleared.ClearWiring();
-        ReplaceCarryingWiring(i, &cleared);
+        // Executed (and redone) the clear is told; undone it gives the
+        // wiring back without a word.
+        auto clear = [this](int index, Tbuttai* state) {
+            const auto* listed = dynamic_cast<const Tpanel*>(CheckedAt(index));
+            if (listed) {
+                wiringCleared_.push_back(listed);
+            }
+            ApplyCarriedReplacement(index, state);
+        };
+        auto giveBack = [this](int index, Tbuttai* state) { ApplyCarriedReplacement(index, state); };
+        executor_->Execute(new TButtaiSetCommand(clear, giveBack, i, &cleared, panel,
+                                                 [](const Tbuttai* o) { return CloneButtai(o); }));
     }
     group.End(std::string());
 }
@@ -356,11 +368,16 @@ void TButtaiManager::NoteWiringCleared(const TWiringSnapshot& cleared) {
     }
 }
 
-bool TButtaiManager::TakeWiringClearedNotice() {
-    const bool listed = std::any_of(wiringCleared_.begin(), wiringCleared_.end(),
-                                    [this](const Tpanel* panel) { return IndexOf(panel) >= 0; });
+std::vector<std::string> TButtaiManager::TakeWiringClearedNotice() {
+    std::vector<std::string> names;
+    for (const Tbuttai* object : elements_) {
+        if (std::find(wiringCleared_.begin(), wiringCleared_.end(), object) !=
+            wiringCleared_.end()) {
+            names.push_back(object->Name);
+        }
+    }
     wiringCleared_.clear();
-    return listed;
+    return names;
 }
 
 void TButtaiManager::ClearWiringInPlace() {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -129,7 +130,8 @@ public:
     void RenumberPanelIds();
     // One step: every PV array that holds wiring (or dummy marks) loses it,
     // each by a replacement that carries the cleared cells, so that undo
-    // gives every array its wiring back as it was.
+    // gives every array its wiring back as it was; the step and its redo
+    // note the arrays it cleared (NoteWiringCleared).
     void ClearPanelWiring();
     // The roof-plan module array that a mounted PV array came from emptied
     // (module count 0) in a copy of its host's plan, and the host replaced by
@@ -143,13 +145,15 @@ public:
     TWiringSnapshot ChangedWiring(const TWiringSnapshot& before) const;
     // Every listed array of the snapshot takes its wiring back, then OnChange.
     void GiveBackWiring(const TWiringSnapshot& wiring);
-    // A removal cleared the wiring of these arrays (a wired array, or one laid
-    // out anew, left the list and took every array's wiring along).
+    // An edit cleared the wiring of these arrays: a wired array, or one laid
+    // out anew, left the list and took every array's wiring along, or
+    // ClearPanelWiring ran (or ran again by a redo) as part of an edit.
     void NoteWiringCleared(const TWiringSnapshot& cleared);
-    // Whether an array still listed lost its wiring to a removal since the
-    // last call (the arrays that left too do not count: a whole step of a
-    // house with its arrays undone); forgets the noted arrays.
-    bool TakeWiringClearedNotice();
+    // The names of the arrays still listed that lost their wiring so since
+    // the last call, once each, in list order (the arrays that left too do
+    // not count: a whole step of a house with its arrays undone); forgets
+    // the noted arrays.
+    std::vector<std::string> TakeWiringClearedNotice();
     // Rebuilds the view of the kind from the list; kinds without a view: nothing.
     void RefreshView(int kind);
 

@@ -23,18 +23,32 @@ TWiringSnapshot RemoveKeepingWiring(TButtaiManager& container,
 
 } // namespace
 
-TButtaiAddCommand* NewAddCommand(TButtaiManager& container, Tbuttai* object) {
-    // Undone, the add takes a wired array out; redone, it gives the arrays
-    // the wiring the undo cleared.
-    auto cleared = std::make_shared<TWiringSnapshot>();
+TButtaiAddCommand* NewAddCommand(TButtaiManager& container, Tbuttai* object,
+                                 int32_t counterBefore) {
+    // Undone, the add gives back the project as it was before it: the arrays
+    // keep the wiring they had (the removal of a wired array would clear it),
+    // the array taken out keeps its own for the redo, and the id counter
+    // goes back to where it stood.
+    const int32_t counterAfter = container.NextId;
     return new TButtaiAddCommand(
-        [&container, cleared](Tbuttai* o) {
+        [&container, counterBefore, counterAfter](Tbuttai* o) {
             container.PushBack(o);
-            container.GiveBackWiring(*cleared);
-            cleared->clear();
+            if (container.HasIdCounter() && container.NextId == counterBefore) {
+                container.NextId = counterAfter;
+            }
         },
-        [&container, cleared](Tbuttai* o) {
-            *cleared = RemoveKeepingWiring(container, [&container, o] { container.PopBack(o); });
+        [&container, counterBefore, counterAfter](Tbuttai* o) {
+            const TWiringSnapshot before = container.TakeWiring();
+            auto* panel = dynamic_cast<Tpanel*>(o);
+            const Tpanel::TCells own = panel ? panel->Cells() : Tpanel::TCells{};
+            container.PopBack(o);
+            container.GiveBackWiring(container.ChangedWiring(before));
+            if (panel) {
+                panel->Cells() = own;
+            }
+            if (container.HasIdCounter() && container.NextId == counterAfter) {
+                container.NextId = counterBefore;
+            }
         },
         object);
 }

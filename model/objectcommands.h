@@ -27,9 +27,12 @@ using TButtaiSetterCommand = Dvk::Command::TComSetFuncClosure<Tbuttai, TPoint3>;
 using TButtaiPointSetter = void (Tbuttai::*)(const TPoint3&);
 
 // Executes as the container's PushBack of the object, undoes as its PopBack;
-// named "[追加]" and the object's default name when built. The wiring that
-// the undo cleared because a wired array left comes back with the redo.
-TButtaiAddCommand* NewAddCommand(TButtaiManager& container, Tbuttai* object);
+// named "[追加]" and the object's default name when built. The undo gives
+// back the project before the add: every array's wiring as it stood (which
+// the removal of a wired array clears) and the id counter as it stood before
+// the add gave the object its id (counterBefore); the redo the counter after.
+TButtaiAddCommand* NewAddCommand(TButtaiManager& container, Tbuttai* object,
+                                 int32_t counterBefore);
 
 // For the object at the index: executes as the container's Erase, undoes as
 // its Insert at the same index; named "[削除]" and the object's default name

@@ -1,7 +1,9 @@
 #include "document/kage.h"
 
 #include "core/tests/recordingsink.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/tree.h"
 
@@ -172,10 +174,12 @@ TEST(KageDialogs, CircuitOkCopiesEveryCellBackAsOneStep) {
     EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, 7);
 }
 
-// Undoing the add of a wired array clears the wiring of the array that stays
-// and says so once; redo gives both arrays their wiring and says nothing more,
-// and neither does the undo of the wiring step, which clears nothing.
-TEST(KageDialogs, ClearedWiringOfAnArrayThatStaysIsToldOnce) {
+// The undo of adding a wired array gives back the project before the add:
+// the array that stays keeps its wiring, and nothing is said. Deleting a
+// wired array clears the wiring of the array that stays within its step and
+// says so once with the array's name; undo gives the wiring back without a
+// word, redo clears it and says so again.
+TEST(KageDialogs, ClearedWiringOfAnArrayThatStaysIsToldOnceByName) {
     TRecordingSink sink;
     Tkage doc;
     AddPanel(doc, 2, 1);
@@ -189,22 +193,38 @@ TEST(KageDialogs, ClearedWiringOfAnArrayThatStaysIsToldOnce) {
     };
     ASSERT_EQ(doc.EditCircuitConfiguration(0), kOk);
     Tpanel wired(*doc.GetPanel(0));
+    wired.Name = "copy";
     wired.SetPosition(TPoint3{20.0, 0.0, 0.0});
     doc.AddObject(&wired);
     ASSERT_EQ(doc.GetPanelCount(), 2u);
     ASSERT_TRUE(doc.GetPanel(1)->HasWiredModules());
     EXPECT_TRUE(sink.Texts().empty());
 
-    const std::string told = Translation::TransString().GetVesmiraIni()->Undo.WiringCleared;
     doc.Undo(1);
     ASSERT_EQ(doc.GetPanelCount(), 1u);
-    EXPECT_FALSE(doc.GetPanel(0)->HasWiredModules());
-    EXPECT_EQ(sink.Texts(), std::vector<std::string>{told});
+    EXPECT_EQ(doc.GetPanel(0)->Cell(1).StringPosition, 1);
+    EXPECT_TRUE(sink.Texts().empty());
     doc.Redo(1);
     ASSERT_EQ(doc.GetPanelCount(), 2u);
     EXPECT_EQ(doc.GetPanel(0)->Cell(1).StringPosition, 1);
     EXPECT_EQ(doc.GetPanel(1)->Cell(1).StringPosition, 1);
+    EXPECT_TRUE(sink.Texts().empty());
+
+    PanelOf(doc, 0).Name = "stays";
+    const std::string stays = "stays";
+    const std::string told = Localisation::FormatText(
+        Translation::TransString().GetVesmiraIni()->Undo.WiringCleared, stays);
+    doc.DeleteObject(CAD_PANEL, 1);
+    ASSERT_EQ(doc.GetPanelCount(), 1u);
+    EXPECT_FALSE(doc.GetPanel(0)->HasWiredModules());
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{told});
+    doc.Undo(1);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(1).StringPosition, 1);
+    EXPECT_EQ(doc.GetPanel(1)->Cell(1).StringPosition, 1);
     EXPECT_EQ(sink.Texts().size(), 1u);
+    doc.Redo(1);
+    EXPECT_FALSE(doc.GetPanel(0)->HasWiredModules());
+    EXPECT_EQ(sink.Texts(), (std::vector<std::string>{told, told}));
 }
 
 TEST(KageDialogs, WizardOpensItsGroupFirstAndRestoresCellsOnCancel) {

@@ -319,11 +319,11 @@ TEST(ButtaiManager, UndoGivesBackTheWiringThatADeleteOrAClearTookAlong) {
     EXPECT_EQ(h.History().GetUndoCount(), steps);
 }
 
-// The undo of adding a wired array takes the wiring of every array along, as
-// its leaving does, within the same step: redo gives every array the wiring
-// it had after the add, an array that held only an exclusion mark after an
-// earlier clear that mark alone, and each clear says so once.
-TEST(ButtaiManager, UndoOfAddingAWiredArrayClearsAllWiringAndRedoGivesItBack) {
+// The undo of adding a wired array gives back the container before the add:
+// every array that stays keeps the wiring (and the exclusion mark) it had,
+// the id counter goes back, and nothing is said; the redo gives the added
+// array back with its own wiring and the counter after the add.
+TEST(ButtaiManager, UndoOfAddingAWiredArrayKeepsTheWiringAndTheCounterOfBefore) {
     const auto wiringOf = [](const std::vector<const Tpanel*>& panels) {
         std::vector<int32_t> fields;
         for (const Tpanel* panel : panels) {
@@ -337,8 +337,7 @@ TEST(ButtaiManager, UndoOfAddingAWiredArrayClearsAllWiringAndRedoGivesItBack) {
         return fields;
     };
     TManagerWithHistory h;
-    int messages = 0;
-    const auto notice = [&h, &messages] { messages += h.manager.TakeWiringClearedNotice() ? 1 : 0; };
+    const auto notice = [&h] { return h.manager.TakeWiringClearedNotice(); };
     Tpanel* wired = NewPanel(0, 0, 0);
     Tpanel* marked = NewPanel(10, 0, 0);
     h.manager.Add(wired);
@@ -346,40 +345,40 @@ TEST(ButtaiManager, UndoOfAddingAWiredArrayClearsAllWiringAndRedoGivesItBack) {
     Wire(*wired, 0);
     marked->ClearWiring();
     marked->Cell(1).Excluded = true;
+    const std::vector<int32_t> others = wiringOf({wired, marked});
+    const int32_t counter = h.manager.NextId;
     Tpanel* added = NewPanel(5, 0, 0);
     Wire(*added, 1);
     added->Cell(0).WiringAux = 7;
     h.manager.Add(added);
+    EXPECT_EQ(h.manager.NextId, counter + 1);
     const std::vector<const Tpanel*> all = {wired, marked, added};
     const std::vector<int32_t> after = wiringOf(all);
-    const std::vector<int32_t> others = wiringOf({wired, marked});
-    Tpanel unwired(*wired);
-    unwired.ClearWiring();
-    notice();
-    EXPECT_EQ(messages, 0);
+    EXPECT_TRUE(notice().empty());
 
     for (int round = 0; round < 2; ++round) {
         h.History().Undo();
-        notice();
         EXPECT_EQ(h.manager.IndexOf(added), -1) << round;
-        EXPECT_FALSE(wired->HasWiredModules()) << round;
-        EXPECT_FALSE(marked->Cell(1).Excluded) << round;
-        EXPECT_EQ(wiringOf({wired}), wiringOf({&unwired})) << round;
-        EXPECT_NE(wiringOf({wired, marked}), others) << round;
-        EXPECT_EQ(messages, round + 1) << round;
+        EXPECT_EQ(wiringOf({wired, marked}), others) << round;
+        EXPECT_EQ(h.manager.NextId, counter) << round;
+        EXPECT_TRUE(notice().empty()) << round;
         h.History().Redo();
-        notice();
         ASSERT_EQ(h.manager.IndexOf(added), 2) << round;
         EXPECT_EQ(wiringOf(all), after) << round;
-        EXPECT_EQ(messages, round + 1) << round;
+        EXPECT_EQ(h.manager.NextId, counter + 1) << round;
+        EXPECT_TRUE(notice().empty()) << round;
     }
-    // An unwired array leaves without a clear or a word.
-    Tpanel* plain = NewPanel(20, 0, 0);
-    h.manager.Add(plain);
+    // A wired array deleted: the others' wiring goes within the step and is
+    // told by name; the undo gives it back.
+    wired->Name = "wired";
+    marked->Name = "marked";
+    h.manager.Delete(2);
+    EXPECT_FALSE(wired->HasWiredModules());
+    EXPECT_FALSE(marked->Cell(1).Excluded);
+    EXPECT_EQ(notice(), (std::vector<std::string>{"wired", "marked"}));
     h.History().Undo();
-    notice();
     EXPECT_EQ(wiringOf(all), after);
-    EXPECT_EQ(messages, 2);
+    EXPECT_TRUE(notice().empty());
 
     // Wired arrays that leave together in one step: no array that stays lost
     // its wiring, so nothing is said; redo gives both their wiring.
@@ -395,7 +394,7 @@ TEST(ButtaiManager, UndoOfAddingAWiredArrayClearsAllWiringAndRedoGivesItBack) {
     const std::vector<int32_t> both = wiringOf({first, second});
     g.History().Undo();
     EXPECT_EQ(g.manager.Count(), 0);
-    EXPECT_FALSE(g.manager.TakeWiringClearedNotice());
+    EXPECT_TRUE(g.manager.TakeWiringClearedNotice().empty());
     g.History().Redo();
     EXPECT_EQ(wiringOf({first, second}), both);
 }

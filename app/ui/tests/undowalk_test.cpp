@@ -17,6 +17,12 @@
 #include "objectdialogs/houseentries.h"
 #include "objectdialogs/planarrays.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
+#include "objectdialogs/ui/zuzipanelfrm.h"
+#include "objectdialogs/ui/zuzitettofrm.h"
+#include "objectdialogs/ui/zuzitreefrm.h"
+#include "model/cadtype.h"
+#include "wizard/calccadwizard.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/planinputs.h"
@@ -49,6 +55,14 @@ const std::string kRoofHouse = kData + "/samples/roofhouse.vsm";
 struct TUsaLocale {
     TUsaLocale() { Platform::SetActiveLocale("USA"); }
 };
+
+std::string RoofplanBytes(const TFusezu& plan) {
+    HBINFILE file = BinOpenMemory();
+    plan.Write(file);
+    std::string bytes(BinMemoryBytes(file));
+    BinClose(file);
+    return bytes;
+}
 
 // Where two images first differ, for the failure message.
 std::string FirstDifference(const std::string& a, const std::string& b) {
@@ -108,6 +122,24 @@ protected:
         document.Undo(1);
         EXPECT_EQ(DayDigest(), dayBefore) << "the day after Undo";
         document.Redo(1);
+    }
+
+    // The object dialog that the entry opens, with the act in place of the
+    // user, then OK.
+    template <class TForm>
+    void ObjectDialog(const std::function<int()>& open, const std::function<void(TForm&)>& act) {
+        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TForm*>(modal);
+            ASSERT_NE(form, nullptr);
+            act(*form);
+            form->OKBtn->click();
+        }});
+        EXPECT_EQ(open(), 1);
+        EXPECT_TRUE(chain.Done());
+    }
+    static void Enter(QLineEdit* edit, const char* text, const std::function<void()>& leave) {
+        edit->setText(QString::fromUtf8(text));
+        leave();
     }
 
     // The circuit configuration dialog with the act in place of the user,
@@ -236,6 +268,131 @@ TEST_F(UndoWalk, TheRoofShapesOfTheRoofPlanEditor) {
         EXPECT_EQ(ArrayFaces(), faces) << "redone in the editor";
         EXPECT_EQ(FirstDifference(core_.DocumentImage(), shaped), "") << "redone in the editor";
     }
+}
+
+// The object dialogs on the house, each OK with a change: the tree moved,
+// the tower and the building made higher, the west array one module shorter
+// (which clears the wiring of both arrays, told once with their names).
+TEST_F(UndoWalk, TheObjectDialogsOfTheHouse) {
+    Open(kHouse);
+    const TColorSetting* colors = &core_.ColorSetting;
+    Walk("tree", [&] {
+        ObjectDialog<TZuzi_Tree_frm>([&] { return Document().EditTree(0, colors); },
+                                     [](TZuzi_Tree_frm& form) {
+                                         Enter(form.Tree_pos_x_edt, "16",
+                                               [&] { form.Tree_pos_x_edtExit(); });
+                                     });
+    });
+    Walk("tower", [&] {
+        ObjectDialog<TZuzi_Tetto_frm>([&] { return Document().EditTower(0, colors); },
+                                      [](TZuzi_Tetto_frm& form) {
+                                          Enter(form.Tetto_h_edt, "26",
+                                                [&] { form.Tetto_h_edtExit(); });
+                                      });
+    });
+    Walk("building", [&] {
+        ObjectDialog<TZuzi_Bill_frm>(
+            [&] { return Document().EditBuilding(0, colors, &core_.ModuleDatabase); },
+            [](TZuzi_Bill_frm& form) {
+                Enter(form.Bil_H_edt, "6.5", [&] { form.Bil_H_edtExit(); });
+            });
+    });
+    ASSERT_EQ(Document().GetPanel(0)->ModuleNumberHorizontal, 5);
+    ASSERT_TRUE(Document().GetPanel(1)->HasWiredModules());
+    Walk("array module count", [&] {
+        const std::size_t told = Messages().size();
+        ObjectDialog<TZuzi_Panel_frm>(
+            [&] { return Document().EditPanel(0, colors, &core_.ModuleDatabase); },
+            [](TZuzi_Panel_frm& form) {
+                Enter(form.Panel_yoko_edt, "4", [&] { form.Panel_yoko_edtExit(); });
+            });
+        EXPECT_EQ(Document().GetPanel(0)->ModuleNumberHorizontal, 4);
+        EXPECT_FALSE(Document().GetPanel(1)->HasWiredModules());
+        const std::vector<std::string> all = Messages();
+        ASSERT_EQ(all.size(), told + 1) << "told once";
+        EXPECT_NE(all.back().find("Roof array west, Roof array east"), std::string::npos)
+            << all.back();
+    });
+}
+
+// A wired array added, and a wired array deleted, which clears the wiring of
+// the array that stays.
+TEST_F(UndoWalk, AWiredArrayAddedAndDeleted) {
+    Open(kHouse);
+    Walk("add", [&] {
+        Tpanel copy(*Document().GetPanel(1));
+        ASSERT_TRUE(copy.HasWiredModules());
+        copy.Name = "Roof array copy";
+        copy.HostId = -1;
+        copy.SetPosition(TPoint3{30.0, -30.0, 0.0});
+        Document().AddObject(&copy);
+    });
+    Document().Undo(1);
+    Walk("delete", [&] {
+        Document().DeleteObject(CAD_PANEL, 1);
+        EXPECT_FALSE(Document().GetPanel(0)->HasWiredModules());
+    });
+}
+
+// The roof house's wing eaves and its dormer moved in the roof-plan editor.
+TEST_F(UndoWalk, TheEavesAndTheDormerOfTheRoofPlanEditor) {
+    Open(kRoofHouse);
+    Walk("eaves", [&] {
+        EditRoofPlan([](TFszEditor& editor) {
+            ASSERT_FALSE(editor.House().SubRoofs.empty());
+            editor.OnEditEaves = [](const THus_child& wing, int32_t, THus_child& edited,
+                                    std::string& caption) {
+                edited = wing;
+                edited.OwnEaves = true;
+                edited.SetEaveWidth1(0.9);
+                caption = "eaves";
+                return true;
+            };
+            ASSERT_TRUE(editor.EditEaves(0));
+        });
+    });
+    Walk("dormer", [&] {
+        EditRoofPlan([](TFszEditor& editor) {
+            editor.SetViewSize(800, 600);
+            editor.Plan().info.disp_shogai = true;
+            const TDemado* dormer = editor.Plan().GetDemado(0);
+            ASSERT_NE(dormer, nullptr);
+            ASSERT_TRUE(dormer->OutlinePlanPlate);
+            const Tplate& plate = *dormer->OutlinePlanPlate;
+            const TPoint2 mid((plate.GetMinX() + plate.GetMaxX()) / 2,
+                              (plate.GetMinY() + plate.GetMaxY()) / 2);
+            const std::string plan = RoofplanBytes(editor.Plan());
+            const TPoint a = editor.PlanToScreen(mid);
+            editor.MouseDown(TFszEditor::kLeftButton, a.x, a.y);
+            editor.MouseUp(TFszEditor::kLeftButton, a.x, a.y);
+            editor.MouseDown(TFszEditor::kLeftButton, a.x, a.y);
+            const TPoint b = editor.PlanToScreen(TPoint2(mid.x + 0.4, mid.y));
+            editor.MouseMove(TFszEditor::kLeftButton, b.x, b.y);
+            editor.MouseUp(TFszEditor::kLeftButton, b.x, b.y);
+            ASSERT_NE(RoofplanBytes(editor.Plan()), plan) << "the dormer moved";
+        });
+    });
+}
+
+// The design wizard's build on the house: a gabled house with a roof side of
+// modules beside it, wired into the I-V system.
+TEST_F(UndoWalk, TheWizardsBuild) {
+    Open(kHouse);
+    Walk("wizard", [&] {
+        Tkage& document = Document();
+        document.Dialogs.WizardDialog = [&](TWizardDialogArgs&) {
+            TCalcCADWizard& w = core_.GetWizard();
+            w.TakeOverProject();
+            w.mainModule = document.GetPanel(0)->Module;
+            w.mountKind = 0;
+            w.roofSides[0] = {true, 5, 3, 15};
+            w.originX = 40.0;
+            w.BuildProject(w.ArrayPointers(), {}, {});
+            return 1;
+        };
+        EXPECT_EQ(core_.RunDesignWizard(), 1);
+        App::InstallDocumentDialogs(document, core_, nullptr);
+    });
 }
 
 } // namespace
