@@ -10,6 +10,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -60,8 +61,13 @@ bool TBatchRunner::RunFile(const std::string& path) {
 }
 
 std::string TBatchRunner::FailureText(const std::string& cause) const {
-    std::string text = "Command file " + frames_.back().Path + ", line " +
-                       std::to_string(frames_.back().Line) + ": " + cause;
+    const TFrame& failed = frames_.back();
+    std::string text = "Command file " + failed.Path +
+                       (failed.Line > 0 ? ", line " + std::to_string(failed.Line) : "") + ": " +
+                       cause;
+    if (!failed.Text.empty()) {
+        text += "\n  " + failed.Text;
+    }
     for (auto caller = frames_.rbegin() + 1; caller != frames_.rend(); ++caller) {
         text += "\n(run from " + caller->Path + ", line " + std::to_string(caller->Line) + ")";
     }
@@ -79,21 +85,30 @@ void TBatchRunner::RunNested(const std::string& path) {
             throw TBatchFailure("the command file " + path + " runs itself");
         }
     }
-    std::vector<std::string> lines = BatchText::LoadLines(path);
+    const std::string bytes = BatchText::LoadBytes(path);
     // Frames stay on the stack when a line fails, for the message.
-    frames_.push_back({path, identity, 0});
+    frames_.push_back({path, identity, 0, {}});
+    const std::vector<std::string> lines = CommandFileLines(bytes);
+    // A file of nothing, or of comments only, asked for nothing that could
+    // have been done.
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return !line.empty() && line[0] != '#'; })) {
+        throw TBatchFailure("the file holds no command");
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         frames_.back().Line = static_cast<int>(i) + 1;
-        ExecuteLine(Platform::Codec::ToUtf8(lines[i]));
+        frames_.back().Text.clear();
+        ExecuteLine(lines[i]);
     }
     frames_.pop_back();
 }
 
 void TBatchRunner::ExecuteLine(const std::string& line) {
-    const std::vector<std::string> words = SplitBatchWords(line);
-    if (words.empty()) {
+    if (line.empty()) {
         throw TBatchFailure("the line is empty");
     }
+    frames_.back().Text = line;
+    const std::vector<std::string> words = SplitBatchWords(line);
     const std::string& name = words[0];
     auto argument = [&](std::size_t i) -> const std::string& {
         if (i >= words.size()) {
@@ -170,12 +185,13 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         if (OnTerminate) {
             OnTerminate();
         }
-    } else if (name[0] == '#') {
+    } else if (!name.empty() && name[0] == '#') {
         // A comment, as the README's sample uses them.
     } else {
         // A typo must not pass for a run that did what was asked: the line is
         // skipped, the rest runs, and the run is reported as not clean.
         ++unknownCommands_;
+        frames_.back().Text.clear();
         std::fprintf(stderr, "vesmira: %s\n",
                      FailureText("unknown command '" + name + "', the line is skipped").c_str());
     }
@@ -190,12 +206,16 @@ std::string TBatchRunner::DemoPath(const std::string& argument) const {
 
 void TBatchRunner::OpenVsm(const std::string& argument) {
     if (!DemoPlaying) {
-        // Only documents: any other file is passed over without a word.
-        if (IsDocumentPath(argument) && !core_.OpenDocumentFile(argument)) {
+        // Only documents: a study that went on without the one it named
+        // would run on whatever was open before.
+        if (!IsDocumentPath(argument)) {
+            throw TBatchFailure("not a project file: " + argument);
+        }
+        if (!core_.OpenDocumentFile(argument)) {
             throw TBatchFailure("the document " + argument + " could not be opened");
         }
         // Results of a partly read model would be wrong without a word.
-        if (IsDocumentPath(argument) && core_.IsLastReadDamaged()) {
+        if (core_.IsLastReadDamaged()) {
             throw TBatchFailure("the document " + argument + " is damaged");
         }
         return;

@@ -12,11 +12,15 @@
 // files of the program folder's demo folder. Nothing a command file holds is
 // handed to a shell or spliced into another program's command line.
 //
-// Any failure (an empty line, a missing argument, a bad number, an array index
-// outside the document, a file that cannot be read or written, a command not
-// available in this build) ends the whole run, every calling file included:
-// one error message names the file, the line and the cause, and the run
-// reports false. Dialogs of the operations called show as they always do (the
+// A command file is read as editors write it (CommandFileLines): a file in
+// UTF-16 or UTF-32, or one that holds no command, fails as a whole before
+// any line runs. Any failure (an empty line, a missing argument, a bad
+// number, an array index outside the document, a file that cannot be read,
+// written or moved, a file that is no document, a command that needs a
+// document or a result without one, a command not available in this build)
+// ends the whole run, every calling file included: one error message names
+// the file, the line, the cause and the command line, and the run reports
+// false. Dialogs of the operations called show as they always do (the
 // headless sink answers them with their default button).
 
 #include "app/batchscript.h"
@@ -65,6 +69,9 @@ public:
     bool IsTerminateRequested() const { return terminateRequested_; }
     // Lines skipped because their first word is no command, over every run.
     int UnknownCommandCount() const { return unknownCommands_; }
+    // The program's exit status in batch mode after its runs: 0 when every
+    // run ran (ran) and no line was skipped, else 1.
+    int ExitStatus(bool ran) const { return ran && unknownCommands_ == 0 ? 0 : 1; }
 
     TBatchYieldCommands YieldCommands;
     // The window's: Minimize minimises it; TerminateVsx asks it to close once
@@ -79,7 +86,8 @@ private:
     struct TFrame {
         std::string Path;
         std::string Identity; // the canonical path, to find a file that runs itself
-        int Line = 0;
+        int Line = 0;         // 0 while the file as a whole is read
+        std::string Text;     // the line running
     };
     void RunNested(const std::string& path);
     // One line of the file on top of the stack; a failure throws.

@@ -37,12 +37,36 @@ std::vector<std::string> SplitBatchLines(std::string_view bytes) {
     return lines;
 }
 
+std::vector<std::string> CommandFileLines(std::string_view bytes) {
+    if (const Platform::Codec::TWideForm form = Platform::Codec::WideFormOf(bytes);
+        form != Platform::Codec::TWideForm::None) {
+        throw TBatchFailure(std::string("the file is written in ") +
+                            Platform::Codec::WideFormName(form) +
+                            ", which command files cannot be; save it as UTF-8 or in the "
+                            "system's code page");
+    }
+    const bool utf8 = bytes.substr(0, Platform::Codec::kUtf8Bom.size()) == Platform::Codec::kUtf8Bom;
+    if (utf8) {
+        bytes.remove_prefix(Platform::Codec::kUtf8Bom.size());
+    }
+    std::vector<std::string> lines = SplitRawLines(bytes);
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    for (std::string& line : lines) {
+        line = utf8 ? Platform::Codec::SanitizeUtf8(line) : Platform::Codec::ToUtf8(line);
+    }
+    return lines;
+}
+
 std::vector<std::string> SplitBatchWords(std::string_view line) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < line.size()) {
         std::string word;
         if (line[i] == '"') {
+            const std::size_t opened = i;
+            bool closed = false;
             ++i;
             while (i < line.size()) {
                 if (line[i] == '"') {
@@ -52,9 +76,14 @@ std::vector<std::string> SplitBatchWords(std::string_view line) {
                         continue;
                     }
                     ++i;
+                    closed = true;
                     break;
                 }
                 word += line[i++];
+            }
+            if (!closed) {
+                throw TBatchFailure("the quote at character " + std::to_string(opened + 1) +
+                                    " is not closed");
             }
         } else {
             const std::size_t end = std::min(line.find(' ', i), line.size());
@@ -117,7 +146,7 @@ TBatchRange ParseBatchRange(const std::string& text) {
 
 std::vector<std::vector<std::string>> ParseBatchScript(std::string_view bytes) {
     std::vector<std::vector<std::string>> script;
-    for (const std::string& line : SplitBatchLines(bytes)) {
+    for (const std::string& line : CommandFileLines(bytes)) {
         script.push_back(SplitBatchWords(line));
     }
     return script;

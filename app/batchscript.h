@@ -27,12 +27,20 @@ std::vector<std::string> SplitBatchLines(std::string_view bytes);
 // the post-processing commands edit are rewritten byte for byte).
 std::vector<std::string> SplitRawLines(std::string_view bytes);
 
+// The lines of a command file as the interpreter runs them, as editors write
+// such files: a UTF-8 byte-order mark at the start is skipped and the lines
+// are then UTF-8, any other file is in the ANSI code page; LF or CR LF ends
+// a line, and the empty lines at the end of the file, with nothing after
+// them, are no lines of it. A file in UTF-16 or UTF-32 is refused as a whole
+// (a TBatchFailure naming its form) before any line runs.
+std::vector<std::string> CommandFileLines(std::string_view bytes);
+
 // The words of one command line: every single blank (code 32) ends a word, so
 // two blanks in a row give an empty word and a trailing blank an empty last
 // word; tabs are part of words. A word that starts with a double quote runs
 // to the closing quote, blanks included, and loses its quotes (two quotes in
-// it stand for one; without a closing quote it runs to the end of the line);
-// what follows a closing quote up to the next blank is a word of its own. An
+// it stand for one; a quote that is never closed is a TBatchFailure); what
+// follows a closing quote up to the next blank is a word of its own. An
 // empty line has no words.
 std::vector<std::string> SplitBatchWords(std::string_view line);
 
@@ -52,7 +60,7 @@ struct TBatchRange {
 TBatchRange ParseBatchRange(const std::string& text);
 
 // Every line of the file as words, as the interpreter reads it (the fuzz
-// entry of the reader).
+// entry of the reader): the lines of CommandFileLines, each split into words.
 std::vector<std::vector<std::string>> ParseBatchScript(std::string_view bytes);
 
 } // namespace App

@@ -26,14 +26,18 @@ void DeleteFile(const std::string& path) {
 
 } // namespace
 
-std::vector<std::string> LoadLines(const std::string& path) {
+std::string LoadBytes(const std::string& path) {
     std::error_code error;
     // Only regular files: a folder reads as empty and a device may never end.
     std::string bytes;
     if (!fs::is_regular_file(path, error) || !Platform::Files::ReadWholeFile(path, bytes)) {
         throw TBatchFailure("cannot read the file " + path);
     }
-    return SplitRawLines(bytes);
+    return bytes;
+}
+
+std::vector<std::string> LoadLines(const std::string& path) {
+    return SplitRawLines(LoadBytes(path));
 }
 
 void SaveLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -85,15 +89,42 @@ void CatText(const std::string& output, const std::vector<std::string>& inputs) 
 
 void MoveFile(const std::string& from, const std::string& to) {
     std::error_code error;
-    if (from.empty() || to.empty() || fs::exists(fs::symlink_status(to, error))) {
-        return;
+    if (!fs::is_regular_file(from, error)) {
+        throw TBatchFailure(fs::exists(fs::symlink_status(from, error))
+                                ? "the file " + from + " is no file that can be moved"
+                                : "the file " + from + " does not exist");
+    }
+    const fs::path target(to);
+    const fs::path folder = target.parent_path();
+    if (target.filename().empty() || (!folder.empty() && !fs::is_directory(folder, error))) {
+        throw TBatchFailure("the folder " + (folder.empty() ? to : folder.string()) +
+                            " to move " + from + " into does not exist");
+    }
+    if (fs::exists(fs::symlink_status(to, error))) {
+        throw TBatchFailure("the file " + to + " already exists; " + from +
+                            " was not moved over it");
     }
     fs::rename(from, to, error);
-    if (error == std::errc::cross_device_link && fs::is_regular_file(from, error)) {
+    if (error == std::errc::cross_device_link) {
         // Another file system: a copy that replaces nothing, then the original goes.
+        error.clear();
         if (fs::copy_file(from, to, fs::copy_options::none, error)) {
-            DeleteFile(from);
+            fs::remove(from, error);
+            if (error) {
+                // Two copies are better than none; the run must not go on as
+                // if the source were gone.
+                throw TBatchFailure("the file " + from + " was copied to " + to +
+                                    " but could not be removed: " + error.message());
+            }
+        } else {
+            // A copy cut short is no copy; the target did not exist before.
+            std::error_code ignored;
+            fs::remove(to, ignored);
         }
+    }
+    if (error) {
+        throw TBatchFailure("the file " + from + " could not be moved to " + to + ": " +
+                            error.message());
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace App::BatchText {
 
+// The file's bytes; a TBatchFailure when it is no readable file.
+std::string LoadBytes(const std::string& path);
 // The file's lines; a TBatchFailure when it is no readable file.
 std::vector<std::string> LoadLines(const std::string& path);
 // Replaces the file by the lines (temporary file renamed over it).
@@ -25,8 +27,10 @@ void DeleteSomeLines(const TBatchRange& lines, const std::string& path);
 // The lines of the inputs in order, saved as the output; then the inputs are
 // deleted, except one that is the output itself.
 void CatText(const std::string& output, const std::vector<std::string>& inputs);
-// Renames or moves the file; never replaces an existing target. The result is
-// not reported: a command file goes on whether or not the file moved.
+// Renames or moves the file; never replaces an existing target. A file that
+// does not move fails (a source that is no file, a target folder that does
+// not exist, a target that exists, a move the system refuses), the source
+// left where it was.
 void MoveFile(const std::string& from, const std::string& to);
 
 // Input lines the azimuth-by-tilt table reads: 24 blocks of 30.

@@ -72,8 +72,7 @@ int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) 
         return 1;
     }
     // A skipped unknown command (named on standard error) fails the exit status.
-    const bool ran = core.FirstIdle();
-    return ran && runner.UnknownCommandCount() == 0 ? 0 : 1;
+    return runner.ExitStatus(core.FirstIdle());
 }
 
 } // namespace

@@ -191,14 +191,35 @@ bool SavePowerReportHourlyCsv(TApplicationCore& core, const std::string& path) {
     return SavePowerHourTable(core.GetPowerReport(), false, path, false);
 }
 
+namespace {
+
+// A run or a report of no project would be one of the empty document's.
+void RequireOpenDocument(const TApplicationCore& core) {
+    if (!core.IsDocumentOpen()) {
+        throw TBatchFailure("no project is open");
+    }
+}
+
+// A report before any run would be one of zeros.
+void RequireResults(const TApplicationCore& core) {
+    RequireOpenDocument(core);
+    if (core.GetWatt().HasNoResults()) {
+        throw TBatchFailure("no results: run Calculation first");
+    }
+}
+
+} // namespace
+
 void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDisplay& display,
                        std::FILE* results) {
     runner.YieldCommands.OutPowerCsv = [&core](const std::string& path) {
+        RequireResults(core);
         if (!SavePowerReportCsv(core, path)) {
             throw TBatchFailure("the power report could not be written to " + path);
         }
     };
     runner.YieldCommands.OutPowerHourlyCsv = [&core](const std::string& path) {
+        RequireResults(core);
         if (!SavePowerReportHourlyCsv(core, path)) {
             throw TBatchFailure("the hourly power table could not be written to " + path);
         }
@@ -218,6 +239,7 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
     runner.YieldCommands.Calculation = [&core, &display, results] {
         // As the window's run: the selections start over from the settings
         // whether the run completed or not.
+        RequireOpenDocument(core);
         const int mode = core.GetWatt().calcMode;
         CheckBatchRun(core);
         try {
@@ -230,6 +252,7 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
     };
     runner.YieldCommands.CalcSpecificDay = [&core, &display, results](int year, int month,
                                                                       int day) {
+        RequireOpenDocument(core);
         core.SetSpecificDay(year, month, day);
         CheckBatchRun(core);
         TimedRun(core, results, [&] { return core.CalculateYield(&display); });

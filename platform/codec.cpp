@@ -217,6 +217,51 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return len;
 }
 
+TWideForm WideFormOf(std::string_view first) {
+    auto starts = [&](std::string_view mark) { return first.substr(0, mark.size()) == mark; };
+    using namespace std::string_view_literals;
+    if (starts("\xFF\xFE\0\0"sv) || starts("\0\0\xFE\xFF"sv)) {
+        return TWideForm::Utf32;
+    }
+    if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv)) {
+        return TWideForm::Utf16;
+    }
+    // Up to eight characters: each unit must hold one non-NUL byte at the
+    // same end, the rest NUL.
+    auto units = [&](std::size_t width) {
+        const std::size_t count = std::min<std::size_t>(first.size() / width, 8);
+        if (count < 2) {
+            return false;
+        }
+        bool little = true;
+        bool big = true;
+        for (std::size_t u = 0; u < count; ++u) {
+            const std::string_view unit = first.substr(u * width, width);
+            const bool zeroHigh = unit.substr(1).find_first_not_of('\0') == std::string_view::npos;
+            const bool zeroLow =
+                unit.substr(0, width - 1).find_first_not_of('\0') == std::string_view::npos;
+            little = little && unit.front() != '\0' && zeroHigh;
+            big = big && unit.back() != '\0' && zeroLow;
+        }
+        return little || big;
+    };
+    if (units(4)) {
+        return TWideForm::Utf32;
+    }
+    return units(2) ? TWideForm::Utf16 : TWideForm::None;
+}
+
+const char* WideFormName(TWideForm form) {
+    switch (form) {
+    case TWideForm::Utf16:
+        return "UTF-16";
+    case TWideForm::Utf32:
+        return "UTF-32";
+    default:
+        return "";
+    }
+}
+
 std::string ToUtf8(std::string_view bytes, TCodePage page) {
     if (page == TCodePage::Utf8 || IsAscii(bytes)) {
         return page == TCodePage::Utf8 ? SanitizeUtf8(bytes) : std::string(bytes);

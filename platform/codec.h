@@ -47,4 +47,15 @@ std::string SanitizeUtf8(std::string_view text);
 // Length in bytes of the UTF-8 sequence starting at text[i] (1 for an invalid byte).
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
 
+// The wide forms of Unicode that a text reader of single bytes cannot take.
+enum class TWideForm { None, Utf16, Utf32 };
+// The form of a text by its first bytes: its byte-order mark, or without one
+// the NUL bytes that a text opening with ASCII has in it (one of each pair in
+// UTF-16, three of each group of four in UTF-32). None for a byte text.
+TWideForm WideFormOf(std::string_view firstBytes);
+// "UTF-16", "UTF-32"; empty for None.
+const char* WideFormName(TWideForm form);
+// The UTF-8 byte-order mark that many editors write at the start of a file.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 }  // namespace Platform::Codec

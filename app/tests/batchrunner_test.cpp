@@ -1,7 +1,9 @@
 #include "app/batchrunner.h"
+#include "app/yieldcommands.h"
 
 #include "app/tests/appfixture.h"
 #include "model/panel.h"
+#include "yield/headlessrundisplay.h"
 
 #include <random>
 
@@ -67,7 +69,8 @@ TEST_F(BatchRunner, AnIndexOutsideTheDocumentFailsAndChangesNoArray) {
     EXPECT_EQ(Tilts(), (std::vector<double>{7, 1, 1, 1, 1}));
     EXPECT_EQ(Error(),
               "Command file " + Work("run.txt") +
-                  ", line 2: there is no PV array 5 (the document has 5, numbered from 0)");
+                  ", line 2: there is no PV array 5 (the document has 5, numbered from 0)\n"
+                  "  SetArrayTilt 3-5 30");
 
     const std::string lines[] = {"SetArrayTilt 5 30", "SetArrayAzimuth -1-2 30",
                                  "SetArrayTilt x 30", "SetArrayTilt 1 3O",
@@ -113,7 +116,7 @@ TEST_F(BatchRunner, AnEmptyLineEndsTheRunWhereItStands) {
 TEST_F(BatchRunner, TerminateThenSaveStillSavesTheOpenedDocument) {
     AddArrays(2);
     ASSERT_TRUE(core_.WriteDocument(Work("roof.vsm")));
-    EXPECT_TRUE(Run("OpenVsm notes.txt\nOpenVsm " + Work("roof.vsm") +
+    EXPECT_TRUE(Run("OpenVsm " + Work("roof.vsm") +
                     "\nSetArrayTilt ALL 35\nTerminateVsx\nSaveVsm\n"));
     EXPECT_EQ(core_.GetDocumentPath(), Work("roof.vsm"));
 
@@ -141,7 +144,8 @@ TEST_F(BatchRunner, ReadBatRunsTheNestedFileAndItsFailureEndsTheCaller) {
     EXPECT_FALSE(Run("ReadBat " + Work("inner.txt") + "\nSetArrayTilt ALL 99\n"));
     EXPECT_EQ(Tilts(), std::vector<double>{10});
     EXPECT_EQ(Error(), "Command file " + Work("inner.txt") +
-                           ", line 2: 'ten' is not a valid number\n(run from " + Work("run.txt") +
+                           ", line 2: 'ten' is not a valid number\n  SetArrayTilt ALL ten\n"
+                           "(run from " + Work("run.txt") +
                            ", line 1)");
 
     Put(Work("inner.txt"), "SetArrayTilt ALL 10\n");
@@ -154,7 +158,7 @@ TEST_F(BatchRunner, ReadBatRunsTheNestedFileAndItsFailureEndsTheCaller) {
 TEST_F(BatchRunner, AFileThatRunsItselfFailsInsteadOfRecursing) {
     EXPECT_FALSE(Run("ReadBat " + Work("run.txt") + "\n"));
     EXPECT_EQ(Error(), "Command file " + Work("run.txt") + ", line 1: the command file " +
-                           Work("run.txt") + " runs itself");
+                           Work("run.txt") + " runs itself\n  ReadBat " + Work("run.txt"));
     // Through another file, named another way.
     Put(Work("b.txt"), "ReadBat " + root_ + "/work/../work/a.txt\n");
     EXPECT_FALSE(Run("ReadBat " + Work("b.txt") + "\n", "a.txt"));
@@ -290,6 +294,133 @@ TEST_F(BatchRunner, DamagedCommandFilesEndWithOneClearMessage) {
     EXPECT_FALSE(Run(std::string("DeleteTopLine ") + Work("A") + std::string(1, '\0') + "x\n"));
     EXPECT_NE(Messages().back().find("is no file name"), std::string::npos);
     EXPECT_EQ(Tilts().size(), 1u);
+}
+
+// Command files as users write them and commands that cannot do what they
+// say, each run through a runner wired as the program's batch mode wires it:
+// the exit status the program gives, the one message (file, line, cause and
+// the command line) or none, and what the run left behind.
+TEST_F(BatchRunner, EveryCommandFileEndsWithItsExitStatusAndWhatWentWrong) {
+    AddArrays(1);
+    ASSERT_TRUE(core_.WriteDocument(Work("roof.vsm")));
+    const std::string run = Work("run.txt");
+    const std::string longName = Work(std::string(300, 'n') + ".csv");
+    auto utf16 = [](const std::string& text, bool mark) {
+        std::string bytes = mark ? "\xFF\xFE" : "";
+        for (const char c : text) {
+            bytes += std::string{c, '\0'};
+        }
+        return bytes;
+    };
+    struct TCase {
+        const char* what;
+        std::string bytes;
+        int status;
+        std::string message; // the whole message; empty: none
+        double tilt;         // the array's tilt afterwards
+    };
+    const TCase cases[] = {
+        {"MoveFile of a source that does not exist",
+         "MoveFile " + Work("missing.csv") + " " + Work("b.csv") + "\n", 1,
+         "Command file " + run + ", line 1: the file " + Work("missing.csv") +
+             " does not exist\n  MoveFile " + Work("missing.csv") + " " + Work("b.csv"),
+         1},
+        {"MoveFile into a folder that does not exist",
+         "MoveFile " + Work("a.csv") + " " + Work("no-such-folder/a.csv") + "\n", 1,
+         "Command file " + run + ", line 1: the folder " + Work("no-such-folder") +
+             " to move " + Work("a.csv") + " into does not exist\n  MoveFile " + Work("a.csv") +
+             " " + Work("no-such-folder/a.csv"),
+         1},
+        {"MoveFile onto a file that exists",
+         "MoveFile " + Work("a.csv") + " " + Work("taken.csv") + "\n", 1,
+         "Command file " + run + ", line 1: the file " + Work("taken.csv") + " already exists; " +
+             Work("a.csv") + " was not moved over it\n  MoveFile " + Work("a.csv") + " " +
+             Work("taken.csv"),
+         1},
+        {"MoveFile the system refuses", "MoveFile " + Work("a.csv") + " " + longName + "\n", 1,
+         "Command file " + run + ", line 1: the file " + Work("a.csv") + " could not be moved to " +
+             longName + ": File name too long\n  MoveFile " + Work("a.csv") + " " + longName,
+         1},
+        {"MoveFile that moves", "MoveFile " + Work("a.csv") + " " + Work("moved.csv") + "\n", 0,
+         "", 1},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBFSetArrayTilt ALL 7\n", 0, "", 7},
+        {"CR LF line ends", "SetArrayTilt ALL 8\r\nSetArrayAzimuth ALL 8\r\n", 0, "", 8},
+        {"empty lines at the end", "SetArrayTilt ALL 9\n\n\n", 0, "", 9},
+        {"empty CR LF lines at the end", "SetArrayTilt ALL 9.5\r\n\r\n", 0, "", 9.5},
+        {"an empty line in the middle", "SetArrayTilt ALL 10\n\nSetArrayTilt ALL 11\n", 1,
+         "Command file " + run + ", line 2: the line is empty", 10},
+        {"UTF-16 with its mark", utf16("SetArrayTilt ALL 12\r\n", true), 1,
+         "Command file " + run +
+             ": the file is written in UTF-16, which command files cannot be; save it as UTF-8 or "
+             "in the system's code page",
+         1},
+        {"UTF-16 without a mark", utf16("SetArrayTilt ALL 12\r\n", false), 1,
+         "Command file " + run +
+             ": the file is written in UTF-16, which command files cannot be; save it as UTF-8 or "
+             "in the system's code page",
+         1},
+        {"an empty file", "", 1, "Command file " + run + ": the file holds no command", 1},
+        {"empty lines and comments only", "\n# nothing yet\n\n", 1,
+         "Command file " + run + ": the file holds no command", 1},
+        {"an unterminated quote", "SetArrayTilt ALL 13\nMoveFile \"" + Work("a.csv") + " x\n", 1,
+         "Command file " + run + ", line 2: the quote at character 10 is not closed\n  MoveFile \"" +
+             Work("a.csv") + " x",
+         13},
+        {"Calculation with no project open", "Calculation\n", 1,
+         "Command file " + run + ", line 1: no project is open\n  Calculation", 1},
+        {"OutPowerCSV with no project open", "OutPowerCSV " + Work("p.csv") + "\n", 1,
+         "Command file " + run + ", line 1: no project is open\n  OutPowerCSV " + Work("p.csv"),
+         1},
+        {"OpenVsm of a file that is no project", "OpenVsm " + Work("a.csv") + "\nCalculation\n",
+         1,
+         "Command file " + run + ", line 1: not a project file: " + Work("a.csv") +
+             "\n  OpenVsm " + Work("a.csv"),
+         1},
+        {"OutPowerCSV before any run",
+         "OpenVsm " + Work("roof.vsm") + "\nOutPowerCSV " + Work("p.csv") + "\n", 1,
+         "Command file " + run + ", line 2: no results: run Calculation first\n  OutPowerCSV " +
+             Work("p.csv"),
+         1},
+        {"OutPowerHourlyCSV before any run",
+         "OpenVsm " + Work("roof.vsm") + "\nOutPowerHourlyCSV " + Work("h.csv") + "\n", 1,
+         "Command file " + run +
+             ", line 2: no results: run Calculation first\n  OutPowerHourlyCSV " + Work("h.csv"),
+         1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(Work("a.csv"), "a\r\n");
+        Put(Work("taken.csv"), "t\r\n");
+        fs::remove(Work("moved.csv"));
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        Tpanel panel;
+        panel.SetDefaultShape();
+        panel.Tilt = 1.0;
+        core.GetDocument()->AddObject(&panel);
+        App::TBatchRunner runner(core);
+        THeadlessRunDisplay display;
+        App::WireYieldCommands(runner, core, display, nullptr);
+        Put(run, c.bytes);
+        const std::size_t before = Messages().size();
+        EXPECT_EQ(runner.ExitStatus(runner.RunFile(run)), c.status);
+        const std::vector<std::string> shown = Messages();
+        if (c.message.empty()) {
+            EXPECT_EQ(shown.size(), before) << shown.back();
+        } else {
+            EXPECT_EQ(shown.size(), before + 1);
+            EXPECT_EQ(shown.size() > before ? shown.back() : "", c.message);
+        }
+        EXPECT_EQ(core.GetDocument()->GetPanel(0)->Tilt, c.tilt);
+        // A file that did not move is where it was, and nothing was written over.
+        const bool moves = c.status == 0 && c.bytes.rfind("MoveFile", 0) == 0;
+        EXPECT_EQ(Exists(Work("a.csv")), !moves);
+        EXPECT_EQ(Exists(Work("moved.csv")) ? Bytes(Work("moved.csv")) : "", moves ? "a\r\n" : "");
+        EXPECT_EQ(Bytes(Work("taken.csv")), "t\r\n");
+        EXPECT_FALSE(Exists(Work("no-such-folder")));
+        EXPECT_FALSE(Exists(Work("p.csv")));
+        EXPECT_FALSE(Exists(Work("h.csv")));
+    }
 }
 
 } // namespace

@@ -28,13 +28,16 @@ TEST(BatchScript, WordsSplitAtEverySingleBlankAndQuotesGroup) {
         {"\"a b\"  c", {"a b", "", "c"}},
         {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
         {"\"ab\"cd e", {"ab", "cd", "e"}},
-        {"\"open to the end", {"open to the end"}},
         {"a\"b c\"", {"a\"b", "c\""}},
         {"\"\"", {""}},
         {"", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(App::SplitBatchWords(c.line), c.words) << "[" << c.line << "]";
+    }
+    // A quote never closed would take the rest of the line for one name.
+    for (const std::string open : {"\"open to the end", "MoveFile \"a b.csv c.csv", "a \"\"\""}) {
+        EXPECT_THROW(App::SplitBatchWords(open), App::TBatchFailure) << open;
     }
 }
 

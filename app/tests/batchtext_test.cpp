@@ -73,13 +73,13 @@ TEST_F(BatchText, CatTextJoinsTheInputsAndDeletesThemOnlyOnceTheOutputIsWritten)
 TEST_F(BatchText, MoveFileNeverReplacesATarget) {
     Put(Work("from"), "x");
     Put(Work("taken"), "y");
-    Text::MoveFile(Work("from"), Work("taken"));
+    EXPECT_THROW(Text::MoveFile(Work("from"), Work("taken")), App::TBatchFailure);
     EXPECT_EQ(Bytes(Work("taken")), "y");
     EXPECT_TRUE(Exists(Work("from")));
     Text::MoveFile(Work("from"), Work("to"));
     EXPECT_EQ(Bytes(Work("to")), "x");
     EXPECT_FALSE(Exists(Work("from")));
-    Text::MoveFile(Work("missing"), Work("elsewhere")); // not reported
+    EXPECT_THROW(Text::MoveFile(Work("missing"), Work("elsewhere")), App::TBatchFailure);
     EXPECT_FALSE(Exists(Work("elsewhere")));
 }
 

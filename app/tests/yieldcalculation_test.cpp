@@ -108,11 +108,15 @@ public:
 
 TEST_F(YieldCalculation, WithoutTheElectricalStepTheCommandsFail) {
     MakeDocument();
+    const std::string path = Work("house.vsm");
+    core_.SetDocumentPath(path);
+    ASSERT_TRUE(core_.SaveDocument());
+    const std::size_t saveMessages = Messages().size();
     core_.SetSystemStep(nullptr);
-    EXPECT_FALSE(Run("CalcSpecificDay 20130621\n"));
+    EXPECT_FALSE(Run("OpenVsm " + path + "\nCalcSpecificDay 20130621\n"));
     const std::vector<std::string> shown = Messages();
-    ASSERT_EQ(shown.size(), 2u); // the engine's refusal, then the run's failure
-    EXPECT_NE(shown[1].find("yield calculation did not run"), std::string::npos);
+    ASSERT_EQ(shown.size(), saveMessages + 2); // the engine's refusal, then the run's failure
+    EXPECT_NE(shown.back().find("yield calculation did not run"), std::string::npos);
     EXPECT_TRUE(core_.GetWatt().results.empty());
 }
 

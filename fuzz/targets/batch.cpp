@@ -53,6 +53,9 @@ std::string Kind(TKind kind) {
 void Seeds(const Fuzz::TSeedSink& seed) {
     seed("script", Kind(kScript) + "OPEN \"C:\\My Projects\\a.pvd\"\r\nCALC  \t30 -45\r\n"
                                    "SET \"say \"\"hi\"\"\"x\r\nLOOP 1-3\nEND \n");
+    seed("script-bom", Kind(kScript) + "\xEF\xBB\xBFOpenVsm a.vsm\r\nCalculation\r\n\r\n\r\n");
+    seed("script-utf16", Kind(kScript) + std::string("\xFF\xFEO\0p\0e\0n\0\r\0\n\0", 14));
+    seed("script-open-quote", Kind(kScript) + "MoveFile \"a b.csv c.csv\n\nCalculation\n");
     seed("integer", Kind(kInteger) + "-2147483648");
     seed("number", Kind(kNumber) + "-12.5e2");
     seed("range", Kind(kRange) + "3-17");
