@@ -9,6 +9,7 @@
 #include "core/sections.h"
 #include "core/textutil.h"
 #include "core/unitconverter.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
 #include "platform/locale.h"
@@ -558,10 +559,18 @@ int TApplicationCore::ReadSettingFile() {
         BinSeek(file, end, BIN_BEGIN);
     }
     if (!refused.Empty()) {
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        // The settings file written at the end of the run replaces this one:
+        // what could not be read is kept beside it first. The program
+        // folder's shipped file is never written over.
+        if (path == UserSettingPath()) {
+            const std::string kept = Files::KeepDamagedFile(path);
+            refused.Add(kept.empty()
+                            ? Localisation::FormatText(texts.DamagedNotKept, path)
+                            : Localisation::FormatText(texts.DamagedKept, path, kept));
+        }
         Message::TInfoDialog report;
-        refused.ShowIfAny(
-            report,
-            UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.FailureRead));
+        refused.ShowIfAny(report, UnescapeNewlines(texts.FailureRead));
     }
     return result;
 }

@@ -1016,8 +1016,10 @@ int TDxfReader::Fail(int code, const std::string& path) {
 
 int TDxfReader::RefuseForm(TDxfForm form, const std::string& path) {
     const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
-    errorText_ = Localisation::FormatText(form == TDxfForm::Binary ? texts.DxfBinary : texts.DxfUtf16,
-                                          path);
+    const std::string& text = form == TDxfForm::Binary  ? texts.DxfBinary
+                              : form == TDxfForm::Utf32 ? texts.DxfUtf32
+                                                        : texts.DxfUtf16;
+    errorText_ = Localisation::FormatText(text, path);
     return INVALID_Dxf;
 }
 
@@ -1057,25 +1059,14 @@ TDxfForm DxfFormOf(std::string_view first) {
     if (first.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
         return TDxfForm::Binary;
     }
-    if (first.size() >= 2 && ((first[0] == '\xFF' && first[1] == '\xFE') ||
-                              (first[0] == '\xFE' && first[1] == '\xFF'))) {
+    switch (Platform::Codec::WideFormOf(first)) {
+    case Platform::Codec::TWideForm::Utf16:
         return TDxfForm::Utf16;
-    }
-    // Without a mark: a DXF text opens with ASCII (blanks, digits, a
-    // comment), which UTF-16 gives as pairs of one NUL and one character.
-    const std::size_t pairs = std::min<std::size_t>(first.size() / 2, 8);
-    if (pairs < 2) {
+    case Platform::Codec::TWideForm::Utf32:
+        return TDxfForm::Utf32;
+    default:
         return TDxfForm::Text;
     }
-    bool little = true;
-    bool big = true;
-    for (std::size_t i = 0; i < pairs; ++i) {
-        const char a = first[2 * i];
-        const char b = first[2 * i + 1];
-        little = little && a != '\0' && b == '\0';
-        big = big && a == '\0' && b != '\0';
-    }
-    return little || big ? TDxfForm::Utf16 : TDxfForm::Text;
 }
 
 bool TDxfReader::ConvertToTemp(const std::string& dxfPath, std::string& outputPath) {

@@ -45,9 +45,9 @@ std::string DxfKindCountsText(const std::vector<TDxfKindCount>& counts);
 
 // The forms of a DXF file the reader cannot read, known by their first
 // bytes: the binary DXF (its sentinel "AutoCAD Binary DXF" CR LF SUB NUL)
-// and UTF-16 text (a byte order mark, or the NUL bytes of ASCII characters
-// in its first pairs of bytes).
-enum class TDxfForm { Text, Binary, Utf16 };
+// and UTF-16 or UTF-32 text (a byte order mark, or the NUL bytes of ASCII
+// characters in its first units, Platform::Codec::WideFormOf).
+enum class TDxfForm { Text, Binary, Utf16, Utf32 };
 TDxfForm DxfFormOf(std::string_view firstBytes);
 
 class TDxfReader {

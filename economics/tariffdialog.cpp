@@ -89,16 +89,6 @@ bool TariffFilesOpen() {
 
 const Dovuvaz_VesmiraIni& Texts() { return *Translation::TransString().GetVesmiraIni(); }
 
-// Copies the file beside itself as "<name>.damaged" (or "<name>.damaged2" and
-// on when that holds other bytes); the copy's path, empty when it could not be made.
-std::string KeepCopy(const std::string& path) {
-    std::string bytes;
-    if (!Platform::Files::ReadWholeFile(path, bytes)) {
-        return {};
-    }
-    return Platform::Files::KeepCopyBeside(path, ".damaged", bytes);
-}
-
 } // namespace tariffdialog_detail
 } // namespace
 
@@ -262,7 +252,7 @@ bool TTariffDialog::KeepDamagedFiles() {
         if (!*damaged || Tariff::TariffFileToRead(name) != target) {
             continue;
         }
-        const std::string copy = KeepCopy(target);
+        const std::string copy = Platform::Files::KeepDamagedFile(target);
         if (copy.empty()) {
             WarnUser(Texts().Message.FailToAccess + "\n" + target);
             return false;

@@ -2,10 +2,12 @@
 
 #include "localisation/formattext.h"
 #include "localisation/textreport.h"
+#include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
 
+#include <memory>
 #include <optional>
 
 namespace Localisation {
@@ -42,6 +44,39 @@ std::string PaddedKeyName(const std::string& key) {
     return padded;
 }
 
+std::string LanguageFileDamage(const std::string& fileName) {
+    std::string bytes;
+    if (!Platform::Files::ReadWholeFile(fileName, bytes)) {
+        return "it cannot be read";
+    }
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return "it is empty";
+    }
+    if (Platform::Codec::WideFormOf(bytes) != Platform::Codec::TWideForm::None) {
+        return std::string("it is written in ") +
+               Platform::Codec::WideFormName(Platform::Codec::WideFormOf(bytes));
+    }
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t' && c != '\r' && c != '\n') {
+            return "it is no text file";
+        }
+    }
+    // A file cut short ends inside a line: a last line without its line end
+    // that is neither a section, a comment nor a key with its value.
+    const std::size_t end = bytes.find_last_not_of("\r\n");
+    if (end + 1 == bytes.size()) {
+        const std::size_t start = bytes.find_last_of('\n') + 1;
+        const std::string_view last = Platform::Ini::Trim(std::string_view(bytes).substr(start));
+        const bool section = !last.empty() && last.front() == '[' && last.back() == ']';
+        const bool comment = !last.empty() && (last.front() == ';' || last.front() == '#');
+        if (!last.empty() && !section && !comment && last.find('=') == std::string_view::npos) {
+            return "it is cut short";
+        }
+    }
+    return {};
+}
+
 bool LoadTable(std::string fileName, const std::string& defaultFileName,
                std::string& rememberedName,
                const std::function<void(const std::string&)>& readFile) {
@@ -51,6 +86,14 @@ bool LoadTable(std::string fileName, const std::string& defaultFileName,
     rememberedName = fileName;
     if (!Platform::Files::FileExists(fileName)) {
         return false;
+    }
+    // Both tables read the same file: a damaged one is said once, and
+    // neither takes anything from it.
+    if (const std::string damage = LanguageFileDamage(fileName); !damage.empty()) {
+        ReportTextOnce("damaged language file " + fileName,
+                       "the language file " + fileName + " is damaged (" + damage +
+                           "); the built-in texts are used");
+        return true;
     }
     readFile(fileName);
     return true;
@@ -62,10 +105,19 @@ bool ReadWriteTexts(const std::string& fileName, bool reading,
     if (!reading) {
         collect.emplace(fileName);
     }
+    // The parsed file, held while its keys are read.
+    const std::shared_ptr<const Platform::Ini::TProfile> file =
+        reading ? Platform::Ini::SharedProfile(fileName) : nullptr;
     visitTexts([&](const TStringEntry& entry, std::string& text) {
         if (!reading) {
             std::string value = ProfileValueOf(text);
             ReadWriteProfileKey(false, fileName, entry.section, PaddedKeyName(entry.key), value);
+            return;
+        }
+        // A key the file does not hold keeps its text whole: the profile
+        // functions would hand back the default cut to their buffer and
+        // without its trailing blanks.
+        if (!file || !file->Get(entry.section, entry.key)) {
             return;
         }
         if (entry.signature[0] == '\0') {

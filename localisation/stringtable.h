@@ -34,16 +34,25 @@ std::string PaddedKeyName(const std::string& key);
 // its ends or a pair of enclosing quotes would otherwise be lost.
 std::string ProfileValueOf(const std::string& text);
 
+// Why the language file is damaged: it cannot be read, is empty, is written
+// in UTF-16 or UTF-32, holds control bytes (no text file) or ends inside a
+// line that is no section, comment or key (cut short); empty when it is none
+// of these.
+std::string LanguageFileDamage(const std::string& fileName);
+
 // The Load step of both tables: an empty name means the default file; the name
 // is remembered whether or not the file exists; the file is read only when it
-// exists. Returns whether it exists.
+// exists and is not damaged (LanguageFileDamage): a damaged one is reported
+// once, naming it, and every text keeps its built-in text. Returns whether it
+// exists.
 bool LoadTable(std::string fileName, const std::string& defaultFileName,
                std::string& rememberedName,
                const std::function<void(const std::string&)>& readFile);
 
 // Reads or writes every key that visitTexts visits, in its order. When reading,
-// a format text whose replacement does not carry the placeholders of its
-// default keeps its previous text, and the key is reported once. Writing
+// a key the file does not hold keeps its text as it is, and a format text
+// whose replacement does not carry the placeholders of its default keeps its
+// previous text, and the key is reported once. Writing
 // collects all keys into one write of the file. Returns false only when the
 // file could not be written.
 bool ReadWriteTexts(const std::string& fileName, bool reading,

@@ -322,6 +322,14 @@ std::string KeepCopyBeside(const std::string& fileName, const std::string& suffi
     return {};
 }
 
+std::string KeepDamagedFile(const std::string& fileName) {
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes)) {
+        return {};
+    }
+    return KeepCopyBeside(fileName, ".damaged", bytes);
+}
+
 bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {

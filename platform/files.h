@@ -75,6 +75,10 @@ bool ReplaceFileAs(const std::string& tempName, const std::string& fileName, uns
 // empty when none could be made. With a mode the copy takes those permissions.
 std::string KeepCopyBeside(const std::string& fileName, const std::string& suffix,
                            std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
+// A program file found damaged, kept before the program writes a new one over
+// it: its bytes as "<name>.damaged" beside it (KeepCopyBeside). The copy's
+// path, empty when the file could not be read or the copy made.
+std::string KeepDamagedFile(const std::string& fileName);
 
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& fileName, std::string& bytes);

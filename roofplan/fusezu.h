@@ -202,8 +202,9 @@ public:
     void DrawDxf(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& view);
     // Adds the drawing of an intermediate geometry file (from its current
     // position) to the underlay as one step; a damaged file changes nothing
-    // and gives BadLength.
-    TReadResult ImportDxf(HBINFILE file);
+    // and gives BadLength. A drawing that brings no text, line, circle or
+    // insert of its own changes nothing and makes no step (added false).
+    TReadResult ImportDxf(HBINFILE file, bool* added = nullptr);
     // The underlay emptied to its default layer, as one step.
     void ClearDxf();
     // Layer i traced (visible and snapped to), visible only, or hidden, as

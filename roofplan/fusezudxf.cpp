@@ -55,7 +55,10 @@ void TFusezu::DrawDxf(TCanvas& canvas, TDvkCanvas& dvkCanvas, const TDrawInfo& v
     dxf.Draw(canvas, dvkCanvas, view);
 }
 
-TReadResult TFusezu::ImportDxf(HBINFILE file) {
+TReadResult TFusezu::ImportDxf(HBINFILE file, bool* added) {
+    if (added) {
+        *added = false;
+    }
     // The drawing is added to a scratch copy of the underlay, which then
     // replaces the underlay in one step.
     TDxf scratch(dxf);
@@ -63,6 +66,18 @@ TReadResult TFusezu::ImportDxf(HBINFILE file) {
     const TReadResult result = scratch.Read(file, &scratchVersion);
     if (result == TReadResult::BadLength) {
         return result;
+    }
+    // Layers and blocks alone show nothing: a step of them would undo nothing
+    // the user sees.
+    auto shown = [](const TDxf& underlay) {
+        return underlay.Texts.size() + underlay.Lines.size() + underlay.Circles.size() +
+               underlay.Inserts.size();
+    };
+    if (shown(scratch) == shown(dxf)) {
+        return result;
+    }
+    if (added) {
+        *added = true;
     }
     const auto& strings = *Translation::TransString().GetVesmiraIni();
     auto* command = new Dvk::Command::TComSetVar<TDxf>(&dxf, scratch);

@@ -2,6 +2,7 @@
 
 #include "core/gridtext.h"
 #include "core/numformat.h"
+#include "platform/codec.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -80,7 +81,8 @@ bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset) {
     return ReadFirstLine(path, line) && HeaderUtcOffset(line, offset);
 }
 
-bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& longitude) {
+bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& longitude,
+                            std::string* place) {
     std::string line;
     if (!ReadFirstLine(path, line)) {
         return false;
@@ -94,6 +96,15 @@ bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& l
     }
     latitude = lat;
     longitude = lon;
+    if (place) {
+        // The name as the station tables show theirs: the code page's text, no
+        // blanks around it.
+        std::string name = Platform::Codec::ToUtf8(f[1]);
+        const std::size_t first = name.find_first_not_of(' ');
+        name = first == std::string::npos ? std::string()
+                                          : name.substr(first, name.find_last_not_of(' ') - first + 1);
+        *place = std::move(name);
+    }
     return true;
 }
 

@@ -54,8 +54,10 @@ bool ReadTmy3HeaderUtcOffset(const std::string& path, double& offset);
 // The position of the TMY3 file's station from its first line (latitude
 // and longitude in degrees, north and east positive: its fifth and sixth
 // fields), where its weather was measured; false, both as they were, when
-// the file cannot be opened or the header gives no usable position.
-bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& longitude);
+// the file cannot be opened or the header gives no usable position. With
+// place, also the station's name as the header gives it (its second field).
+bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& longitude,
+                            std::string* place = nullptr);
 
 // Day of the year, 1 for 1 January; month and day are not range-tested.
 int DayOfYear(int month, int day, bool leap);

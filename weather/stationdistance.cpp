@@ -57,7 +57,7 @@ std::optional<TFarStation> FarStationOf(const std::string& station, double stati
         !(LongitudeGap(siteLongitude, stationLongitude) > kFarStationLongitudeDeg)) {
         return std::nullopt;
     }
-    return TFarStation{station, km, siteLatitude, siteLongitude};
+    return TFarStation{station, {}, km, siteLatitude, siteLongitude};
 }
 
 std::optional<TFarStation> FarStationOf(const std::string& station, double stationLatitude,
@@ -67,12 +67,16 @@ std::optional<TFarStation> FarStationOf(const std::string& station, double stati
         FarStationOf(station, stationLatitude, stationLongitude, siteLatitude, siteLongitude);
     double latitude = 0.0;
     double longitude = 0.0;
+    std::string place;
     if (!tmy3File.empty() &&
-        SimulationSetting::Meteo::ReadTmy3HeaderPosition(tmy3File, latitude, longitude)) {
-        const std::optional<TFarStation> measured =
-            FarStationOf(station, latitude, longitude, siteLatitude, siteLongitude);
+        SimulationSetting::Meteo::ReadTmy3HeaderPosition(tmy3File, latitude, longitude, &place)) {
+        std::optional<TFarStation> measured =
+            FarStationOf(place.empty() ? station : place, latitude, longitude, siteLatitude,
+                         siteLongitude);
         if (measured && (!far || measured->distanceKm > far->distanceKm)) {
-            far = measured;
+            // The name alone: the path may be written with either separator.
+            measured->weatherFile = tmy3File.substr(tmy3File.find_last_of("/\\") + 1);
+            far = std::move(measured);
         }
     }
     return far;
@@ -96,7 +100,13 @@ std::string PositionText(double latitude, double longitude) {
 }
 
 std::string FarStationText(const TFarStation& far) {
-    return Localisation::FormatText(Translation::Texts().Zuzi_Setubi_Form.FarStation, far.station,
+    const auto& texts = Translation::Texts().Zuzi_Setubi_Form;
+    if (!far.weatherFile.empty()) {
+        return Localisation::FormatText(texts.FarWeatherFile, far.weatherFile, far.station,
+                                        FormatFixed(far.distanceKm, 0, ','),
+                                        PositionText(far.siteLatitude, far.siteLongitude));
+    }
+    return Localisation::FormatText(texts.FarStation, far.station,
                                     FormatFixed(far.distanceKm, 0, ','),
                                     PositionText(far.siteLatitude, far.siteLongitude));
 }

@@ -20,7 +20,12 @@ inline constexpr double kFarStationLongitudeDeg = 7.5;
 double GreatCircleKm(double latitude1, double longitude1, double latitude2, double longitude2);
 
 struct TFarStation {
+    // The station's name; for a TMY3 file measured far away, the place its
+    // header names.
     std::string station;
+    // The TMY3 file's name (no folder) when the far position is its header's;
+    // empty when it is the listed station's.
+    std::string weatherFile;
     double distanceKm = 0.0;
     double siteLatitude = 0.0;
     double siteLongitude = 0.0;
@@ -33,7 +38,8 @@ std::optional<TFarStation> FarStationOf(const std::string& station, double stati
                                         double siteLongitude);
 // The same, and for a TMY3 file (tmy3File not empty) also the position its
 // header gives, where the weather was measured: the farther of the two
-// positions that lie far.
+// positions that lie far (the header's, with the file and the place the
+// header names).
 std::optional<TFarStation> FarStationOf(const std::string& station, double stationLatitude,
                                         double stationLongitude, const std::string& tmy3File,
                                         double siteLatitude, double siteLongitude);
@@ -48,7 +54,9 @@ std::optional<TFarStation> FarStationOf(const Tsetubi& setubi);
 // "35°0.6' N.L. 135°26.4' E.L.": the minutes rounded to a tenth as the site
 // dialog shows them.
 std::string PositionText(double latitude, double longitude);
-// "The weather station GREENSBORO lies 11,170 km from the site (...)."
+// "The weather station GREENSBORO lies 11,170 km from the site (...).", or
+// for a file measured far away "The weather file 723170TY.csv was measured at
+// SAND POINT, 6,222 km from the site (...)."
 std::string FarStationText(const TFarStation& far);
 
 } // namespace Meteo

@@ -275,6 +275,44 @@ TEST_F(SettingFile, DamagedRoofPlanDefaultsAreRefusedWhole) {
     EXPECT_FALSE(Showed("SETTING.SET (record 38)"));
 }
 
+// A damaged settings file of the user is written anew at the end of the run:
+// its bytes are kept beside it as SETTING.SET.damaged first, and the message
+// says so; a file that reads whole keeps no copy, and the program folder's
+// shipped file, never written over, none either.
+TEST_F(SettingFile, ADamagedFileIsKeptBesideItselfBeforeItIsWrittenAnew) {
+    const std::string damaged =
+        Version() + Section(40, Section(3, F64(0.5)).substr(0, 6)) + Section(7, Le32(1));
+    PutUser(damaged);
+    {
+        TApplicationCore core;
+        core.FinishInitialising();
+        EXPECT_EQ(Bytes(UserFile() + ".damaged"), damaged);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_NE(Messages()[0].find("SETTING.SET (record 40)"), std::string::npos)
+            << Messages()[0];
+        EXPECT_NE(Messages()[0].find(UserFile() + ".damaged"), std::string::npos) << Messages()[0];
+        ASSERT_TRUE(core.WriteSettingFile());
+    }
+    EXPECT_NE(Bytes(UserFile()), damaged);
+    EXPECT_EQ(Bytes(UserFile() + ".damaged"), damaged);
+    // The file written reads whole: no message, no further copy.
+    {
+        TApplicationCore core;
+    }
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(Exists(UserFile() + ".damaged2"));
+
+    fs::remove(UserFile());
+    fs::remove(UserFile() + ".damaged");
+    Put(ProgramFile("SETTING.SET"), damaged);
+    {
+        TApplicationCore core;
+    }
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_FALSE(Exists(ProgramFile("SETTING.SET.damaged")));
+    EXPECT_FALSE(Exists(UserFile() + ".damaged"));
+}
+
 TEST_F(SettingFile, UnknownRecordsAreSkippedAndShortTablesKeepTheirStride) {
     PutUser(Version() + Section(2, Le32(0)) + Section(999, "junk of a later writer") +
             Section(17, Le32(2) + Le32(10) + Values(100, 10) + Values(200, 10)) +

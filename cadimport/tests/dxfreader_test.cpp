@@ -214,15 +214,22 @@ TEST(DxfReader, FilesThatAreNoDrawingAreRefusedByName) {
 }
 
 // The forms of DXF file that are no text the reader takes: a binary DXF and
-// a text in UTF-16 (either byte order, with or without its mark) are refused
-// by messages that name the form and the file, not as files that are no
-// drawing; a text that only looks near them is read.
+// a text in UTF-16 or UTF-32 (either byte order, with or without its mark)
+// are refused by messages that name the form and the file, not as files that
+// are no drawing; a text that only looks near them is read.
 TEST(DxfReader, BinaryAndUtf16FilesAreRefusedByTheirForm) {
     const std::string drawing = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     const auto utf16 = [&](bool little, bool mark) {
         std::string bytes = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
         for (const char c : drawing) {
             bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+        }
+        return bytes;
+    };
+    const auto utf32 = [&](bool little, bool mark) {
+        std::string bytes = mark ? std::string(little ? "\xFF\xFE\0\0" : "\0\0\xFE\xFF", 4) : "";
+        for (const char c : drawing) {
+            bytes += little ? std::string{c, '\0', '\0', '\0'} : std::string{'\0', '\0', '\0', c};
         }
         return bytes;
     };
@@ -241,6 +248,10 @@ TEST(DxfReader, BinaryAndUtf16FilesAreRefusedByTheirForm) {
         {"UTF-16BE with its mark", utf16(false, true), &texts.DxfUtf16},
         {"UTF-16LE without a mark", utf16(true, false), &texts.DxfUtf16},
         {"UTF-16BE without a mark", utf16(false, false), &texts.DxfUtf16},
+        {"UTF-32LE with its mark", utf32(true, true), &texts.DxfUtf32},
+        {"UTF-32BE with its mark", utf32(false, true), &texts.DxfUtf32},
+        {"UTF-32LE without a mark", utf32(true, false), &texts.DxfUtf32},
+        {"UTF-32BE without a mark", utf32(false, false), &texts.DxfUtf32},
         {"text", drawing, nullptr},
         {"a text naming the binary form", "999\r\nAutoCAD Binary DXF\r\n" + drawing, nullptr},
     };

@@ -21,7 +21,7 @@ void Read(std::string_view data) {
     TDxfReader reader(settings);
     const int result = reader.ConvertData(out, data);
     VSM_FUZZ_CHECK(result == 0 || result == 3);
-    // A binary or UTF-16 file is refused by its own message.
+    // A binary, UTF-16 or UTF-32 file is refused by its own message.
     if (DxfFormOf(data) != TDxfForm::Text) {
         VSM_FUZZ_CHECK(result == 3 && !reader.ErrorText().empty());
     }
@@ -59,6 +59,11 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     }
     seed("utf16le", utf16le);
     seed("utf16be-unmarked", utf16be);
+    std::string utf32le = std::string("\xFF\xFE\0\0", 4);
+    for (const char c : std::string("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n")) {
+        utf32le += std::string{c, '\0', '\0', '\0'};
+    }
+    seed("utf32le", utf32le);
     seed("tables",
          "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWalls\n62\n15\n0\nENDTAB\n0\nENDSEC\n");
     seed("truncated", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");

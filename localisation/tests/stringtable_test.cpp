@@ -291,6 +291,82 @@ TEST(ResourceStringTable, EmptyNameMeansTheDefaultFileAndFormatsAreChecked) {
     EXPECT_EQ(reports.messages.size(), 1u);
 }
 
+// A damaged language file (empty, cut inside a line, binary, in UTF-16) is
+// said once for both tables that read it, naming it, and every text of both
+// keeps its built-in text; a whole file that holds a few keys only changes
+// those, warns about none of the others and leaves the long built-in texts
+// whole.
+TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed) {
+    // The Japanese code page, where the profile functions' 255 bytes hold
+    // the fewest characters.
+    TCodePageScope cp932(TCodePage::Cp932);
+    TScratchFolder dir;
+    const std::string whole = dir.File("whole.ini");
+    {
+        Dovuvaz_VesmiraIni t(dir.File("none.ini"));
+        t.Message.Error = "Oops";
+        ASSERT_TRUE(t.Save(whole));
+        Dovuvaz_resourcestringIni r(dir.File("none.ini"));
+        ASSERT_TRUE(r.Save(whole));
+    }
+    const std::string bytes = ReadBytes(whole);
+    // Cut inside a line about half way.
+    const std::size_t middle = bytes.find('=', bytes.size() / 2) - 3;
+    ASSERT_NE(bytes[middle], '\n');
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : bytes.substr(0, 200)) {
+        utf16 += std::string{c, '\0'};
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* damage;
+    } cases[] = {
+        {"empty", "", "it is empty"},
+        {"cut", bytes.substr(0, middle), "it is cut short"},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + bytes.substr(0, 100),
+         "it is no text file"},
+        {"UTF-16", utf16, "it is written in UTF-16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TReports reports;
+        const std::string file = dir.File(std::string(c.what) + ".ini");
+        WriteBytes(file, c.bytes);
+        Dovuvaz_VesmiraIni t(file);
+        Dovuvaz_resourcestringIni r(file);
+        ASSERT_EQ(reports.messages.size(), 1u)
+            << (reports.messages.empty() ? "" : reports.messages.back());
+        EXPECT_EQ(reports.messages[0], "the language file " + file + " is damaged (" + c.damage +
+                                           "); the built-in texts are used");
+        EXPECT_EQ(Texts(t), Defaults());
+        std::size_t changed = 0;
+        r.VisitTexts([&](const Localisation::TStringEntry& e, const std::string& text) {
+            changed += text != e.text ? 1 : 0;
+        });
+        EXPECT_EQ(changed, 0u);
+    }
+
+    TReports reports;
+    Dovuvaz_VesmiraIni t(whole);
+    EXPECT_EQ(t.Message.Error, "Oops");
+    const std::string few = dir.File("few.ini");
+    WriteBytes(few, "[Message]\nError=Oops\n");
+    Dovuvaz_VesmiraIni partial(few);
+    EXPECT_EQ(reports.messages.size(), 0u)
+        << (reports.messages.empty() ? "" : reports.messages.front());
+    std::vector<std::string> expected = Defaults();
+    std::vector<std::string> read = Texts(partial);
+    std::size_t longTexts = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        longTexts += expected[i].size() > 255 ? 1 : 0;
+        if (expected[i] != read[i]) {
+            EXPECT_EQ(read[i], "Oops") << expected[i];
+        }
+    }
+    EXPECT_GT(longTexts, 0u);
+}
+
 } // namespace
 
 }  // namespace localisation_stringtable_test_file

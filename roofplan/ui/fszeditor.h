@@ -396,6 +396,8 @@ public:
     // is converted into a temporary intermediate file and read. False, with
     // the plan unchanged and the reason in error, when the conversion or the
     // read fails; skipped names what the reader did not take (empty: all).
+    // A drawing that adds nothing to the underlay makes no step, and skipped
+    // says that nothing was added and what the drawing holds.
     bool ImportDxf(const std::string& path, std::string& error, std::string& skipped);
     // The shown plan as a DXF file (a LAYER table of the shown kinds, one
     // block per shown item drawn as on screen, each inserted at the origin),

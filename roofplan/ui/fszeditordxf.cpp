@@ -12,6 +12,7 @@
 #include "core/binfile.h"
 #include "core/canvasbackend.h"
 #include "core/version.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "roofplan/fusezu.h"
 
@@ -52,8 +53,9 @@ bool TFszEditor::ImportDxf(const std::string& path, std::string& error, std::str
     }
     skipped = DxfSkippedMessage(reader.Skipped());
     TReadResult result = TReadResult::BadLength;
+    bool added = false;
     if (HBINFILE file = BinOpen(intermediate, "rb")) {
-        result = fusezu->ImportDxf(file);
+        result = fusezu->ImportDxf(file, &added);
         BinClose(file);
     }
     std::error_code ignored;
@@ -62,6 +64,16 @@ bool TFszEditor::ImportDxf(const std::string& path, std::string& error, std::str
         error = Translation::Texts().Fusezu.Msg0;
         skipped.clear();
         return false;
+    }
+    if (!added) {
+        // As the CAD data import says it: nothing came in, and what the
+        // drawing holds instead.
+        const auto& texts = Translation::Texts().ErrorCode;
+        skipped = reader.Held().empty()
+                      ? Localisation::FormatText(texts.DxfNoUnderlayEntities, path)
+                      : Localisation::FormatText(texts.DxfNoUnderlayItems, path,
+                                                 DxfKindCountsText(reader.Held()));
+        return true;
     }
     fsz_info->pull_line = true;
     UpdateControls();

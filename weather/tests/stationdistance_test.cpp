@@ -193,6 +193,56 @@ TEST_F(FarStations, ATmy3FileIsFarByThePositionOfItsOwnHeader) {
     }
 }
 
+// Another station's TMY3 file in place of the site's: the warning names what
+// was measured far away, the file and the place its header gives, with the
+// distance of that place, in the site dialog's notice and in the check that
+// the yield runs (window and batch) take; the listed station's name is not
+// the one measured.
+TEST_F(FarStations, AFileMeasuredElsewhereIsNamedWithThePlaceOfItsHeader) {
+    const fs::path folder = root_ / "tmy3";
+    fs::create_directories(folder);
+    fs::copy_file(Data("TMY3_StationsMeta.csv"), folder / "TMY3_StationsMeta.csv");
+    WriteFile(folder / "723170TY.csv",
+              "703165,\"SAND POINT\",AK,-9.0,55.317,-160.517,7\r\nDate (MM/DD/YYYY),...\r\n");
+    Tsetubi s = Settings("ENG", (root_ / "program").string());
+    s.tmy3Folder = folder.string();
+    s.stationLatitude = 36.0;
+    s.stationLongitude = -80.0;
+    s.TakeInstalledWeather();
+    ASSERT_EQ(s.placeName, "GREENSBORO PIEDMONT TRIAD INTL AP");
+    const auto far = Meteo::FarStationOf(s);
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->weatherFile, "723170TY.csv");
+    EXPECT_EQ(far->station, "SAND POINT");
+    EXPECT_NEAR(far->distanceKm, 6221.80, 0.01);
+    const std::string text = Meteo::FarStationText(*far);
+    for (const char* part : {"723170TY.csv", "SAND POINT", "6,222 km",
+                             "36\xC2\xB0"
+                             "6.0' N.L. 79\xC2\xB0"
+                             "57.0' W.L."}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    }
+    EXPECT_EQ(text.find("GREENSBORO"), std::string::npos) << text;
+    EXPECT_EQ(text.find("tmy3"), std::string::npos) << text;
+    Meteo::TMeteoDBSelection sel(s, Meteo::TEngineWeatherSettings{});
+    sel.SelectDatabase(sel.setubi.meteoDBIndexTable.IndexOf(9));
+    EXPECT_EQ(sel.FarStationNotice(), Meteo::FarStationText(*far));
+
+    // The listed station far from the site, its file measured there: the
+    // station as before.
+    WriteFile(folder / "723170TY.csv",
+              "723170,\"GREENSBORO PIEDMONT TRIAD INTL AP\",NC,-5.0,36.100,-79.950,273\r\n");
+    s.siteLatitude = 35.01;
+    s.siteLongitude = 135.44;
+    const auto listed = Meteo::FarStationOf(s);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->weatherFile, "");
+    const std::string station = Meteo::FarStationText(*listed);
+    EXPECT_NE(station.find("GREENSBORO PIEDMONT TRIAD INTL AP"), std::string::npos) << station;
+    EXPECT_NE(station.find("11,300 km"), std::string::npos) << station;
+    EXPECT_EQ(station.find("723170TY.csv"), std::string::npos) << station;
+}
+
 // The completeness check of the wizard asks silently; OK still explains.
 TEST_F(FarStations, ASilentCheckShowsNoBox) {
     Tsetubi s = Settings("ENG", (root_ / "program").string());

@@ -727,6 +727,68 @@ TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscape
     });
 }
 
+// The roof-plan window's import of drawings that add nothing: a drawing
+// without entities, and one whose entities the underlay does not take, say
+// that nothing was added (and what the drawing holds) and make no undo step;
+// a drawing in UTF-32 is refused as UTF-32. A drawing with a line adds one
+// step.
+TEST_F(FszDxf, AnImportThatAddsNothingSaysSoWithoutAStep) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    const std::string empty = Temporary("nothing.dxf");
+    std::ofstream(empty) << "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
+    const std::string splines = Temporary("splines.dxf");
+    std::ofstream(splines) << "  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n  8\n0\n"
+                              "  0\nENDSEC\n  0\nEOF\n";
+    const std::string wide = Temporary("wide.dxf");
+    {
+        std::string bytes("\xFF\xFE\0\0", 4);
+        for (const char c : std::string("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n")) {
+            bytes += std::string{c, '\0', '\0', '\0'};
+        }
+        std::ofstream(wide, std::ios::binary) << bytes;
+    }
+    const std::string line = Temporary("line.dxf");
+    std::ofstream(line) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n"
+                           " 11\n1000\n 21\n0\n  0\nENDSEC\n  0\nEOF\n";
+    const auto& texts = Translation::Texts().ErrorCode;
+    auto house = EmptyHouse();
+    TFsz_Input_frm window(nullptr, *house, &database, Defaults());
+    RunWindow(window, [&](TFsz_Input_frm& f) {
+        TFszInputMenus& menus = *f.findChild<TFszInputMenus*>();
+        const auto& history = *f.Editor().com_manager;
+        const struct {
+            std::string path;
+            std::string message;
+            Message::TMsgDlgType type;
+            std::size_t steps;
+        } cases[] = {
+            {empty, Localisation::FormatText(texts.DxfNoUnderlayEntities, empty),
+             Message::mtInformation, 0},
+            {splines, Localisation::FormatText(texts.DxfNoUnderlayItems, splines, "1 SPLINE"),
+             Message::mtInformation, 0},
+            {wide, Localisation::FormatText(texts.DxfUtf32, wide), Message::mtError, 0},
+            {line, "", Message::mtInformation, 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path);
+            const std::size_t shown = sink.Shown().size();
+            const std::size_t steps = history.GetUndoCount();
+            const std::size_t lines = f.Editor().Plan().dxf.Lines.size();
+            menus.LoadDxfFile(c.path);
+            EXPECT_EQ(history.GetUndoCount(), steps + c.steps);
+            EXPECT_EQ(f.Editor().Plan().dxf.Lines.size(), lines + c.steps);
+            if (c.message.empty()) {
+                EXPECT_EQ(sink.Shown().size(), shown);
+                continue;
+            }
+            ASSERT_EQ(sink.Shown().size(), shown + 1);
+            EXPECT_EQ(sink.Shown().back().text, c.message);
+            EXPECT_EQ(sink.Shown().back().type, c.type);
+        }
+    });
+}
+
 } // namespace
 
 } // namespace roofplan_fszdxf_test_file
