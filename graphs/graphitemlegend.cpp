@@ -5,6 +5,7 @@
 #include "graphs/chartshapes.h"
 #include "graphs/graphini.h"
 #include "graphs/graphview.h"
+#include "graphs/legendplace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,84 +126,19 @@ int Tgraph_item_legend::DrawnFootprintHeight() const {
 }
 
 TRect Tgraph_item_legend::Footprint(const TRect& box) const {
-    const int m = kGraphItemFrameMargin;
-    const int shadow = haikei_zuzi_flg ? zuzi_offset : 0;
-    return TRect(box.left - m, box.top - m, box.right + m + shadow, box.bottom + m + shadow);
+    return LegendFootprint(box, kGraphItemFrameMargin, haikei_zuzi_flg ? zuzi_offset : 0);
 }
 
 TRect Tgraph_item_legend::PlaceClear(const TRect& own) const {
-    auto clear = [&](const TRect& box) {
-        const TRect f = Footprint(box);
-        return !view->OverlapsPlacedLegend(f) && !view->CoversSeries(f) && !view->CoversLabels(f);
-    };
-    if (clear(own)) {
-        return own;
-    }
-    const TRect& area = view->waku_rect;
-    const int m = kGraphItemFrameMargin;
-    const int shadow = haikei_zuzi_flg ? zuzi_offset : 0;
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    auto at = [&](int x, int y) { return TRect(x, y, x + width, y + height); };
-    // The whole frame inside the plot area, or in the room above it that the
-    // view gave legends for this drawing (within the area's columns).
-    const int roomTop = view->LegendRoomTop();
-    auto fits = [&](const TRect& box) {
-        const TRect f = Footprint(box);
-        const bool across = f.left > area.left && f.right < area.right;
-        const bool inside = f.top > area.top && f.bottom < area.bottom;
-        const bool inRoom = f.top >= roomTop && f.bottom < area.top;
-        return across && (inside || inRoom);
-    };
-    // The corners keep the frame and its shadow two units inside the area.
-    constexpr int kGap = 2;
-    const int leftX = area.left + kGap + m;
-    const int rightX = area.right - kGap - m - shadow - width;
-    const int topY = area.top + kGap + m;
-    const int bottomY = area.bottom - kGap - m - shadow - height;
-    const TRect corners[] = {at(rightX, topY), at(leftX, topY), at(rightX, bottomY),
-                             at(leftX, bottomY)};
-    for (const TRect& corner : corners) {
-        if (fits(corner) && clear(corner)) {
-            return corner;
-        }
-    }
-    // The nearest free place on a grid over the plot area and the room.
-    constexpr int kStep = 5;
-    std::optional<TRect> found;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (int y = 0; y + height <= kGraphViewHeight; y += kStep) {
-        for (int x = 0; x + width <= kGraphViewWidth; x += kStep) {
-            const double dx = x - own.left;
-            const double dy = y - own.top;
-            const double distance = dx * dx + dy * dy;
-            if (distance < nearest && fits(at(x, y)) && clear(at(x, y))) {
-                nearest = distance;
-                found = at(x, y);
-            }
-        }
-    }
-    if (found) {
-        return *found;
-    }
-    // No place is free: the corner that covers least of the bars and lines
-    // and no label or legend, when it covers less than the own place.
-    TRect best = own;
-    double least = view->OverlapsPlacedLegend(Footprint(own))
-                       ? std::numeric_limits<double>::infinity()
-                       : view->SeriesCoveredBy(Footprint(own));
-    for (const TRect& corner : corners) {
-        const TRect f = Footprint(corner);
-        if (!fits(corner) || view->OverlapsPlacedLegend(f) || view->CoversLabels(f)) {
-            continue;
-        }
-        const double covered = view->SeriesCoveredBy(f);
-        if (covered < least) {
-            least = covered;
-            best = corner;
-        }
-    }
-    return best;
+    TLegendField field;
+    field.area = view->waku_rect;
+    field.roomTop = view->LegendRoomTop();
+    field.reach = TRect(0, 0, kGraphViewWidth, kGraphViewHeight);
+    field.step = 5;
+    field.overlapsLegend = [this](const TRect& f) { return view->OverlapsPlacedLegend(f); };
+    field.coversLabels = [this](const TRect& f) { return view->CoversLabels(f); };
+    field.seriesCovered = [this](const TRect& f) { return view->SeriesCoveredBy(f); };
+    return PlaceLegendClear(field, own, kGraphItemFrameMargin, haikei_zuzi_flg ? zuzi_offset : 0);
 }
 
 bool Tgraph_item_legend::DrawSymbol(TCanvas& canvas, int row, int x1, int y1, int x2, int y2) {

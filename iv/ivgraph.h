@@ -23,9 +23,13 @@ std::unique_ptr<Tgraph_plot> MakeIvPlot(void* owner, const TIV& iv);
 // The calculator's voltage, current and power ranges on the chart's axes.
 void SetIvPlotRanges(Tgraph_plot& plot, const TIV& iv);
 
+#include <vector>
+
 class TCanvas;
+class TMeasuredRecordingBackend;
 class TColorSetting;
 class Tkage;
+struct TPoint;
 struct TRect;
 
 // The I-V page: the chart with the graph colours, the axis titles and the
@@ -40,3 +44,12 @@ void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
 // rows from the point down in the canvas font scaled by scale; nothing when
 // it names no curve.
 void DrawIvLegend(const TIV& iv, TCanvas& canvas, int x, int y, float scale);
+// Where the page's legend is drawn from, for its first place (x, y): that
+// place, unless its box covers a curve or a text of the plot, else the place
+// the graphs' one legend placement (graphs/legendplace.h) gives it in the plot
+// area.
+TPoint IvLegendPlace(const TIV& iv, Tgraph_plot& plot, TCanvas& canvas, const TRect& rect,
+                     bool forPrint, int first, int lower, int x, int y, float scale);
+// The boxes of what a trial drawing holds: its lines with their pen's width,
+// and with `texts` its texts and rectangles too.
+std::vector<TRect> IvDrawnBoxes(TMeasuredRecordingBackend& recorded, bool texts);

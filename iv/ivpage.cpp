@@ -2,9 +2,11 @@
 
 #include "core/canvas.h"
 #include "core/colorsetting.h"
+#include "core/recordingcanvas.h"
 #include "core/rect.h"
 #include "document/kage.h"
 #include "graphs/chartlegend.h"
+#include "graphs/legendplace.h"
 #include "graphs/plotchart.h"
 #include "iv/iv.h"
 #include "iv/ivgraph.h"
@@ -12,6 +14,8 @@
 #include "localisation/transstring.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,7 +32,30 @@ void SetTitle(Tgraph_plot& plot, std::size_t k, const std::string& text, TColor 
     }
 }
 
+bool IvBoxesMeet(const TRect& a, const TRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 } // namespace
+
+std::vector<TRect> IvDrawnBoxes(TMeasuredRecordingBackend& recorded, bool texts) {
+    std::vector<TRect> boxes;
+    for (const TCanvasCall& call : recorded.calls) {
+        if (texts && call.kind == TCanvasCall::Text && !call.text.empty()) {
+            boxes.push_back(RecordedTextBox(recorded, call));
+        } else if (call.kind == TCanvasCall::Line && call.points.size() == 2) {
+            const TPoint& a = call.points[0];
+            const TPoint& b = call.points[1];
+            const int half = std::max(1, call.pen.Width / 2 + 1);
+            boxes.push_back(TRect(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half,
+                                  std::max(a.x, b.x) + half, std::max(a.y, b.y) + half));
+        } else if (texts && (call.kind == TCanvasCall::Rectangle ||
+                             call.kind == TCanvasCall::FillRect)) {
+            boxes.push_back(call.rect);
+        }
+    }
+    return boxes;
+}
 
 void DrawIvLegend(const TIV& iv, TCanvas& canvas, int x, int y, float scale) {
     const Dovuvaz_VesmiraIni& ini = *Translation::TransString().GetVesmiraIni();
@@ -87,7 +114,79 @@ void DrawIvPage(const TIV& iv, const Tkage& document, Tgraph_plot& plot,
     }
     const double sx = (rect.right - rect.left) / kIvPageDesignWidth;
     const double sy = (rect.bottom - rect.top) / kIvPageDesignHeight;
-    DrawIvLegend(iv, canvas, rect.left + static_cast<int>((plot.plotRect[0] + 8) * sx),
-                 rect.top + static_cast<int>((plot.plotRect[1] + 6) * sy),
-                 static_cast<float>(std::min(sx, sy)));
+    const int x = rect.left + static_cast<int>((plot.plotRect[0] + 8) * sx);
+    const int y = rect.top + static_cast<int>((plot.plotRect[1] + 6) * sy);
+    const float scale = static_cast<float>(std::min(sx, sy));
+    const TPoint at = IvLegendPlace(iv, plot, canvas, rect, forPrint, first, lower, x, y, scale);
+    DrawIvLegend(iv, canvas, at.x, at.y, scale);
+}
+
+TPoint IvLegendPlace(const TIV& iv, Tgraph_plot& plot, TCanvas& canvas, const TRect& rect,
+                     bool forPrint, int first, int lower, int x, int y, float scale) {
+    // The legend's box where it would stand, from a trial drawing.
+    TMeasuredRecordingBackend trial(canvas.Handle());
+    TCanvas shapes(&trial);
+    shapes.Font = canvas.Font;
+    DrawIvLegend(iv, shapes, x, y, scale);
+    std::optional<TRect> own;
+    const auto add = [](std::optional<TRect>& box, const TRect& part) {
+        box = box ? TRect(std::min(box->left, part.left), std::min(box->top, part.top),
+                          std::max(box->right, part.right), std::max(box->bottom, part.bottom))
+                  : part;
+    };
+    const std::vector<TRect> legendParts = IvDrawnBoxes(trial, true);
+    for (const TRect& part : legendParts) {
+        add(own, part);
+    }
+    if (!own) {
+        return {x, y};
+    }
+    // What the page draws: the texts of the plot (its axes' labels and
+    // titles, its notes) and the curves of the answers shown.
+    TMeasuredRecordingBackend labels(canvas.Handle());
+    TCanvas labelShapes(&labels);
+    labelShapes.Font = canvas.Font;
+    plot.Draw(labelShapes, rect.left, rect.top, rect.right, rect.bottom, forPrint);
+    std::vector<TRect> labelBoxes;
+    for (const TCanvasCall& call : labels.calls) {
+        if (call.kind == TCanvasCall::Text && call.text.find_first_not_of(' ') != std::string::npos) {
+            labelBoxes.push_back(RecordedTextBox(labels, call));
+        }
+    }
+    TMeasuredRecordingBackend curves(canvas.Handle());
+    TCanvas curveShapes(&curves);
+    iv.PlotAnswer(curveShapes, plot, first);
+    if (lower >= 0 && lower != first) {
+        iv.PlotAnswer(curveShapes, plot, lower);
+    }
+    const std::vector<TRect> curveBoxes = IvDrawnBoxes(curves, false);
+    const double sx = (rect.right - rect.left) / kIvPageDesignWidth;
+    const double sy = (rect.bottom - rect.top) / kIvPageDesignHeight;
+    TLegendField field;
+    field.area = TRect(rect.left + static_cast<int>(plot.plotRect[0] * sx),
+                       rect.top + static_cast<int>(plot.plotRect[1] * sy),
+                       rect.left + static_cast<int>(plot.plotRect[2] * sx),
+                       rect.top + static_cast<int>(plot.plotRect[3] * sy));
+    field.roomTop = field.area.top;
+    field.reach = field.area;
+    field.step = std::max(2, (rect.right - rect.left) / 160);
+    field.overlapsLegend = [](const TRect&) { return false; };
+    field.coversLabels = [&](const TRect& box) {
+        return std::any_of(labelBoxes.begin(), labelBoxes.end(),
+                           [&](const TRect& label) { return IvBoxesMeet(box, label); });
+    };
+    field.seriesCovered = [&](const TRect& box) {
+        double covered = 0.0;
+        for (const TRect& line : curveBoxes) {
+            const int w = std::min(line.right, box.right) - std::max(line.left, box.left);
+            const int h = std::min(line.bottom, box.bottom) - std::max(line.top, box.top);
+            if (w > 0 && h > 0) {
+                covered += static_cast<double>(w) * h;
+            }
+        }
+        return covered;
+    };
+    const int margin = std::max(2, static_cast<int>(2 * scale));
+    const TRect chosen = PlaceLegendClear(field, *own, margin, 0);
+    return {x + chosen.left - own->left, y + chosen.top - own->top};
 }

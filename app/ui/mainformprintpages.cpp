@@ -75,8 +75,6 @@ void TMainForm::DrawIvWiringPage(Common::Print::TPage& page) {
     const int upper = Cal_kekka_u_CB ? Cal_kekka_u_CB->currentIndex() : 0;
     const int lower = Cal_kekka_d_CB ? Cal_kekka_d_CB->currentIndex() : -1;
     ResultPages().DrawIVPrintGraph(*canvas, graph, core_.GetIV(), *document, upper, lower);
-    DrawIvLegend(core_.GetIV(), *canvas, r.left + RoundUnits(width * 0.9), r.top,
-                 static_cast<float>(width / kPrintDesignWidth));
     TRect wiring = r;
     if (width < r.bottom - r.top) {
         wiring.top = graph.bottom;

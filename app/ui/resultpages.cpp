@@ -75,8 +75,8 @@ void TResultPages::DrawIVPrintGraph(TCanvas& canvas, const TRect& rect, const TI
     TColorSetting colors = colors_ ? *colors_ : TColorSetting{};
     colors.GraphBack = clWhite;
     colors.Graph = clWhite;
-    // The chart in its print form; the page places the legend itself.
-    DrawIvPage(iv, document, IVPlot(), colors, canvas, rect, upper, lower, false, true);
+    // The chart in its print form, its legend placed in it as on the page.
+    DrawIvPage(iv, document, IVPlot(), colors, canvas, rect, upper, lower, true, true);
 }
 
 int TResultPages::PaintPowerPage(QWidget& box, Twatt& watt) {
