@@ -10,6 +10,8 @@
 #include "document/documentdialogs.h"
 #include "document/kage.h"
 #include "electrical/ui/circuitconfigfrm.h"
+#include "iv/iv.h"
+#include "iv/ui/ivparameterfrm.h"
 #include "equipment/moduledatabase.h"
 #include "model/house.h"
 #include "model/panel.h"
@@ -31,6 +33,7 @@
 #include "yield/watt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -236,6 +239,19 @@ TEST_F(UndoWalk, TheCircuitConfigurationIsOneStepOfAllItWrites) {
         CircuitConfiguration([](TIV_mdl_Kousei_frm& form) { form.RBtn_Simple->click(); });
         EXPECT_FALSE(core_.GetWatt().useInverterModels);
     });
+    // The I-V parameter dialog writes the calculator itself: its step holds it.
+    Walk("the bypass diodes", [&] {
+        const int32_t diodes = core_.GetIV().UseBypassDiode;
+        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TIV_Parameter_frm*>(modal);
+            ASSERT_NE(form, nullptr);
+            form->IV_bipas_chk->click();
+            form->OKBtn->click();
+        }});
+        EXPECT_EQ(Document().EditIVParameters(&core_.ModuleDatabase), 1);
+        EXPECT_TRUE(chain.Done());
+        EXPECT_NE(core_.GetIV().UseBypassDiode, diodes);
+    });
 }
 
 // The roof-plan editor's roof shape, gable to hip to pyramid to shed: each
@@ -349,6 +365,22 @@ TEST_F(UndoWalk, TheEavesAndTheDormerOfTheRoofPlanEditor) {
                 return true;
             };
             ASSERT_TRUE(editor.EditEaves(0));
+        });
+    });
+    Walk("the wing's roof shape", [&] {
+        EditRoofPlan([](TFszEditor& editor) {
+            editor.OnEditRoofShape = [](const THouse& from, bool subRoof, THouse& to,
+                                        std::string& caption) {
+                EXPECT_TRUE(subRoof);
+                to = from;
+                for (THus_child& wing : to.SubRoofs) {
+                    wing.SetRoofShape(HUS_KIRITUMA);
+                }
+                to.Plan.sub_roof_shape = HUS_KIRITUMA;
+                caption = "wing";
+                return true;
+            };
+            ASSERT_TRUE(editor.EditRoofShape(true));
         });
     });
     Walk("dormer", [&] {
