@@ -4,12 +4,12 @@
 #include "app/applicationcore.h"
 
 #include "app/programvalues.h"
+#include "core/damagedfile.h"
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/sections.h"
 #include "core/textutil.h"
 #include "core/unitconverter.h"
-#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
 #include "platform/locale.h"
@@ -564,10 +564,7 @@ int TApplicationCore::ReadSettingFile() {
         // what could not be read is kept beside it first. The program
         // folder's shipped file is never written over.
         if (path == UserSettingPath()) {
-            const std::string kept = Files::KeepDamagedFile(path);
-            refused.Add(kept.empty()
-                            ? Localisation::FormatText(texts.DamagedNotKept, path)
-                            : Localisation::FormatText(texts.DamagedKept, path, kept));
+            refused.Add(DamagedFileNote(path));
         }
         Message::TInfoDialog report;
         refused.ShowIfAny(report, UnescapeNewlines(texts.FailureRead));

@@ -1,6 +1,7 @@
 #include "equipment/moduledatabase.h"
 
 #include "core/folders.h"
+#include "core/damagedfile.h"
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
@@ -224,7 +225,14 @@ bool LoadFromFile(Tpv& database, bool photon, const TEquipmentFolders& folders) 
         return ModuleExchange::ImportMakerList(database, folders);
     }
     if (!LoadFile(path, photon, database)) {
-        ShowMessage(Translation::TransString().GetVesmiraIni()->Message.FailureRead);
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        // The user's database is written anew by the next save of the module
+        // dialog or the module conversion: the damaged one is kept first.
+        if (path == EquipmentFilePath(folders.User, kFileName)) {
+            ShowMessage(texts.FailureRead + "\n" + DamagedFileNote(path));
+        } else {
+            ShowMessage(texts.FailureRead);
+        }
         return false;
     }
     return true;

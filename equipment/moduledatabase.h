@@ -40,7 +40,9 @@ void RepairEntry(Tpvmodule& module);
 
 // The user's database (the program folder's without one; the MAKER.MDL import
 // without either), or with photon the outside publisher's. A damaged file
-// shows FailureRead and leaves the database as it was: false.
+// shows FailureRead and leaves the database as it was: false. The user's
+// damaged file is kept as MODULE.MDL.damaged first (the next save of the
+// module dialog writes it anew), and the message says so.
 bool LoadFromFile(Tpv& database, bool photon,
                   const TEquipmentFolders& folders = DefaultEquipmentFolders());
 // Reads one file as LoadFromFile does, without the folder choice; false (the

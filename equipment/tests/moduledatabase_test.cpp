@@ -5,6 +5,8 @@
 #include "core/tests/recordingsink.h"
 #include "localisation/transstring.h"
 
+#include "localisation/formattext.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -200,8 +202,16 @@ TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
         good.substr(0, 700),                    // cut inside a record
         good + Le16(258),                       // a header cut in two
     };
-    for (const std::string& bytes : cases) {
-        Put(folders_.User + "/MODULE.MDL", bytes);
+    // The user's file, which the next save writes anew, is kept beside
+    // itself first, one copy for each damaged form, and the message says
+    // where.
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const std::string user = folders_.User + "/MODULE.MDL";
+    const std::string copies[] = {user + ".damaged", user + ".damaged2", user + ".damaged3",
+                                  user + ".damaged4"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& bytes = cases[i];
+        Put(user, bytes);
         Tpv db = Preloaded();
         TRecordingSink sink;
         EXPECT_FALSE(ModuleDatabase::LoadFromFile(db, false, folders_));
@@ -210,7 +220,27 @@ TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
         EXPECT_EQ(db.Makers, std::vector<std::string>{"Kept"});
         ASSERT_EQ(sink.Shown().size(), 1u);
         EXPECT_EQ(sink.Shown()[0].text,
-                  Translation::TransString().GetVesmiraIni()->Message.FailureRead);
+                  texts.FailureRead + "\n" +
+                      Localisation::FormatText(texts.DamagedKept, user, copies[i]));
+        EXPECT_EQ(Bytes(copies[i]), bytes);
+    }
+    // Read again: the copy already kept is the one named.
+    {
+        Tpv db = Preloaded();
+        TRecordingSink sink;
+        EXPECT_FALSE(ModuleDatabase::LoadFromFile(db, false, folders_));
+        EXPECT_FALSE(std::filesystem::exists(user + ".damaged5"));
+    }
+    // The program folder's file is never written over: no copy.
+    std::filesystem::remove(user);
+    Put(folders_.Program + "/MODULE.MDL", cases[0]);
+    {
+        Tpv db = Preloaded();
+        TRecordingSink sink;
+        EXPECT_FALSE(ModuleDatabase::LoadFromFile(db, false, folders_));
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_EQ(sink.Shown()[0].text, texts.FailureRead);
+        EXPECT_FALSE(std::filesystem::exists(folders_.Program + "/MODULE.MDL.damaged"));
     }
     // The same for the Photon file.
     Put(folders_.Program + "/MODULE.MDLP", good.substr(0, 100));

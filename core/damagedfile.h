@@ -1,0 +1,12 @@
+#pragma once
+// A program file that the program reads and later writes anew (its settings,
+// the user's module and inverter databases) and that was found damaged: its
+// bytes are kept beside it before anything is written over them, and the
+// message that names the damage says where.
+
+#include <string>
+
+// Keeps the file as "<name>.damaged" (Platform::Files::KeepDamagedFile) and
+// gives the line the message adds: where the copy is, or that none could be
+// made.
+std::string DamagedFileNote(const std::string& path);
