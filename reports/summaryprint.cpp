@@ -693,8 +693,12 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
     // the box (the money labels and title over the figures on their left):
     // the box it is drawn into is taken in by what a trial drawing's texts
     // reach beyond it, until they stay inside.
+    // A text moves by less than the box edge it stands against (the graph
+    // places its texts by fractions of the box, and their type follows it):
+    // each pass takes the box in by twice what the texts still reach beyond
+    // it, so that the reach shrinks each pass by most of what is left.
     TRect box = rect;
-    for (int pass = 0; pass < 4; ++pass) {
+    for (int pass = 0; pass < 12; ++pass) {
         TMeasuredRecordingBackend trial(canvas.Handle());
         TCanvas shapes(&trial);
         shapes.Font = canvas.Font;
@@ -716,9 +720,9 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
         if (reach == rect) {
             break;
         }
-        TRect inner(box.left + (rect.left - reach.left), box.top + (rect.top - reach.top),
-                    box.right - (reach.right - rect.right),
-                    box.bottom - (reach.bottom - rect.bottom));
+        TRect inner(box.left + 2 * (rect.left - reach.left), box.top + 2 * (rect.top - reach.top),
+                    box.right - 2 * (reach.right - rect.right),
+                    box.bottom - 2 * (reach.bottom - rect.bottom));
         // Never below half the box each way.
         if (2 * inner.Width() < rect.Width() || 2 * inner.Height() < rect.Height()) {
             break;

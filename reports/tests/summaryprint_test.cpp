@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,39 @@ TEST_F(SummaryPage, TheRecoveryGraphsTypeIsTheYearGraphsSize) {
     EXPECT_GE(std::abs(title[0].font.Height()), 10);
     // The page's canvas draws on its own surface again.
     EXPECT_EQ(canvas.Handle(), &backend);
+}
+
+// The cost-recovery graph's title (its payback period) stands inside the
+// graph's frame, a pixel or more clear of its lines, in the words of either
+// edition: its longest, with years and months, and the English one.
+TEST_F(SummaryPage, ThePaybackTitleStandsClearOfTheGraphsFrame) {
+    auto& g = Translation::TransString().GetVesmiraIni()->EcoGraph;
+    const std::string kept = g.PayOffYearMonth_d_d;
+    for (const std::string& words : {kept, std::string("Pay off period: %d year(s) %d month(s)")}) {
+        SCOPED_TRACE(words);
+        g.PayOffYearMonth_d_d = words;
+        econo.PaybackMonths = 12 * 23 + 11;
+        Draw();
+        const auto title = TextsOf(Localisation::FormatText(words, 23, 11));
+        ASSERT_EQ(title.size(), 1u);
+        const TRect text = RecordedTextBox(backend, title[0]);
+        // The graph's frame: the smallest rectangle drawn around the title.
+        std::optional<TRect> frame;
+        for (const TCanvasCall& call : backend.Of(TCanvasCall::Rectangle)) {
+            const TRect& r = call.rect;
+            if (r.left <= text.left && r.top <= text.top && r.right >= text.left &&
+                r.bottom >= text.bottom && r.Width() > 200 &&
+                (!frame || r.Width() < frame->Width())) {
+                frame = r;
+            }
+        }
+        ASSERT_TRUE(frame);
+        EXPECT_GT(text.left, frame->left + 1);
+        EXPECT_LT(text.right, frame->right - 1)
+            << text.left << "-" << text.right << " in " << frame->left << "-" << frame->right;
+        EXPECT_GT(text.top, frame->top + 1);
+    }
+    g.PayOffYearMonth_d_d = kept;
 }
 
 // The cost-recovery graph's money axis is the economy page's (the recovery
