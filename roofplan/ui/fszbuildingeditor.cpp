@@ -196,6 +196,17 @@ std::string TFszBuildingEditor::GetKindName(int kind) const {
     return TFszEditor::GetKindName(kind);
 }
 
+std::string TFszBuildingEditor::DeletionQuestion(int kind) const {
+    const auto& texts = Translation::Texts().Fusezu;
+    if (kind == TPlanCommandState::kModuleArray) {
+        return texts.KillArray;
+    }
+    if (kind == TPlanCommandState::kChimney) {
+        return texts.KillStructure;
+    }
+    return TFszEditor::DeletionQuestion(kind);
+}
+
 // ---- input ----
 
 bool TFszBuildingEditor::BlockToolDown() const {

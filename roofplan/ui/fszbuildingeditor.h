@@ -63,6 +63,7 @@ public:
     bool HouseBuildsFromRoof() const override;
     Tmdl_set_param GetLayoutParam() const override;
     std::string GetKindName(int kind) const override;
+    std::string DeletionQuestion(int kind) const override;
     void DoubleClick(int px, int py) override;
     void AfterHistoryStep() override;
     // Racks over every face of the first roof in place of every array of the

@@ -296,8 +296,13 @@ public:
     // The item kind's name: 5 roofs, 6 roof face, 7 modules, 8 dormers,
     // 9 chimneys, 10 no-install areas; empty for any other code.
     virtual std::string GetKindName(int kind) const;
+    // The question asked before every item of the kind is deleted ("All
+    // roofs will be erased.", one text for each kind, as the kind's name
+    // alone does not make the sentence in every language); Msg5 with the
+    // kind's name for a roof of another name (a site's outline).
+    virtual std::string DeletionQuestion(int kind) const;
     // Every item of the kind (5: everything) deleted in one step, asking
-    // Msg5 first when ask is set.
+    // DeletionQuestion first when ask is set.
     virtual void DeleteItemsOfKind(int kind, bool ask);
     // The deletion menu's command: asks, and the roofs' deletion ends an
     // input that needs them.

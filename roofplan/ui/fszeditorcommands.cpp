@@ -77,12 +77,29 @@ std::string TFszEditor::GetKindName(int kind) const {
     }
 }
 
+std::string TFszEditor::DeletionQuestion(int kind) const {
+    const auto& texts = Translation::Texts().Fusezu;
+    switch (kind) {
+    case TPlanCommandState::kRoof:
+        if (roof_name_.empty()) {
+            return texts.KillYane;
+        }
+        break;
+    case TPlanCommandState::kModuleArray: return texts.KillModule;
+    case TPlanCommandState::kDormer: return texts.KillDemado;
+    case TPlanCommandState::kChimney: return texts.KillEntotu;
+    case TPlanCommandState::kNoInstallArea: return texts.KillShogai;
+    default: break;
+    }
+    return Localisation::FormatText(texts.Msg5, GetKindName(kind));
+}
+
 void TFszEditor::DeleteItemsOfKind(int kind, bool ask) {
     const auto& strings = Translation::Texts();
     const std::string name = GetKindName(kind);
     if (ask) {
         Message::TConfirmDialog question;
-        if (question.Show(Localisation::FormatText(strings.Fusezu.Msg5, name)) != Message::mrYes) {
+        if (question.Show(DeletionQuestion(kind)) != Message::mrYes) {
             UpdateControls();
             return;
         }

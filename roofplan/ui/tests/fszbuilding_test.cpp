@@ -14,6 +14,7 @@
 #include "roofplan/ui/tests/buildingfixture.h"
 #include "roofplan/ui/tests/fszfixture.h"
 #include "roofplan/ui/tests/laidonfaces.h"
+#include "roofplan/ui/tests/planedition.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,6 +50,29 @@ struct TBuildingFixture {
         editor.AutoPlaceCaption = "自動アレイ配置";
     }
 };
+
+// The building variant's own kinds in the question before every item of a
+// kind is deleted, in both editions.
+TEST(FszBuilding, TheQuestionsBeforeDeletingAKindNameTheRacksAndBuildings) {
+    const struct {
+        const char* locale;
+        int kind;
+        const char* question;
+    } cases[] = {
+        {"ENU", TPlanCommandState::kModuleArray, "All PV arrays will be erased."},
+        {"ENU", TPlanCommandState::kChimney, "All buildings will be erased."},
+        {"JPN", TPlanCommandState::kModuleArray, "アレイを全て消去します。"},
+        {"JPN", TPlanCommandState::kChimney, "建屋を全て消去します。"},
+    };
+    for (const auto& c : cases) {
+        const FszTest::TPlanEdition edition(c.locale);
+        TBuildingFixture f;
+        f.messages.Answer(Message::mrNo);
+        f.editor.DeleteKind(c.kind);
+        ASSERT_FALSE(f.messages.Shown().empty()) << c.question;
+        EXPECT_EQ(f.messages.Shown().back().text, c.question) << c.locale;
+    }
+}
 
 TEST(FszBuilding, CaptionSettingsAndTheFlatFace) {
     TBuildingFixture f;

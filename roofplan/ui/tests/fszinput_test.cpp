@@ -11,6 +11,7 @@
 #include "roofplan/fusezu.h"
 #include "roofplan/tests/recordfile.h"
 #include "roofplan/ui/tests/fszfixture.h"
+#include "roofplan/ui/tests/planedition.h"
 
 #include <gtest/gtest.h>
 
@@ -376,7 +377,7 @@ TEST(FszCommands, DeletingAKindIsOneStepAndTheRoofsEndTheInput) {
     EXPECT_EQ(f.editor.com_manager->GetUndoNames().front(),
               strings.Undo.Del + strings.Undo.All + strings.Items.Domer);
     EXPECT_EQ(f.messages.Shown().back().text,
-              Localisation::FormatText(strings.Fusezu.Msg5, strings.Items.Domer));
+              strings.Fusezu.KillDemado);
     f.editor.com_manager->Undo();
     EXPECT_EQ(f.editor.GetDormerCount(), 2) << "every dormer back in one step";
 
@@ -386,6 +387,40 @@ TEST(FszCommands, DeletingAKindIsOneStepAndTheRoofsEndTheInput) {
     f.editor.DeleteKind(TPlanCommandState::kRoof);
     EXPECT_EQ(f.editor.Plan().items.size(), 0u);
     EXPECT_FALSE(f.editor.input.Active) << "no module input without a roof";
+}
+
+// The question before every item of a kind is deleted reads as a sentence in
+// both editions: the kind's name in the plural, neither the roof's undo name
+// ("All All Roofs will be erased.") nor one module's.
+TEST(FszCommands, TheQuestionsBeforeDeletingAKindReadInBothEditions) {
+    using K = TPlanCommandState;
+    const struct {
+        const char* locale;
+        int kind;
+        const char* question;
+    } cases[] = {
+        {"ENU", K::kRoof, "All roofs will be erased."},
+        {"ENU", K::kModuleArray, "All PV modules will be erased."},
+        {"ENU", K::kDormer, "All dormers will be erased."},
+        {"ENU", K::kChimney, "All chimneys will be erased."},
+        {"ENU", K::kNoInstallArea, "All no-install areas will be erased."},
+        {"JPN", K::kRoof, "屋根を全て消去します。"},
+        {"JPN", K::kModuleArray, "太陽電池モジュールを全て消去します。"},
+        {"JPN", K::kDormer, "ドーマーを全て消去します。"},
+        {"JPN", K::kChimney, "煙突を全て消去します。"},
+        {"JPN", K::kNoInstallArea, "設置禁止エリアを全て消去します。"},
+    };
+    for (const auto& c : cases) {
+        const FszTest::TPlanEdition edition(c.locale);
+        TInputFixture f;
+        f.GableRoof();
+        const std::size_t items = f.editor.Plan().items.size();
+        f.messages.Answer(Message::mrNo);
+        f.editor.DeleteKind(c.kind);
+        ASSERT_FALSE(f.messages.Shown().empty()) << c.question;
+        EXPECT_EQ(f.messages.Shown().back().text, c.question) << c.locale;
+        EXPECT_EQ(f.editor.Plan().items.size(), items) << "No keeps them";
+    }
 }
 
 TEST(FszCommands, DisplaySwitchesAreUndone) {
