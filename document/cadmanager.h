@@ -196,6 +196,9 @@ public:
     bool HasFixedPanelIntersection() const {
         return Collisions::HasFixedPanelIntersection(intersections_);
     }
+    bool HasFixedPanelNonTreeIntersection() const {
+        return Collisions::HasFixedPanelNonTreeIntersection(intersections_);
+    }
     // True when an array turned: a new plate generation then.
     bool UpdateTrackingPanels();
 

@@ -82,6 +82,12 @@ bool HasTreeIntersection(const TIntersectingPairs& pairs) {
     return std::any_of(pairs.begin(), pairs.end(), TreeCounts);
 }
 
+bool HasFixedPanelNonTreeIntersection(const TIntersectingPairs& pairs) {
+    return std::any_of(pairs.begin(), pairs.end(), [](const TIntersectingPair& p) {
+        return HoldsKind(p, CAD_PANEL) && OnlyFixedPanels(p) && !HoldsKind(p, CAD_TREE);
+    });
+}
+
 bool HasFixedPanelIntersection(const TIntersectingPairs& pairs) {
     return std::any_of(pairs.begin(), pairs.end(), [](const TIntersectingPair& p) {
         return HoldsKind(p, CAD_PANEL) && OnlyFixedPanels(p) && TreeCounts(p);

@@ -33,6 +33,12 @@ bool HasBlockingIntersection(const TIntersectingPairs& pairs);
 bool HasTreeIntersection(const TIntersectingPairs& pairs);
 // A pair of fixed PV arrays (one at least) with no tree, or with a shedding tree.
 bool HasFixedPanelIntersection(const TIntersectingPairs& pairs);
+// A pair of fixed PV arrays (one at least), or of a fixed array and an
+// object that is no tree: the overlaps no date takes away. Trees are left to
+// the walk over the months of a run, which takes each month's crown (an
+// evergreen one is found there at its first instant), tracking arrays to the
+// walk over their days.
+bool HasFixedPanelNonTreeIntersection(const TIntersectingPairs& pairs);
 
 // Turns the array towards the sun (azimuth and altitude in radians) by its
 // tracking type; the plates are not rebuilt.

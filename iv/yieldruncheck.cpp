@@ -194,10 +194,11 @@ std::optional<TFinding> CheckYieldRule(const TSubject& subject, TRule rule) {
         break;
     case TRule::Overlap: {
         // Overlaps of tracking arrays and of trees with their foliage depend
-        // on the date: the period's walks look for them.
+        // on the date: the period's walks look for them (an evergreen tree's
+        // at the walk's first instant).
         TCadManager& model = document.GetCadManager();
         MakeScene(subject);
-        if (model.HasFixedPanelIntersection()) {
+        if (model.HasFixedPanelNonTreeIntersection()) {
             return Refusal(rule, texts.Message.ArrayIntersectError);
         }
         break;

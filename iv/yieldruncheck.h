@@ -18,8 +18,9 @@
 //      system, then with the control on its target and its user capacity
 //      must be usable (refuses with the control's own text);
 //   4. overlap: no PV array without sun tracking overlaps an object other
-//      than a seasonal tree (the overlap list is rebuilt from the model;
-//      refuses, `Message` / `ArrayIntersectError`);
+//      than a tree or a tracking array (the overlap list is rebuilt from the
+//      model; refuses, `Message` / `ArrayIntersectError`): trees, evergreen
+//      or not, are judged by the tree walk in the months of the period;
 //   5. module placement: every module of a house's or building's roof plan
 //      by the module rule (roofplan/moduleplace.h): one under a dormer or
 //      chimney or off its face refuses, naming the host, the face and how

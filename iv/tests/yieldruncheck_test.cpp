@@ -8,6 +8,11 @@
 #include "document/cadmanager.h"
 #include "localisation/transstring.h"
 #include "model/build.h"
+#include "model/free.h"
+#include "model/house.h"
+#include "model/polyhedron.h"
+#include "model/tower.h"
+#include "core/colorsetting.h"
 #include "model/tree.h"
 #include "core/binfile.h"
 #include "model/setubi.h"
@@ -445,6 +450,95 @@ TEST(YieldRunCheck, TheWalksGiveTheProjectBackAsItWasSaved) {
                 EXPECT_DOUBLE_EQ(d.Array().Direction, 12.0);
                 EXPECT_DOUBLE_EQ(d.Array().Tilt, 25.0);
             }
+        }
+    }
+}
+
+// An object of the kind overlapping the array of the design (a fixed array of
+// four modules from x = 0 to 4 m, 0.8 m high), added to the document.
+struct TOverlapping {
+    const char* name;
+    std::function<void(TDesign&)> add;
+    bool refused; // by the overlap rule before the period is known
+};
+
+template <class T> void AddAt(TDesign& d, T object, const TPoint3& at) {
+    object.SetDefaultShape();
+    object.SetPosition(at);
+    d.document.AddObject(&object);
+}
+
+// Before the period is known, a fixed array may overlap nothing but a tree
+// (the tree walk judges it with the crown of each month of the period: a
+// tree in leaf in the model's month may be bare in all of the run's, an
+// evergreen one is found at the walk's first instant) and a tracking array
+// (the tracking walk steps it): an object of every other kind refuses the
+// run.
+TEST(YieldRunCheck, TheOverlapRuleJudgesAnObjectOfEachKind) {
+    auto tree = [](bool seasonal) {
+        return [seasonal](TDesign& d) {
+            TTree t;
+            t.SetDefaultShape();
+            t.SetPosition(TPoint3(2.0, 0.7, 0.0)); // the trunk through the array
+            t.SetShedRate(20);
+            t.SetShedMonth(0, seasonal ? 1 : 0); // bare in January, or never
+            d.document.AddObject(&t);
+        };
+    };
+    auto array = [](TTrackingType tracking) {
+        return [tracking](TDesign& d) {
+            Tpanel other = d.Array();
+            other.TrackingType = tracking;
+            other.SetTilt(60.0); // across the array's plane
+            other.SetPosition({1.0, 0.5, 0.0});
+            d.document.AddObject(&other);
+        };
+    };
+    const TOverlapping cases[] = {
+        {"a building", BuildingThroughTheArray, true},
+        {"a house", [](TDesign& d) { AddAt(d, THouse(), TPoint3(2.0, 0.0, 0.0)); }, true},
+        {"a free shape", [](TDesign& d) { AddAt(d, Tfree(), TPoint3(2.0, -0.7, 0.0)); }, true},
+        {"a tower", [](TDesign& d) { AddAt(d, Ttetto(), TPoint3(2.0, -0.7, 0.0)); }, true},
+        {"a solid", [](TDesign& d) { AddAt(d, Tpolyhedron(), TPoint3(2.0, -0.7, 0.0)); }, true},
+        {"another fixed array", array(PANEL_TUIBI_NASI), true},
+        {"an evergreen tree", tree(false), false},
+        {"a tree that sheds its leaves", tree(true), false},
+        {"a tracking array", array(PANEL_TUIBI_HOI), false},
+    };
+    for (const TOverlapping& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDesign d;
+        d.document.SetTime(Ttime(2021, 7, 1, 12, 0, 0)); // the tree in leaf
+        c.add(d);
+        // The object overlaps the array as the model stands.
+        d.document.GetCadManager().MakeScenePlates(TColorSetting(), false);
+        const auto& pairs = d.document.GetCadManager().GetIntersections();
+        ASSERT_TRUE(std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+            return pair.first == d.document.GetObject(0) || pair.second == d.document.GetObject(0);
+        }));
+        const auto found = RunCheck::CheckYieldRule({d.document, d.iv, d.watt, nullptr, {}},
+                                                    RunCheck::TRule::Overlap);
+        EXPECT_EQ(found.has_value(), c.refused);
+        if (found) {
+            EXPECT_EQ(found->Text, Translation::Texts().Message.ArrayIntersectError);
+        }
+    }
+    // A run in January: the walk finds the evergreen tree, the bare one passes.
+    for (const bool seasonal : {false, true}) {
+        SCOPED_TRACE(seasonal ? "the bare tree in January" : "the evergreen tree in January");
+        TDesign d;
+        d.document.SetTime(Ttime(2021, 7, 1, 12, 0, 0));
+        TreeBesideTheArray(d, 7); // its crown in leaf reaches the array
+        auto& t = *static_cast<TTree*>(d.document.GetObject(d.document.GetObjectCount() - 1));
+        for (int i = 0; i < 12; ++i) {
+            t.SetShedMonth(i, seasonal && i != 6 ? 1 : 0);
+        }
+        d.watt.calcMonth = 1;
+        d.watt.calcDay = 15;
+        const std::vector<RunCheck::TFinding> findings = d.Check(RunCheck::TStage::Whole);
+        ASSERT_EQ(findings.size(), seasonal ? 0u : 1u);
+        if (!seasonal) {
+            EXPECT_EQ(findings[0].Rule, RunCheck::TRule::TreeCollision);
         }
     }
 }
