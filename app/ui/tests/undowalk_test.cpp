@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -261,7 +262,21 @@ TEST_F(UndoWalk, TheRoofShapesOfTheRoofPlanEditor) {
     Open(kRoofHouse);
     for (const int32_t shape : {HUS_YOSEMUNE, HUS_HOGYO, HUS_KATANAGARE}) {
         SCOPED_TRACE(shape);
-        Walk("roof shape", [&] { EditRoofPlan([&](TFszEditor& e) { ChooseRoofShape(e, shape); }); });
+        Walk("roof shape", [&] {
+            const bool wired = Document().GetPanel(0)->HasWiredModules();
+            const std::size_t told = Messages().size();
+            EditRoofPlan([&](TFszEditor& e) { ChooseRoofShape(e, shape); });
+            // The modules the new faces no longer hold take the wiring along.
+            const std::vector<std::string> all = Messages();
+            if (wired && !Document().GetPanel(0)->HasWiredModules()) {
+                const auto notices = std::count_if(
+                    all.begin() + static_cast<std::ptrdiff_t>(told), all.end(),
+                    [](const std::string& text) {
+                        return text.find("Roof house_PV1, Roof house_PV4") != std::string::npos;
+                    });
+                EXPECT_EQ(notices, 1) << "told once, with both arrays";
+            }
+        });
         const std::string shaped = core_.DocumentImage();
         const std::vector<int> faces = ArrayFaces();
         Document().Undo(1);
