@@ -151,6 +151,24 @@ TEST_F(FreshInstallation, BatchModeWarnsOfAFarStationAndRuns) {
     // On its own site the house runs without the warning.
     ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
     EXPECT_EQ(stderr_.find("GREENSBORO"), std::string::npos) << stderr_;
+
+    // Another station's TMY3 file in place of the site's: the warning names
+    // the file and the place its header gives, at that place's distance.
+    fs::remove(ProgramFile("TMY3"));
+    fs::create_directories(ProgramFile("TMY3"));
+    for (const auto& entry : fs::directory_iterator(fs::path(VSM_DATA_DIR) / "TMY3")) {
+        fs::copy_file(entry.path(), ProgramFile("TMY3/" + entry.path().filename().string()));
+    }
+    std::string weather = Bytes(ProgramFile("TMY3/723170TY.csv"));
+    weather.replace(0, weather.find_first_of("\r\n"),
+                    "703165,\"SAND POINT\",AK,-5.0,55.317,-160.517,7");
+    Put(ProgramFile("TMY3/723170TY.csv"), weather);
+    ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
+    EXPECT_NE(stderr_.find("The weather file 723170TY.csv was measured at SAND POINT, 6,222 km "
+                           "from the site"),
+              std::string::npos)
+        << stderr_;
+    EXPECT_EQ(stderr_.find("GREENSBORO"), std::string::npos) << stderr_;
 }
 
 // Batch mode refuses what Calculate refuses: the house with its arrays laid
