@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace equipment_moduleeditorfiles_test_file {
@@ -191,6 +192,23 @@ TEST_F(ModuleEditorFiles, CsvListOfAllOrOneMaker) {
 }
 
 TEST_F(ModuleEditorFiles, WorkbookLeavesNoCsvBehind) {
+    // The temporary folder of a configuration folder of the test's own: the
+    // user's is shared with every other program and test that runs meanwhile,
+    // whose files would change the count.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = config ? config : "";
+    setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+    struct TRestore {
+        bool was;
+        std::string value;
+        ~TRestore() {
+            if (was) {
+                setenv("XDG_CONFIG_HOME", value.c_str(), 1);
+            } else {
+                unsetenv("XDG_CONFIG_HOME");
+            }
+        }
+    } restore{config != nullptr, kept};
     G& g = Open({Module("Acme", "A-1")});
     EnsureTempDir();
     auto tempFiles = [] {
