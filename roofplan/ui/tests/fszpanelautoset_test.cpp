@@ -73,6 +73,24 @@ TEST_F(RackSettings, FieldsClampAndTheRowSpacingFollows) {
     EXPECT_EQ(Shown(dialog.LEdit_kankaku_B), Tsun::FormatRowSpacing(site, rackLength, 30.0, 0));
 }
 
+// Racks whose modules have gaps between them up the slope: the rack's length
+// and depth and the recommended row spacing B take the modules with their
+// gaps, as the design wizard's stands do.
+TEST_F(RackSettings, TheRowSpacingOfRacksWithGapsTakesTheGaps) {
+    const Tpv database = FszTest::Database();
+    Tsetubi site;
+    site.siteLatitude = 35.0;
+    const Tmdl_set_param standard;
+    Tmdl_set_param racks = Racks();
+    racks.pitch_UD = 0.1;
+    TFsz_Panel_autoset_frm dialog(nullptr, racks, &database, &site, 3, &standard, 1);
+    ShowActive(dialog);
+    const double rackLength = 2 * (0.99 + 0.1);
+    EXPECT_EQ(Shown(dialog.LEdit_length), GlobalUnitConverter().LengthToString(rackLength));
+    EXPECT_EQ(Shown(dialog.LEdit_kankaku_B), Tsun::FormatRowSpacing(site, rackLength, 20.0, 3));
+    EXPECT_NE(Shown(dialog.LEdit_kankaku_B), Tsun::FormatRowSpacing(site, 2 * 0.99, 20.0, 3));
+}
+
 TEST_F(RackSettings, OkRefusesRacksOfMoreThan400Modules) {
     TRecordingSink sink;
     const Tmdl_set_param standard;
