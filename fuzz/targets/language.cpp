@@ -91,6 +91,14 @@ template <class TTable> std::string LanguageFile(std::size_t count) {
 void Seeds(const Fuzz::TSeedSink& seed) {
     seed("program-table", '\0' + LanguageFile<Dovuvaz_VesmiraIni>(24));
     seed("resource-table", '\1' + LanguageFile<Dovuvaz_resourcestringIni>(12));
+    // A program table cut inside a line, and one in UTF-16: refused whole.
+    const std::string table = LanguageFile<Dovuvaz_VesmiraIni>(24);
+    seed("program-table-cut", '\0' + table.substr(0, table.find('=', table.size() / 2) - 2));
+    std::string wide = "\xFF\xFE";
+    for (const char c : table.substr(0, 120)) {
+        wide += std::string{c, '\0'};
+    }
+    seed("program-table-utf16", '\0' + wide);
     seed("form-texts", std::string(1, '\2') + "[TMainForm]\r\nCaption=Vesmira\r\n"
                                               "Button1.Hint=\"  Open \"\r\n");
     Platform::Ini::TProfile setting;
