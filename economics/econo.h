@@ -26,6 +26,8 @@ public:
     static constexpr int32_t kNoPayback = 1212;
     // Payback period of a project without initial cost, shown as "---".
     static constexpr int32_t kNoInitialCost = -1;
+    // The run priced covers part of its period (kPaybackNeedsWholeYear).
+    static constexpr int32_t kNeedsWholeYear = kPaybackNeedsWholeYear;
     static constexpr int32_t kLastMonth = 1200;
 
     // Series kinds of SetSeriesHeader.

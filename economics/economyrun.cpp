@@ -310,6 +310,18 @@ void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year, TAlloca
     t.SoldTable.Clear();
     t.PurchaseWithPvTable.Assign(t.LoadTable);
     t.PurchaseWithoutPvTable.Assign(t.LoadTable);
+    // The records of a cut run cover part of their period: each month's load
+    // is taken for the part they cover (March's half against March's half of
+    // the output), none after them.
+    if (input.Covered.cut) {
+        for (int m = 0; m < TMonthlyBandTable::kMonths; ++m) {
+            const double share = CoveredShareOfMonth(input.Covered, m + 1);
+            for (int b = 0; b < 3; ++b) {
+                t.PurchaseWithPvTable.Energy(b, m) *= share;
+                t.PurchaseWithoutPvTable.Energy(b, m) *= share;
+            }
+        }
+    }
 
     std::vector<double> fractions;
     if (t.CustomerKind == 0) {
@@ -494,6 +506,10 @@ void TEcono::BuildCostRecoverySeries(const TRunInput& input, int32_t scale) {
             found = true;
         }
         month = month == 12 ? 1 : month + 1;
+    }
+    // Part of a year repeated is no year: its savings pay nothing back.
+    if (input.Covered.cut && PaybackMonths != kNoInitialCost) {
+        PaybackMonths = kPaybackNeedsWholeYear;
     }
 }
 

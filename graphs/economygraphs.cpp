@@ -2,6 +2,7 @@
 
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "yield/coveredperiod.h"
 
 #include <algorithm>
 
@@ -50,6 +51,9 @@ std::string RecoveryPayOffText(int paybackMonths) {
     const auto& t = Translation::TransString().GetVesmiraIni()->EcoGraph;
     // A project without costs has nothing to pay off: the graph says that
     // none were entered rather than a period.
+    if (paybackMonths == kPaybackNeedsWholeYear) {
+        return t.PayOffNeedsWholeYear;
+    }
     if (paybackMonths < 0) {
         return t.NoCostsEntered;
     }
@@ -63,7 +67,8 @@ std::string RecoveryPayOffText(int paybackMonths) {
 }
 
 bool ScaleRecoveryMoneyAxis(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot, int paybackMonths) {
-    if (paybackMonths >= 0) {
+    // Costs were entered: a cut run's graph keeps the plot's range too.
+    if (paybackMonths >= 0 || paybackMonths == kPaybackNeedsWholeYear) {
         return ctrl.ScaleAxis(0, 0, plot);
     }
     Tgraph_model* model = ctrl.Model();

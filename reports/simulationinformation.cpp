@@ -72,6 +72,9 @@ std::string GroupedTwoDecimals(double value) {
 
 std::string PaybackPeriodText(int months) {
     const auto& ini = Translation::Texts();
+    if (months == kPaybackNeedsWholeYear) {
+        return ini.EcoGraph.NeedsWholeYear;
+    }
     if (months < 0) {
         return ini.EcoGraph.NoCostsEntered;
     }

@@ -568,9 +568,13 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
     if (const std::string period = econo_.PeriodNotice(); !period.empty()) {
         DrawFittedText(canvas, x, top - r, x + map.L(320), top, period, kFitShrink, 0, 1);
     }
-    row(ini.TotalPrint.GeneratedPowerYearly, GroupedWholeNumber(generation) + " kWh");
+    // "(yearly)" only of a whole year's figures.
+    const bool cut = !econo_.PeriodNotice().empty();
+    row(cut ? ini.TotalPrint.GeneratedPower : ini.TotalPrint.GeneratedPowerYearly,
+        GroupedWholeNumber(generation) + " kWh");
     if (econo_.TotalLoadFlag) {
-        row(ini.TotalPrint.LoadYearly, GroupedWholeNumber(econo_.GetAnnualLoad()) + " kWh");
+        row(cut ? ini.TotalPrint.Load : ini.TotalPrint.LoadYearly,
+            GroupedWholeNumber(econo_.GetAnnualLoad()) + " kWh");
     }
     if (econo_.CostDownFlag) {
         double saving = 0.0;

@@ -4,6 +4,7 @@
 #include "localisation/transstring.h"
 #include "yield/watt.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -79,18 +80,27 @@ TCoveredPeriod CoveredPeriod(const Twatt& watt) {
     }
     period.first = Ttime(records.front().time.GetTotalSeconds());
     period.last = Ttime(records.back().time.GetTotalSeconds());
+    period.calcMode = watt.GetResultCalcMode();
+    period.months = watt.GetResultMonths();
     // A run still going has not stopped: its records end where it is now.
     if (watt.RunInProgress()) {
         return period;
     }
     // The records' own step: a whole last day ends within one step of midnight.
-    // Records without a step between them are no run's series: nothing to tell.
-    const int step = records.size() >= 2 ? records[1].time.GetTotalSeconds() -
-                                               records[0].time.GetTotalSeconds()
-                                         : 0;
+    // The shortest gap between two records: a run of selected months keeps
+    // one record a day in the months it passes over. Records without a step
+    // between them are no run's series: nothing to tell.
+    int step = 0;
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        const int gap = records[k].time.GetTotalSeconds() - records[k - 1].time.GetTotalSeconds();
+        if (gap > 0 && (step == 0 || gap < step)) {
+            step = gap;
+        }
+    }
     if (step <= 0) {
         return period;
     }
+    period.step = step;
     const int end = AskedEnd(watt, period.first).GetTotalSeconds();
     // Records of whole days start within one step of midnight: their last day
     // ends within one step of the next. Records of a day's data hours alone
@@ -106,6 +116,31 @@ TCoveredPeriod CoveredPeriod(const Twatt& watt) {
 
 std::string CutPeriodText(const Twatt& watt) {
     return CutPeriodText(CoveredPeriod(watt));
+}
+
+double CoveredShareOfMonth(const TCoveredPeriod& period, int month) {
+    if (!period.cut || month < 1 || month > 12) {
+        return 1.0;
+    }
+    if (period.calcMode == 3 && !period.months[static_cast<std::size_t>(month - 1)]) {
+        return 0.0;
+    }
+    const Ttime& last = period.last;
+    if (month < period.first.GetMonth() || month > last.GetMonth()) {
+        return 0.0;
+    }
+    if (month < last.GetMonth()) {
+        return 1.0;
+    }
+    // The last record's month: its days (its day for a run of days) up to
+    // the end of the last record's step.
+    const int year = last.GetYear();
+    const bool days = period.calcMode == 0 || period.calcMode == 2;
+    const double from =
+        Ttime(year, month, days ? last.GetDay() : 1, 0, 0, 0).GetTotalSeconds();
+    const double length = 86400.0 * (days ? 1 : Ttime::DaysInMonth(year, month));
+    const double end = static_cast<double>(last.GetTotalSeconds()) + period.step;
+    return std::clamp((end - from) / length, 0.0, 1.0);
 }
 
 std::string CutPeriodText(const TCoveredPeriod& period) {

@@ -6,6 +6,8 @@
 
 #include "core/ttime.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 class Twatt;
@@ -14,7 +16,14 @@ struct TCoveredPeriod {
     bool cut = false; // the records end before the asked period does
     Ttime first;      // the first and the last record
     Ttime last;
+    int step = 0;      // seconds from one record to the next
+    int calcMode = 0;  // the result's calculation mode
+    std::array<bool, 12> months{}; // the months a run of selected months was asked for
 };
+
+// The payback period of money priced from a cut run: part of a year tells
+// none, and what shows it says that a whole year's run is needed.
+constexpr int32_t kPaybackNeedsWholeYear = -2;
 
 // While a run is in progress its records are not cut: they are not yet a
 // result (cut stays false).
@@ -27,3 +36,10 @@ std::string CutPeriodText(const Twatt& watt);
 // The same of a period taken from a result before (the economy keeps the
 // period of the result it priced).
 std::string CutPeriodText(const TCoveredPeriod& period);
+
+// The part of the month's asked period (its days; for a run of days its
+// day) that the records of a cut run cover: 1 before the month of the last
+// record, the part up to the last record's step in that month, 0 after it
+// and in a month a run of selected months was not asked for. 1 for every
+// month of a whole run. What a month's load is taken for.
+double CoveredShareOfMonth(const TCoveredPeriod& period, int month);

@@ -207,6 +207,91 @@ TEST_F(StoppedRunNotes, TheYieldPageSaysStoppedOnlyOfARunThatStopped) {
     EXPECT_NE(told.find(stop), std::string::npos) << told;
 }
 
+// The roof house asked for March and stopped on the 15th at noon (a step an
+// hour, so that the run stays short): its money is March's part alone. The
+// month's load, purchase and sale are taken for the 14.5 days the records
+// cover, the report's March row shows that load, and no payback period is
+// told: the graph's text and the integrated report's row say that a whole
+// year's run is needed.
+TEST_F(StoppedRunNotes, TheRoofHouseStoppedInMarchIsPricedForWhatItsRecordsCover) {
+    App::TApplicationCore& core = *core_;
+    ASSERT_TRUE(core.OpenDocumentFile(kData + "/samples/roofhouse.vsm"));
+    ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
+    Tsetubi site = core.GetDocument()->GetSetubi();
+    site.tmy3Folder = kData + "/TMY3";
+    core.GetDocument()->SetSetubi(site);
+    Twatt& watt = core.GetWatt();
+    watt.calcMode = 3;
+    watt.monthSelected.fill(false);
+    watt.monthSelected[2] = true;
+    watt.intervalMinutes = 60;
+    TWatchingDisplay stopping(progress_, watt, 14 * 24 + 12);
+    stopping.PageHeaderOf = [](const Twatt&) { return std::string(); };
+    ASSERT_TRUE(core.CalculateYield(&stopping));
+    Progress::ClearAbort();
+    ASSERT_FALSE(watt.results.empty());
+    const Ttime last(watt.results.back().time.GetTotalSeconds());
+    ASSERT_EQ(last.GetMonth(), 3);
+    ASSERT_EQ(last.GetDay(), 15);
+    const std::string note = CutPeriodText(watt);
+    ASSERT_NE(note.find(" 3/15"), std::string::npos) << note;
+
+    const TEcono& econo = core.GetEcono();
+    EXPECT_EQ(econo.PeriodNotice(), note);
+    const double share =
+        (last.GetTotalSeconds() + 3600.0 - Ttime(last.GetYear(), 3, 1, 0, 0, 0).GetTotalSeconds()) /
+        (31.0 * 86400.0);
+    ASSERT_GT(share, 0.4);
+    ASSERT_LT(share, 0.6);
+    const TEnergyPrice& t = econo.Tariff;
+    double marchLoad = 0.0;
+    for (int b = 0; b < 3; ++b) {
+        marchLoad += t.LoadTable.Energy(b, 2);
+    }
+    ASSERT_GT(marchLoad, 0.0);
+    EXPECT_NEAR(t.MonthlyLoad[2], share * marchLoad, 1e-6 * marchLoad);
+    EXPECT_NEAR(t.PurchaseWithoutPvTable.Energy(0, 2) + t.PurchaseWithoutPvTable.Energy(1, 2) +
+                    t.PurchaseWithoutPvTable.Energy(2, 2),
+                share * marchLoad, 1e-6 * marchLoad);
+    // What was not used of March's output is sold, what it lacked is bought,
+    // against the load of the part covered.
+    double sold = 0.0;
+    double bought = 0.0;
+    for (int b = 0; b < 3; ++b) {
+        sold += t.SoldTable.Energy(b, 2);
+        bought += t.PurchaseWithPvTable.Energy(b, 2);
+    }
+    EXPECT_NEAR(t.MonthlyGeneration[2] - sold + bought, t.LoadFactor * share * marchLoad,
+                1e-6 * marchLoad);
+    for (int m = 3; m < 12; ++m) {
+        EXPECT_EQ(t.MonthlyLoad[static_cast<std::size_t>(m)], 0.0) << m;
+    }
+    EXPECT_EQ(econo.PaybackMonths, TEcono::kNeedsWholeYear);
+    EXPECT_EQ(RecoveryPayOffText(econo.PaybackMonths),
+              Translation::Texts().EcoGraph.PayOffNeedsWholeYear);
+
+    // The report's March row: the load of the part covered.
+    TEconoChohyo& report = core.GetEconomyReport();
+    report.BuildRows(watt.GetSysInf().spec.capacity);
+    int marchRow = -1;
+    for (int r = 0; r < report.GetRowCount(); ++r) {
+        if (report.GetCellText(0, r) == Translation::TransString().GetMonthName(3)) {
+            marchRow = r;
+        }
+    }
+    ASSERT_GE(marchRow, 0);
+    int loadColumn = -1;
+    for (int f = 0; f < report.GetColumnCount(); ++f) {
+        if (report.columns[static_cast<std::size_t>(f)].GetItemNo() == 3) {
+            loadColumn = f;
+        }
+    }
+    ASSERT_GE(loadColumn, 0);
+    const double step = std::pow(10.0, -report.GetColumnDecimals(loadColumn));
+    EXPECT_NEAR(std::strtod(report.GetCellText(loadColumn, marchRow).c_str(), nullptr),
+                share * marchLoad, step);
+}
+
 } // namespace
 
 } // namespace app_stoppedrun_test_file

@@ -3,6 +3,8 @@
 #include "core/tolerance.h"
 #include "economics/companytariff.h"
 #include "economics/tests/tarifffolders.h"
+#include "localisation/transstring.h"
+#include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace economics_economyrun_test_file {
 
@@ -661,6 +665,86 @@ TEST_F(EconomyRun, PaybackAgreesWithTheClosedForm) {
         ASSERT_GE(p, 1);
         EXPECT_GE(savings(p), cost(p) - tolerance);
         EXPECT_LT(savings(p - 1), cost(p - 1) + tolerance);
+    }
+}
+
+// A run of the year stopped at 3/15 noon, one kWh an hour: January and
+// February are priced whole, March for the 14.5 of its 31 days its records
+// cover (its load, its purchase and its sale), the months after it not at
+// all, and no payback period is told from part of a year. Each source of
+// prices names the period in its notice, the built-in prices too.
+TEST_F(EconomyRun, AStoppedRunIsPricedForThePartItsRecordsCover) {
+    std::vector<THour> hours;
+    for (int t = Ttime(2021, 1, 1, 0, 0, 0).GetTotalSeconds();
+         t <= Ttime(2021, 3, 15, 11, 0, 0).GetTotalSeconds(); t += 3600) {
+        const Ttime time(t);
+        hours.push_back({2021, time.GetMonth(), time.GetDay(), time.GetHour(), 1.0});
+    }
+    std::unique_ptr<Twatt> watt = WattOf(hours, 3);
+    watt->resultConditions.param.calcMode = 3;
+    const TCoveredPeriod covered = CoveredPeriod(*watt);
+    ASSERT_TRUE(covered.cut);
+    const double march = 14.5 / 31.0;
+    EXPECT_NEAR(CoveredShareOfMonth(covered, 2), 1.0, 1e-12);
+    EXPECT_NEAR(CoveredShareOfMonth(covered, 3), march, 1e-12);
+    EXPECT_EQ(CoveredShareOfMonth(covered, 4), 0.0);
+
+    TEcono model;
+    FlatTariff(model);
+    TEnergyPrice& t = model.Tariff;
+    for (int m = 0; m < 12; ++m) {
+        t.LoadTable.Energy(0, m) = m == 2 ? 310.0 : 300.0 - m;
+    }
+    model.SystemCost.InitialCosts.push_back(Row("1000", TInitialCostItem::Item));
+    model.AllocateMonthlyEnergy(*watt, 0);
+    EXPECT_NEAR(t.MonthlyGeneration[0], 744.0, 1e-9);
+    EXPECT_NEAR(t.MonthlyGeneration[2], 348.0, 1e-9);
+    EXPECT_NEAR(t.MonthlyLoad[0], 300.0, 1e-9);
+    EXPECT_NEAR(t.MonthlyLoad[1], 299.0, 1e-9);
+    EXPECT_NEAR(t.MonthlyLoad[2], 310.0 * march, 1e-9); // 145, not 310
+    for (int m = 3; m < 12; ++m) {
+        EXPECT_EQ(t.MonthlyLoad[static_cast<std::size_t>(m)], 0.0) << m;
+        EXPECT_EQ(t.PurchaseWithoutPvTable.Energy(0, m), 0.0) << m;
+    }
+    // March: 348 kWh made, 60 per cent of it (208.8) sold, 139.2 used
+    // against the 145 kWh of load in the part covered.
+    EXPECT_NEAR(t.SoldTable.Energy(0, 2), 208.8, 1e-9);
+    EXPECT_NEAR(t.PurchaseWithPvTable.Energy(0, 2), 145.0 - 139.2, 1e-9);
+    EXPECT_NEAR(t.PurchaseWithoutPvTable.Energy(0, 2), 145.0, 1e-9);
+
+    model.BuildCostRecoverySeries(*watt, 0);
+    EXPECT_EQ(model.PaybackMonths, TEcono::kNeedsWholeYear);
+    model.SystemCost.InitialCosts.clear();
+    model.BuildCostRecoverySeries(*watt, 0);
+    EXPECT_EQ(model.PaybackMonths, TEcono::kNoInitialCost) << "nothing to pay back";
+
+    // The notice of every source of prices names the period first.
+    const std::string period = CutPeriodText(covered);
+    ASSERT_FALSE(period.empty());
+    const auto& texts = Translation::TransString().GetVesmiraIni()->EcoGraph;
+    TEnergyPrice::TResidentialPlanInfo plan;
+    plan.PlanId = 1;
+    plan.PlanKind = 1;
+    const struct {
+        const char* name;
+        int32_t planId;
+        bool held;
+        std::string notice;
+    } sources[] = {
+        {"the load settings' prices", -1, true, period + "; " + texts.LoadSettingsPrices},
+        {"a tariff file's plan", 1, true, period},
+        {"the built-in prices", 1, false, period + "; " + texts.BuiltInPrices},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        t.ResidentialPlansOf(t.CompanyIndex) = {plan};
+        t.ResidentialPlanId = source.planId;
+        TEcono::TRunInput input = model.CollectRunInput(*watt);
+        input.Tables.ResidentialHeld = source.held;
+        input.DamagedTariffFile.clear();
+        model.AllocateMonthlyEnergy(input, 0);
+        EXPECT_EQ(model.PeriodNotice(), period);
+        EXPECT_EQ(model.MoneyNotice(), source.notice);
     }
 }
 

@@ -534,11 +534,29 @@ TEST_F(SummaryPage, AStoppedRunNamesItsPeriodAboveTheTableAndTheYearlyFigures) {
     EXPECT_GE(notes[1].points[0].y, 575);
     EXPECT_LT(notes[1].points[0].y, 600);
     EXPECT_EQ(economy.GetRowCount(), 3);
+    // Its figures are not the year's, and part of a year pays nothing back:
+    // the row and the cost-recovery graph say a whole year's run is needed.
+    const auto& t = Translation::Texts();
+    econo.TotalLoadFlag = true;
+    econo.CostReturnFlag = true;
+    econo.PaybackMonths = TEcono::kNeedsWholeYear;
+    Draw();
+    EXPECT_TRUE(HasText(t.TotalPrint.GeneratedPower));
+    EXPECT_TRUE(HasText(t.TotalPrint.Load));
+    EXPECT_FALSE(HasText(t.TotalPrint.GeneratedPowerYearly));
+    EXPECT_FALSE(HasText(t.TotalPrint.LoadYearly));
+    EXPECT_TRUE(HasText(t.EcoGraph.NeedsWholeYear));
+    EXPECT_TRUE(HasText(t.EcoGraph.PayOffNeedsWholeYear));
+    EXPECT_FALSE(HasText(t.EcoGraph.NoCostsEntered));
 
     econo.PricedPeriod.cut = false;
+    econo.PaybackMonths = 120;
     Draw();
     EXPECT_FALSE(HasText(note));
     EXPECT_EQ(economy.GetRowCount(), 12);
+    EXPECT_TRUE(HasText(t.TotalPrint.GeneratedPowerYearly));
+    EXPECT_TRUE(HasText(t.TotalPrint.LoadYearly));
+    EXPECT_FALSE(HasText(t.TotalPrint.GeneratedPower));
 }
 
 // A project without costs has no payback period: the page's row and its

@@ -131,6 +131,33 @@ TEST(CoveredPeriod, ARunOfSelectedMonthsEndsAtItsLastSelectedMonth) {
         EXPECT_EQ(CoveredPeriod(watt).cut, c.cut);
         EXPECT_EQ(CutPeriodText(watt).empty(), !c.cut);
     }
+    // March alone, a step an hour after a zero record a day in January and
+    // February: the step is the hour's, so the run stopped at 3/31 22:00 is
+    // cut and covers 30 days and 23 hours of March, and one to 23:00 is whole.
+    for (const int lastHour : {22, 23}) {
+        SCOPED_TRACE(lastHour);
+        Twatt watt;
+        watt.calcMode = 3;
+        watt.monthSelected.fill(false);
+        watt.monthSelected[2] = true;
+        watt.RecordRunMonths();
+        watt.resultConditions.param.calcMode = 3;
+        watt.results.clear();
+        AppendSkippedDays(watt, Ttime(1970, 1, 1, 0, 0, 0), Ttime(1970, 2, 28, 0, 0, 0));
+        for (int t = Ttime(1970, 3, 1, 0, 0, 0).GetTotalSeconds();
+             t <= Ttime(1970, 3, 31, lastHour, 0, 0).GetTotalSeconds(); t += 3600) {
+            TDataEachTime step;
+            step.time = Ttime(t);
+            watt.results.push_back(step);
+        }
+        const TCoveredPeriod period = CoveredPeriod(watt);
+        EXPECT_EQ(period.step, 3600);
+        EXPECT_EQ(period.cut, lastHour == 22);
+        EXPECT_EQ(CoveredShareOfMonth(period, 2), lastHour == 22 ? 0.0 : 1.0);
+        EXPECT_NEAR(CoveredShareOfMonth(period, 3), lastHour == 22 ? (31.0 * 24 - 1) / (31 * 24) : 1.0,
+                    1e-12);
+        EXPECT_EQ(CoveredShareOfMonth(period, 4), lastHour == 22 ? 0.0 : 1.0);
+    }
 }
 
 TEST(CoveredPeriod, TheTextNamesTheFirstAndTheLastRecord) {
