@@ -84,7 +84,7 @@ bool EconomyGraphTablesOf(const TEcono& econo, TEconomyGraphTables& tables) {
     tables.paybackMonths = econo.PaybackMonths;
     // Each money axis in the unit of its own table, naming the period of a
     // stopped run and the prices unless a tariff file's plan gave them.
-    const std::string notice = econo.MoneyNotice();
+    const std::string notice = econo.ShortMoneyNotice();
     const std::vector<Tch>* series[] = {&econo.MonthlySeries, &econo.CostRecoverySeries,
                                         &econo.ChargeSeries};
     for (std::size_t k = 0; k < tables.moneyUnits.size(); ++k) {

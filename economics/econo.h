@@ -163,6 +163,8 @@ public:
     // What every money figure of the last run is shown with: the period
     // notice and the price notice, "; " between; "" when neither applies.
     std::string MoneyNotice() const;
+    // The same with the period in the short words of an axis title.
+    std::string ShortMoneyNotice() const;
     // The 12 rows of January to December of the start year.
     void BuildMonthlySeries(int32_t scale);
     void BuildChargeSeries(int32_t scale);

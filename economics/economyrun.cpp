@@ -254,6 +254,15 @@ std::string TEcono::MoneyNotice() const {
     return period + "; " + price;
 }
 
+std::string TEcono::ShortMoneyNotice() const {
+    const std::string period = CutPeriodShortText(PricedPeriod);
+    const std::string price = PriceNotice();
+    if (period.empty() || price.empty()) {
+        return period + price;
+    }
+    return period + "; " + price;
+}
+
 struct TEcono::TAllocationRows {
     struct TRow {
         double energy = 0.0;

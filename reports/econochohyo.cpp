@@ -302,7 +302,17 @@ void TEconoChohyo::PrintPage(TCanvas& printer, const TRect& rect) {
     printedTable.Build(items, columns, columnCount, rowCount, plainSummary, 0.0, {}, -1, true);
     printedTable.PrintOut(tableRect);
     const int h1 = std::abs(printer.Font.Height());
-    printer.TextOut(rect.left, tableTop - static_cast<int>(1.2 * h1), TitleLine());
+    // The title with a stopped run's notice is long: the whole line, its
+    // font made smaller until it fits the page's width.
+    const std::string title = TitleLine();
+    const int saved = printer.Font.Height();
+    while (printer.TextWidth(title) > rect.right - rect.left &&
+           std::abs(printer.Font.Height()) > 1) {
+        const int h = printer.Font.Height();
+        printer.Font.SetHeight(h < 0 ? h + 1 : h - 1);
+    }
+    printer.TextOut(rect.left, tableTop - static_cast<int>(1.2 * h1), title);
+    printer.Font.SetHeight(saved);
 }
 
 void TEconoChohyo::Print(TCanvas& canvas, TRect rect) {

@@ -143,6 +143,14 @@ double CoveredShareOfMonth(const TCoveredPeriod& period, int month) {
     return std::clamp((end - from) / length, 0.0, 1.0);
 }
 
+std::string CutPeriodShortText(const TCoveredPeriod& period) {
+    if (!period.cut) {
+        return {};
+    }
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    return Localisation::FormatText(ini.CutRun.RecordsTo, StepText(period.last));
+}
+
 std::string CutPeriodText(const TCoveredPeriod& period) {
     if (!period.cut) {
         return {};

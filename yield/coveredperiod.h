@@ -43,3 +43,7 @@ std::string CutPeriodText(const TCoveredPeriod& period);
 // and in a month a run of selected months was not asked for. 1 for every
 // month of a whole run. What a month's load is taken for.
 double CoveredShareOfMonth(const TCoveredPeriod& period, int month);
+
+// The same period in the few words an axis title has room for ("records to
+// 3/15 11:50 only"); empty when the records cover the asked period.
+std::string CutPeriodShortText(const TCoveredPeriod& period);

@@ -155,8 +155,11 @@ TEST_F(StoppedRunNotes, AStoppedRunsMoneyNamesThePeriodItsRecordsCover) {
     EXPECT_NE(title.find(" 6/21 11:50"), std::string::npos) << written;
     TEconomyGraphTables tables;
     ASSERT_TRUE(App::EconomyGraphTablesOf(econo, tables));
+    // The axes name the period in their short words, with the prices.
     for (const std::string& unit : tables.moneyUnits) {
-        EXPECT_NE(unit.find(note + "; " + prices), std::string::npos) << unit;
+        EXPECT_NE(unit.find(CutPeriodShortText(econo.PricedPeriod) + "; " + prices),
+                  std::string::npos)
+            << unit;
     }
 
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display_));

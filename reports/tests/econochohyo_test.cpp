@@ -2,11 +2,14 @@
 // the units that follow the currency, the channel numbers of the column
 // edits, the CSV file with its decimals and summaries, and its failures.
 
+#include "core/canvas.h"
 #include "core/csv.h"
+#include "core/recordingcanvas.h"
 #include "economics/econo.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
 #include "reports/econochohyo.h"
+#include "yield/coveredperiod.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,47 @@ TEST_F(EconoChohyoTest, CsvFailureKeepsThePreviousFile) {
     EXPECT_FALSE(report.SaveCsv(path.string()));
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_FALSE(report.SaveCsv((folder_ / "missing" / "eco.csv").string()));
+}
+
+// The print's title line of a run stopped at 3/15 with the built-in prices,
+// in both editions, on a page narrower than the line at the print's font:
+// the whole line is printed, notice and all, within the page.
+TEST_F(EconoChohyoTest, TheTitleOfAStoppedRunFitsThePrintedPage) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        Translation::ResetTransString();
+        if (english) {
+            ASSERT_TRUE(Translation::TransString().GetVesmiraIni()->Load(
+                std::string(VSM_SHARED_DATA_DIR) + "/Lang/default.ini"));
+        }
+        FillSeries(3);
+        econo_.PricedPeriod.cut = true;
+        econo_.PricedPeriod.first = Ttime(2026, 1, 1, 0, 0, 0);
+        econo_.PricedPeriod.last = Ttime(2026, 3, 15, 11, 50, 0);
+        econo_.PriceSource = TEcono::TPriceSource::BuiltIn;
+        TEconoChohyo report(&econo_);
+        report.BuildRows(5.0);
+        const std::string title = report.TitleLine();
+        ASSERT_NE(title.find(CutPeriodText(econo_.PricedPeriod)), std::string::npos) << title;
+        TRecordingCanvasBackend backend;
+        TCanvas canvas(&backend);
+        canvas.Font.SetHeight(-16);
+        const TRect page{20, 20, 620, 900};
+        // Wider than the page at the print's font.
+        ASSERT_GT(canvas.TextWidth(title), page.right - page.left);
+        report.PrintPage(canvas, page);
+        int found = 0;
+        for (const TCanvasCall& call : backend.Of(TCanvasCall::Text)) {
+            if (call.text != title) {
+                continue;
+            }
+            ++found;
+            const TSize extent = backend.TextExtent(call.font, call.text);
+            EXPECT_GE(call.points[0].x, page.left);
+            EXPECT_LE(call.points[0].x + extent.cx, page.right);
+        }
+        EXPECT_EQ(found, 1);
+    }
 }
 
 } // namespace reports_econochohyo_test_file
