@@ -1,6 +1,7 @@
 #include "equipment/inverterdatabase.h"
 
 #include "core/csv.h"
+#include "core/damagedfile.h"
 #include "core/formatprintf.h"
 #include "core/message.h"
 #include "core/numutil.h"
@@ -192,6 +193,7 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
         return false;
     }
     std::vector<Tinv> records;
+    int dropped = 0;
     std::size_t at = bytes.find('\n'); // the title line
     while (at != std::string::npos && at + 1 < bytes.size()) {
         const std::size_t start = at + 1;
@@ -204,20 +206,28 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
         Tinv v = ParseLine(Platform::Codec::ToUtf8(line));
         if (v.Validate()) {
             records.push_back(std::move(v));
+        } else if (!line.empty()) {
+            ++dropped;
         }
     }
     Inverters = std::move(records);
+    DroppedLines = dropped;
     return true;
 }
 
 void Tinv_DataBase::Load(const TEquipmentFolders& folders) {
     ColumnTitles = Titles();
     Inverters.clear();
-    std::string path = EquipmentFilePath(folders.User, kFileName);
-    if (!Platform::Files::FileExists(path)) {
-        path = EquipmentFilePath(folders.Program, kFileName);
+    DroppedLines = 0;
+    DamagedFile.clear();
+    const std::string user = EquipmentFilePath(folders.User, kFileName);
+    if (!Platform::Files::FileExists(user)) {
+        LoadFile(EquipmentFilePath(folders.Program, kFileName));
+        return;
     }
-    LoadFile(path);
+    if (LoadFile(user) && DroppedLines > 0) {
+        DamagedFile = user;
+    }
 }
 
 bool Tinv_DataBase::SaveFile(const std::string& path) const {
@@ -244,8 +254,15 @@ bool Tinv_DataBase::SaveFile(const std::string& path) const {
     return BinCommit(file);
 }
 
-bool Tinv_DataBase::Save(const TEquipmentFolders& folders) const {
-    if (!SaveFile(EquipmentFilePath(folders.User, kFileName))) {
+bool Tinv_DataBase::Save(const TEquipmentFolders& folders) {
+    const std::string path = EquipmentFilePath(folders.User, kFileName);
+    if (!DamagedFile.empty() && DamagedFile == path) {
+        // The lines dropped on reading are not written again: their bytes are
+        // kept first.
+        Message::TErrorDialog().Show(DamagedFileNote(path));
+    }
+    DamagedFile.clear();
+    if (!SaveFile(path)) {
         ShowError(Translation::TransString().GetVesmiraIni()->Message.CantSave);
         return false;
     }

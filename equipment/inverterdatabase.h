@@ -19,15 +19,24 @@ public:
 
     std::vector<std::string> ColumnTitles;
     std::vector<Tinv> Inverters; // records with Active clear are deleted
+    // Lines of the last file read that did not pass Tinv::Validate (empty
+    // lines aside): they are not among the records.
+    int DroppedLines = 0;
+    // The user's table when the last Load dropped lines of it: Save keeps it
+    // beside itself before it writes it anew. Empty otherwise (the program
+    // folder's table is never written over).
+    std::string DamagedFile;
 
     // The titles in the current language, then the records of the user's table
-    // that pass Tinv::Validate; an unreadable table gives none.
+    // that pass Tinv::Validate; an unreadable table gives none. Says nothing:
+    // the economy reads the table at every extraction.
     void Load(const TEquipmentFolders& folders = DefaultEquipmentFolders());
     // As Load, from the file; false when it cannot be read.
     bool LoadFile(const std::string& path);
     // The active records to the user's table; a failed save shows CantSave and
-    // keeps the previous file: false.
-    bool Save(const TEquipmentFolders& folders = DefaultEquipmentFolders()) const;
+    // keeps the previous file: false. A damaged table (DamagedFile) is kept as
+    // <name>.damaged first, once, and a message says where.
+    bool Save(const TEquipmentFolders& folders = DefaultEquipmentFolders());
     // As Save, to the file, without a message.
     bool SaveFile(const std::string& path) const;
     // Appends the records of the program folder's inverters.invp. A damaged

@@ -38,7 +38,8 @@ public:
     void Load(bool photon, const TEquipmentFolders& folders);
     Tinv_DataBase& Standard() { return standard_; }
     Tinv_DataBase& Photon() { return photon_; }
-    // Commits the current maker and writes the user's table; false when the
+    // Commits the current maker and writes the user's table (a table whose
+    // reading dropped lines kept as <name>.damaged first); false when the
     // file could not be written.
     bool CommitAndSave(const TEquipmentFolders& folders);
 

@@ -5,6 +5,7 @@
 
 #include "core/numformat.h"
 #include "core/tests/recordingsink.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,49 @@ TEST_F(InverterGrid, OkWritesTheSettingsFoldersTable) {
     ASSERT_EQ(read.Inverters.size(), 1u);
     EXPECT_EQ(read.Inverters[0].Model, "A-55");
     EXPECT_EQ(read.Inverters[0].Price, 250000);
+}
+
+// A line of the user's table that does not validate is not among the records
+// and would be lost when OK writes the table anew: the table is kept beside
+// itself first, once, and the message names the copy. Reading it says
+// nothing (the economy reads it at every extraction); the program folder's
+// table is never written over and gets no copy.
+TEST_F(InverterGrid, OkKeepsADamagedUserTableBesideItselfBeforeWritingIt) {
+    const std::string user = folders_.User + "/inverters.inv";
+    Write({Inverter("Acme", "A-55")});
+    const std::string bytes = Bytes(user) + "Acme,,250000,320\r\n";
+    Put(user, bytes);
+    Tinv_DataBase economy;
+    economy.Load(folders_);
+    EXPECT_EQ(economy.Inverters.size(), 1u);
+    G& g = OpenWritten();
+    EXPECT_TRUE(sink_.Shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(user + ".damaged"));
+
+    ASSERT_TRUE(g.CommitAndSave(folders_));
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    ASSERT_EQ(sink_.Shown().size(), 1u);
+    EXPECT_EQ(sink_.Shown()[0].text,
+              Localisation::FormatText(texts.DamagedKept, user, user + ".damaged"));
+    EXPECT_EQ(Bytes(user + ".damaged"), bytes);
+    Tinv_DataBase read;
+    ASSERT_TRUE(read.LoadFile(user));
+    ASSERT_EQ(read.Inverters.size(), 1u);
+    EXPECT_EQ(read.Inverters[0].Model, "A-55");
+    EXPECT_EQ(read.DroppedLines, 0);
+    ASSERT_TRUE(g.CommitAndSave(folders_)); // said once
+    EXPECT_EQ(sink_.Shown().size(), 1u);
+
+    std::filesystem::remove(user);
+    std::filesystem::remove(user + ".damaged");
+    const std::string program = folders_.Program + "/inverters.inv";
+    Put(program, bytes);
+    G& shipped = OpenWritten();
+    ASSERT_TRUE(shipped.CommitAndSave(folders_));
+    EXPECT_EQ(sink_.Shown().size(), 1u);
+    EXPECT_EQ(Bytes(program), bytes);
+    EXPECT_FALSE(std::filesystem::exists(program + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(user + ".damaged"));
 }
 
 // A cell holds one line: a pasted text of several takes its first, so the
