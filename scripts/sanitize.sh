@@ -14,7 +14,9 @@
 # Any compiler warning in our code (clang builds take -Werror, VSM_CLANG_WERROR),
 # sanitizer report, crash, leak or hang fails the stage. Leaks inside Qt and
 # the system libraries are suppressed by scripts/lsan.supp, which names their
-# functions; a leak of ours is never suppressed.
+# functions, and Chromium's own inside Qt WebEngine, whose functions have no
+# names, are told by their whole stacks (scripts/library_leaks.sh); a leak of
+# ours is never suppressed.
 #
 #   scripts/sanitize.sh [fuzz] [tests]           default: both
 #
@@ -198,7 +200,7 @@ for s in "${stages[@]}"; do
         "$jobs side by side" >&2
     # Each in its own process, a hang ends by the time-out; the log of a
     # failing one is shown. Wall and CPU seconds of each (user and system).
-    export build logs
+    export build logs root
     printf '%s\n' "${runs[@]}" |
         xargs -P "$jobs" -L 1 bash -c '
             exe=$0 shard=$1 count=$2 filter=$3
@@ -229,6 +231,22 @@ for s in "${stages[@]}"; do
                 status=$?
                 times >"$log.time"
                 exit $status) || status=$?
+            # A run whose tests all passed and whose only finding is leaks
+            # that Qt WebEngine'"'"'s own code allocated (scripts/library_leaks.sh:
+            # every frame of their stacks lies in it) is clean.
+            own=""
+            if [[ $status -eq 1 ]] &&
+               grep -q "ERROR: LeakSanitizer: detected memory leaks" "$log" &&
+               ! grep -qE "ERROR: (AddressSanitizer|UndefinedBehaviorSanitizer)|runtime error:|^\[  FAILED  \]" "$log" &&
+               grep -q "^\[  PASSED  \]" "$log"; then
+                if own=$("$root/scripts/library_leaks.sh" "$log" 2>&1); then
+                    status=0
+                    own=" (${own%%,*} of Qt WebEngine'"'"'s own)"
+                else
+                    printf "%s\n" "$own" >>"$log"
+                    own=""
+                fi
+            fi
             secs=$(( $(date +%s) - start ))
             cpu=$(sed -n 2p "$log.time" | tr "ms" "  " |
                 awk "{printf \"%d\", 60 * \$1 + \$2 + 60 * \$3 + \$4}")
@@ -240,11 +258,12 @@ for s in "${stages[@]}"; do
                 status=1
             fi
             if [[ $status -eq 0 ]]; then
-                printf "%-32s %5d s  cpu %5s s  clean\n" "$label" "$secs" "${cpu:-?}"
+                printf "%-32s %5d s  cpu %5s s  clean%s\n" "$label" "$secs" "${cpu:-?}" "$own"
             else
                 printf "%-32s %5d s  cpu %5s s  FAILED (exit %d; %s)\n" "$label" "$secs" \
                     "${cpu:-?}" "$status" "$log"
                 grep -E -A40 "ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]" "$log" | head -80
+                grep -E -A1 "not the library'"'"'s own" "$log" | head -20
                 exit 1
             fi' || failed=1
     echo "sanitize: tests took $(( SECONDS - start )) s" >&2

@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qt6-webengine-dev qt6-translations-l10n
   libtinyxml2-dev libxlsxwriter-dev zlib1g-dev libjpeg62-turbo-dev
-  libboost-dev
+  libboost-dev libfontconfig-dev
   fonts-dejavu-core fonts-ipafont poppler-utils locales
   pngquant
 )

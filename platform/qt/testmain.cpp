@@ -3,8 +3,12 @@
 // browser's sandbox cannot run as root, as tests in containers do. The fonts
 // are those of scripts/fonts.conf, the ones scripts/setup.sh installs, so that
 // a test that grabs or measures a text sees the same glyphs on every machine,
-// whatever other fonts its packages brought.
+// whatever other fonts its packages brought. Fontconfig keeps what it read of
+// that file until FcFini; it is called once the application is gone, so that
+// the leak check at exit sees none of it.
 #include <QApplication>
+
+#include <fontconfig/fontconfig.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,11 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    FcFini();
+    return status;
 }
