@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Reads the leak report of a sanitizer log and passes when every leak in it was
 # allocated by the own code of a library named below: each frame of its stack
-# past the allocator lies in the library, up to the start of one of its threads.
+# past the allocator lies in the library, up to the start of one of its threads
+# or to Qt's event loop dispatching one of its events (QObject::event), below
+# which only the loop's runners lie.
 # Used by scripts/sanitize.sh for a test program whose tests all passed and
 # whose only finding is leaks.
 #
@@ -56,12 +58,13 @@ awk -v library="$pattern" -v file="$1" '
         outside = ""
         inside = 0
         ended = 0
+        dispatched = 0
         next
     }
     header != "" && /^ *#[0-9]+ / {
         frame = $0
         sub(/^ +/, "", frame)
-        if (outside != "") {
+        if (outside != "" || dispatched) {
             next
         }
         if ($1 == "#0") {
@@ -75,6 +78,10 @@ awk -v library="$pattern" -v file="$1" '
             ++inside
         } else if (inside > 0 && frame ~ / in (start_thread|clone|clone3) /) {
             ended = 1
+        } else if (inside > 0 && frame ~ / in QObject::event\(QEvent\*\) \(/) {
+            # Qt'\''s event loop running one of the library'\''s own tasks: what
+            # runs the loop lies below and made nothing of this.
+            dispatched = 1
         } else {
             outside = frame
         }

@@ -233,7 +233,8 @@ for s in "${stages[@]}"; do
                 exit $status) || status=$?
             # A run whose tests all passed and whose only finding is leaks
             # that Qt WebEngine'"'"'s own code allocated (scripts/library_leaks.sh:
-            # every frame of their stacks lies in it) is clean.
+            # every frame of their stacks lies in it, up to its thread'"'"'s start
+            # or the event loop running its task) is clean.
             own=""
             if [[ $status -eq 1 ]] &&
                grep -q "ERROR: LeakSanitizer: detected memory leaks" "$log" &&
