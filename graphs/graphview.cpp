@@ -7,6 +7,7 @@
 #include "graphs/chartpicture.h"
 #include "graphs/chartshapes.h"
 #include "graphs/graphitemlegend.h"
+#include "graphs/legendplace.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -174,19 +175,9 @@ void Tgraph_view::FitLegendRoom(TCanvas& canvas) {
 }
 
 bool Tgraph_view::OverlapsPlacedLegend(const TRect& box) const {
-    return std::any_of(legendBoxes_.begin(), legendBoxes_.end(), [&box](const TRect& placed) {
-        return box.left < placed.right && placed.left < box.right && box.top < placed.bottom &&
-               placed.top < box.bottom;
-    });
+    return std::any_of(legendBoxes_.begin(), legendBoxes_.end(),
+                       [&box](const TRect& placed) { return FootprintMeets(box, placed); });
 }
-
-namespace {
-
-bool GraphBoxesMeet(const TRect& a, const TRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-} // namespace
 
 void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
     seriesBoxes_.clear();
@@ -230,22 +221,14 @@ void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
 double Tgraph_view::SeriesCoveredBy(const TRect& box) const {
     const TRect px(ChartTrunc(XPx(box.left)), ChartTrunc(YPx(box.top)), ChartTrunc(XPx(box.right)),
                    ChartTrunc(YPx(box.bottom)));
-    double covered = 0.0;
-    for (const TRect& shape : seriesBoxes_) {
-        const int w = std::min(shape.right, px.right) - std::max(shape.left, px.left);
-        const int h = std::min(shape.bottom, px.bottom) - std::max(shape.top, px.top);
-        if (w > 0 && h > 0) {
-            covered += static_cast<double>(w) * h;
-        }
-    }
-    return covered;
+    return FootprintCovered(px, seriesBoxes_);
 }
 
 bool Tgraph_view::CoversLabels(const TRect& box) const {
     const TRect px(ChartTrunc(XPx(box.left)), ChartTrunc(YPx(box.top)), ChartTrunc(XPx(box.right)),
                    ChartTrunc(YPx(box.bottom)));
     return std::any_of(labelBoxes_.begin(), labelBoxes_.end(),
-                       [&px](const TRect& label) { return GraphBoxesMeet(px, label); });
+                       [&px](const TRect& label) { return FootprintMeets(px, label); });
 }
 
 void Tgraph_view::MakeFramePen(TCanvas& canvas) {

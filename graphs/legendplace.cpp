@@ -8,6 +8,23 @@ TRect LegendFootprint(const TRect& box, int margin, int shadow) {
                  box.bottom + margin + shadow);
 }
 
+bool FootprintMeets(const TRect& footprint, const TRect& box) {
+    return footprint.left < box.right && box.left < footprint.right && footprint.top < box.bottom &&
+           box.top < footprint.bottom;
+}
+
+double FootprintCovered(const TRect& footprint, const std::vector<TRect>& shapes) {
+    double covered = 0.0;
+    for (const TRect& shape : shapes) {
+        const int w = std::min(shape.right, footprint.right) - std::max(shape.left, footprint.left);
+        const int h = std::min(shape.bottom, footprint.bottom) - std::max(shape.top, footprint.top);
+        if (w > 0 && h > 0) {
+            covered += static_cast<double>(w) * h;
+        }
+    }
+    return covered;
+}
+
 TRect PlaceLegendClear(const TLegendField& field, const TRect& own, int margin, int shadow) {
     const auto footprint = [&](const TRect& box) { return LegendFootprint(box, margin, shadow); };
     const auto clear = [&](const TRect& box) {

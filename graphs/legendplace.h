@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 struct TLegendField {
     // The plot area, in the units of the boxes.
@@ -31,6 +32,14 @@ struct TLegendField {
 
 // The box with its frame margin on every side and its shadow right and below.
 TRect LegendFootprint(const TRect& box, int margin, int shadow);
+
+// Whether a footprint and a box share any area (their right and bottom edges
+// left out), as the placement's coversLabels and overlapsLegend ask.
+bool FootprintMeets(const TRect& footprint, const TRect& box);
+
+// The area of a footprint that the shapes cover, each shape's part counted,
+// as the placement's seriesCovered asks.
+double FootprintCovered(const TRect& footprint, const std::vector<TRect>& shapes);
 
 // The place of a legend's box `own` by the rule above.
 TRect PlaceLegendClear(const TLegendField& field, const TRect& own, int margin, int shadow);

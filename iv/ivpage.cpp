@@ -32,10 +32,6 @@ void SetTitle(Tgraph_plot& plot, std::size_t k, const std::string& text, TColor 
     }
 }
 
-bool IvBoxesMeet(const TRect& a, const TRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 } // namespace
 
 std::vector<TRect> IvDrawnBoxes(TMeasuredRecordingBackend& recorded, bool texts) {
@@ -173,19 +169,9 @@ TPoint IvLegendPlace(const TIV& iv, Tgraph_plot& plot, TCanvas& canvas, const TR
     field.overlapsLegend = [](const TRect&) { return false; };
     field.coversLabels = [&](const TRect& box) {
         return std::any_of(labelBoxes.begin(), labelBoxes.end(),
-                           [&](const TRect& label) { return IvBoxesMeet(box, label); });
+                           [&](const TRect& label) { return FootprintMeets(box, label); });
     };
-    field.seriesCovered = [&](const TRect& box) {
-        double covered = 0.0;
-        for (const TRect& line : curveBoxes) {
-            const int w = std::min(line.right, box.right) - std::max(line.left, box.left);
-            const int h = std::min(line.bottom, box.bottom) - std::max(line.top, box.top);
-            if (w > 0 && h > 0) {
-                covered += static_cast<double>(w) * h;
-            }
-        }
-        return covered;
-    };
+    field.seriesCovered = [&](const TRect& box) { return FootprintCovered(box, curveBoxes); };
     const int margin = std::max(2, static_cast<int>(2 * scale));
     const TRect chosen = PlaceLegendClear(field, *own, margin, 0);
     return {x + chosen.left - own->left, y + chosen.top - own->top};
