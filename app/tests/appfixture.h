@@ -11,6 +11,8 @@
 #include "core/tests/recordbytes.h"
 #include "core/tests/recordingsink.h"
 #include "core/unitconverter.h"
+#include "equipment/moduledatabase.h"
+#include "model/setubi.h"
 #include "platform/codec.h"
 #include "platform/locale.h"
 
@@ -27,6 +29,26 @@
 namespace AppTest {
 
 namespace fs = std::filesystem;
+
+// The open document takes the bundled modules and the bundled weather folder,
+// as a run of a bundled sample needs them.
+inline bool UseBundledModulesAndWeather(App::TApplicationCore& core) {
+    if (!core.IsDocumentOpen() ||
+        !ModuleDatabase::LoadFile(std::string(VSM_DATA_DIR) + "/MODULE.MDL", false,
+                                  core.ModuleDatabase)) {
+        return false;
+    }
+    Tkage& document = *core.GetDocument();
+    Tsetubi site = document.GetSetubi();
+    site.tmy3Folder = std::string(VSM_DATA_DIR) + "/TMY3";
+    document.SetSetubi(site);
+    return true;
+}
+
+// A sample opened ready for a run: its file, the bundled modules and weather.
+inline bool OpenBundledSample(App::TApplicationCore& core, const std::string& path) {
+    return core.OpenDocumentFile(path) && UseBundledModulesAndWeather(core);
+}
 
 class TAppFixture : public ::testing::Test {
 protected:

@@ -88,18 +88,7 @@ protected:
     // The house open with the bundled databases and weather folder, as the
     // program folder provides them.
     void OpenHouse() { OpenSample(kHouse); }
-    void OpenSample(const std::string& path) { ASSERT_TRUE(OpenSampleIn(core_, path)) << path; }
-    static bool OpenSampleIn(App::TApplicationCore& core, const std::string& path) {
-        if (!core.OpenDocumentFile(path) ||
-            !ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase)) {
-            return false;
-        }
-        Tkage& document = *core.GetDocument();
-        Tsetubi site = document.GetSetubi();
-        site.tmy3Folder = kData + "/TMY3";
-        document.SetSetubi(site);
-        return true;
-    }
+    void OpenSample(const std::string& path) { ASSERT_TRUE(OpenBundledSample(core_, path)) << path; }
 
     double RatedKw() const {
         const Tkage& document = *core_.GetDocument();
@@ -830,7 +819,7 @@ const SampleProjects::TYearOutcome* SampleProjects::SharedYear(const std::string
     }
     App::TApplicationCore core;
     core.FinishInitialising();
-    if (!OpenSampleIn(core, kData + "/samples/" + sample + ".vsm")) {
+    if (!OpenBundledSample(core, kData + "/samples/" + sample + ".vsm")) {
         return nullptr;
     }
     Twatt& watt = core.GetWatt();

@@ -46,13 +46,8 @@ protected:
     }
 
     // The house sample with the bundled modules and weather.
-    void OpenHouse(App::TApplicationCore& core, const std::string& path) {
-        ASSERT_TRUE(core.OpenDocumentFile(path));
-        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
-        Tkage& document = *core.GetDocument();
-        Tsetubi site = document.GetSetubi();
-        site.tmy3Folder = kData + "/TMY3";
-        document.SetSetubi(site);
+    static void OpenHouse(App::TApplicationCore& core, const std::string& path) {
+        ASSERT_TRUE(OpenBundledSample(core, path)) << path;
     }
     static void SaveAs(App::TApplicationCore& core, const std::string& path) {
         core.AskSavePath = [path](const std::string&) { return path; };
@@ -485,10 +480,7 @@ TEST_F(SaveSafety, RunShOpensASampleAsTheProgramFoldersCopy) {
     App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira", passed[0]}, false});
     core.FinishInitialising();
     ASSERT_TRUE(core.OpenCommandLineDocument());
-    ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
-    Tsetubi site = core.GetDocument()->GetSetubi();
-    site.tmy3Folder = kData + "/TMY3";
-    core.GetDocument()->SetSetubi(site);
+    ASSERT_TRUE(UseBundledModulesAndWeather(core));
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display_));
     std::string offered;
     core.AskSavePath = [&](const std::string& folder) {

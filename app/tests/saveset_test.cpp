@@ -206,13 +206,8 @@ protected:
         std::fclose(progress_);
     }
 
-    void OpenSample(App::TApplicationCore& core, const std::string& path) {
-        ASSERT_TRUE(core.OpenDocumentFile(path));
-        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
-        Tkage& document = *core.GetDocument();
-        Tsetubi site = document.GetSetubi();
-        site.tmy3Folder = kData + "/TMY3";
-        document.SetSetubi(site);
+    static void OpenSample(App::TApplicationCore& core, const std::string& path) {
+        ASSERT_TRUE(OpenBundledSample(core, path)) << path;
     }
     void SaveAs(const std::string& path) {
         core_.AskSavePath = [path](const std::string&) { return path; };

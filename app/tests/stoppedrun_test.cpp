@@ -46,12 +46,7 @@ protected:
     ~StoppedRunNotes() override { std::fclose(progress_); }
 
     void OpenHouse() {
-        App::TApplicationCore& core = *core_;
-        ASSERT_TRUE(core.OpenDocumentFile(kData + "/samples/house.vsm"));
-        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
-        Tsetubi site = core.GetDocument()->GetSetubi();
-        site.tmy3Folder = kData + "/TMY3";
-        core.GetDocument()->SetSetubi(site);
+        ASSERT_TRUE(OpenBundledSample(*core_, kData + "/samples/house.vsm"));
     }
 
     // The yield page's header (its second information text) of the records
@@ -218,11 +213,7 @@ TEST_F(StoppedRunNotes, TheYieldPageSaysStoppedOnlyOfARunThatStopped) {
 // year's run is needed.
 TEST_F(StoppedRunNotes, TheRoofHouseStoppedInMarchIsPricedForWhatItsRecordsCover) {
     App::TApplicationCore& core = *core_;
-    ASSERT_TRUE(core.OpenDocumentFile(kData + "/samples/roofhouse.vsm"));
-    ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core.ModuleDatabase));
-    Tsetubi site = core.GetDocument()->GetSetubi();
-    site.tmy3Folder = kData + "/TMY3";
-    core.GetDocument()->SetSetubi(site);
+    ASSERT_TRUE(OpenBundledSample(core, kData + "/samples/roofhouse.vsm"));
     Twatt& watt = core.GetWatt();
     watt.calcMode = 3;
     watt.monthSelected.fill(false);

@@ -45,12 +45,7 @@ protected:
 };
 
 TEST_F(ReportPictures, PowerGraphOfAOneDayRunReplaysToAPicture) {
-    ASSERT_TRUE(core_.OpenDocumentFile(kData + "/samples/house.vsm"));
-    ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
-    Tkage& document = *core_.GetDocument();
-    Tsetubi site = document.GetSetubi();
-    site.tmy3Folder = kData + "/TMY3";
-    document.SetSetubi(site);
+    ASSERT_TRUE(OpenBundledSample(core_, kData + "/samples/house.vsm"));
     ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
     Twatt& watt = core_.GetWatt();
     ASSERT_FALSE(watt.results.empty());

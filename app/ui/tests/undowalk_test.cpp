@@ -87,13 +87,8 @@ protected:
     ~UndoWalk() override { std::fclose(progress_); }
 
     void Open(const std::string& path) {
-        ASSERT_TRUE(core_.OpenDocumentFile(path)) << path;
-        ASSERT_TRUE(ModuleDatabase::LoadFile(kData + "/MODULE.MDL", false, core_.ModuleDatabase));
-        Tkage& document = Document();
-        Tsetubi site = document.GetSetubi();
-        site.tmy3Folder = kData + "/TMY3";
-        document.SetSetubi(site);
-        App::InstallDocumentDialogs(document, core_, nullptr);
+        ASSERT_TRUE(OpenBundledSample(core_, path)) << path;
+        App::InstallDocumentDialogs(Document(), core_, nullptr);
     }
     Tkage& Document() { return *core_.GetDocument(); }
 
