@@ -136,6 +136,14 @@ TTextMetrics TMeasuredRecordingBackend::TextMetrics(const TCanvasFont& font) {
     return measure_ ? measure_->TextMetrics(font) : TRecordingCanvasBackend::TextMetrics(font);
 }
 
+TRect RecordedLineBox(const TCanvasCall& call) {
+    const TPoint& a = call.points[0];
+    const TPoint& b = call.points[1];
+    const int half = std::max(1, call.pen.Width / 2 + 1);
+    return TRect(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
+                 std::max(a.y, b.y) + half);
+}
+
 TRect RecordedTextBox(TCanvasBackend& measure, const TCanvasCall& call) {
     const TSize size = measure.TextExtent(call.font, call.text);
     const TPoint at = call.points.empty() ? TPoint{0, 0} : call.points[0];

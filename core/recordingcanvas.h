@@ -74,3 +74,7 @@ private:
 // from the text point, turned about that point as the font's escapement
 // turns it (counter-clockwise on the screen for a positive escapement).
 TRect RecordedTextBox(TCanvasBackend& measure, const TCanvasCall& call);
+
+// The device box of a recorded line of two points: the box of its ends
+// widened on every side by half the pen's width and one, at least one.
+TRect RecordedLineBox(const TCanvasCall& call);

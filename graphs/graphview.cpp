@@ -209,11 +209,7 @@ void Tgraph_view::RecordSeriesBoxes(TCanvas& canvas) {
         if (call.kind == TCanvasCall::Rectangle) {
             seriesBoxes_.push_back(call.rect);
         } else if (call.kind == TCanvasCall::Line && call.points.size() == 2) {
-            const TPoint& a = call.points[0];
-            const TPoint& b = call.points[1];
-            const int half = std::max(1, call.pen.Width / 2 + 1);
-            seriesBoxes_.push_back(TRect(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half,
-                                         std::max(a.x, b.x) + half, std::max(a.y, b.y) + half));
+            seriesBoxes_.push_back(RecordedLineBox(call));
         }
     }
 }

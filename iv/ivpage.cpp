@@ -40,11 +40,7 @@ std::vector<TRect> IvDrawnBoxes(TMeasuredRecordingBackend& recorded, bool texts)
         if (texts && call.kind == TCanvasCall::Text && !call.text.empty()) {
             boxes.push_back(RecordedTextBox(recorded, call));
         } else if (call.kind == TCanvasCall::Line && call.points.size() == 2) {
-            const TPoint& a = call.points[0];
-            const TPoint& b = call.points[1];
-            const int half = std::max(1, call.pen.Width / 2 + 1);
-            boxes.push_back(TRect(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half,
-                                  std::max(a.x, b.x) + half, std::max(a.y, b.y) + half));
+            boxes.push_back(RecordedLineBox(call));
         } else if (texts && (call.kind == TCanvasCall::Rectangle ||
                              call.kind == TCanvasCall::FillRect)) {
             boxes.push_back(call.rect);
