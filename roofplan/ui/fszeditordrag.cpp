@@ -108,7 +108,11 @@ bool TFszEditor::StartGripDrag() {
                             pick.Mode == TPlanCommandState::kPicture
                         ? 4
                         : 3;
-    drag.Start(PlanToScreen(pointer_point), pointer_point, pick, false);
+    // The drag runs from the press point as the snaps place it, as its end
+    // is placed at the release: a press and release at one point is no move,
+    // and a move on the grid goes by whole grid steps.
+    const TPoint2 from = SnapPoint(pointer_point);
+    drag.Start(PlanToScreen(from), from, pick, false);
     const TF_Panel* rack = pick.Mode == TPlanCommandState::kModuleArray ? pick.PickedArray : nullptr;
     const TYane* roof = fusezu->GetYane(0);
     const TYanemen* rackFace = rack && roof ? roof->GetYanemen(rack->face_index) : nullptr;
@@ -125,7 +129,7 @@ bool TFszEditor::StartGripDrag() {
         }
         drag.SetTiltRotation(0.0, 0.0);
     }
-    pick.DragStart = pointer_point;
+    pick.DragStart = from;
     drag_active = true;
     return true;
 }

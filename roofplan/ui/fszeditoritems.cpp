@@ -478,8 +478,12 @@ bool TFszEditor::HitTestItems(TPoint2 p) {
             if (d->DormerKind >= 0 && on(d) &&
                 holds(d->OutlinePlanPlate.get(), d->OutlineFacePlate.get())) {
                 pick.PickedDormer = d;
+                // Picked anywhere on the roof it covers, the dormer is held
+                // by its footprint: its grips and its drag move the rectangle
+                // it stands on, which the valley behind it follows.
                 return pickAs(TPlanCommandState::kDormer, static_cast<int32_t>(i),
-                              face_mode ? d->OutlineFacePlate.get() : d->OutlinePlanPlate.get());
+                              face_mode ? d->FootprintFacePlate.get()
+                                        : d->FootprintPlanPlate.get());
             }
         }
         const std::vector<TShogai*> areas = fusezu->GetShogaiList();
