@@ -59,15 +59,32 @@ def drawing(path):
     return layers
 
 
+OUT_OF_TREE = object()  # what reached() gives for an include that leaves the tree
+
+
+def leaves(path):
+    """Whether a path, its ".." taken away, lies outside the tree's top."""
+    return path == ".." or path.startswith("../")
+
+
 def reached(directory, quoted, angled):
     """The file an include reaches, relative to the tree's top; None for a
-    header of the system or of another library."""
+    header of the system or of another library; OUT_OF_TREE for one that
+    leaves the tree (an absolute path, or a ".." above the tree's top, as the
+    compiler would read it beside the including file or from the top)."""
+    written = quoted if quoted is not None else angled
+    if os.path.isabs(written):
+        return OUT_OF_TREE
     if quoted is not None:
         beside = os.path.normpath(os.path.join(directory, quoted))
         if os.path.isfile(beside) or quoted.startswith("../"):
-            return os.path.relpath(beside, root).replace(os.sep, "/")
-        return os.path.normpath(quoted).replace(os.sep, "/")
+            target = os.path.relpath(beside, root).replace(os.sep, "/")
+        else:
+            target = os.path.normpath(quoted).replace(os.sep, "/")
+        return OUT_OF_TREE if leaves(target) else target
     target = os.path.normpath(angled).replace(os.sep, "/")
+    if leaves(target):
+        return OUT_OF_TREE
     top = target.split("/")[0]
     if "/" in target and os.path.isdir(os.path.join(root, top)) and not top.startswith("."):
         return target
@@ -107,7 +124,7 @@ for folder in sorted(rank):
                         continue
                     written = match.group(1) or f"<{match.group(2)}>"
                     shown_target = written if written == target else f"{written} = {target}"
-                    if target.startswith("../"):
+                    if target == OUT_OF_TREE:
                         problems.append(f"{shown}:{number}: {written} (reaches outside the tree)")
                         continue
                     parts = target.split("/")

@@ -9,3 +9,8 @@
 #include "model/tests/panelcase.h"
 #include "../fuzz/seeds.h"
 #include "../../outside.h"
+#include <../outside.h>
+#include <core/../../outside.h>
+#include "/outside/units.h"
+#include </outside/units.h>
+#include "weather/day.h"
