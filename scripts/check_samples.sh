@@ -2,7 +2,9 @@
 # Fails when a shipped sample of data/samples/ (or its copy in data/demo/) is
 # not what scripts/make_samples.sh writes: BUILD/app/makesamples writes the
 # samples into a folder of this run's own, as that script does, and each is
-# compared byte for byte with the shipped one. A sample that differs is named
+# compared byte for byte with the shipped one; a file of data/samples/ (but
+# its README) or a document of data/demo/ that the maker does not write fails
+# too. A sample that differs is named
 # with the first section that differs, as the path of its tags from the top
 # of the file (a section's payload is taken for sections of its own where it
 # reads as nothing else), and the byte where it does.
@@ -80,7 +82,17 @@ def where(old, made):
 
 
 problems = []
-for name in sorted(os.listdir(made_folder)):
+made_names = sorted(os.listdir(made_folder))
+# A shipped sample that the maker no longer writes (renamed or dropped) is no
+# sample of the program's: every file of samples/ but its README, and every
+# document of demo/, is one the maker writes.
+for folder, kept in (("samples", lambda n: n != "README.md"), ("demo", lambda n: n.endswith(".vsm"))):
+    path = os.path.join(shipped, folder)
+    for name in sorted(os.listdir(path)) if os.path.isdir(path) else []:
+        if kept(name) and name not in made_names:
+            problems.append(f"{folder}/{name}: shipped, but not written by the maker"
+                            f" (it writes {', '.join(made_names)})")
+for name in made_names:
     made = open(os.path.join(made_folder, name), "rb").read()
     copies = [os.path.join(shipped, "samples", name)]
     demo = os.path.join(shipped, "demo", name)
@@ -103,7 +115,7 @@ if problems:
     print("samples that are not what scripts/make_samples.sh makes (%d):" % len(problems))
     for line in problems:
         print("  " + line)
-    print("run scripts/make_samples.sh and commit the samples it writes")
+    print("run scripts/make_samples.sh, commit the samples it writes and remove those it does not")
     sys.exit(1)
-print("%d samples are what scripts/make_samples.sh makes" % len(os.listdir(made_folder)))
+print("%d samples are what scripts/make_samples.sh makes" % len(made_names))
 PY
