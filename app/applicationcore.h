@@ -217,11 +217,25 @@ public:
     // The electrical half of the yield step, not owned; every yield engine
     // of the core gets it. Without one a calculation refuses to run.
     void SetSystemStep(TSystemStepCalculator* step);
+    // The steps before every yield run, whoever starts it (the window's
+    // Calculate and the demonstration through it, batch mode's Calculation
+    // and CalcSpecificDay): the output-control capacities taken from the
+    // design, a control target without its capacities refused (its error
+    // shown), then the control settings committed, so that the reports name
+    // the control the run limits by; the mark of imported measured results
+    // cleared and the previous results dropped. CalculateYield takes them
+    // first. False when refused.
+    bool PrepareYieldRun();
     // The yield run of the document with the engine's settings and the
-    // module database (with the documents' extra modules); on success the
-    // result conditions record the run's weather files. False when the run
-    // did not take place (its message was shown).
+    // module database (with the documents' extra modules), after
+    // PrepareYieldRun; on success the result conditions record the run's
+    // weather files. False when the run did not take place (its message was
+    // shown).
     bool CalculateYield(TYieldRunDisplay* display);
+    // A yield run as every path runs it: the auto-save service held,
+    // CalculateYield, then FinishPowerCalculation with the calculation mode
+    // the run had, whether it ran, failed or threw.
+    bool RunYield(TYieldRunDisplay* display);
     // After a run: a warning naming the energy each inverter did not deliver
     // (stopped or over its output limit), when it is worth telling.
     void ReportInverterShortfalls() const;

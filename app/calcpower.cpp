@@ -296,12 +296,9 @@ bool TCalcCommands::RunCheckedPowerCalculation() {
 }
 
 bool TCalcCommands::RunAndShowPowerCalculation() {
-    Twatt& watt = core_.GetWatt();
     powerCalcRunning_ = true;
     bool ran = false;
     {
-        watt.CommitOutputControl();
-        watt.useNedoData = false;
         const TRunHold hold(core_.GetAutoSave(), Window.EnableWindow);
         const int page = ActivePage();
         if (page == 1 || page == 3) {
@@ -330,19 +327,12 @@ bool TCalcCommands::RunAndShowPowerCalculation() {
 }
 
 bool TCalcCommands::RunPowerCalculation() {
-    // The document's power report reads the design's arrays from the document.
-    Twatt& watt = core_.GetWatt();
-    const int mode = watt.calcMode;
+    // The power page empty while the run goes; the run itself is the one
+    // every path takes (the core's RunYield).
     core_.GetPlots().PowerGraphKind = 0;
-    watt.results.clear();
+    core_.GetWatt().results.clear();
     Call(Window.DrawPowerGraph);
-    // The module database of the run is the core's (the user's database and
-    // the documents' extra modules).
-    const bool ran = core_.CalculateYield(Dialogs.RunDisplay ? Dialogs.RunDisplay() : nullptr);
-    // Whether it completed or was cancelled, the selections start over from
-    // the calculation settings.
-    core_.FinishPowerCalculation(mode);
-    return ran;
+    return core_.RunYield(Dialogs.RunDisplay ? Dialogs.RunDisplay() : nullptr);
 }
 
 } // namespace App

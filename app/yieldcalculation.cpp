@@ -48,7 +48,41 @@ void TApplicationCore::FinishPowerCalculation(int calcMode) {
     powerReport_->BuildRows(-1, -999, 0);
 }
 
+bool TApplicationCore::PrepareYieldRun() {
+    watt_->UpdateControlCapacities(
+        [this](int inverter) { return document_->GetSystemCapacityOf(inverter); });
+    if (const std::string fault = watt_->OutputControlTargetFault(); !fault.empty()) {
+        CalcMessages::Error(fault);
+        return false;
+    }
+    // The limit of every step reads the edited settings, the reports the
+    // committed ones: they agree from here on.
+    watt_->CommitOutputControl();
+    watt_->useNedoData = false;
+    watt_->results.clear();
+    return true;
+}
+
+bool TApplicationCore::RunYield(TYieldRunDisplay* display) {
+    const int mode = watt_->calcMode;
+    autoSave_->Hold();
+    bool ran = false;
+    try {
+        ran = CalculateYield(display);
+    } catch (...) {
+        autoSave_->Release();
+        FinishPowerCalculation(mode);
+        throw;
+    }
+    autoSave_->Release();
+    FinishPowerCalculation(mode);
+    return ran;
+}
+
 bool TApplicationCore::CalculateYield(TYieldRunDisplay* display) {
+    if (!PrepareYieldRun()) {
+        return false;
+    }
     // A document keeps an hourly station by its name only: its number comes
     // back from the station table of the settings' weather folder.
     Tsetubi site = document_->GetSetubi();
@@ -236,26 +270,18 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
         watt.useJwaFile = true;
         watt.userFileText = path;
     };
+    // Both run as the window's run does (RunYield).
     runner.YieldCommands.Calculation = [&core, &display, results] {
-        // As the window's run: the selections start over from the settings
-        // whether the run completed or not.
         RequireOpenDocument(core);
-        const int mode = core.GetWatt().calcMode;
         CheckBatchRun(core);
-        try {
-            TimedRun(core, results, [&] { return core.CalculateYield(&display); });
-        } catch (...) {
-            core.FinishPowerCalculation(mode);
-            throw;
-        }
-        core.FinishPowerCalculation(mode);
+        TimedRun(core, results, [&] { return core.RunYield(&display); });
     };
     runner.YieldCommands.CalcSpecificDay = [&core, &display, results](int year, int month,
                                                                       int day) {
         RequireOpenDocument(core);
         core.SetSpecificDay(year, month, day);
         CheckBatchRun(core);
-        TimedRun(core, results, [&] { return core.CalculateYield(&display); });
+        TimedRun(core, results, [&] { return core.RunYield(&display); });
     };
 }
 

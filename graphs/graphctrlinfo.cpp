@@ -5,7 +5,6 @@
 #include "core/numformat.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
-#include "platform/locale.h"
 #include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
@@ -142,7 +141,7 @@ bool Tgraph_ctrl_vsx::SetPowerInfoTexts(const Twatt& results, int periodKind, bo
 
     std::string state;
     std::string controlled;
-    if (Platform::ActiveLocale() == "JPN") {
+    if (results.ReportsOutputControl()) {
         if (results.IsOutputControlApplied()) {
             state = ini.WattGraph.OutputPowerControlOn;
             controlled = FormatText(ini.WattGraph.TargetCapacity,

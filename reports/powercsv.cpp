@@ -3,7 +3,6 @@
 
 #include "core/csv.h"
 #include "localisation/transstring.h"
-#include "platform/locale.h"
 #include "reports/correctionfactorrows.h"
 #include "reports/fixedtext.h"
 #include "reports/powerchohyo.h"
@@ -164,7 +163,7 @@ void TPowerChohyo::AddConditionRows(TCsv& table, int& row, int inverter) const {
         table, row++,
         {report.WindData, info.param.windDataUse ? report.WindDataUse0 : report.WindDataUse1});
     WriteCalcConditions(table, row, MakeCalcConditions());
-    if (Platform::ActiveLocale() == "JPN") {
+    if (watt_->ReportsOutputControl()) {
         detail::SetRow(table, row++,
                        {control.ReportOutputPowerControl, watt_->GetOutputControlStateText()});
         detail::SetRow(table, row++,

@@ -5,7 +5,6 @@
 #include "core/canvas.h"
 #include "core/drawfunc.h"
 #include "localisation/transstring.h"
-#include "platform/locale.h"
 #include "yield/watt.h"
 
 #include <algorithm>
@@ -140,7 +139,7 @@ void TPowerChohyo::PrintPage(TCanvas& printer, const TRect& page,
     }
     work.top = lowest;
 
-    if (Platform::IsJapaneseEdition() && watt_) {
+    if (watt_ && watt_->ReportsOutputControl()) {
         const auto& ini = *Translation::TransString().GetVesmiraIni();
         const bool applied = watt_->IsOutputControlApplied();
         // Their values in the factors' value column, or a space after the

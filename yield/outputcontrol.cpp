@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "localisation/transstring.h"
+#include "platform/locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,10 @@ void Twatt::ApplyOutputControl() {
         UpdateSpecificAcEnergy(*this, step, -1);
         UpdatePerformanceRatio(step, -1);
     }
+}
+
+bool Twatt::ReportsOutputControl() const {
+    return Platform::IsJapaneseEdition() || IsOutputControlApplied();
 }
 
 std::string Twatt::GetOutputControlStateText() const {

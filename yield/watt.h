@@ -275,6 +275,12 @@ public:
     // results, from the output before both (channel 43).
     void ApplyOutputControl();
     bool HasNoResults() const { return results.empty(); }
+    // The reports, the report window and the result graphs name the output
+    // control: always in the Japanese edition, which offers it; in the other,
+    // which hides its menu, whenever the results were curtailed (a project
+    // may carry control switched on), so that no curtailed figure goes
+    // unexplained.
+    bool ReportsOutputControl() const;
     std::string GetOutputControlStateText() const;
     std::string GetOutputControlOnOffText() const;
     // "#0.00" of the controlled capacity while applied, else the text of an

@@ -16,7 +16,6 @@
 #include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/stdcontrols.h"
 #include "localisation/ui/uifont.h"
-#include "platform/locale.h"
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
@@ -329,7 +328,7 @@ void Tfrm_chohyo::showEvent(QShowEvent* event) {
 
 void Tfrm_chohyo::FormShow() {
     shownOnce_ = true;
-    if (!Platform::IsJapaneseEdition()) {
+    if (report_ && report_->GetWatt() && !report_->GetWatt()->ReportsOutputControl()) {
         PanelOutputControl->hide();
     }
     PrepareView();
