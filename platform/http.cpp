@@ -10,6 +10,7 @@ class TNoHttpGet : public IHttpGet {
 public:
     bool Get(const std::string&, int, std::vector<char>&, THttpAnswer& answer) override {
         answer = THttpAnswer{};
+        answer.failure = THttpFailure::NoAnswer;
         return false;
     }
 };

@@ -2,8 +2,10 @@
 // One HTTP GET, as the map service's requests need it: the answer's status,
 // its body appended to what the caller holds and its raw header text. A
 // failure of any kind (no connection, a refused or unresolvable host, no
-// answer within the time-out, an answer larger than kMaxAnswerBytes) gives
-// false and status 0 and leaves the body as it was; nothing throws. The client
+// answer within the time-out, an answer larger than kMaxAnswerBytes, an answer
+// cut short: its connection lost before its end or its body shorter than its
+// Content-Length) gives false and status 0, names its cause and leaves the
+// body as it was; nothing throws. The client
 // follows no redirect (a redirect is an answer of its own status, read as any
 // other) and sends no body.
 //
@@ -21,10 +23,21 @@ namespace Platform::Http {
 // The most a body may hold: a map picture takes a few hundred kB.
 inline constexpr long long kMaxAnswerBytes = 4LL * 1024 * 1024;
 
+// Why a request gave no answer.
+enum class THttpFailure {
+    None,      // an answer came
+    BadUrl,    // not an http or https address; nothing was sent
+    NoAnswer,  // no connection, or it ended before an answer began
+    TimedOut,  // nothing whole within the time-out
+    TooLarge,  // more than kMaxAnswerBytes
+    CutShort,  // the answer began and its connection failed or ended before its end
+};
+
 struct THttpAnswer {
     int status = 0;         // 0 when no answer came
     std::string rawHeaders; // "Name: value\r\n" lines, empty when no answer came
     bool tooLarge = false;  // the answer was refused for its size
+    THttpFailure failure = THttpFailure::None;
 };
 
 class IHttpGet {

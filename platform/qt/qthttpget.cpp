@@ -26,6 +26,23 @@ bool IsLoopbackHost(const QString& host) {
     return address.setAddress(host) && address.isLoopback();
 }
 
+// The errors Qt reports for an answer's own status (4xx, 5xx): the answer
+// is whole and read as any other. Every other error ended the download.
+bool IsStatusError(QNetworkReply::NetworkError error) {
+    const int code = static_cast<int>(error);
+    return error == QNetworkReply::NoError || (code >= 201 && code <= 299) ||
+           (code >= 401 && code <= 499);
+}
+
+// A body shorter than the Content-Length it announced; a body the client
+// decompressed is no longer of that length and is not judged by it.
+bool IsCutShort(const QNetworkReply& reply, const QByteArray& bytes) {
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return length.isValid() && (encoding.isEmpty() || encoding == "identity") &&
+           bytes.size() < length.toLongLong();
+}
+
 class TQtHttpGet : public IHttpGet {
 public:
     bool Get(const std::string& url, int timeoutMs, std::vector<char>& body,
@@ -35,6 +52,7 @@ public:
         const QUrl target = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
         if (!target.isValid() || target.host().isEmpty() ||
             (target.scheme() != "http" && target.scheme() != "https")) {
+            answer.failure = THttpFailure::BadUrl;
             return false;
         }
         if (!manager_) {
@@ -92,9 +110,18 @@ public:
         deadline.stop();
         take();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const bool answered = !late && !tooLarge && status.isValid() && status.toInt() > 0 &&
-                              reply->error() != QNetworkReply::OperationCanceledError &&
-                              reply->error() != QNetworkReply::TimeoutError;
+        const bool began = status.isValid() && status.toInt() > 0;
+        const QNetworkReply::NetworkError error = reply->error();
+        if (late || error == QNetworkReply::TimeoutError) {
+            answer.failure = THttpFailure::TimedOut;
+        } else if (tooLarge) {
+            answer.failure = THttpFailure::TooLarge;
+        } else if (!began) {
+            answer.failure = THttpFailure::NoAnswer;
+        } else if (!IsStatusError(error) || IsCutShort(*reply, bytes)) {
+            answer.failure = THttpFailure::CutShort;
+        }
+        const bool answered = answer.failure == THttpFailure::None;
         if (answered) {
             answer.status = status.toInt();
             for (const QNetworkReply::RawHeaderPair& pair : reply->rawHeaderPairs()) {

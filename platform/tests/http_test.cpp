@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace platform_http_test_file {
 
 using Platform::Http::MakeHttpGet;
@@ -56,17 +58,20 @@ TEST_F(HttpGet, EmptyBodyLeavesTheVector) {
 
 TEST_F(HttpGet, FailuresGiveFalseAndStatusZero) {
     server.SetRoute("/late", THttpRoute{200, "too late", "text/plain", 3000});
-    const std::string urls[] = {
-        "http://127.0.0.1:" + std::to_string(TLocalHttpServer::ClosedPort()) + "/x",
-        server.BaseUrl() + "/late", // answered after the time-out
-        "not a url",
-        "ftp://127.0.0.1/x",
+    using Platform::Http::THttpFailure;
+    const std::pair<std::string, THttpFailure> urls[] = {
+        {"http://127.0.0.1:" + std::to_string(TLocalHttpServer::ClosedPort()) + "/x",
+         THttpFailure::NoAnswer},
+        {server.BaseUrl() + "/late", THttpFailure::TimedOut}, // answered after the time-out
+        {"not a url", THttpFailure::BadUrl},
+        {"ftp://127.0.0.1/x", THttpFailure::BadUrl},
     };
-    for (const std::string& url : urls) {
+    for (const auto& [url, cause] : urls) {
         std::vector<char> body{'z'};
         THttpAnswer answer;
         answer.status = 7;
         EXPECT_FALSE(MakeHttpGet()->Get(url, 300, body, answer)) << url;
+        EXPECT_EQ(answer.failure, cause) << url;
         EXPECT_EQ(answer.status, 0) << url;
         EXPECT_TRUE(answer.rawHeaders.empty()) << url;
         EXPECT_EQ(body, std::vector<char>{'z'}) << url;
@@ -96,8 +101,53 @@ TEST_F(HttpGet, AnswersBeyondTheLimitFail) {
         THttpAnswer refused;
         EXPECT_FALSE(MakeHttpGet()->Get(server.BaseUrl() + path, 20000, kept, refused)) << path;
         EXPECT_TRUE(refused.tooLarge) << path;
+        EXPECT_EQ(refused.failure, Platform::Http::THttpFailure::TooLarge) << path;
         EXPECT_EQ(refused.status, 0) << path;
         EXPECT_EQ(kept, std::vector<char>{'z'}) << path;
+    }
+}
+
+// An answer cut short is no answer: its connection closed or reset before
+// the body announced was whole. Each fails with its cause and leaves the
+// body; the same answer sent whole is taken, with or without its length (a
+// body without a length ends where its connection does, however it ends).
+TEST_F(HttpGet, AnswersCutShortFail) {
+    const std::string body(3000, 'c');
+    const struct {
+        const char* path;
+        bool announced;
+        int cutAfter;
+        bool reset;
+        bool answered;
+    } cases[] = {
+        {"/whole", true, -1, false, true},
+        {"/whole-unannounced", false, -1, false, true},
+        {"/closed", true, 1000, false, false},
+        {"/closed-empty", true, 0, false, false},
+        {"/reset", true, 1000, true, false},
+    };
+    for (const auto& c : cases) {
+        THttpRoute route{200, body, "image/png", 0};
+        route.announceLength = c.announced;
+        route.cutAfter = c.cutAfter;
+        route.reset = c.reset;
+        server.SetRoute(c.path, route);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<char> kept{'z'};
+        THttpAnswer answer;
+        EXPECT_EQ(MakeHttpGet()->Get(server.BaseUrl() + c.path, 5000, kept, answer), c.answered);
+        if (c.answered) {
+            EXPECT_EQ(answer.status, 200);
+            EXPECT_EQ(answer.failure, Platform::Http::THttpFailure::None);
+            EXPECT_EQ(kept.size(), body.size() + 1);
+        } else {
+            EXPECT_EQ(answer.status, 0);
+            EXPECT_TRUE(answer.rawHeaders.empty());
+            EXPECT_EQ(answer.failure, Platform::Http::THttpFailure::CutShort);
+            EXPECT_EQ(kept, std::vector<char>{'z'});
+        }
     }
 }
 

@@ -172,6 +172,37 @@ TEST_F(MapService, LocationQueries) {
     EXPECT_EQ(TMapInputConverter("x", "ja").ConvertToAddress(settings, *http), 1);
 }
 
+// An answer whose connection ends before its announced body does is no
+// answer to any request: the key check fails, the capture keeps its picture
+// and the location search says the service failed (1), not that nothing was
+// found (2).
+TEST_F(MapService, AnAnswerCutShortIsAFailureOfEveryRequest) {
+    const auto cut = [](std::string body, std::size_t keep, bool reset) {
+        THttpRoute route{200, std::move(body), "text/plain", 0};
+        route.cutAfter = static_cast<int>(keep);
+        route.reset = reset;
+        return route;
+    };
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "closed");
+        server.SetRoute("/REST/v1/Imagery/Metadata/Aerial", cut("{\"statusCode\":200}", 4, reset));
+        EXPECT_FALSE(TMapServiceApi::IsValidKey(settings, *http));
+
+        const std::string png = Png(16, 16);
+        server.SetRoute("/REST/v1/Imagery/Map/Road/35.658517,139.745493/18",
+                        cut(png, png.size() - 12, reset)); // without its end chunk
+        TDraftPicture picture;
+        ASSERT_TRUE(picture.SetPng([] { const std::string s = Png(8, 8); return std::vector<char>(s.begin(), s.end()); }()));
+        EXPECT_FALSE(TMapServiceApi::GetStaticMap({}, picture, settings, *http));
+        EXPECT_EQ(picture.GetPixelWidth(), 8);
+
+        const std::string xml = kFullAnswer;
+        server.SetRoute("/REST/v1/Locations", cut(xml, xml.find("<Address>"), reset));
+        EXPECT_EQ(TMapInputConverter("100", "ja").ConvertToPoint(settings, *http), 1);
+        EXPECT_EQ(TMapInputConverter("100", "ja").ConvertToAddress(settings, *http), 1);
+    }
+}
+
 TEST(LocationAnswers, UnusableAnswersGiveTwo) {
     const std::string noLocation =
         "<Response><ResourceSets><ResourceSet><Resources></Resources></ResourceSet>"

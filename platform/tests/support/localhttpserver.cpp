@@ -185,8 +185,16 @@ void TLocalHttpServer::Serve(int socket) {
         // The map page asks from a local file.
         answer += "Access-Control-Allow-Origin: *\r\n";
         answer += "Connection: close\r\n\r\n";
-        answer += route.body;
+        answer += route.cutAfter >= 0 ? route.body.substr(0, static_cast<size_t>(route.cutAfter))
+                                      : route.body;
         SendAll(socket, answer);
+    }
+    if (route.reset) {
+        // A close with unread or unsent data gone: the peer sees a reset.
+        const linger abort{1, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        ::close(socket);
+        return;
     }
     ::shutdown(socket, SHUT_WR);
     ::close(socket);

@@ -29,6 +29,11 @@ struct THttpRoute {
     // Without Content-Length, the body runs until the connection closes.
     bool announceLength = true;
     std::string headers; // further "Name: value\r\n" lines
+    // The answer cut short: at most this many bytes of the body are sent
+    // (its Content-Length still the whole body's), then the connection
+    // ends; with reset, by a reset in place of an orderly close. -1: whole.
+    int cutAfter = -1;
+    bool reset = false;
 };
 
 class TLocalHttpServer {
