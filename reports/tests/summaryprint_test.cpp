@@ -512,6 +512,46 @@ TEST_F(SummaryPage, TheRecoveryGraphWithoutCostsKeepsNoMadeUpMoney) {
     EXPECT_TRUE(HasText("3,000,000"));
 }
 
+// The money axis of the cost-recovery graph of a stopped run: with costs it
+// keeps the recovery plot's range (0 to 140 over a cost of 106), as a whole
+// year's does, though no payback period is told; without costs it is the one
+// value 0 of nothing paid and nothing saved, as a whole year's is.
+TEST_F(SummaryPage, TheRecoveryAxisOfAStoppedRunFollowsItsCosts) {
+    const struct {
+        const char* name;
+        bool cut;
+        int32_t payback;
+        double cost;
+        bool plotRange; // the axis' top label "140" from the plot's range
+    } cases[] = {
+        {"a whole year with costs", false, 120, 106.0, true},
+        {"a stopped run with costs", true, TEcono::kNeedsWholeYear, 106.0, true},
+        {"a whole year without costs", false, TEcono::kNoInitialCost, 0.0, false},
+        {"a stopped run without costs", true, TEcono::kNoInitialCost, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        econo.CostRecoverySeries.assign(1201, Tch());
+        for (std::size_t i = 0; i < econo.CostRecoverySeries.size(); ++i) {
+            Tch& row = econo.CostRecoverySeries[i];
+            row.chCount = 3;
+            row.values[1] = c.cost;
+            row.values[2] = c.cost > 0.0 ? 0.6 * static_cast<double>(i) : 0.0;
+        }
+        for (Tjiku& axis : recovery.axes) {
+            axis.min = 0.0;
+            axis.max = 140.0;
+        }
+        econo.PricedPeriod.cut = c.cut;
+        econo.PricedPeriod.first = Ttime(2013, 1, 1, 0, 0, 0);
+        econo.PricedPeriod.last = Ttime(2013, 3, 10, 11, 50, 0);
+        econo.PaybackMonths = c.payback;
+        Draw();
+        EXPECT_EQ(HasText("140"), c.plotRange);
+        EXPECT_FALSE(HasText("160"));
+    }
+}
+
 // A stopped run's summary: the line above the economy table and the one
 // above the yearly figures name the period the records cover, in the yield's
 // words, and the table holds its months alone; a whole result says nothing
