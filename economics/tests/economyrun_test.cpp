@@ -748,6 +748,67 @@ TEST_F(EconomyRun, AStoppedRunIsPricedForThePartItsRecordsCover) {
     }
 }
 
+// A run of March of one kWh an hour, whole and stopped on the 15th at noon,
+// with a load in each of the three bands of every month. The whole run is
+// priced as it was asked: every band of every month's load whole and a
+// payback period told. The stopped one takes every band of March's load for
+// its 14.5 of 31 days, none after March, and tells no payback period.
+TEST_F(EconomyRun, AWholeMonthIsPricedWholeAndAStoppedOneForItsPartInEveryBand) {
+    const struct {
+        const char* name;
+        int lastDay;
+        int lastHour;
+        bool cut;
+        double march; // the share of March's load
+    } cases[] = {
+        {"the whole month", 31, 23, false, 1.0},
+        {"stopped on the 15th at noon", 15, 11, true, 14.5 / 31.0},
+    };
+    const auto load = [](int b, int m) { return 100.0 * (b + 1) + m; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<THour> hours;
+        for (int t = Ttime(2021, 3, 1, 0, 0, 0).GetTotalSeconds();
+             t <= Ttime(2021, 3, c.lastDay, c.lastHour, 0, 0).GetTotalSeconds(); t += 3600) {
+            const Ttime time(t);
+            hours.push_back({2021, time.GetMonth(), time.GetDay(), time.GetHour(), 1.0});
+        }
+        std::unique_ptr<Twatt> watt = WattOf(hours, 1);
+        watt->resultConditions.param.calcMode = 1;
+        EXPECT_EQ(CoveredPeriod(*watt).cut, c.cut);
+
+        TEcono model;
+        FlatTariff(model);
+        TEnergyPrice& t = model.Tariff;
+        for (int b = 0; b < 3; ++b) {
+            for (int m = 0; m < 12; ++m) {
+                t.LoadTable.Energy(b, m) = load(b, m);
+            }
+        }
+        model.SystemCost.InitialCosts.push_back(Row("1000", TInitialCostItem::Item));
+        model.AllocateMonthlyEnergy(*watt, 0);
+        for (int b = 0; b < 3; ++b) {
+            SCOPED_TRACE("band " + std::to_string(b));
+            EXPECT_NEAR(t.PurchaseWithoutPvTable.Energy(b, 2), load(b, 2) * c.march, 1e-9);
+            if (b > 0) {
+                // Every hour is in band 0: nothing made in the others.
+                EXPECT_NEAR(t.PurchaseWithPvTable.Energy(b, 2), load(b, 2) * c.march, 1e-9);
+            }
+            for (int m = 3; m < 12; ++m) {
+                const double expected = c.cut ? 0.0 : load(b, m);
+                EXPECT_NEAR(t.PurchaseWithoutPvTable.Energy(b, m), expected, 1e-9) << m;
+                EXPECT_NEAR(t.PurchaseWithPvTable.Energy(b, m), expected, 1e-9) << m;
+            }
+        }
+        model.BuildCostRecoverySeries(*watt, 0);
+        if (c.cut) {
+            EXPECT_EQ(model.PaybackMonths, TEcono::kNeedsWholeYear);
+        } else {
+            EXPECT_GE(model.PaybackMonths, 0);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace economics_economyrun_test_file
