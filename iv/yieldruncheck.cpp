@@ -11,6 +11,7 @@
 #include "model/meteokind.h"
 #include "model/build.h"
 #include "model/house.h"
+#include "model/section.h"
 #include "model/panel.h"
 #include "model/setubi.h"
 #include "model/sun.h"
@@ -96,6 +97,9 @@ std::optional<TFinding> ModulePlacementFinding(Tkage& document) {
         } else if (object->GetCadType() == CAD_BUILDING) {
             auto* building = static_cast<Tbuild*>(object);
             plan = ObjectDialogs::InPlanInput(*building) ? &building->Plan : nullptr;
+        } else if (object->GetCadType() == CAD_SECTION) {
+            auto* section = static_cast<Cad::TSection*>(object);
+            plan = section->IsPlanInput() ? &section->GetPlan() : nullptr;
         }
         if (!plan) {
             continue;

@@ -21,10 +21,11 @@
 //      than a tree or a tracking array (the overlap list is rebuilt from the
 //      model; refuses, `Message` / `ArrayIntersectError`): trees, evergreen
 //      or not, are judged by the tree walk in the months of the period;
-//   5. module placement: every module of a house's or building's roof plan
-//      by the module rule (roofplan/moduleplace.h): one under a dormer or
-//      chimney or off its face refuses, naming the host, the face and how
-//      many; one in a margin kept free asks, as a far station does.
+//   5. module placement: every module of the roof plan of a house, a
+//      building or a PV installation section in plan input by the module
+//      rule (roofplan/moduleplace.h): one under a dormer or chimney or off
+//      its face refuses, naming the host, the face and how many; one in a
+//      margin kept free asks, as a far station does.
 // The period stage (the engine's calculation period as it will run):
 //   5. module fit: with the light-irradiation factor of every month of the
 //      period the module model of every array still fits (refuses with the

@@ -19,8 +19,10 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/cadtype.h"
+#include "model/build.h"
 #include "model/house.h"
 #include "model/panel.h"
+#include "model/section.h"
 #include "model/setubi.h"
 #include "objectdialogs/houseentries.h"
 #include "objectdialogs/planarrays.h"
@@ -424,6 +426,67 @@ TEST_F(ModuleRule, ModulesUnderADormerOrAChimneyRefuseTheRunEverywhere) {
     EXPECT_FALSE(RunBatch("Calculation\n"));
     EXPECT_NE(Messages().back().find(expected), std::string::npos) << Messages().back();
     EXPECT_TRUE(core_.GetWatt().results.empty());
+}
+
+// A chimney put on a module of the wing's refuses the run on every kind of
+// object whose roof plan carries modules and items: the house, a building
+// and a PV installation section holding the same plan in plan input, each
+// named as the host (the house's plan off for the other two).
+TEST_F(ModuleRule, AModuleUnderAChimneyRefusesTheRunOnEveryHostKind) {
+    const struct {
+        const char* name;
+        int kind;
+    } hosts[] = {{"a house", CAD_HOUSE}, {"a building", CAD_BUILDING}, {"a section", CAD_SECTION}};
+    for (const auto& host : hosts) {
+        SCOPED_TRACE(host.name);
+        ASSERT_TRUE(core_.OpenDocumentFile(kRoofHouse));
+        ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+            TFusezu& plan = editor.Plan();
+            const TYane* roof = plan.GetYane(0);
+            for (const TF_Panel* array : plan.GetPanelList()) {
+                if (FacingOf(*roof->GetYanemen(array->face_index)) != 0) {
+                    const TPoint2 module = MiddleOf(*array->cells[0].plan_plate);
+                    EXPECT_TRUE(editor.AddChimney({module.x - 0.3, module.y - 0.3},
+                                                  {module.x + 0.3, module.y + 0.3}));
+                }
+            }
+            return true;
+        }));
+        THouse& house = const_cast<THouse&>(*Document().GetCadManager().Houses.at(0));
+        std::string name = HostName();
+        TFusezu* plan = &house.Plan;
+        if (host.kind == CAD_BUILDING) {
+            Tbuild building;
+            building.SetDefaultShape();
+            building.Name = name = "Annex";
+            building.PlanChecked = true;
+            building.Plan = house.Plan;
+            Document().AddObject(&building);
+        } else if (host.kind == CAD_SECTION) {
+            Cad::TSection section;
+            section.SetDefaultShape();
+            section.Name = name = "Field";
+            section.SetPlanInput(true);
+            section.SetPlan(house.Plan);
+            Document().AddObject(&section);
+        }
+        if (host.kind != CAD_HOUSE) {
+            house.IsPlanMode = false;
+            Tbuttai* added = Document().GetObject(Document().GetObjectCount() - 1);
+            ASSERT_EQ(added->GetCadType(), host.kind);
+            ASSERT_EQ(added->Name, name);
+            plan = host.kind == CAD_BUILDING ? &static_cast<Tbuild*>(added)->Plan
+                                             : &static_cast<Cad::TSection*>(added)->GetPlan();
+        }
+        const std::vector<TFaceModulePlaces> places = SurveyModulePlaces(*plan);
+        const std::string expected = ModulesCannotRunText(name, places);
+        ASSERT_FALSE(expected.empty());
+        const std::optional<RunCheck::TFinding> finding =
+            RunCheck::CheckYieldRule(core_.RunCheckSubject(), RunCheck::TRule::ModulePlacement);
+        ASSERT_TRUE(finding.has_value());
+        EXPECT_EQ(finding->Verdict, RunCheck::TVerdict::Refuse);
+        EXPECT_EQ(finding->Text, expected);
+    }
 }
 
 // A module left in the margin around a chimney may run: the window asks
