@@ -267,6 +267,10 @@ public:
     bool ReadDocument(const std::string& path);
     // The last ReadDocument opened a document with damaged parts.
     bool IsLastReadDamaged() const { return lastReadDamaged_; }
+    // The files beside the document the last save left as they were (a
+    // refused file without its copy, one not read), each said with its name;
+    // empty when it wrote them all.
+    const std::vector<std::string>& LastSaveLeftFiles() const { return lastSaveLeft_; }
     // File Save asks for a name: the open document was read damaged (saving
     // over it would lose what could not be read) or lies in the program
     // folder (a bundled sample), and no name has been chosen since.
@@ -457,8 +461,13 @@ private:
     // Refused result files beside the document whose copy could not be made:
     // a save leaves them until it can be, or the user agrees.
     std::set<std::string> uncopiedRefused_;
+    // Result files beside the document that stood there and could not be
+    // read when it was opened: a save leaves them as they are.
+    std::set<std::string> unreadResults_;
     // The last save left such a file in place: the project stays unsaved.
     bool lastSaveLeftFiles_ = false;
+    // What it said of each file it left, naming it.
+    std::vector<std::string> lastSaveLeft_;
     std::array<int32_t, 4> loadedVersion_{};
     std::unique_ptr<Tkage> document_;
     std::unique_ptr<TIV> iv_;

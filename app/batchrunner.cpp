@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 #include "core/message.h"
 #include "core/programstate.h"
+#include "core/textutil.h"
 #include "core/ttime.h"
 #include "model/panel.h"
 #include "platform/codec.h"
@@ -60,6 +61,19 @@ bool TBatchRunner::RunFile(const std::string& path) {
     }
 }
 
+void TBatchRunner::FailOnKeptAnswers(const std::string& outcome) {
+    const std::vector<std::string> kept = Message::TakeKeptAnswers();
+    if (kept.empty()) {
+        return;
+    }
+    std::string text = outcome.empty() ? std::string("the line was not done") : outcome;
+    text += ", as batch mode answers No where Yes would give up data:";
+    for (const std::string& question : kept) {
+        text += "\n  " + UnescapeNewlines(question);
+    }
+    throw TBatchFailure(text);
+}
+
 std::string TBatchRunner::FailureText(const std::string& cause) const {
     const TFrame& failed = frames_.back();
     std::string text = "Command file " + failed.Path +
@@ -98,7 +112,11 @@ void TBatchRunner::RunNested(const std::string& path) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         frames_.back().Line = static_cast<int>(i) + 1;
         frames_.back().Text.clear();
+        Message::TakeKeptAnswers();
         ExecuteLine(lines[i]);
+        // A question whose Yes would have given up data was answered No: what
+        // the line asked for was not done.
+        FailOnKeptAnswers({});
     }
     frames_.pop_back();
 }
@@ -141,10 +159,24 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
     } else if (name == "OpenVsm") {
         OpenVsm(path(1));
     } else if (name == "SaveVsm") {
+        const std::string& saved = core_.GetDocumentPath();
         if (!core_.SaveDocument()) {
-            const std::string& saved = core_.GetDocumentPath();
+            FailOnKeptAnswers("the document was not saved to " + saved);
             throw TBatchFailure(saved.empty() ? "there is no document to save"
                                               : "the document could not be saved to " + saved);
+        }
+        // Saved, but a file of the set stayed as it was: its results are not
+        // saved, which a study must not take for done.
+        std::vector<std::string> left = core_.LastSaveLeftFiles();
+        if (!left.empty()) {
+            std::string text = "the document was saved to " + saved + ", but not all of its files:";
+            for (const std::string& line : Message::TakeKeptAnswers()) {
+                text += "\n  " + UnescapeNewlines(line) + " (answered No in batch mode)";
+            }
+            for (const std::string& line : left) {
+                text += "\n  " + line;
+            }
+            throw TBatchFailure(text);
         }
     } else if (name == "SetJWACSV") {
         const std::string file = DemoPath(path(1));

@@ -98,6 +98,9 @@ private:
     void SetArrayAngle(const std::vector<std::string>& words, bool tilt);
     void CalcSpecificDay(const std::string& date);
     std::string FailureText(const std::string& cause) const;
+    // Fails the line when a question was answered No by itself since the
+    // line began (the outcome said first, else that the line was not done).
+    static void FailOnKeptAnswers(const std::string& outcome);
 
     TApplicationCore& core_;
     std::vector<TFrame> frames_;

@@ -78,6 +78,20 @@ std::string ReasonText(int error) {
     }
 }
 
+// Why a file that stands at its path could not be read, in the user's words.
+std::string ReadReasonText(int error) {
+    const auto& t = Texts().Message;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return t.ReasonNoReadPermission;
+    case EISDIR:
+        return t.ReasonIsFolder;
+    default:
+        return error != 0 ? std::string(std::strerror(error)) : t.ReasonUnknown;
+    }
+}
+
 // What could not be written of a file a save failed at: its folder, when no
 // file can be made there, else the file, with the reason (the error of the
 // failure, or what the file beside the document is).
@@ -148,7 +162,9 @@ std::string FileName(const std::string& path) {
 }
 
 // Temporary copies of a document and its companions: read from there, so that
-// reading never touches the files beside the document; deleted afterwards.
+// reading never touches the files beside the document; deleted afterwards. A
+// file whose copy cannot be made (no room or no permission in the temporary
+// folder) is read in place.
 class TReadCopies {
 public:
     static constexpr std::array<const char*, 5> kExtensions = {".vsm", ".idt", ".wdt", ".edt",
@@ -160,6 +176,7 @@ public:
         fs::remove(base, error);
         for (std::size_t i = 0; i < kExtensions.size(); ++i) {
             copies_[i] = base.empty() ? std::string() : base + kExtensions[i];
+            readPaths_[i] = copies_[i];
             sources_[i] = i == 0 ? document : ReplaceExtension(document, kExtensions[i]);
         }
     }
@@ -173,28 +190,31 @@ public:
     TReadCopies(const TReadCopies&) = delete;
     TReadCopies& operator=(const TReadCopies&) = delete;
 
-    // Copies the file when it exists; the copy is writable whatever the
-    // original's attributes. False when there is none.
-    bool Copy(std::size_t i) {
-        if (copies_[i].empty()) {
-            return false;
-        }
-        DeleteFileForced(copies_[i]);
+    // Reads the file and copies it; the copy is writable whatever the
+    // original's attributes. What the read found: the file read, none, or one
+    // that stands there and could not be read.
+    Files::TFileRead Copy(std::size_t i) {
+        Forget(i);
         std::string bytes;
-        if (!Files::FileExists(sources_[i]) || !Files::ReadWholeFile(sources_[i], bytes) ||
-            !Files::WriteFileAtomically(copies_[i], bytes)) {
-            return false;
+        const Files::TFileRead read = Files::ReadFile(sources_[i], bytes);
+        if (!read.IsRead()) {
+            return read;
+        }
+        if (copies_[i].empty() || !Files::WriteFileAtomically(copies_[i], bytes)) {
+            readPaths_[i] = sources_[i];
         }
         bytes_[i] = std::move(bytes);
-        return true;
+        return read;
     }
-    const std::string& CopyPath(std::size_t i) const { return copies_[i]; }
+    // Where the file is read from: its copy, or the file itself.
+    const std::string& CopyPath(std::size_t i) const { return readPaths_[i]; }
     const std::optional<std::string>& Bytes(std::size_t i) const { return bytes_[i]; }
     // Reads on as if there were no such file.
     void Forget(std::size_t i) {
         if (!copies_[i].empty()) {
             DeleteFileForced(copies_[i]);
         }
+        readPaths_[i] = copies_[i];
         bytes_[i].reset();
     }
     const std::string& SourcePath(std::size_t i) const { return sources_[i]; }
@@ -202,6 +222,7 @@ public:
 
 private:
     std::array<std::string, 5> copies_;
+    std::array<std::string, 5> readPaths_;
     std::array<std::string, 5> sources_;
     std::array<std::optional<std::string>, 5> bytes_;
 };
@@ -398,7 +419,7 @@ bool TApplicationCore::ConfirmSavingOver(const std::string& path) {
         documentStamp_ = now;
         return true;
     }
-    Message::TConfirmDialog question;
+    Message::TDataLossQuestion question;
     return question.Show(Text(Localisation::FormatText(Texts().Message.ChangedOnDisk, path,
                                                        Files::ModifiedTimeText(*now)))) ==
            Message::mrYes;
@@ -435,7 +456,7 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     // Records of an older layout that the current format cannot hold would be
     // lost without a word.
     if (!document_->UnconvertedRecords.empty()) {
-        Message::TConfirmDialog question;
+        Message::TDataLossQuestion question;
         if (question.Show(Text(Texts().Message.LosesOldRecords) + "\n" + path) != Message::mrYes) {
             Progress::ResetStepProgress();
             return false;
@@ -455,13 +476,22 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     SaveSet::TStagedResults results(path);
     results.SetPermissions(mode);
     std::vector<std::string> left;
+    std::vector<std::string> unreadLeft;
     auto stage = [&](SaveSet::TResultKind kind, const char* extension,
                      const std::function<bool(const std::string& path)>& write) {
         // A refused file whose copy could not be made stays until its copy
         // can be made or the user agrees to replace it.
         const std::string target = ReplaceExtension(path, extension);
+        // A file that could not be read when the project was opened holds
+        // what nobody has seen: it stays until the project is opened again.
+        if (unreadResults_.count(target) && Files::FileExists(target)) {
+            results.Leave(kind, extension);
+            unreadLeft.push_back(target);
+            Progress::StepProgress();
+            return true;
+        }
         if (uncopiedRefused_.count(target) && !KeepRefusedCopy(target, mode)) {
-            Message::TConfirmDialog question;
+            Message::TDataLossQuestion question;
             if (question.Show(Text(Localisation::FormatText(Texts().Message.RefusedReplaceAsk,
                                                             FileName(target)))) != Message::mrYes) {
                 results.Leave(kind, extension);
@@ -528,11 +558,19 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
     // trace or none.
     carry_.LociTraceRecorded = takesTrace;
     // A file left in place holds no results of this project: it stays unsaved.
-    lastSaveLeftFiles_ = !left.empty();
+    lastSaveLeftFiles_ = !left.empty() || !unreadLeft.empty();
+    lastSaveLeft_.clear();
     if (lastSaveLeftFiles_) {
         Message::TMessageList notes;
         for (const std::string& file : left) {
-            notes.Add(Localisation::FormatText(Texts().Message.RefusedLeft, FileName(file)));
+            lastSaveLeft_.push_back(
+                Localisation::FormatText(Texts().Message.RefusedLeft, FileName(file)));
+            notes.Add(lastSaveLeft_.back());
+        }
+        for (const std::string& file : unreadLeft) {
+            lastSaveLeft_.push_back(
+                Localisation::FormatText(Texts().Message.UnreadLeft, FileName(file)));
+            notes.Add(lastSaveLeft_.back());
         }
         Message::TInfoDialog report;
         notes.ShowIfAny(report, Text(Texts().Message.CompleteSave));
@@ -624,15 +662,20 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     // expects to find.
     const std::optional<Files::TFileStamp> stamp = Files::FileStamp(path);
     TReadCopies copies(path);
-    bool haveDocument = copies.Copy(0);
+    const Files::TFileRead documentRead = copies.Copy(0);
+    bool haveDocument = documentRead.IsRead();
     std::optional<std::pair<int64_t, uint64_t>> readDigest;
     if (haveDocument && copies.Bytes(0)) {
         readDigest = std::pair{static_cast<int64_t>(copies.Bytes(0)->size()),
                                SaveSet::BytesDigest(*copies.Bytes(0))};
     }
     Progress::StepProgress();
+    // A companion that stands beside the document and could not be read is
+    // not taken for one that is not there: the open says so, and a save
+    // leaves it as it is.
+    std::array<Files::TFileRead, TReadCopies::kExtensions.size()> companions{};
     for (std::size_t i = 1; i < TReadCopies::kExtensions.size(); ++i) {
-        copies.Copy(i);
+        companions[i] = copies.Copy(i);
         Progress::StepProgress();
     }
 
@@ -654,7 +697,9 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     if (!haveDocument) {
         SetDocumentFormatVersion(previousVersion);
         Progress::ResetStepProgress();
-        Inform(Text(Texts().Message.FailureRead) + "\n" + path);
+        Inform(Text(Texts().Message.FailureRead) + "\n" + path +
+               (documentRead.IsUnreadable() ? ": " + ReadReasonText(documentRead.Error)
+                                            : std::string()));
         return false;
     }
 
@@ -734,9 +779,21 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         {SaveSet::TResultKind::Economy, Text(texts.LostEconomyResults)},
         {SaveSet::TResultKind::Loci, Text(texts.LostLoci)},
     }};
+    Message::TMessageList unreadList;
+    std::set<std::string> unread;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (companions[i + 1].IsUnreadable()) {
+            const std::string source = copies.SourcePath(i + 1);
+            unread.insert(source);
+            unreadList.Add(Localisation::FormatText(texts.FileNotRead, FileName(source),
+                                                    kinds[i].second,
+                                                    ReadReasonText(companions[i + 1].Error)));
+        }
+    }
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const bool isTrace = kinds[i].first == SaveSet::TResultKind::Loci;
-        if (isTrace ? !carry.LociTraceRecorded : resultSection == carry.Sections.end()) {
+        if (companions[i + 1].IsUnreadable() ||
+            (isTrace ? !carry.LociTraceRecorded : resultSection == carry.Sections.end())) {
             continue;
         }
         const std::optional<SaveSet::TSaveRecord>& record = isTrace ? trace : results;
@@ -914,7 +971,9 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     carry_ = std::move(carry);
     ExtraModules = std::move(extra);
     uncopiedRefused_ = std::move(uncopied);
+    unreadResults_ = std::move(unread);
     lastSaveLeftFiles_ = false;
+    lastSaveLeft_.clear();
     stampPath_ = path;
     documentStamp_ = stamp;
     documentDigest_ = readDigest;
@@ -1002,6 +1061,8 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
     dropped.ShowIfAny(report, Text(texts.DocumentDamaged));
     Message::TInfoDialog notKeptReport;
     notKept.ShowIfAny(notKeptReport, Localisation::FormatText(Text(texts.ResultsNotKept), name));
+    Message::TErrorDialog unreadReport;
+    unreadList.ShowIfAny(unreadReport, Localisation::FormatText(Text(texts.FilesNotRead), name));
     if (backupBesideResults) {
         Inform(Text(texts.BackupWithoutResults));
     }

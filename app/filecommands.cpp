@@ -113,7 +113,9 @@ void TApplicationCore::CloseDocument() {
     documentStamp_.reset();
     documentDigest_.reset();
     uncopiedRefused_.clear();
+    unreadResults_.clear();
     lastSaveLeftFiles_ = false;
+    lastSaveLeft_.clear();
     ReplaceWithFresh();
     LoadSettings();
     SetDocumentPath("");
@@ -131,7 +133,9 @@ void TApplicationCore::FileNew() {
     documentStamp_.reset();
     documentDigest_.reset();
     uncopiedRefused_.clear();
+    unreadResults_.clear();
     lastSaveLeftFiles_ = false;
+    lastSaveLeft_.clear();
     const std::string& folder = ProgramValues().DocumentFolder;
     const std::string& base = CommandTexts().Common.new_file;
     std::string name;

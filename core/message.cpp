@@ -18,6 +18,9 @@ THeadlessMessageSink& HeadlessSink() {
     return sink;
 }
 
+std::mutex g_keptMutex;
+std::vector<std::string> g_kept;
+
 constexpr TMsgDlgBtn kAllButtons[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore};
 
 }  // namespace
@@ -144,6 +147,24 @@ int TMessageDialog::Show(const std::string& text) {
     }
     result_ = result;
     return result_;
+}
+
+int TDataLossQuestion::Show(const std::string& text) {
+    if (!GetMessageSink().AnswersByItself()) {
+        return TConfirmDialog::Show(text);
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_keptMutex);
+        g_kept.push_back(text);
+    }
+    return mrNo;
+}
+
+std::vector<std::string> TakeKeptAnswers() {
+    std::lock_guard<std::mutex> lock(g_keptMutex);
+    std::vector<std::string> kept;
+    kept.swap(g_kept);
+    return kept;
 }
 
 std::string TMessageList::GetText(const std::string& heading) const {

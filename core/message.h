@@ -66,6 +66,9 @@ public:
     virtual int ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
     // True when ShowMessage must run on the user-interface thread.
     virtual bool NeedsMainThread() const = 0;
+    // True when nobody reads the messages and the sink answers by itself
+    // (batch mode): a question whose Yes gives up data is not put to it.
+    virtual bool AnswersByItself() const { return false; }
 };
 
 // Writes "caption: text" to standard error and answers with the default button.
@@ -74,6 +77,7 @@ class THeadlessMessageSink : public IMessageSink {
 public:
     int ShowMessage(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     bool NeedsMainThread() const override { return false; }
+    bool AnswersByItself() const override { return true; }
 };
 
 // Installs a sink (not owned; it must outlive its use); nullptr returns to the
@@ -115,6 +119,18 @@ public:
     TMsgDlgType GetDialogType() const override { return mtConfirmation; }
     TMsgDlgButtons GetButtons() const override { return {mbYes, mbNo}; }
 };
+
+// A question whose Yes gives up data: replaces a file that was not kept,
+// another program's save, records that cannot be written again. Where the
+// sink answers by itself (batch mode) it is answered No, which keeps the data,
+// and the question is kept for TakeKeptAnswers: the batch line fails with it.
+class TDataLossQuestion : public TConfirmDialog {
+public:
+    int Show(const std::string& text);
+};
+
+// The questions answered No by themselves since the last call, oldest first.
+std::vector<std::string> TakeKeptAnswers();
 
 class TErrorDialog : public TMessageDialog {
 public:

@@ -188,9 +188,10 @@ bool TIV::LoadResultFile(const std::string& path, int documentVersion) {
     }
     HBINFILE file = BinOpen(path, "rb");
     if (!file) {
-        // A file that cannot be opened counts as missing.
+        // A file that stands there and cannot be opened is not missing: the
+        // caller says it was not read.
         Answers.assign(1, TivAns());
-        return true;
+        return false;
     }
     TBinFileCloser closer(file);
     return documentVersion <= 4 ? ReadAnswersOld(file) : ReadAnswers(file);

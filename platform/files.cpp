@@ -330,15 +330,58 @@ std::string KeepDamagedFile(const std::string& fileName) {
     return KeepCopyBeside(fileName, ".damaged", bytes);
 }
 
-bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        return false;
+TFileRead ReadFile(const std::string& fileName, std::string& bytes) {
+    const auto unreadable = [](int error) {
+        return TFileRead{TReadOutcome::Unreadable, error != 0 ? error : EIO};
+    };
+    if (fileName.empty()) {
+        return TFileRead{TReadOutcome::Absent, ENOENT};
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    bytes = ss.str();
-    return !in.bad();
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            return TFileRead{TReadOutcome::Absent, error};
+        }
+        return unreadable(error);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return unreadable(error);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return unreadable(EISDIR);
+    }
+    std::string read;
+    if (S_ISREG(info.st_mode) && info.st_size > 0) {
+        read.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            return unreadable(error);
+        }
+        if (got == 0) {
+            break;
+        }
+        read.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    bytes = std::move(read);
+    return TFileRead{TReadOutcome::Read, 0};
+}
+
+bool ReadWholeFile(const std::string& fileName, std::string& bytes) {
+    return ReadFile(fileName, bytes).IsRead();
 }
 
 }  // namespace Platform::Files

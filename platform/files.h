@@ -80,7 +80,24 @@ std::string KeepCopyBeside(const std::string& fileName, const std::string& suffi
 // path, empty when the file could not be read or the copy made.
 std::string KeepDamagedFile(const std::string& fileName);
 
-// Reads a whole file; false when it cannot be opened.
+// What a read of a whole file found: the file read whole, no file at the path
+// (nor a folder on the way to it), or a file that stands there and could not
+// be read, with the error that says why (EACCES: no permission, EISDIR: a
+// folder, EIO: the medium). A caller never takes the third for the second:
+// what was not read is not written over as if there were none.
+enum class TReadOutcome { Read, Absent, Unreadable };
+struct TFileRead {
+    TReadOutcome Outcome = TReadOutcome::Absent;
+    int Error = 0;
+    bool IsRead() const { return Outcome == TReadOutcome::Read; }
+    bool IsAbsent() const { return Outcome == TReadOutcome::Absent; }
+    bool IsUnreadable() const { return Outcome == TReadOutcome::Unreadable; }
+};
+// Reads a whole file; the bytes are left as they were unless it is read.
+TFileRead ReadFile(const std::string& fileName, std::string& bytes);
+
+// Reads a whole file; false when it is absent or unreadable (ReadFile tells
+// the two apart).
 bool ReadWholeFile(const std::string& fileName, std::string& bytes);
 
 }  // namespace Platform::Files

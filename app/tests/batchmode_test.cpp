@@ -1,5 +1,6 @@
 // The program itself in batch mode: no window, the exit status tells the run.
 #include "app/tests/appfixture.h"
+#include "core/tests/filesizelimit.h"
 #include "model/panel.h"
 
 #include <fcntl.h>
@@ -121,6 +122,32 @@ TEST_F(BatchMode, AnUnknownCommandIsNamedTheRestRunsAndTheExitStatusIsNonZero) {
     EXPECT_NE(stderr_.find("(run from " + Work("outer.txt") + ", line 1)"), std::string::npos)
         << stderr_;
     EXPECT_EQ(SavedTilts(), (std::vector<double>{40, 5, 5}));
+}
+
+// Batch mode meets the question whose Yes replaces a file without its copy:
+// the yield file beside the document is another project's (1 MB), and the file
+// size limit (512 kB, as a nearly full disk would) stops its copy. The run
+// answers No, which leaves the file, and fails the line by the file's name
+// with exit status 1; the file is as it was.
+TEST_F(BatchMode, AQuestionWhoseYesDropsAFileIsAnsweredNoAndFailsTheLine) {
+    Put(Work("save.txt"), "OpenVsm " + Work("roof.vsm") + "\nSaveVsm\n");
+    ASSERT_EQ(Vesmira({"--bat", "save.txt"}), 0) << stderr_;
+    ASSERT_TRUE(Exists(Work("roof.wdt")));
+    const std::string other(1 << 20, '\x5A');
+    Put(Work("roof.wdt"), other);
+    int status = 0;
+    {
+        const TFileSizeLimit limit(1 << 19);
+        status = Vesmira({"--bat", "save.txt"});
+    }
+    EXPECT_EQ(status, 1) << stderr_;
+    EXPECT_NE(stderr_.find("Command file " + Work("save.txt") + ", line 2: the document was saved to " +
+                           Work("roof.vsm") + ", but not all of its files:"),
+              std::string::npos)
+        << stderr_;
+    EXPECT_NE(stderr_.find("roof.wdt"), std::string::npos) << stderr_;
+    EXPECT_TRUE(Bytes(Work("roof.wdt")) == other);
+    EXPECT_FALSE(Exists(Work("roof.wdt.refused")));
 }
 
 } // namespace

@@ -63,6 +63,41 @@ TEST_F(BatchRunner, ArrayAnglesFollowTheSelector) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// Batch mode meets the question whose Yes replaces another program's save of
+// the document (saved there after the run opened it): it answers No, which
+// keeps that save, and the line fails naming the document and the question.
+TEST_F(BatchRunner, ADocumentSavedElsewhereIsNotReplacedByTheRunsSave) {
+    const std::string path = Work("roof.vsm");
+    const auto write = [&path](int arrays) {
+        App::TApplicationCore writer;
+        for (int i = 0; i < arrays; ++i) {
+            Tpanel panel;
+            panel.SetDefaultShape();
+            writer.GetDocument()->AddObject(&panel);
+        }
+        ASSERT_TRUE(writer.WriteDocument(path));
+    };
+    write(1);
+    sink_.AnswerByItself(true);
+    ASSERT_TRUE(Run("OpenVsm " + path + "\n")) << Error();
+    write(2);
+    const std::string otherSave = Bytes(path);
+    EXPECT_FALSE(Run("SetArrayTilt 0 30\nSaveVsm\n"));
+    EXPECT_TRUE(Bytes(path) == otherSave);
+    const std::string error = Messages().empty() ? std::string() : Messages().back();
+    EXPECT_EQ(error.rfind("Command file " + Work("run.txt") + ", line 2: the document was not saved to " +
+                              path + ", as batch mode answers No where Yes would give up data:\n  " +
+                              path + " ",
+                          0),
+              0u)
+        << error;
+    // The same run in a window asks, and Yes replaces the other save.
+    sink_.AnswerByItself(false);
+    sink_.Answer(Message::mrYes);
+    EXPECT_TRUE(Run("SaveVsm\n"));
+    EXPECT_FALSE(Bytes(path) == otherSave);
+}
+
 TEST_F(BatchRunner, AnIndexOutsideTheDocumentFailsAndChangesNoArray) {
     AddArrays(5);
     EXPECT_FALSE(Run("SetArrayTilt 0 7\nSetArrayTilt 3-5 30\nSetArrayTilt ALL 8\n"));

@@ -25,6 +25,9 @@ public:
 
     // Answers of the next calls, in order; mrOk when the script is used up.
     void Answer(int result) { answers_.push_back(result); }
+    // Says it answers by itself, as batch mode's sink does.
+    void AnswerByItself(bool byItself) { byItself_ = byItself; }
+    bool AnswersByItself() const override { return byItself_; }
 
     int ShowMessage(const std::string& text, Message::TMsgDlgType type,
                     Message::TMsgDlgButtons buttons) override {
@@ -55,6 +58,7 @@ public:
 
 private:
     bool needsMainThread_;
+    bool byItself_ = false;
     mutable std::mutex mutex_;
     std::deque<int> answers_;
     std::vector<TShown> shown_;

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/tests/noreadaccess.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 namespace platform_files_test_file {
 
@@ -50,6 +54,51 @@ TEST(Files, AtomicWriteReplacesOrLeavesTheOldFile) {
     }
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(WriteFileAtomically((d / "missing" / "x").string(), "y"));
+    fs::remove_all(d);
+}
+
+// A read tells a file that is not there from one that stands there and cannot
+// be read, and says why; neither changes the bytes the caller holds.
+TEST(Files, AReadIsAbsentUnreadableOrWhole) {
+    const fs::path d = MakeDir("outcome");
+    const std::string file = (d / "list.tpl").string();
+    ASSERT_TRUE(WriteFileAtomically(file, std::string("a\0b\r\n", 5)));
+    struct TRow {
+        const char* Name;
+        std::string Path;
+        bool Locked;
+        TReadOutcome Outcome;
+        int Error;
+    };
+    const std::vector<TRow> rows = {
+        {"read", file, false, TReadOutcome::Read, 0},
+        {"absent", (d / "none.tpl").string(), false, TReadOutcome::Absent, ENOENT},
+        {"absent under a file", file + "/x", false, TReadOutcome::Absent, ENOTDIR},
+        {"absent folder", (d / "none" / "x").string(), false, TReadOutcome::Absent, ENOENT},
+        {"a folder", d.string(), false, TReadOutcome::Unreadable, EISDIR},
+        {"no permission", file, true, TReadOutcome::Unreadable, EACCES},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        ASSERT_EQ(chmod(file.c_str(), row.Locked ? 0 : 0644), 0);
+        std::string bytes = "held";
+        TFileRead read;
+        bool whole = false;
+        {
+            std::optional<TNoReadAccess> nobody;
+            if (row.Locked) {
+                nobody.emplace();
+            }
+            read = ReadFile(row.Path, bytes);
+            std::string again;
+            whole = ReadWholeFile(row.Path, again);
+        }
+        EXPECT_EQ(read.Outcome, row.Outcome);
+        EXPECT_EQ(read.Error, row.Error);
+        EXPECT_EQ(bytes, row.Outcome == TReadOutcome::Read ? std::string("a\0b\r\n", 5)
+                                                            : std::string("held"));
+        EXPECT_EQ(whole, row.Outcome == TReadOutcome::Read);
+    }
     fs::remove_all(d);
 }
 

@@ -1,0 +1,194 @@
+// What an open does with a result file beside the document that it could not
+// take the working copy of or could not read, and what the next save does
+// with it: a file whose copy cannot be made is read in place, one that cannot
+// be read is said by name and left as it is by every save; none is taken for
+// a file that is not there and written over.
+
+#include "app/tests/appfixture.h"
+#include "app/tests/savefiles.h"
+#include "core/progress.h"
+#include "core/tests/filesizelimit.h"
+#include "platform/tests/noreadaccess.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "yield/headlessrundisplay.h"
+#include "yield/watt.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace app_readoutcome_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+const std::string kData = VSM_DATA_DIR;
+
+class ReadOutcome : public TAppFixture {
+protected:
+    ReadOutcome() { Platform::SetActiveLocale("USA"); }
+    ~ReadOutcome() override {
+        Progress::StepProgressHooks() = {};
+        std::fclose(progress_);
+    }
+
+    // The house saved at folder/house.vsm with the results of a June day.
+    void SaveHouseWithADay(const std::string& folder) {
+        fs::create_directories(folder);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(OpenBundledSample(core, kData + "/samples/house.vsm"));
+        ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display_));
+        ASSERT_FALSE(core.GetWatt().results.empty());
+        core.AskSavePath = [folder](const std::string&) { return folder + "/house.vsm"; };
+        core.FileSaveAs();
+        core.AskSavePath = nullptr;
+        ASSERT_EQ(core.GetDocumentPath(), folder + "/house.vsm");
+    }
+    // Opens the document with the condition held over the steps of the open
+    // from the first to the last given (the reads of the document's files are
+    // steps 1 to 6: the document's copy after step 1, the .idt's after 2 and
+    // on), once.
+    void OpenHolding(App::TApplicationCore& core, const std::string& path, int from, int to,
+                     const std::function<std::function<void()>()>& hold) {
+        int steps = 0;
+        bool done = false;
+        std::function<void()> release;
+        Progress::StepProgressHooks().SetMaximum = [&](int) { steps = 0; };
+        Progress::StepProgressHooks().Step = [&] {
+            ++steps;
+            if (!done && steps == from) {
+                release = hold();
+            } else if (!done && steps == to && release) {
+                release();
+                release = nullptr;
+                done = true;
+            }
+        };
+        core.FinishInitialising();
+        ASSERT_TRUE(OpenBundledSample(core, path));
+        Progress::StepProgressHooks() = {};
+        ASSERT_TRUE(done);
+    }
+    std::vector<std::string> MessagesSince(std::size_t from) const {
+        const std::vector<std::string> all = Messages();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+};
+
+enum class TFault { NoRoomForCopy, TemporaryFolderNotWritable, NoPermission };
+
+struct TCase {
+    const char* Extension;
+    int Copy;  // the file's place among the copies: .idt 1, .wdt 2, .edt 3
+    TFault Fault;
+};
+
+std::string CaseName(const TCase& c) {
+    switch (c.Fault) {
+    case TFault::NoRoomForCopy:
+        return std::string(c.Extension) + ": no room for its working copy";
+    case TFault::TemporaryFolderNotWritable:
+        return std::string(c.Extension) + ": the temporary folder is not writable";
+    case TFault::NoPermission:
+        return std::string(c.Extension) + ": no permission to read it";
+    }
+    return {};
+}
+
+// Each result file of a house saved with a day's results, opened when its
+// working copy cannot be made (the file size limit stops it, as a full
+// temporary folder would; or the temporary folder cannot be written) or when
+// the file cannot be read (no permission), and saved again at once. A file
+// whose copy could not be made is read in place: the save writes the same
+// bytes again. One that could not be read is said by name on opening, and the
+// save leaves it byte for byte, says so and leaves the project unsaved.
+TEST_F(ReadOutcome, AResultFileThatWasNotReadIsNeverWrittenOver) {
+    const std::string folder = Work("house");
+    const std::string path = folder + "/house.vsm";
+    SaveHouseWithADay(folder);
+    const std::map<std::string, std::string> saved = FolderFiles(folder);
+    ASSERT_EQ(saved.size(), 4u);
+    const auto& texts = Translation::Texts().Message;
+    const std::vector<TCase> cases = {
+        {".idt", 1, TFault::NoRoomForCopy},
+        {".wdt", 2, TFault::NoRoomForCopy},
+        {".edt", 3, TFault::NoRoomForCopy},
+        {".wdt", 2, TFault::TemporaryFolderNotWritable},
+        {".idt", 1, TFault::NoPermission},
+        {".wdt", 2, TFault::NoPermission},
+        {".edt", 3, TFault::NoPermission},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(CaseName(c));
+        PutFolder(folder, saved);
+        const std::string name = std::string("house") + c.Extension;
+        const std::string file = folder + "/" + name;
+        const std::string& bytes = saved.at(name);
+        ASSERT_GT(bytes.size(), 64u) << "a file of results";
+        const bool unreadable = c.Fault == TFault::NoPermission;
+        if (unreadable) {
+            ASSERT_EQ(chmod(file.c_str(), 0), 0);
+        }
+        App::TApplicationCore core;
+        std::size_t before = Messages().size();
+        const int from = c.Fault == TFault::TemporaryFolderNotWritable ? 1 : c.Copy + 1;
+        const int to = c.Fault == TFault::TemporaryFolderNotWritable ? 6 : c.Copy + 2;
+        OpenHolding(core, path, from, to, [&c]() -> std::function<void()> {
+            if (c.Fault == TFault::NoRoomForCopy) {
+                auto limit = std::make_shared<TFileSizeLimit>(16);
+                return [limit]() mutable { limit.reset(); };
+            }
+            auto access = std::make_shared<TNoReadAccess>();
+            return [access]() mutable { access.reset(); };
+        });
+        const std::vector<std::string> opened = MessagesSince(before);
+        const std::string notRead = Localisation::FormatText(
+            texts.FileNotRead, name,
+            c.Copy == 1   ? texts.LostIvResults
+            : c.Copy == 2 ? texts.LostYieldResults
+                          : texts.LostEconomyResults,
+            texts.ReasonNoReadPermission);
+        EXPECT_EQ(Has(opened, notRead), unreadable);
+        if (c.Copy == 2) {
+            EXPECT_EQ(core.GetWatt().results.empty(), unreadable);
+        }
+
+        before = Messages().size();
+        core.FileSave();
+        const std::vector<std::string> shown = MessagesSince(before);
+        EXPECT_TRUE(Bytes(file) == bytes) << name << " is " << Bytes(file).size() << " bytes, was "
+                                          << bytes.size();
+        EXPECT_EQ(Has(shown, Localisation::FormatText(texts.UnreadLeft, name)), unreadable);
+        EXPECT_EQ(core.IsDocumentModified(), unreadable);
+        EXPECT_EQ(core.LastSaveLeftFiles().size(), unreadable ? 1u : 0u);
+        chmod(file.c_str(), 0644);
+        // Opened again once it can be read, the next save writes it.
+        if (unreadable) {
+            App::TApplicationCore again;
+            again.FinishInitialising();
+            ASSERT_TRUE(OpenBundledSample(again, path));
+            before = Messages().size();
+            again.FileSave();
+            EXPECT_FALSE(Has(MessagesSince(before), Localisation::FormatText(texts.UnreadLeft, name)));
+            EXPECT_FALSE(again.IsDocumentModified());
+        }
+    }
+}
+
+} // namespace
+
+} // namespace app_readoutcome_test_file
