@@ -15,11 +15,15 @@
 # frames, and one naming the library matches any stack that passes through it:
 # a leak of ours in one of its callbacks, or of an object it gave us, would be
 # hidden. Here a stack holding a single frame outside the library (one of
-# ours, Qt's, the C++ library's) is reported.
+# ours, Qt's, the C++ library's) is reported, and so is one that ends in the
+# library short of its thread's start and of the event loop: the sanitizer
+# unwinds a stack only to a depth (malloc_context_size, which
+# scripts/sanitize.sh raises), and what lies below the cut, a frame of ours
+# among it, is not in the report.
 #
 # Exit 0 with the number of leaks; 1 naming each leak that is not the
-# library's own with its first frame outside, or when the log holds no leak
-# report.
+# library's own with its first frame outside (or the frame where its stack is
+# cut), or when the log holds no leak report.
 set -euo pipefail
 if [[ $# -ne 1 || ! -r $1 ]]; then
     echo "usage: scripts/library_leaks.sh LOG" >&2
@@ -34,7 +38,7 @@ for l in "${libraries[@]}"; do
     pattern+="${pattern:+|}\\(/[^ ()]*/${l//./\\.}\\+0x[0-9a-f]+\\)"
 done
 
-awk -v library="$pattern" -v file="$1" '
+awk -v library="$pattern" -v thread_start=' in (start_thread|clone|clone3) ' -v file="$1" '
     function finish() {
         if (header == "") {
             return
@@ -42,6 +46,9 @@ awk -v library="$pattern" -v file="$1" '
         ++leaks
         if (outside == "" && inside == 0) {
             outside = "no frame in the library"
+        }
+        if (outside == "" && !ended && !dispatched) {
+            outside = sprintf("the stack is cut at %s in the library, short of its thread'\''s start (the sanitizer'\''s unwinding depth, malloc_context_size)", last)
         }
         if (outside != "") {
             ++foreign
@@ -67,17 +74,23 @@ awk -v library="$pattern" -v file="$1" '
         if (outside != "" || dispatched) {
             next
         }
+        last = $1
         if ($1 == "#0") {
             # The sanitizer'\''s allocator, which every such stack starts with.
             if (frame !~ / in (operator new|operator new\[\]|malloc|calloc|realloc|aligned_alloc|posix_memalign|memalign|strdup|strndup)[( ]/) {
                 outside = frame
             }
+        } else if (frame ~ thread_start) {
+            # The start of the thread the library runs (clone below
+            # start_thread when unwound frame by frame).
+            if (inside == 0) {
+                outside = frame
+            }
+            ended = 1
         } else if (ended) {
             outside = frame
         } else if (frame ~ library) {
             ++inside
-        } else if (inside > 0 && frame ~ / in (start_thread|clone|clone3) /) {
-            ended = 1
         } else if (inside > 0 && frame ~ / in QObject::event\(QEvent\*\) \(/) {
             # Qt'\''s event loop running one of the library'\''s own tasks: what
             # runs the loop lies below and made nothing of this.

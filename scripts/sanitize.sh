@@ -140,7 +140,11 @@ cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$build/sanitize-bui
     { tail -40 "$build/sanitize-build.log"; exit 1; }
 echo "sanitize: build took $(( SECONDS - start )) s" >&2
 
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
+# A leak's stack is unwound 64 frames deep (the sanitizer's default is 30):
+# scripts/library_leaks.sh counts a leak as Qt WebEngine's own only when its
+# stack reaches its thread's start or the event loop, and Chromium's tasks lie
+# 31 and more frames above the loop.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:malloc_context_size=64"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 symbolizer=$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)
