@@ -202,75 +202,11 @@ for s in "${stages[@]}"; do
     runs+=("${sharded[@]}" "${rest[@]}")
     echo "sanitize: running ${#programs[@]} test programs in ${#runs[@]} processes," \
         "$jobs side by side" >&2
-    # Each in its own process, a hang ends by the time-out; the log of a
-    # failing one is shown. Wall and CPU seconds of each (user and system).
+    # Each in its own process (scripts/sanitize_run.sh), a hang ends by the
+    # time-out; the log of a failing one is shown. Wall and CPU seconds of each
+    # (user and system).
     export build logs root
-    printf '%s\n' "${runs[@]}" |
-        xargs -P "$jobs" -L 1 bash -c '
-            exe=$0 shard=$1 count=$2 filter=$3
-            name=$(basename "$exe")
-            log="$logs/$name-$shard.log"
-            if [[ $filter != -* ]]; then
-                log="$logs/$name-$filter.log"
-            fi
-            label=$name
-            if [[ $count -gt 1 ]]; then
-                label="$name $(( shard + 1 ))/$count"
-            elif [[ $filter != -* ]]; then
-                label="$name $filter"
-            fi
-            start=$(date +%s)
-            status=0
-            # Chromium in Qt WebEngine frees some of its objects through a base
-            # of another size (new-delete-type-mismatch inside the library):
-            # that check is off for the programs that load it, and only there.
-            asan=$ASAN_OPTIONS
-            if readelf -d "$build/$exe" | grep -q "NEEDED.*libQt6WebEngine"; then
-                asan="$asan:new_delete_type_mismatch=0"
-            fi
-            # The subshell'"'"'s times: its children'"'"'s user and system time.
-            (cd "$build/$(dirname "$exe")" || exit 1
-                ASAN_OPTIONS=$asan GTEST_TOTAL_SHARDS=$count GTEST_SHARD_INDEX=$shard \
-                    timeout 1800 "./$name" --gtest_filter="$filter" >"$log" 2>&1
-                status=$?
-                times >"$log.time"
-                exit $status) || status=$?
-            # A run whose tests all passed and whose only finding is leaks
-            # that Qt WebEngine'"'"'s own code allocated (scripts/library_leaks.sh:
-            # every frame of their stacks lies in it, up to its thread'"'"'s start
-            # or the event loop running its task) is clean.
-            own=""
-            if [[ $status -eq 1 ]] &&
-               grep -q "ERROR: LeakSanitizer: detected memory leaks" "$log" &&
-               ! grep -qE "ERROR: (AddressSanitizer|UndefinedBehaviorSanitizer)|runtime error:|^\[  FAILED  \]" "$log" &&
-               grep -q "^\[  PASSED  \]" "$log"; then
-                if own=$("$root/scripts/library_leaks.sh" "$log" 2>&1); then
-                    status=0
-                    own=" (${own%%,*} of Qt WebEngine'"'"'s own)"
-                else
-                    printf "%s\n" "$own" >>"$log"
-                    own=""
-                fi
-            fi
-            secs=$(( $(date +%s) - start ))
-            cpu=$(sed -n 2p "$log.time" | tr "ms" "  " |
-                awk "{printf \"%d\", 60 * \$1 + \$2 + 60 * \$3 + \$4}")
-            # A test run on its own that is not in the program (renamed)
-            # would pass by running nothing.
-            if [[ $status -eq 0 && $filter != -* ]] &&
-               ! grep -q "^\[  PASSED  \] 1 test\." "$log"; then
-                echo "no test $filter in $name" >>"$log"
-                status=1
-            fi
-            if [[ $status -eq 0 ]]; then
-                printf "%-32s %5d s  cpu %5s s  clean%s\n" "$label" "$secs" "${cpu:-?}" "$own"
-            else
-                printf "%-32s %5d s  cpu %5s s  FAILED (exit %d; %s)\n" "$label" "$secs" \
-                    "${cpu:-?}" "$status" "$log"
-                grep -E -A40 "ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]" "$log" | head -80
-                grep -E -A1 "not the library'"'"'s own" "$log" | head -20
-                exit 1
-            fi' || failed=1
+    printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 "$root/scripts/sanitize_run.sh" || failed=1
     echo "sanitize: tests took $(( SECONDS - start )) s" >&2
 done
 if [[ $(tree_state) != "$tree_at_start" ]]; then
