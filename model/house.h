@@ -277,6 +277,12 @@ public:
     // world points stay in the internal frame (y negated) and the view points
     // take y back, without it the world points are in plan orientation.
     void MakeBodyPlates(int index, bool planMode, bool viewFlag);
+    // The corners of the body's box in the build's frame.
+    void BodyExtents(bool planMode, double& x1, double& y1, double& x2, double& y2) const;
+    // Whether a hip or hip-and-gable roof's end faces, at their tilts, stay
+    // within the length of the body's box (every other shape: true); where
+    // they do not, the build makes them steeper until they meet.
+    bool EndFacesFitTheOutline() const;
     // Body and sub-roofs rebuilt for the plan, merged, the plan's roofs refitted.
     void RebuildFromParameters();
     // The body and sub-roofs from the first roof of the plan, split into

@@ -117,12 +117,38 @@ bool JoinHouseFacesAtSharedEdge(Tplate& into, const Tplate& other) {
     return false;
 }
 
+// Whether the runs along the ridge of the end faces of a hip roof (a
+// hip-and-gable roof's lower halves) fit the length of the outline.
+bool EndFacesFitTheLength(int32_t shape, double left, double right, double length) {
+    if (shape == HUS_YOSEMUNE) {
+        return left + right <= length;
+    }
+    if (shape == HUS_IRIMOYA) {
+        return (left + right) / 2.0 <= length;
+    }
+    return true;
+}
+
 } // namespace
 
-void THouse::MakeBodyPlates(int index, bool planMode, bool viewFlag) {
-    RoofFaceCount = 0;
-    WallCount = 0;
+bool THouse::EndFacesFitTheOutline() const {
+    const int32_t s = GetRoofShape();
+    if (s != HUS_YOSEMUNE && s != HUS_IRIMOYA) {
+        return true;
+    }
     double x1, y1, x2, y2;
+    BodyExtents(IsPlanMode, x1, y1, x2, y2);
+    // The rise and the runs as the body build takes them.
+    const double H = EaveHeight;
+    const double e = EaveWidth1;
+    const double t = std::tan(RoofTilt);
+    const double top = t * ((y2 - y1) / 2.0 - e) + H;
+    const double rise = t * e + (top - H);
+    return EndFacesFitTheLength(s, rise * std::tan(kPi / 2.0 - RoofTiltLeft),
+                                rise * std::tan(kPi / 2.0 - RoofTiltRight), x2 - x1);
+}
+
+void THouse::BodyExtents(bool planMode, double& x1, double& y1, double& x2, double& y2) const {
     if (planMode) {
         x1 = OutlineMin.x;
         y1 = OutlineMin.y;
@@ -135,6 +161,13 @@ void THouse::MakeBodyPlates(int index, bool planMode, bool viewFlag) {
         x2 = X + RoofWidth - EaveWidth2;
         y2 = y + RoofDepth - EaveWidth1;
     }
+}
+
+void THouse::MakeBodyPlates(int index, bool planMode, bool viewFlag) {
+    RoofFaceCount = 0;
+    WallCount = 0;
+    double x1, y1, x2, y2;
+    BodyExtents(planMode, x1, y1, x2, y2);
     if (!(x2 - x1 >= kMinExtent) || !(y2 - y1 >= kMinExtent)) {
         ClearPlates();
         return;
@@ -174,6 +207,7 @@ void THouse::MakeBodyPlates(int index, bool planMode, bool viewFlag) {
     double i1 = 0.0;
     double i2 = 0.0;
     double m = 0.0;
+    bool hipsMeet = false;
     switch (s) {
     case HUS_HOGYO:
         EaveEdgeHeight = H - t * e;
@@ -194,6 +228,16 @@ void THouse::MakeBodyPlates(int index, bool planMode, bool viewFlag) {
         i1 = rise * std::tan(kPi / 2.0 - RoofTiltLeft);
         i2 = rise * std::tan(kPi / 2.0 - RoofTiltRight);
         m = (RidgeHeight + EaveEdgeHeight) / 2.0;
+        // End faces that their tilts would carry past each other (an outline
+        // shorter than the roof is deep) are made steeper until they meet:
+        // a hip roof's at one point of the ridge, a hip-and-gable roof's
+        // gables halfway, so no face ever crosses another.
+        if (!EndFacesFitTheLength(s, i1, i2, x2 - x1)) {
+            const double f = (x2 - x1) / (i1 + i2);
+            i1 *= f;
+            i2 *= f;
+            hipsMeet = s == HUS_YOSEMUNE;
+        }
         break;
     }
     }
@@ -249,6 +293,14 @@ void THouse::MakeBodyPlates(int index, bool planMode, bool viewFlag) {
         SetHouseBodyPoints(face(1), {P(x2, cy, r), P(x1, cy, r), P(x1, -y2, v), P(x2, -y2, v)});
         break;
     case HUS_YOSEMUNE:
+        if (hipsMeet) {
+            const P apex(x1 + i1, cy, r);
+            SetHouseBodyPoints(face(0), {apex, P(x2, -y1, v), P(x1, -y1, v)});
+            SetHouseBodyPoints(face(1), {apex, P(x1, -y2, v), P(x2, -y2, v)});
+            SetHouseBodyPoints(face(2), {apex, P(x1, -y1, v), P(x1, -y2, v)});
+            SetHouseBodyPoints(face(3), {apex, P(x2, -y2, v), P(x2, -y1, v)});
+            break;
+        }
         SetHouseBodyPoints(face(0),
                            {P(x1 + i1, cy, r), P(x2 - i2, cy, r), P(x2, -y1, v), P(x1, -y1, v)});
         SetHouseBodyPoints(face(1),

@@ -499,3 +499,102 @@ TEST(HouseGeometry, PropertyFacesArePlanarAndCoverTheOutline) {
 }
 
 } // namespace model_housegeometry_test_file
+
+namespace model_housegeometry_test_file {
+namespace {
+
+// The roof faces of a house of the given outline (overhangs included), seen
+// from above: their areas summed and their union, against the outline's box.
+struct TRoofCover {
+    double sum = 0.0;
+    double united = 0.0;
+    double box = 0.0;
+    bool inside = true;
+};
+
+TRoofCover CoverOf(const THouse& house) {
+    TRoofCover c;
+    TOracleShape covered;
+    const double x1 = house.X - house.EaveWidth2;
+    const double x2 = x1 + house.RoofWidth;
+    const double yTop = house.Y + house.EaveWidth1;
+    const double yBottom = yTop - house.RoofDepth;
+    for (int k = 0; k < house.RoofFaceCount; ++k) {
+        const Tplate& face = PlateOf(house, house.WallCount + k);
+        const TOracleShape top = TopView(face);
+        c.sum += top.Area();
+        covered = TestSupport::Union(covered, top);
+        for (int i = 0; i < face.GetPointCount(); ++i) {
+            const TPoint3& p = face.points[static_cast<std::size_t>(i)];
+            c.inside = c.inside && p.x >= x1 - 1e-9 && p.x <= x2 + 1e-9 &&
+                       p.y >= yBottom - 1e-9 && p.y <= yTop + 1e-9 &&
+                       p.z <= house.RidgeHeight + 1e-9;
+        }
+    }
+    c.united = covered.Area();
+    c.box = (x2 - x1) * (yTop - yBottom);
+    return c;
+}
+
+} // namespace
+
+TEST(HouseGeometry, EndFacesThatCannotFitTheLengthMeetAndNeverCross) {
+    // The roof of 6.825 x 9.1 m deeper than wide, and the same turned.
+    struct TCase {
+        int32_t shape;
+        double width, depth;
+        bool fits;
+    };
+    const TCase cases[] = {
+        {HUS_YOSEMUNE, 6.825, 9.1, false}, {HUS_YOSEMUNE, 9.1, 6.825, true},
+        {HUS_IRIMOYA, 6.825, 9.1, true},   {HUS_IRIMOYA, 4.0, 9.1, false},
+        {HUS_IRIMOYA, 9.1, 6.825, true},   {HUS_KIRITUMA, 6.825, 9.1, true},
+        {HUS_HOGYO, 6.825, 9.1, true},     {HUS_KATANAGARE, 6.825, 9.1, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("shape " + std::to_string(c.shape) + " " + std::to_string(c.width) + " x " +
+                     std::to_string(c.depth));
+        THouse house = DefaultHouse(c.shape);
+        house.RoofWidth = c.width;
+        house.RoofDepth = c.depth;
+        house.EaveWidth1 = house.EaveWidth2 = 0.455;
+        EXPECT_EQ(house.EndFacesFitTheOutline(), c.fits);
+        house.MakePlates(0, nullptr);
+        const TRoofCover cover = CoverOf(house);
+        EXPECT_NEAR(cover.united, cover.box, 1e-6 * cover.box);
+        EXPECT_NEAR(cover.sum, cover.box, 1e-6 * cover.box) << "faces overlap";
+        EXPECT_TRUE(cover.inside);
+    }
+}
+
+TEST(HouseGeometry, PropertyFacesNeverOverlapWhateverTheOutlineAndTilts) {
+    std::mt19937 random(5521);
+    std::uniform_real_distribution<double> size(2.0, 20.0);
+    std::uniform_real_distribution<double> tilt(0.05, 1.4);
+    int bounded = 0;
+    for (int n = 0; n < 300; ++n) {
+        THouse house;
+        house.SetDefaultShape();
+        const int32_t shape = static_cast<int32_t>(random() % 5);
+        house.SetRoofShape(shape);
+        house.RoofWidth = size(random);
+        house.RoofDepth = size(random);
+        house.EaveWidth1 = house.EaveWidth2 = 0.3;
+        house.RoofTilt = tilt(random);
+        house.RoofTiltLeft = tilt(random);
+        house.RoofTiltRight = tilt(random);
+        bounded += house.EndFacesFitTheOutline() ? 0 : 1;
+        house.MakePlates(0, nullptr);
+        const std::string what = "case " + std::to_string(n) + " shape " + std::to_string(shape);
+        for (int k = 0; k < house.RoofFaceCount; ++k) {
+            EXPECT_LT(NonPlanarity(PlateOf(house, house.WallCount + k)), 1e-9) << what;
+        }
+        const TRoofCover cover = CoverOf(house);
+        EXPECT_NEAR(cover.united, cover.box, 1e-6 * cover.box) << what;
+        EXPECT_NEAR(cover.sum, cover.box, 1e-6 * cover.box) << what << ": faces overlap";
+        EXPECT_TRUE(cover.inside) << what;
+    }
+    EXPECT_GT(bounded, 20) << "the cases reach outlines too short for their end faces";
+}
+
+} // namespace model_housegeometry_test_file

@@ -580,7 +580,9 @@ void TZuzi_House_frm::House_Haiti_btnClick() {
 
 void TZuzi_House_frm::OKBtnClick() {
     THouse* h = Current();
-    if (h && !Fsz_set_RB->isChecked() && !ObjectDialogs::IsHouseRoofPossible(*h)) {
+    // A house of a roof plan is judged on its plan's outline.
+    if (h && !(Fsz_set_RB->isChecked() ? h->EndFacesFitTheOutline()
+                                       : ObjectDialogs::IsHouseRoofPossible(*h))) {
         Message::TErrorDialog().Show(
             Translation::TransString().GetVesmiraIni()->Zuzi_House_frm.ImpossibleRoof);
         return;

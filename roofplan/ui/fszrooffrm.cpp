@@ -1,8 +1,10 @@
 #include "roofplan/ui/fszrooffrm.h"
 
+#include "core/message.h"
 #include "core/numformat.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/unitconverter.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 #include "platform/locale.h"
@@ -210,5 +212,12 @@ void TFsz_roof_frm::Commit() {
     copy_->SetRoofTilt(ShownSlope(edt_keisha_deg));
     copy_->SetRoofTiltLeft(ShownSlope(edt_keisha1_deg));
     copy_->SetRoofTiltRight(ShownSlope(edt_keisha2_deg));
+    // End faces that would run past each other on this outline are refused
+    // here, as the house dialog refuses them, and the dialog stays open.
+    if (!copy_->EndFacesFitTheOutline()) {
+        Message::TErrorDialog().Show(
+            Translation::TransString().GetVesmiraIni()->Zuzi_House_frm.ImpossibleRoof);
+        return;
+    }
     accept();
 }

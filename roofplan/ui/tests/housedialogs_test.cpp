@@ -3,6 +3,9 @@
 #include "roofplan/ui/roofshapebuttons.h"
 
 #include "core/programstate.h"
+#include "core/tests/recordingsink.h"
+#include "localisation/transstring.h"
+#include "roofplan/yane.h"
 #include "core/unitconverter.h"
 #include "roofplan/faceitemfields.h"
 #include "roofplan/ui/tests/dialogfixture.h"
@@ -200,6 +203,39 @@ TEST_F(HouseDialogs, RoofShapeFieldsAndOk) {
     EXPECT_NEAR(c.RoofTiltRight, Thouse_base::kMinTilt, 1e-15) << "the setter's least tilt";
     EXPECT_EQ(house->Plan.roof_shape, before.Plan.roof_shape) << "the house is untouched";
     EXPECT_EQ(house->EaveHeight, before.EaveHeight);
+}
+
+TEST_F(HouseDialogs, RoofShapeEndFacesThatTheOutlineCannotHoldAreRefused) {
+    // A roof deeper than wide: hip ends at the main tilt would run past each
+    // other along its 6.825 m; as a hip-and-gable roof they fit.
+    auto house = std::make_unique<THouse>();
+    house->SetDefaultShape();
+    house->IsPlanMode = true;
+    house->Plan.roof_shape = HUS_KIRITUMA;
+    std::vector<TPoint2> outline = {{0, 0}, {0, 9.1}, {6.825, 9.1}, {6.825, 0}, {0, 0}};
+    auto roof = std::make_unique<TYane>();
+    roof->SetOutline(outline);
+    house->Plan.AddItem(std::move(roof));
+    ASSERT_TRUE(house->MakeFromRoofPlan());
+    TRecordingSink messages;
+    TFsz_roof_frm dialog(nullptr, *house, 0.91, true, false);
+    bool stayedOpen = false;
+    const int result = ExecWith<TFsz_roof_frm>(dialog, "", [&](TFsz_roof_frm& d) {
+        d.Tlbt_2->click();
+        d.Btn_OK->click();
+        stayedOpen = d.isVisible();
+        d.Tlbt_7->click();
+        d.Btn_OK->click();
+        if (d.isVisible()) {
+            d.Btn_Cancel->click();
+        }
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text,
+              Translation::TransString().GetVesmiraIni()->Zuzi_House_frm.ImpossibleRoof);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(dialog.WorkingCopy().GetRoofShape(), HUS_IRIMOYA);
 }
 
 TEST_F(HouseDialogs, RoofShapeFromTheCentreMarkKeepsTheWingsShape) {
