@@ -72,8 +72,13 @@ bool TCalcCommands::LoadMeasuredData(int mode) {
     }
     Tkage& document = *core_.GetDocument();
     Twatt& watt = core_.GetWatt();
-    Tsetubi setubi = document.GetSetubi();
-    if (YieldSettingsDialogs::ShowCalcPeriod(setubi, watt, true) != Message::mrOk) {
+    // The period as saved: one step named by the dialog.
+    if (document.RunProjectStep(
+            [&] {
+                Tsetubi setubi = document.GetSetubi();
+                return YieldSettingsDialogs::ShowCalcPeriod(setubi, watt, true);
+            },
+            [] { return YieldSettingsDialogs::CalcPeriodTitle(); }) != Message::mrOk) {
         return false;
     }
     const int month = watt.calcMonth;

@@ -159,11 +159,8 @@ void TCalcCommands::Parameter() {
 // ---- the power menu ----
 
 void TCalcCommands::SettingsForPowerCalc() {
-    Tkage& document = *core_.GetDocument();
-    YieldSettingsDialogs::ShowPowerSettings(false, document.GetSetubi(), core_.GetWatt(),
-                                            [&document](const Tsetubi& edited) {
-                                                document.SetSetubi(edited);
-                                            });
+    // The document's settings: one step named by the dialog.
+    core_.GetDocument()->EditPowerSettings(0);
     Call(Window.RepaintActivePage);
     Call(Window.RefreshConditionsList);
 }
@@ -267,13 +264,23 @@ bool TCalcCommands::PowerCalc() {
     if (!PassesRunCheck(RunCheck::TStage::Design)) {
         return false;
     }
-    Tsetubi setubi = document.GetSetubi();
     const TOutputControlState control{watt.IsOutputControlEnabled(),
                                       watt.IsControlCapacityPlausible()};
-    if (YieldSettingsDialogs::ShowCalcPeriod(setubi, watt, false, control) != Message::mrOk) {
+    // The period and the run's settings as saved: one step named by the
+    // dialog; the run itself is no edit.
+    if (document.RunProjectStep(
+            [&] {
+                Tsetubi setubi = document.GetSetubi();
+                const int shown =
+                    YieldSettingsDialogs::ShowCalcPeriod(setubi, watt, false, control);
+                if (shown == Message::mrOk) {
+                    document.SetSetubi(setubi);
+                }
+                return shown;
+            },
+            [] { return YieldSettingsDialogs::CalcPeriodTitle(); }) != Message::mrOk) {
         return false;
     }
-    document.SetSetubi(setubi);
     if (!PassesRunCheck(RunCheck::TStage::Period)) {
         return false;
     }

@@ -111,6 +111,8 @@ struct TSetubiDialogArgs {
     Tkage& Document;
     int Mode = 0;
     Tsetubi Setubi;
+    // The dialog's title, which names its undo step.
+    std::string Caption;
 };
 
 // The facility dialog's copies: the site settings, the record with its
@@ -120,6 +122,17 @@ struct TFacilityDialogArgs {
     Tsetubi Setubi;
     Report::TFacilityInformation Information;
     std::string CapacityText;
+    // The dialog's title, which names its undo step.
+    std::string Caption;
+};
+
+// The shade-judgement dialog on the document's settings and the I-V
+// calculator's shadow density (null: none to edit).
+struct TShadeJudgementDialogArgs {
+    Tkage& Document;
+    int* Density = nullptr;
+    // The dialog's title, which names its undo step.
+    std::string Caption;
 };
 
 // Lends a record to the document's facility record for the life of the
@@ -160,6 +173,7 @@ struct TDocumentDialogs {
     std::function<int(TSetubiDialogArgs&)> SiteAndWeatherDialog;
     std::function<int(TSetubiDialogArgs&)> PowerSettingsDialog;
     std::function<int(TFacilityDialogArgs&)> FacilityDialog;
+    std::function<int(TShadeJudgementDialogArgs&)> ShadeJudgementDialog;
 
     const std::function<int(TObjectDialogArgs&)>& ObjectDialog(TObjectDialogKind kind) const;
 };

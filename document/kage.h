@@ -288,8 +288,8 @@ public:
     };
     using TProjectPartImages = std::vector<std::vector<char>>;
     void SetProjectParts(std::vector<TProjectPart> parts) { ProjectParts = std::move(parts); }
-    // Every part's section now.
-    TProjectPartImages TakeProjectParts() const;
+    // Every part's section now, the facility record's last.
+    TProjectPartImages TakeProjectParts();
     // Inside an open group: the parts whose section differs from the image
     // taken before the edit join the step, which puts those images back on
     // Undo and the sections they hold now on Redo. Nothing when none differs.
@@ -298,6 +298,33 @@ public:
     // wrote beside its commands, join the step: Undo gives back the
     // settings before, Redo those of now.
     void RecordSiteSettings(const Tsetubi& before);
+
+    // ---- one step of every dialog that writes the project ----
+    // The history is linear and holds every edit that changes what a save
+    // writes: each dialog whose OK changes the project is one step named by
+    // its dialog, or lies inside one. A step holds the whole sections of the
+    // parts it changed (and the site settings, the facility record), which
+    // is sound because no edit outside a step comes between it and its Undo.
+    // What the project holds outside the model's commands before a dialog.
+    struct TProjectStepStart {
+        TProjectPartImages Parts;
+        Tsetubi Site;
+        std::vector<char> SiteImage;
+        TModuleCellSnapshot Cells;
+    };
+    // Takes the start and opens the step's group; the dialog runs after it
+    // and writes nothing before.
+    TProjectStepStart BeginProjectStep();
+    // OK: what differs from the start joins the group's commands as one step
+    // named name; a dialog that changed nothing makes no step.
+    void EndProjectStep(const TProjectStepStart& start, const std::string& name);
+    // Cancel: the group's commands undone and whatever the dialog wrote
+    // beside them put back, the module cells too: the saved bytes are those
+    // of the start.
+    void CancelProjectStep(const TProjectStepStart& start);
+    // The dialog between the two: OK (1) ends the step named by name(),
+    // asked once the dialog closed; any other result, or a throw, cancels it.
+    int RunProjectStep(const std::function<int()>& show, const std::function<std::string()>& name);
 
     // ---- dialog entry points (kagedialogs.cpp) ----
     // Each opens its dialog from Dialogs and returns its modal result, 2 when
@@ -330,17 +357,23 @@ public:
     int RunCadWizard(const TColorSetting* colors, const Tpv* modules, int flag,
                      TCalcCADWizard* wizard = nullptr, const std::function<void()>& built = {});
     int EditIVParameters(const Tpv* modules);
-    // Every array's module grid is assigned first; OK copies all 400 cells of
+    // Every array's module grid is assigned inside the step (Cancel gives the
+    // cells back); OK copies all 400 cells of
     // every array back from the dialog as one undo step named by the dialog's
     // caption, which also holds what the dialog wrote of the parts beside the
     // document (sizes, system tree, picks, boosters, inverter records).
     int EditCircuitConfiguration(int flag);
-    // OK makes the dialog's copy the document's settings, outside the history.
+    // OK makes the dialog's copy the document's settings, as one step named
+    // by the dialog's title with what the dialog wrote of the yield engine.
     int EditSiteAndWeather(int mode);
     int EditPowerSettings(int mode);
     // The facility dialog on copies of the settings and the record (its
-    // capacity synced first); OK makes them the document's, outside the history.
+    // capacity synced first); OK makes them the document's as one step named
+    // by the dialog's title.
     int EditFacilityInformation();
+    // The shade judgement and the shadow density (null: none), one step named
+    // by the dialog's title.
+    int EditShadeJudgement(int* density);
     // Undo/Edit followed directly by the kind text.
     static std::string MakeEditStepName(const std::string& kindText);
     // The index the kind's dialog opened with last; 0 before any.
@@ -562,6 +595,9 @@ private:
     bool CheckAreaPicking = false;
     TModuleDatabaseCallback ModuleDatabaseProvider;
     std::vector<TProjectPart> ProjectParts;
+    // The owner's parts and the document's own beside the model: the
+    // facility record.
+    std::vector<TProjectPart> StepParts();
     // The history's change notice: the wiring message, then the handler.
     void HistoryChanged();
     // Empties the model before a read.

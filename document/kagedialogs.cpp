@@ -24,27 +24,26 @@ constexpr int kDialogCancel = 2;
 
 struct TKindInfo {
     int CadType;
-    bool KeepsCells; // the dialog may change module cells of every array
 };
 
 TKindInfo InfoOf(TObjectDialogKind kind) {
     switch (kind) {
     case TObjectDialogKind::Panel:
-        return {CAD_PANEL, true};
+        return {CAD_PANEL};
     case TObjectDialogKind::House:
-        return {CAD_HOUSE, true};
+        return {CAD_HOUSE};
     case TObjectDialogKind::Building:
-        return {CAD_BUILDING, true};
+        return {CAD_BUILDING};
     case TObjectDialogKind::Tower:
-        return {CAD_TETTO, false};
+        return {CAD_TETTO};
     case TObjectDialogKind::FreeShape:
-        return {CAD_FREE, false};
+        return {CAD_FREE};
     case TObjectDialogKind::Polyhedron:
-        return {CAD_POLYHEDRON, false};
+        return {CAD_POLYHEDRON};
     case TObjectDialogKind::Tree:
-        return {CAD_TREE, false};
+        return {CAD_TREE};
     case TObjectDialogKind::Skyline:
-        return {CAD_SKYLINE, false};
+        return {CAD_SKYLINE};
     }
     throw std::invalid_argument("object dialog kind");
 }
@@ -145,17 +144,9 @@ int Tkage::RunKindDialog(TObjectDialogKind kind, int index, const TColorSetting*
             return kDialogCancel;
         }
     }
-    TModuleCellSnapshot cells;
-    if (info.KeepsCells) {
-        SaveModuleCells(cells);
-    }
-    const int result =
-        RunObjectDialog([&] { return dialog(args); }, MakeEditStepName(KindText(kind)));
-    // Every result but OK has undone the dialog's commands: the cells follow.
-    if (info.KeepsCells && result != kDialogOk) {
-        RestoreModuleCells(cells);
-    }
-    return result;
+    // Every result but OK undoes the dialog's commands, and the step gives
+    // every array its cells back.
+    return RunObjectDialog([&] { return dialog(args); }, MakeEditStepName(KindText(kind)));
 }
 
 int Tkage::EditPanel(int index, const TColorSetting* colors, const Tpv* modules) {
@@ -279,33 +270,21 @@ int Tkage::RunCadWizard(const TColorSetting* colors, const Tpv* modules, int fla
     if (!Dialogs.WizardDialog) {
         return Unavailable();
     }
-    const TProjectPartImages parts = TakeProjectParts();
-    const Tsetubi site = GetSetubi();
-    BeginGroup();
-    TModuleCellSnapshot cells;
-    SaveModuleCells(cells);
     TWizardDialogArgs args{*this, colors, modules, flag, wizard, RowSpacingHours};
-    int result = 0;
-    try {
-        result = Dialogs.WizardDialog(args);
-        if (result == kDialogOk && built) {
-            built();
-        }
-    } catch (...) {
-        CancelGroup();
-        RestoreModuleCells(cells);
-        throw;
-    }
+    // The build writes the weather settings and the parts beside the
+    // document beside its commands: all of it is the step's.
+    const int result = RunProjectStep(
+        [&] {
+            const int shown = Dialogs.WizardDialog(args);
+            if (shown == kDialogOk && built) {
+                built();
+            }
+            return shown;
+        },
+        [] { return Translation::TransString().GetVesmiraIni()->Undo.Wizard; });
     if (result == kDialogOk) {
-        // The build writes the weather settings beside its commands.
-        RecordSiteSettings(site);
-        RecordProjectParts(parts);
-        EndGroup(Translation::TransString().GetVesmiraIni()->Undo.Wizard);
         DeselectAllObjects();
         RowSpacingHours = args.RowSpacingHours;
-    } else {
-        CancelGroup();
-        RestoreModuleCells(cells);
     }
     return result;
 }
@@ -315,22 +294,11 @@ int Tkage::EditIVParameters(const Tpv* modules) {
         return Unavailable();
     }
     TIVParameterDialogArgs args{*this, modules, {}};
-    const TProjectPartImages parts = TakeProjectParts();
-    BeginGroup();
-    int result = 0;
-    try {
-        result = Dialogs.IVParameterDialog(args);
-    } catch (...) {
-        CancelGroup();
-        throw;
-    }
+    // The step is named by the dialog's caption, known once it closed.
+    const int result = RunProjectStep([&] { return Dialogs.IVParameterDialog(args); },
+                                      [&] { return "[" + args.Caption + "]"; });
     if (result == kDialogOk) {
-        // The step is named by the dialog's caption, known once it closed.
-        RecordProjectParts(parts);
-        EndGroup("[" + args.Caption + "]");
         DeselectAllObjects();
-    } else {
-        CancelGroup();
     }
     return result;
 }
@@ -358,27 +326,33 @@ int Tkage::EditCircuitConfiguration(int flag) {
     if (!Dialogs.CircuitDialog) {
         return Unavailable();
     }
-    const std::vector<Tpanel*> panels = WritablePanels();
-    for (Tpanel* panel : panels) {
-        panel->AssignModuleGrid();
-    }
-    TCircuitDialogArgs args{*this, flag, {}, {}};
-    args.ArrayCells.reserve(panels.size());
-    for (const Tpanel* panel : panels) {
-        args.ArrayCells.push_back(panel->Cells());
-    }
-    // The dialog writes the I-V system and the yield engine's inverters
-    // beside the cells: their sections go into the step with the cells.
-    const TProjectPartImages parts = TakeProjectParts();
-    const int result = Dialogs.CircuitDialog(args);
-    if (result == kDialogOk) {
-        // One step for the wiring of every array: each array whose cells the
-        // dialog changed is replaced by a copy with those cells, the wiring
-        // carried as it stands; a change of the sizes or the inverters alone
-        // is a step too.
-        TButtaiManager& objects = CadManager->GetButtaiManager();
-        BeginGroup();
-        try {
+    // The dialog works on every array's module grid, assigned inside the
+    // step: Cancel gives the cells back as they were, and OK's step holds the
+    // grid with the wiring.
+    const TProjectStepStart start = BeginProjectStep();
+    int result = 0;
+    try {
+        const std::vector<Tpanel*> panels = WritablePanels();
+        for (Tpanel* panel : panels) {
+            panel->AssignModuleGrid();
+        }
+        TCircuitDialogArgs args{*this, flag, {}, {}};
+        args.ArrayCells.reserve(panels.size());
+        for (const Tpanel* panel : panels) {
+            args.ArrayCells.push_back(panel->Cells());
+        }
+        // The dialog writes the I-V system and the yield engine's inverters
+        // beside the cells: their sections go into the step with the cells.
+        result = Dialogs.CircuitDialog(args);
+        // The arrays as they were before the grid, which each replacement
+        // takes as its state before.
+        RestoreModuleCells(start.Cells);
+        if (result == kDialogOk) {
+            // One step for the wiring of every array: each array whose cells
+            // the dialog changed is replaced by a copy with those cells, the
+            // wiring carried as it stands; a change of the sizes or the
+            // inverters alone is a step too.
+            TButtaiManager& objects = CadManager->GetButtaiManager();
             for (std::size_t i = 0; i < panels.size() && i < args.ArrayCells.size(); ++i) {
                 const int index = objects.IndexOf(panels[i]);
                 if (index < 0 || SameCircuitCells(panels[i]->Cells(), args.ArrayCells[i])) {
@@ -388,12 +362,13 @@ int Tkage::EditCircuitConfiguration(int flag) {
                 wired.Cells() = args.ArrayCells[i];
                 objects.ReplaceCarryingWiring(index, &wired);
             }
-            RecordProjectParts(parts);
-        } catch (...) {
-            CancelGroup();
-            throw;
+            EndProjectStep(start, args.Caption);
+        } else {
+            CancelProjectStep(start);
         }
-        EndGroup(args.Caption);
+    } catch (...) {
+        CancelProjectStep(start);
+        throw;
     }
     return result;
 }
@@ -402,14 +377,18 @@ int Tkage::EditSiteAndWeather(int mode) {
     if (!Dialogs.SiteAndWeatherDialog) {
         return Unavailable();
     }
-    TSetubiDialogArgs args{*this, mode, GetSetubi()};
-    const int result = Dialogs.SiteAndWeatherDialog(args);
-    if (result == kDialogOk) {
-        SetSetubi(args.Setubi);
-    }
-    return result;
+    TSetubiDialogArgs args{*this, mode, GetSetubi(), {}};
+    // The dialog also writes the yield engine's weather settings.
+    return RunProjectStep(
+        [&] {
+            const int shown = Dialogs.SiteAndWeatherDialog(args);
+            if (shown == kDialogOk) {
+                SetSetubi(args.Setubi);
+            }
+            return shown;
+        },
+        [&] { return args.Caption; });
 }
-
 TFacilityRecordLoan::TFacilityRecordLoan(Report::TFacilityInformation& target,
                                          const Report::TFacilityInformation& lent)
     : target_(target), saved_(target) {
@@ -423,23 +402,47 @@ int Tkage::EditFacilityInformation() {
         return Unavailable();
     }
     const std::string capacity = Capacity::FormatCapacityText(GetSystemCapacity());
-    TFacilityDialogArgs args{*this, GetSetubi(), SyncFacilityCapacity(), capacity};
-    const int result = Dialogs.FacilityDialog(args);
-    if (result == kDialogOk) {
-        SetSetubi(args.Setubi);
-        *FacilityInformation = args.Information;
-    }
-    return result;
+    // The capacity is brought up to the plant inside the step: Cancel gives
+    // the record back as it was.
+    std::string caption;
+    return RunProjectStep(
+        [&] {
+            TFacilityDialogArgs args{*this, GetSetubi(), SyncFacilityCapacity(), capacity, {}};
+            const int shown = Dialogs.FacilityDialog(args);
+            if (shown == kDialogOk) {
+                SetSetubi(args.Setubi);
+                *FacilityInformation = args.Information;
+            }
+            caption = args.Caption;
+            return shown;
+        },
+        [&] { return caption; });
 }
 
 int Tkage::EditPowerSettings(int mode) {
     if (!Dialogs.PowerSettingsDialog) {
         return Unavailable();
     }
-    TSetubiDialogArgs args{*this, mode, GetSetubi()};
-    const int result = Dialogs.PowerSettingsDialog(args);
-    if (result == kDialogOk) {
-        SetSetubi(args.Setubi);
+    TSetubiDialogArgs args{*this, mode, GetSetubi(), {}};
+    // The document's settings (mode 0) are one step; the user's standards
+    // (mode 1) write the settings file, and the project only as far as the
+    // dialog wrote it, which is then a step too.
+    return RunProjectStep(
+        [&] {
+            const int shown = Dialogs.PowerSettingsDialog(args);
+            if (shown == kDialogOk) {
+                SetSetubi(args.Setubi);
+            }
+            return shown;
+        },
+        [&] { return args.Caption; });
+}
+
+int Tkage::EditShadeJudgement(int* density) {
+    if (!Dialogs.ShadeJudgementDialog) {
+        return Unavailable();
     }
-    return result;
+    TShadeJudgementDialogArgs args{*this, density, {}};
+    return RunProjectStep([&] { return Dialogs.ShadeJudgementDialog(args); },
+                          [&] { return args.Caption; });
 }

@@ -10,21 +10,9 @@
 
 int Tkage::RunObjectDialog(const std::function<int()>& showModal, const std::string& name) {
     constexpr int kModalOk = 1;
-    const TProjectPartImages parts = TakeProjectParts();
-    BeginGroup();
-    int result = 0;
-    try {
-        result = showModal ? showModal() : 0;
-    } catch (...) {
-        CancelGroup(); // never leave a group open
-        throw;
-    }
+    const int result = RunProjectStep(showModal, [&name] { return name; });
     if (result == kModalOk) {
-        RecordProjectParts(parts);
-        EndGroup(name);
         DeselectAllObjects();
-    } else {
-        CancelGroup();
     }
     return result;
 }

@@ -16,7 +16,20 @@ TCalcPeriodDialog& CalcPeriodDialog() {
     return dialog;
 }
 
+std::string& LastCalcPeriodTitle() {
+    static std::string title;
+    return title;
+}
+
 } // namespace
+
+const std::string& CalcPeriodTitle() {
+    return LastCalcPeriodTitle();
+}
+
+void NoteCalcPeriodTitle(std::string title) {
+    LastCalcPeriodTitle() = std::move(title);
+}
 
 void SetPowerSettingsDialog(TPowerSettingsDialog dialog) {
     PowerSettingsDialog() = std::move(dialog);

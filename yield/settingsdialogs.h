@@ -6,6 +6,7 @@
 #include "yield/calcperiod.h"
 
 #include <functional>
+#include <string>
 
 class Tsetubi;
 class Twatt;
@@ -30,5 +31,9 @@ int ShowPowerSettings(bool standard, const Tsetubi& setubi, Twatt& watt,
                       const std::function<void(const Tsetubi&)>& setSetubi);
 int ShowCalcPeriod(Tsetubi& setubi, Twatt& watt, bool readData = false,
                    TOutputControlState control = {});
+// The title the period dialog showed last, which names the step of its OK;
+// the installed dialog notes it.
+const std::string& CalcPeriodTitle();
+void NoteCalcPeriodTitle(std::string title);
 
 } // namespace YieldSettingsDialogs

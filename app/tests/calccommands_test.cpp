@@ -555,24 +555,25 @@ TEST_F(CalcCommands, ShadePatternAndIvGraphDialogs) {
     EXPECT_EQ(Messages().size(), 2u);
 }
 
+// The document's dialog entry: OK is one step named by the dialog's title.
 TEST_F(CalcCommands, PowerSettingsGiveTheEditedSiteToTheDocument) {
-    YieldSettingsDialogs::SetPowerSettingsDialog(
-        [](bool standard, const Tsetubi& setubi, Twatt& watt,
-           const std::function<void(const Tsetubi&)>& setSetubi) {
-            EXPECT_FALSE(standard);
-            Tsetubi edited = setubi;
-            edited.siteLatitude = 43.0;
-            watt.intervalMinutes = 30;
-            setSetubi(edited);
-            return Message::mrOk;
-        });
+    Twatt& watt = core_.GetWatt();
+    document().Dialogs.PowerSettingsDialog = [&watt](TSetubiDialogArgs& args) {
+        EXPECT_EQ(args.Mode, 0);
+        args.Setubi.siteLatitude = 43.0;
+        watt.intervalMinutes = 30;
+        args.Caption = "Yield settings";
+        return Message::mrOk;
+    };
     int repaints = 0;
     commands_.Window.RepaintActivePage = [&] { ++repaints; };
+    const std::size_t steps = document().GetUndoCount();
     commands_.SettingsForPowerCalc();
-    YieldSettingsDialogs::SetPowerSettingsDialog(nullptr);
     EXPECT_DOUBLE_EQ(document().GetSetubi().siteLatitude, 43.0);
     EXPECT_EQ(core_.GetWatt().intervalMinutes, 30);
     EXPECT_EQ(repaints, 1);
+    ASSERT_EQ(document().GetUndoCount(), steps + 1);
+    EXPECT_EQ(document().GetUndoNames().front(), "Yield settings");
 }
 
 TEST_F(CalcCommands, IvCalculationShowsTheIvPage) {

@@ -24,7 +24,6 @@
 #include "model/pvmodule.h"
 #include "model/skyline.h"
 #include "shading/ui/formselectskyline.h"
-#include "shading/ui/zuzihandanfrm.h"
 
 #include <QAction>
 #include <QDialog>
@@ -637,8 +636,7 @@ void TMainForm::SelectShadowTypeClick() {
     if (!document) {
         return;
     }
-    TZuzi_Zuzi_Handan_Frm dialog(this, *document, &core_.GetIV().ShadeDensity);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (document->EditShadeJudgement(&core_.GetIV().ShadeDensity) == kModalOk) {
         core_.SaveSettings();
     }
     RepaintActivePage();

@@ -22,6 +22,7 @@
 #include "wizard/ui/cadwizardfrm.h"
 #include "roofplan/ui/planinputs.h"
 #include "sitetools/ui/formdraftpictureeditor.h"
+#include "shading/ui/zuzihandanfrm.h"
 #include "sitetools/ui/installsitedialogs.h"
 #include "weather/ui/zuzisetubiform.h"
 #include "yield/ui/wattsetteifrm.h"
@@ -47,11 +48,13 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
         return RunCircuitConfiguration(owner, args, core.GetIV(), core.GetWatt());
     };
     dialogs.SiteAndWeatherDialog = [&core, owner](TSetubiDialogArgs& args) {
-        return EditSiteAndWeather(owner, core.GetWatt(), args.Setubi) ? kOk : kCancel;
+        return EditSiteAndWeather(owner, core.GetWatt(), args.Setubi, &args.Caption) ? kOk
+                                                                                     : kCancel;
     };
     dialogs.PowerSettingsDialog = [&core, owner](TSetubiDialogArgs& args) {
-        return OpenPowerSettingsDialog(owner, args.Mode != 0, args.Setubi, core.GetWatt(),
-                                       [&args](const Tsetubi& edited) { args.Setubi = edited; });
+        return OpenPowerSettingsDialog(
+            owner, args.Mode != 0, args.Setubi, core.GetWatt(),
+            [&args](const Tsetubi& edited) { args.Setubi = edited; }, &args.Caption);
     };
     dialogs.FacilityDialog = [owner](TFacilityDialogArgs& args) {
         TFormFacilityInformation form(owner, args.Setubi, args.Information, args.CapacityText);
@@ -65,10 +68,17 @@ void InstallDocumentDialogs(Tkage& document, TApplicationCore& core, QWidget* ow
         form.FOnPrint = [report](QWidget*) { report(&Report::Custom::PrintTemplateFile); };
         form.FOnPreview = [report](QWidget*) { report(&Report::Custom::PreviewTemplateFile); };
         const int result = form.exec() == QDialog::Accepted ? kOk : kCancel;
+        args.Caption = form.windowTitle().toStdString();
         if (result == kOk) {
             args.Setubi = form.GetSetubi();
             args.Information = form.GetFacilityInformation();
         }
+        return result;
+    };
+    dialogs.ShadeJudgementDialog = [owner](TShadeJudgementDialogArgs& args) {
+        TZuzi_Zuzi_Handan_Frm form(owner, args.Document, args.Density);
+        const int result = form.exec() == QDialog::Accepted ? kOk : kCancel;
+        args.Caption = form.windowTitle().toStdString();
         return result;
     };
     document.EntityEditor = Zuzi::MakeEntityEditor(owner);

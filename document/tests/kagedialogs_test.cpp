@@ -157,7 +157,8 @@ TEST(KageDialogs, CircuitOkCopiesEveryCellBackAsOneStep) {
     EXPECT_EQ(doc.EditCircuitConfiguration(0), kCancel);
     EXPECT_EQ(doc.GetPanel(0)->Cell(1).CircuitIndex, -1);
     EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, -1);
-    EXPECT_EQ(doc.GetPanel(0)->Cell(3).Row, 1); // the assignment stays
+    // Cancel gives the cells back as they were, the grid too.
+    EXPECT_EQ(doc.GetPanel(0)->Cell(3).Row, 0);
 
     EXPECT_EQ(doc.GetUndoCount(), before);
 
@@ -165,10 +166,13 @@ TEST(KageDialogs, CircuitOkCopiesEveryCellBackAsOneStep) {
     EXPECT_EQ(doc.EditCircuitConfiguration(0), kOk);
     EXPECT_EQ(doc.GetPanel(0)->Cell(1).CircuitIndex, 2);
     EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, 7);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(3).Row, 1);
     EXPECT_EQ(doc.GetUndoCount(), before + 1);
+    // The step holds the grid with the wiring.
     doc.Undo(1);
     EXPECT_EQ(doc.GetPanel(0)->Cell(1).CircuitIndex, -1);
     EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, -1);
+    EXPECT_EQ(doc.GetPanel(0)->Cell(3).Row, 0);
     doc.Redo(1);
     EXPECT_EQ(doc.GetPanel(0)->Cell(1).CircuitIndex, 2);
     EXPECT_EQ(doc.GetPanel(0)->Cell(399).CircuitIndex, 7);
@@ -252,7 +256,9 @@ TEST(KageDialogs, WizardOpensItsGroupFirstAndRestoresCellsOnCancel) {
     EXPECT_EQ(doc.RowSpacingHours, 5);
 }
 
-TEST(KageDialogs, IVParametersStepIsNamedByTheCaptionAndSettingsBypassTheHistory) {
+// The settings dialogs are steps of their own, named by their titles; Cancel
+// makes none.
+TEST(KageDialogs, IVParametersStepIsNamedByTheCaptionAndSettingsAreStepsToo) {
     Tkage doc;
     doc.Dialogs.IVParameterDialog = [](TIVParameterDialogArgs& args) {
         args.Document.SetAzimuth(5.0);
@@ -266,6 +272,7 @@ TEST(KageDialogs, IVParametersStepIsNamedByTheCaptionAndSettingsBypassTheHistory
     doc.Dialogs.SiteAndWeatherDialog = [](TSetubiDialogArgs& args) {
         EXPECT_EQ(args.Mode, 3);
         args.Setubi.SetMetpvYearKind(2);
+        args.Caption = "Installation location";
         return kOk;
     };
     doc.Dialogs.PowerSettingsDialog = [](TSetubiDialogArgs& args) {
@@ -274,9 +281,15 @@ TEST(KageDialogs, IVParametersStepIsNamedByTheCaptionAndSettingsBypassTheHistory
     };
     EXPECT_EQ(doc.EditSiteAndWeather(3), kOk);
     EXPECT_EQ(doc.GetSetubi().GetMetpvYearKind(), 2);
+    ASSERT_EQ(doc.GetUndoCount(), 2u);
+    EXPECT_EQ(doc.GetUndoNames().front(), "Installation location");
     EXPECT_EQ(doc.EditPowerSettings(0), kCancel);
     EXPECT_EQ(doc.GetSetubi().GetMetpvYearKind(), 2);
-    EXPECT_EQ(doc.GetUndoCount(), 1u);
+    EXPECT_EQ(doc.GetUndoCount(), 2u);
+    doc.Undo(1);
+    EXPECT_NE(doc.GetSetubi().GetMetpvYearKind(), 2);
+    doc.Redo(1);
+    EXPECT_EQ(doc.GetSetubi().GetMetpvYearKind(), 2);
 }
 
 TEST(KageDialogs, AnEntryWithoutItsDialogSaysSoAndChangesNothing) {
@@ -331,16 +344,25 @@ TEST(KageDialogs, FacilityDialogWorksOnCopiesAndOkWritesThemBack) {
         EXPECT_EQ(args.Information.SiteCapacity, "0.00");
         args.Information.ClientName = "after";
         args.Setubi.SetMetpvYearKind(2);
+        args.Caption = "Facility information";
         return calls == 1 ? kCancel : kOk;
     };
+    // The capacity is synced for the dialog; Cancel leaves the record as it was.
     EXPECT_EQ(doc.EditFacilityInformation(), kCancel);
     EXPECT_EQ(doc.FacilityInformation->ClientName, "before");
-    EXPECT_EQ(doc.FacilityInformation->SiteCapacity, "0.00");  // synced on every call
+    EXPECT_EQ(doc.FacilityInformation->SiteCapacity, "10.00");
     EXPECT_NE(doc.GetSetubi().GetMetpvYearKind(), 2);
+    EXPECT_EQ(doc.GetUndoCount(), 0u);
     EXPECT_EQ(doc.EditFacilityInformation(), kOk);
     EXPECT_EQ(doc.FacilityInformation->ClientName, "after");
+    EXPECT_EQ(doc.FacilityInformation->SiteCapacity, "0.00");
     EXPECT_EQ(doc.GetSetubi().GetMetpvYearKind(), 2);
-    EXPECT_EQ(doc.GetUndoCount(), 0u);
+    ASSERT_EQ(doc.GetUndoCount(), 1u);
+    EXPECT_EQ(doc.GetUndoNames().front(), "Facility information");
+    doc.Undo(1);
+    EXPECT_EQ(doc.FacilityInformation->ClientName, "before");
+    EXPECT_EQ(doc.FacilityInformation->SiteCapacity, "10.00");
+    EXPECT_NE(doc.GetSetubi().GetMetpvYearKind(), 2);
 }
 
 TEST(KageDialogs, FacilityLoanPutsTheDocumentsRecordBackOnEveryExit) {

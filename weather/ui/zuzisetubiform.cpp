@@ -49,9 +49,13 @@ void TZuzi_Setubi_Form::OKBtnClick() {
     }
 }
 
-bool EditSiteAndWeather(QWidget* owner, Twatt& watt, Tsetubi& setubi) {
+bool EditSiteAndWeather(QWidget* owner, Twatt& watt, Tsetubi& setubi, std::string* title) {
     TZuzi_Setubi_Form form(owner, watt, setubi);
-    if (form.exec() != QDialog::Accepted) {
+    const bool accepted = form.exec() == QDialog::Accepted;
+    if (title) {
+        *title = form.windowTitle().toStdString();
+    }
+    if (!accepted) {
         return false;
     }
     setubi = form.Frame->Setubi();

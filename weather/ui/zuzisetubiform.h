@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QPushButton;
 class TMeteoDBSelectFrame;
 class Tsetubi;
@@ -24,5 +26,6 @@ public:
 
 // Shows the site dialog for the document's settings; on OK the settings take
 // the dialog's and the result is true. The yield engine's weather-file
-// settings are written by the dialog's OK.
-bool EditSiteAndWeather(QWidget* owner, Twatt& watt, Tsetubi& setubi);
+// settings are written by the dialog's OK. title, when given, takes the
+// dialog's title as it was shown.
+bool EditSiteAndWeather(QWidget* owner, Twatt& watt, Tsetubi& setubi, std::string* title = nullptr);

@@ -1,5 +1,7 @@
 #include "yield/ui/wattdatefrm.h"
 
+#include "yield/settingsdialogs.h"
+
 #include "core/ttime.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
@@ -327,5 +329,7 @@ void TWatt_Date_frm::OKBtnClick() {
 int RunCalcPeriodDialog(QWidget* owner, Tsetubi& setubi, Twatt& watt, bool readData,
                         TOutputControlState control) {
     TWatt_Date_frm dialog(owner, setubi, watt, readData, control);
-    return dialog.exec() == QDialog::Accepted ? 1 : 2;
+    const int result = dialog.exec() == QDialog::Accepted ? 1 : 2;
+    YieldSettingsDialogs::NoteCalcPeriodTitle(dialog.windowTitle().toStdString());
+    return result;
 }

@@ -529,9 +529,14 @@ void TWatt_Settei_frm::OKBtnClick() {
 }
 
 int OpenPowerSettingsDialog(QWidget* owner, bool standard, const Tsetubi& setubi, Twatt& watt,
-                            const std::function<void(const Tsetubi&)>& setSetubi) {
+                            const std::function<void(const Tsetubi&)>& setSetubi,
+                            std::string* title) {
     TWatt_Settei_frm dialog(owner, standard, setubi, watt);
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (title) {
+        *title = dialog.windowTitle().toStdString();
+    }
+    if (!accepted) {
         return 2;
     }
     if (setSetubi) {

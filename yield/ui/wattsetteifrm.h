@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -112,6 +113,8 @@ private:
 
 // The settings entry point of the project document: the dialog in document
 // or standard mode; after OK the edited site settings go to setSetubi.
-// Returns the modal result (1 OK, 2 Cancel).
+// Returns the modal result (1 OK, 2 Cancel); title, when given, takes the
+// dialog's title as it was shown.
 int OpenPowerSettingsDialog(QWidget* owner, bool standard, const Tsetubi& setubi, Twatt& watt,
-                            const std::function<void(const Tsetubi&)>& setSetubi);
+                            const std::function<void(const Tsetubi&)>& setSetubi,
+                            std::string* title = nullptr);

@@ -1,18 +1,24 @@
 // Undo and redo over the edits that write the project, each on the sample it
-// fits: what a save writes before the edit, after it, after Undo (the bytes
-// before) and after Redo (the bytes after), and after Undo a day of yield
-// equal to the day before the edit. The dialogs are the program's own, on
-// the sample's document and the core's calculators.
+// fits: the file a save writes before the edit, after it, after Undo (the
+// bytes before) and after Redo (the bytes after), and after Undo a day of
+// yield equal to the day before the edit. The dialogs are the program's own,
+// on the sample's document and the core's calculators. The settings dialogs
+// after each kind of step: Undo, Undo, Redo, Redo give the setting and the
+// bytes of each point back; Cancel with a change typed leaves the bytes.
 
 #include "app/applicationcore.h"
+#include "app/calccommands.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/qtdocumentdialogs.h"
+#include "core/ui/dialogcontrols.h"
 #include "document/documentdialogs.h"
 #include "document/kage.h"
 #include "electrical/ui/circuitconfigfrm.h"
+#include "equipment/moduledatabase.h"
+#include "facility/ui/formfacilityinformation.h"
 #include "iv/iv.h"
 #include "iv/ui/ivparameterfrm.h"
-#include "equipment/moduledatabase.h"
+#include "model/cadtype.h"
 #include "model/house.h"
 #include "model/panel.h"
 #include "model/setubi.h"
@@ -23,13 +29,16 @@
 #include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
-#include "model/cadtype.h"
-#include "wizard/calccadwizard.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/planinputs.h"
+#include "shading/ui/zuzihandanfrm.h"
+#include "weather/ui/framemeteodbselect.h"
+#include "weather/ui/zuzisetubiform.h"
+#include "wizard/calccadwizard.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/tests/recorddigest.h"
+#include "yield/ui/wattsetteifrm.h"
 #include "yield/watt.h"
 
 #include <QApplication>
@@ -41,6 +50,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -107,33 +117,168 @@ protected:
         SCOPED_TRACE(name);
         Tkage& document = Document();
         const std::uint64_t dayBefore = DayDigest();
-        const std::string before = core_.DocumentImage();
+        const std::string before = Saved();
         ASSERT_FALSE(before.empty());
         const std::size_t steps = document.GetUndoCount();
         edit();
         ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the edit is one step";
-        const std::string after = core_.DocumentImage();
+        const std::string after = Saved();
         ASSERT_NE(after, before) << "the edit changed the project";
         document.Undo(1);
-        EXPECT_EQ(FirstDifference(core_.DocumentImage(), before), "") << "after Undo";
+        EXPECT_EQ(FirstDifference(Saved(), before), "") << "after Undo";
         document.Redo(1);
-        EXPECT_EQ(FirstDifference(core_.DocumentImage(), after), "") << "after Redo";
+        EXPECT_EQ(FirstDifference(Saved(), after), "") << "after Redo";
         document.Undo(1);
         EXPECT_EQ(DayDigest(), dayBefore) << "the day after Undo";
         document.Redo(1);
     }
 
+    // The file Save writes, through the writer Save calls. Save adds the
+    // record of the result files it stages beside the document: those hold
+    // the walk's own day runs, not the project's edits, and the record is
+    // left out.
+    std::string Saved() {
+        const std::string path = Work("walk.vsm");
+        EXPECT_TRUE(core_.WriteDocument(path));
+        std::string bytes = Bytes(path);
+        std::filesystem::remove(path);
+        return bytes;
+    }
+
+    // A settings dialog through its program entry, the change typed by the
+    // act, then OK or Cancel; value is the setting the change makes.
+    struct TSetting {
+        const char* Name;
+        std::function<void(bool ok)> Edit;
+        std::function<std::string()> Value;
+    };
+    // The dialog of type TForm that the entry opens: the act on it, then OK
+    // or Cancel. Keeps the dialog's title.
+    template <class TForm>
+    void SettingsDialog(const std::function<void()>& open, const std::function<void(TForm&)>& act,
+                        QPushButton* TForm::*ok, QPushButton* TForm::*cancel, bool accept) {
+        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TForm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            act(*form);
+            title_ = form->windowTitle().toStdString();
+            (form->*(accept ? ok : cancel))->click();
+        }});
+        open();
+        EXPECT_TRUE(chain.Done());
+    }
+    static void Type(QLineEdit* edit, const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(QString::fromUtf8(text));
+        DialogControls::RunEditExit(edit);
+    }
+    // Yield > Yield settings, as the power menu opens it.
+    void YieldSettings(bool ok, const std::function<void(TWatt_Settei_frm&)>& act) {
+        App::TCalcCommands commands(core_);
+        SettingsDialog<TWatt_Settei_frm>([&] { commands.SettingsForPowerCalc(); }, act,
+                                         &TWatt_Settei_frm::OKBtn, &TWatt_Settei_frm::CancelBtn,
+                                         ok);
+    }
+    std::vector<TSetting> Settings() {
+        return {
+            {"time step",
+             [this](bool ok) {
+                 YieldSettings(ok, [](TWatt_Settei_frm& f) { Type(f.Watt_Set_Min_edt, "60"); });
+             },
+             [this] { return std::to_string(core_.GetWatt().intervalMinutes); }},
+            {"albedo",
+             [this](bool ok) {
+                 YieldSettings(ok, [](TWatt_Settei_frm& f) { Type(f.Albedo_edt, "0.5"); });
+             },
+             [this] { return std::to_string(Document().GetSetubi().albedo.annualValue); }},
+            {"latitude",
+             [this](bool ok) {
+                 SettingsDialog<TZuzi_Setubi_Form>([&] { Document().EditSiteAndWeather(0); },
+                                                   [](TZuzi_Setubi_Form& f) {
+                                                       Type(f.Frame->Ido1_edt, "41");
+                                                       f.Frame->LeaveInput(f.Frame->Ido1_edt);
+                                                   },
+                                                   &TZuzi_Setubi_Form::OKBtn,
+                                                   &TZuzi_Setubi_Form::CancelBtn, ok);
+             },
+             [this] { return std::to_string(Document().GetSetubi().siteLatitude); }},
+            {"shade density",
+             [this](bool ok) {
+                 SettingsDialog<TZuzi_Zuzi_Handan_Frm>(
+                     [&] { Document().EditShadeJudgement(&core_.GetIV().ShadeDensity); },
+                     [](TZuzi_Zuzi_Handan_Frm& f) { f.Edt_nodo->setText("37"); },
+                     &TZuzi_Zuzi_Handan_Frm::OKBtn, &TZuzi_Zuzi_Handan_Frm::CancelBtn, ok);
+             },
+             [this] { return std::to_string(core_.GetIV().ShadeDensity); }},
+            {"facility client",
+             [this](bool ok) {
+                 SettingsDialog<TFormFacilityInformation>(
+                     [&] { Document().EditFacilityInformation(); },
+                     [](TFormFacilityInformation& f) {
+                         static_cast<QLineEdit*>(f.Control(Facility::TFacilityControl::EditClient))
+                             ->setText(QStringLiteral("Client A"));
+                     },
+                     &TFormFacilityInformation::ButtonOk, &TFormFacilityInformation::ButtonCancel,
+                     ok);
+             },
+             [this] { return Document().FacilityInformation->ClientName; }},
+        };
+    }
+    // The step, then the setting's OK: Undo, Undo, Redo, Redo give the
+    // setting and the saved bytes as they were at each point.
+    void StepThenSetting(const std::function<void()>& step, const TSetting& setting) {
+        SCOPED_TRACE(setting.Name);
+        Tkage& document = Document();
+        const std::size_t steps = document.GetUndoCount();
+        const std::string saved0 = Saved();
+        const std::string value0 = setting.Value();
+        step();
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the step";
+        const std::string saved1 = Saved();
+        const std::string value1 = setting.Value();
+        setting.Edit(true);
+        EXPECT_EQ(document.GetUndoCount(), steps + 2) << "the setting is one step";
+        EXPECT_EQ(document.GetUndoNames().front(), title_) << "named by its dialog";
+        const std::string saved2 = Saved();
+        const std::string value2 = setting.Value();
+        ASSERT_NE(value2, value1) << "the setting changed";
+        const std::vector<std::pair<std::string, std::string>> points = {
+            {saved1, value1}, {saved0, value0}, {saved1, value1}, {saved2, value2}};
+        const char* const moves[] = {"Undo", "Undo", "Redo", "Redo"};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            SCOPED_TRACE(std::to_string(i + 1) + ". " + moves[i]);
+            if (i < 2) {
+                document.Undo(1);
+            } else {
+                document.Redo(1);
+            }
+            EXPECT_EQ(setting.Value(), points[i].second);
+            EXPECT_EQ(FirstDifference(Saved(), points[i].first), "");
+        }
+    }
+    // The dialog with a change typed, then Cancel: no step, the same bytes.
+    void Cancelled(const std::string& name, const std::function<void()>& cancel) {
+        SCOPED_TRACE(name + " cancelled");
+        const std::size_t steps = Document().GetUndoCount();
+        const std::string saved = Saved();
+        cancel();
+        EXPECT_EQ(Document().GetUndoCount(), steps);
+        EXPECT_EQ(FirstDifference(Saved(), saved), "");
+    }
+
     // The object dialog that the entry opens, with the act in place of the
     // user, then OK.
     template <class TForm>
-    void ObjectDialog(const std::function<int()>& open, const std::function<void(TForm&)>& act) {
+    void ObjectDialog(const std::function<int()>& open, const std::function<void(TForm&)>& act,
+                      bool ok = true) {
         ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
             auto* form = dynamic_cast<TForm*>(modal);
             ASSERT_NE(form, nullptr);
             act(*form);
-            form->OKBtn->click();
+            (ok ? form->OKBtn : form->CancelBtn)->click();
         }});
-        EXPECT_EQ(open(), 1);
+        EXPECT_EQ(open(), ok ? 1 : 2);
         EXPECT_TRUE(chain.Done());
     }
     static void Enter(QLineEdit* edit, const char* text, const std::function<void()>& leave) {
@@ -143,16 +288,53 @@ protected:
 
     // The circuit configuration dialog with the act in place of the user,
     // whose sub-windows answer OK.
-    void CircuitConfiguration(const std::function<void(TIV_mdl_Kousei_frm&)>& act) {
+    void CircuitConfiguration(const std::function<void(TIV_mdl_Kousei_frm&)>& act, bool ok = true) {
         ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
             auto* form = dynamic_cast<TIV_mdl_Kousei_frm*>(modal);
             ASSERT_NE(form, nullptr);
             form->ExecDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
             act(*form);
-            form->OKBtn->click();
+            (ok ? form->OKBtn : form->CancelBtn)->click();
         }});
-        EXPECT_EQ(Document().EditCircuitConfiguration(0), 1);
+        EXPECT_EQ(Document().EditCircuitConfiguration(0), ok ? 1 : 2);
         EXPECT_TRUE(chain.Done());
+    }
+    // The I-V parameter dialog with the bypass diodes switched.
+    void BypassDiodes(bool ok = true) {
+        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TIV_Parameter_frm*>(modal);
+            ASSERT_NE(form, nullptr);
+            form->IV_bipas_chk->click();
+            (ok ? form->OKBtn : form->CancelBtn)->click();
+        }});
+        EXPECT_EQ(Document().EditIVParameters(&core_.ModuleDatabase), ok ? 1 : 2);
+        EXPECT_TRUE(chain.Done());
+    }
+    // The house's tree moved in its dialog.
+    void MoveTree(bool ok = true) {
+        ObjectDialog<TZuzi_Tree_frm>([&] { return Document().EditTree(0, &core_.ColorSetting); },
+                                     [](TZuzi_Tree_frm& form) {
+                                         Enter(form.Tree_pos_x_edt, "16",
+                                               [&] { form.Tree_pos_x_edtExit(); });
+                                     },
+                                     ok);
+    }
+    // The design wizard's build on the house: a gabled house with a roof
+    // side of modules beside it, wired into the I-V system.
+    void WizardBuild() {
+        Tkage& document = Document();
+        document.Dialogs.WizardDialog = [&](TWizardDialogArgs&) {
+            TCalcCADWizard& w = core_.GetWizard();
+            w.TakeOverProject();
+            w.mainModule = document.GetPanel(0)->Module;
+            w.mountKind = 0;
+            w.roofSides[0] = {true, 5, 3, 15};
+            w.originX = 40.0;
+            w.BuildProject(w.ArrayPointers(), {}, {});
+            return 1;
+        };
+        EXPECT_EQ(core_.RunDesignWizard(), 1);
+        App::InstallDocumentDialogs(document, core_, nullptr);
     }
 
     // The house dialog on the first house, as its OK applies it: the change
@@ -211,6 +393,7 @@ protected:
 
     TUsaLocale locale_;
     App::TApplicationCore core_;
+    std::string title_;
     std::FILE* progress_ = std::tmpfile();
     THeadlessRunDisplay display_{progress_};
 };
@@ -238,14 +421,7 @@ TEST_F(UndoWalk, TheCircuitConfigurationIsOneStepOfAllItWrites) {
     // The I-V parameter dialog writes the calculator itself: its step holds it.
     Walk("the bypass diodes", [&] {
         const int32_t diodes = core_.GetIV().UseBypassDiode;
-        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
-            auto* form = dynamic_cast<TIV_Parameter_frm*>(modal);
-            ASSERT_NE(form, nullptr);
-            form->IV_bipas_chk->click();
-            form->OKBtn->click();
-        }});
-        EXPECT_EQ(Document().EditIVParameters(&core_.ModuleDatabase), 1);
-        EXPECT_TRUE(chain.Done());
+        BypassDiodes();
         EXPECT_NE(core_.GetIV().UseBypassDiode, diodes);
     });
 }
@@ -302,13 +478,7 @@ TEST_F(UndoWalk, TheRoofShapesOfTheRoofPlanEditor) {
 TEST_F(UndoWalk, TheObjectDialogsOfTheHouse) {
     Open(kHouse);
     const TColorSetting* colors = &core_.ColorSetting;
-    Walk("tree", [&] {
-        ObjectDialog<TZuzi_Tree_frm>([&] { return Document().EditTree(0, colors); },
-                                     [](TZuzi_Tree_frm& form) {
-                                         Enter(form.Tree_pos_x_edt, "16",
-                                               [&] { form.Tree_pos_x_edtExit(); });
-                                     });
-    });
+    Walk("tree", [&] { MoveTree(); });
     Walk("tower", [&] {
         ObjectDialog<TZuzi_Tetto_frm>([&] { return Document().EditTower(0, colors); },
                                       [](TZuzi_Tetto_frm& form) {
@@ -416,25 +586,68 @@ TEST_F(UndoWalk, TheEavesAndTheDormerOfTheRoofPlanEditor) {
     });
 }
 
-// The design wizard's build on the house: a gabled house with a roof side of
-// modules beside it, wired into the I-V system.
+// The design wizard's build on the house.
 TEST_F(UndoWalk, TheWizardsBuild) {
     Open(kHouse);
-    Walk("wizard", [&] {
-        Tkage& document = Document();
-        document.Dialogs.WizardDialog = [&](TWizardDialogArgs&) {
-            TCalcCADWizard& w = core_.GetWizard();
-            w.TakeOverProject();
-            w.mainModule = document.GetPanel(0)->Module;
-            w.mountKind = 0;
-            w.roofSides[0] = {true, 5, 3, 15};
-            w.originX = 40.0;
-            w.BuildProject(w.ArrayPointers(), {}, {});
-            return 1;
-        };
-        EXPECT_EQ(core_.RunDesignWizard(), 1);
-        App::InstallDocumentDialogs(document, core_, nullptr);
+    Walk("wizard", [&] { WizardBuild(); });
+}
+
+// Each settings dialog after each kind of recording step: the circuit
+// configuration and the I-V parameters on the roof house, the wizard's build
+// and an object dialog on the house. The step and the setting are two steps;
+// Undo, Undo, Redo, Redo give each point's setting and bytes back.
+TEST_F(UndoWalk, EachSettingAfterEachKindOfStep) {
+    struct TStep {
+        const std::string* Sample;
+        const char* Name;
+        std::function<void()> Run;
+    };
+    const std::vector<TStep> steps = {
+        {&kRoofHouse, "circuit configuration, Simple",
+         [&] { CircuitConfiguration([](TIV_mdl_Kousei_frm& f) { f.RBtn_Simple->click(); }); }},
+        {&kRoofHouse, "I-V parameters", [&] { BypassDiodes(); }},
+        {&kHouse, "the wizard's build", [&] { WizardBuild(); }},
+        {&kHouse, "the tree dialog", [&] { MoveTree(); }},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        for (const TSetting& setting : Settings()) {
+            Open(*step.Sample);
+            StepThenSetting(step.Run, setting);
+        }
+    }
+}
+
+// Cancel of each dialog with a change typed: no step, the saved bytes as
+// they were. The circuit configuration after an array's module count changed
+// (its grid assigned anew): Cancel, and Undo of its OK, leave the bytes.
+TEST_F(UndoWalk, CancelOfEachDialogLeavesTheSavedBytes) {
+    Open(kHouse);
+    for (const TSetting& setting : Settings()) {
+        Cancelled(setting.Name, [&] { setting.Edit(false); });
+    }
+    Cancelled("tree", [&] { MoveTree(false); });
+    Open(kRoofHouse);
+    Cancelled("I-V parameters", [&] { BypassDiodes(false); });
+    Cancelled("circuit configuration", [&] {
+        CircuitConfiguration([](TIV_mdl_Kousei_frm& f) { f.RBtn_Simple->click(); }, false);
     });
+    const auto fourModules = [&] {
+        Open(kHouse);
+        ObjectDialog<TZuzi_Panel_frm>(
+            [&] { return Document().EditPanel(0, &core_.ColorSetting, &core_.ModuleDatabase); },
+            [](TZuzi_Panel_frm& form) {
+                Enter(form.Panel_yoko_edt, "4", [&] { form.Panel_yoko_edtExit(); });
+            });
+        ASSERT_EQ(Document().GetPanel(0)->ModuleNumberHorizontal, 4);
+    };
+    fourModules();
+    Cancelled("circuit configuration after the module count", [&] {
+        CircuitConfiguration([](TIV_mdl_Kousei_frm& f) { f.IV_Kessen_AUTO_btnClick(); }, false);
+    });
+    fourModules();
+    Walk("circuit configuration after the module count",
+         [&] { CircuitConfiguration([](TIV_mdl_Kousei_frm& f) { f.IV_Kessen_AUTO_btnClick(); }); });
 }
 
 } // namespace
