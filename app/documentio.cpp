@@ -534,6 +534,12 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
         })) {
         return fail({ReplaceExtension(path, ".trc")}, results.Error());
     }
+    // Saved under a new name without one, the project leaves no trace of an
+    // earlier save there to be read as its own.
+    if (!takesTrace && path != documentPath_ &&
+        !(carry_.LociTrace && carry_.LociTraceSource == path)) {
+        results.Remove(".trc");
+    }
     errno = 0;
     if (!WriteDocument(path, &results.Record())) {
         return fail({path}, errno);

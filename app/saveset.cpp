@@ -318,6 +318,12 @@ void TStagedResults::Leave(TResultKind kind, const std::string& extension) {
     record_.Entries.push_back(TResultEntry{kind, false, 0, 0});
 }
 
+void TStagedResults::Remove(const std::string& extension) {
+    TStaged staged;
+    staged.Target = ReplaceExtension(documentPath_, extension);
+    staged_.push_back(std::move(staged));
+}
+
 std::vector<std::string> TStagedResults::PutInPlace(const std::function<void()>& after) {
     std::vector<std::string> failed;
     for (TStaged& staged : staged_) {

@@ -115,6 +115,10 @@ public:
     // Leaves the file of the kind beside the document as it is: recorded as
     // not saved (the next open refuses it again), never replaced or removed.
     void Leave(TResultKind kind, const std::string& extension);
+    // A file beside the document that this save does not write and that is
+    // not the project's: it goes when the files take their places (nothing
+    // recorded), so that no earlier save's file is read as this one's.
+    void Remove(const std::string& extension);
     // The record of what was written, for the document.
     const TSaveRecord& Record() const { return record_; }
     // Renames the written files over their targets in the order written, and

@@ -640,6 +640,32 @@ TEST_F(InterruptedSaves, ASaveThatFailsAtAnyFileLeavesASetThatOpensAsOne) {
     EXPECT_EQ(rows + renamesNotRun, 19);
 }
 
+// A trace the save does not write does not stay as the saved project's own.
+// Another project's set lies at the name, its trace of 2 steps beside its
+// document; a project without a trace saved under that name leaves no trace
+// there to be read as its own. The demonstration's trace of 3 steps then
+// written beside it stays through a save in place and is read as before.
+TEST_F(InterruptedSaves, ASaveUnderANewNameLeavesNoTraceOfAnotherProject) {
+    const std::string folder = Work("other");
+    fs::create_directories(folder);
+    const std::string path = folder + "/house.vsm";
+    OpenSample(core_, kData + "/samples/house.vsm");
+    SaveAs(path);
+    Put(folder + "/house.trc", LocusTrace(2));
+    ASSERT_EQ(Open(path).lociSteps, 2) << "the other project's own";
+
+    OpenSample(core_, kData + "/samples/house.vsm");
+    ASSERT_NE(core_.GetDocumentPath(), path);
+    SaveAs(path);
+    EXPECT_EQ(Open(path).lociSteps, -1);
+    EXPECT_FALSE(fs::exists(folder + "/house.trc"));
+
+    Put(folder + "/house.trc", LocusTrace(3));
+    core_.FileSave();
+    EXPECT_EQ(core_.GetDocumentPath(), path);
+    EXPECT_EQ(Open(path).lociSteps, 3);
+}
+
 } // namespace
 
 } // namespace app_saveset_test_file
