@@ -438,6 +438,50 @@ TEST(ButtaiManager, UndoOfAReplacementThatHandsOverWiringRestoresTheOldWiring) {
     EXPECT_TRUE(h.manager.RelaidArrays.empty());
 }
 
+// Deleting an array laid out anew, no longer wired itself, clears the wiring
+// of every other array within the delete's one step: Undo gives back the
+// array and that wiring, Redo takes both again, and the clear is told once
+// with the arrays it concerns.
+TEST(ButtaiManager, DeletingARelaidArrayClearsTheWiringWithinItsStep) {
+    TManagerWithHistory h;
+    Tpanel* relaid = NewPanel(0, 0, 0);
+    Tpanel* other = NewPanel(5, 0, 0);
+    relaid->Name = "relaid";
+    other->Name = "other";
+    h.manager.Add(relaid);
+    h.manager.Add(other);
+    Wire(*relaid, 0);
+    Wire(*other, 1);
+    Tpanel bigger(*relaid);
+    bigger.ModuleNumberHorizontal = 3;
+    h.manager.ReplaceAt(0, &bigger);
+    ASSERT_EQ(h.manager.RelaidArrays.count(relaid), 1u);
+    ASSERT_FALSE(relaid->HasWiredModules());
+    Wire(*other, 1); // wired again after the new layout
+    h.manager.TakeWiringClearedNotice();
+    const std::size_t steps = h.History().GetUndoCount();
+
+    h.manager.Delete(0);
+    EXPECT_EQ(h.History().GetUndoCount(), steps + 1) << "one step";
+    EXPECT_EQ(h.manager.Count(), 1);
+    EXPECT_FALSE(other->HasWiredModules());
+    EXPECT_EQ(h.manager.TakeWiringClearedNotice(), std::vector<std::string>{"other"});
+
+    h.History().Undo();
+    ASSERT_EQ(h.manager.Count(), 2);
+    EXPECT_EQ(h.manager.At(0), relaid);
+    EXPECT_EQ(relaid->GetModuleCount(), 3);
+    ASSERT_TRUE(other->HasWiredModules());
+    for (int k = 0; k < other->GetModuleCount(); ++k) {
+        EXPECT_EQ(other->Cell(k).CircuitIndex, 1) << k;
+        EXPECT_EQ(other->Cell(k).StringPosition, k) << k;
+    }
+    EXPECT_EQ(h.History().GetUndoCount(), steps);
+    h.History().Redo();
+    EXPECT_EQ(h.manager.Count(), 1);
+    EXPECT_FALSE(other->HasWiredModules());
+}
+
 TEST(ButtaiManager, ReplacementStatesAreCopiesAndKeepTheListedId) {
     TManagerWithHistory h;
     Tbuild* listed = NewBuilding(0, 0, 5);
