@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -158,6 +159,45 @@ TEST(LayoutLimits, TheModuleCapsCutTheLastRowFromTheLeft) {
         for (auto row = rows.begin(); row != std::prev(rows.end()); ++row) {
             EXPECT_EQ(static_cast<double>(row->second.size()), c.width) << "row " << row->first;
         }
+    }
+}
+
+// A roof side of 30 degrees, 9 modules wide and 60 deep up its slope, whose
+// lowest 5.5 m are kept free: the grid (in phase with the first row, half a
+// module up) has five rows below that hold nothing, and the cap of forty
+// rows counts from the first row that holds a module, in either pattern.
+// The rows stand on the plan by the slope's cosine: the first one 5.5 m up
+// the slope, the last one's top 45.5 m up.
+TEST(LayoutLimits, TheRowCapOfARoofSideCountsFromItsFirstRow) {
+    const double tilt = 30.0 * 3.14159265358979323846 / 180.0;
+    for (const int32_t pattern : {0, 1}) {
+        SCOPED_TRACE(pattern == 0 ? "in line" : "staggered");
+        TYanemen face = TurnedRectangleFace(9.0, 60.0 * std::cos(tilt), tilt);
+        Tmdl_set_param params = ModuleParams(1.0, 1.0, 0.0, 0.0, 0, 0);
+        params.y_haba_down = 5.5;
+        params.kosi_chdr = pattern;
+        ASSERT_TRUE(face.BuildLayoutAreas(params, {}, {}, {}));
+        const TF_Panel array = face.AutoLayout(params);
+        const auto rows = CellsByRow(array);
+        ASSERT_EQ(rows.size(), 40u);
+        EXPECT_EQ(rows.begin()->first, 5);
+        EXPECT_EQ(rows.rbegin()->first, 44);
+        if (pattern == 0) {
+            EXPECT_EQ(array.maisu, 360);
+            for (const auto& [row, columns] : rows) {
+                EXPECT_EQ(columns.size(), 9u) << "row " << row;
+            }
+        }
+        double low = 1e9;
+        double high = -1e9;
+        for (const TPlanModule& cell : array.cells) {
+            if (cell.IsUsed()) {
+                low = std::min(low, cell.face_plate->GetMinY());
+                high = std::max(high, cell.face_plate->GetMaxY());
+            }
+        }
+        EXPECT_NEAR(low, 5.5 * std::cos(tilt), 1e-9);
+        EXPECT_NEAR(high, 45.5 * std::cos(tilt), 1e-9);
     }
 }
 
