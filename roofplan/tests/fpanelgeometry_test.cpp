@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -305,6 +306,49 @@ TEST_F(FPanelDraw, ModulesShowWhetherTheyMayStandThere) {
     surface_.Clear();
     TF_Panel(-1).Draw(canvas_, 100.0, true, 0, face_, false, -1);
     EXPECT_TRUE(surface_.calls.empty());
+}
+
+// A module of 1 m x 1 m with gaps of 0.2 m, on faces of 0, 30 and 60
+// degrees, drawn on the plan: the module the plan shows inside its cell is
+// the module's footprint, its slope length of 1 m seen from above. Lifted
+// back onto the face (its rise the plan depth times the slope's tangent) it
+// is 1 m long up the slope and 1 m wide, and each half gap up and down the
+// slope is 0.1 m along it, as across.
+TEST_F(FPanelDraw, TheModuleOnThePlanIsItsFootprintOnTheSlope) {
+    for (const double degrees : {0.0, 30.0, 60.0}) {
+        SCOPED_TRACE(degrees);
+        surface_.Clear();
+        face_.slope = degrees * kPi / 180.0;
+        TF_Panel panel = ArrayOf(1.0, 1.0, 0.2, 0.2);
+        panel.Place(TPoint2(0.5, 0.5), 0, 0, face_, true, 0, -1);
+        panel.Draw(canvas_, 100.0, false, -1, face_, false, -1);
+        const auto polygons = Polygons();
+        ASSERT_EQ(polygons.size(), 2u);
+        const auto extent = [](const TCanvasCall& call, int TPoint::*axis, bool high) {
+            int value = call.points[0].*axis;
+            for (const TPoint& p : call.points) {
+                value = high ? std::max(value, p.*axis) : std::min(value, p.*axis);
+            }
+            return value;
+        };
+        const TCanvasCall& cell = polygons[0];
+        const TCanvasCall& module = polygons[1];
+        // 100 pixels a metre; along the slope a pixel of the plan is
+        // 1 / cos of a pixel on the face.
+        const double tangent = std::tan(face_.slope);
+        const auto alongSlope = [&](int pixels) {
+            const double d = pixels / 100.0;
+            return std::hypot(d, d * tangent);
+        };
+        const double tolerance = 1.0 / 100.0 / std::cos(face_.slope);
+        const int top = extent(module, &TPoint::y, false);
+        const int bottom = extent(module, &TPoint::y, true);
+        EXPECT_NEAR(alongSlope(bottom - top), 1.0, tolerance);
+        EXPECT_NEAR((extent(module, &TPoint::x, true) - extent(module, &TPoint::x, false)) / 100.0,
+                    1.0, 0.01);
+        EXPECT_NEAR(alongSlope(top - extent(cell, &TPoint::y, false)), 0.1, tolerance);
+        EXPECT_NEAR(alongSlope(extent(cell, &TPoint::y, true) - bottom), 0.1, tolerance);
+    }
 }
 
 TEST_F(FPanelDraw, RacksShowTheirModulesAndTheirGroup) {
