@@ -10,6 +10,7 @@
 #include "core/programstate.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
+#include "platform/files.h"
 #include "iv/ivsystem.h"
 #include "model/panel.h"
 #include "reports/econochohyo.h"
@@ -58,6 +59,14 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
     loadedVersion_ = {};
     EnsureTempDir();
     EnsureDocumentDir();
+    // The temporaries of writers that ended before they put them in place
+    // (a killed run's settings, kept copies, backups of the samples), in the
+    // folders of the program's own files; a project's folder is swept when
+    // it is opened or saved.
+    for (const std::string& folder : {GetTempDir(), GetDocumentDir(), GetSettingsDir(),
+                                      ProgramFolder()}) {
+        Platform::Files::RemoveStaleTemporaries(folder);
+    }
 
     autoSave_ = std::make_unique<TAutoSave>();
     // A backup carries no result files: its record says so.

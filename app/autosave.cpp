@@ -1,6 +1,8 @@
 #include "app/autosave.h"
 
 #include "app/programvalues.h"
+#include "app/writereason.h"
+#include "core/programstate.h"
 #include "core/folders.h"
 #include "core/message.h"
 #include "core/recordread.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +120,25 @@ void RemoveFromLog(const std::string& backup) {
     }
 }
 
+// Whether a line of the log names the backup.
+bool LogLists(const std::string& backup) {
+    for (const std::string& line : ReadLogLines(AutoSaveLogPath())) {
+        if (line == backup) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The log without the lines of the backups given, which stay listed.
+void KeepOnlyInLog(const std::vector<std::string>& kept) {
+    std::string bytes;
+    for (const std::string& backup : kept) {
+        bytes += std::string(kUtf8Mark) + backup + "\r\n";
+    }
+    Files::WriteFileAtomically(AutoSaveLogPath(), bytes);
+}
+
 // The service logs only names of backups (".vsm#", any case).
 bool IsBackupName(const std::string& path) {
     static constexpr std::string_view kExtension = ".vsm#";
@@ -182,7 +204,30 @@ void TAutoSave::OnTimer() {
 }
 
 std::string TAutoSave::GetBackupName() const {
-    return ReplaceExtension(GetDocumentName(), ".vsm#");
+    const std::string document = GetDocumentName();
+    // A sample of the program folder is never written beside: its backup
+    // goes where the user's documents go.
+    if (IsInProgramFolder(document)) {
+        return ReplaceExtension(JoinPath(GetDocumentDir(), fs::path(document).filename().string()), ".vsm#");
+    }
+    return ReplaceExtension(document, ".vsm#");
+}
+
+bool TAutoSave::OwnsBackup() {
+    const std::string backup = GetBackupName();
+    if (owned_.count(backup)) {
+        return true;
+    }
+    // Another run's backup that this run did not offer: the user's only copy
+    // of edits that were never saved, or a running window's.
+    if (!Files::FileExists(backup) || !LogLists(backup)) {
+        return true;
+    }
+    if (kept_.insert(backup).second) {
+        Message::TInfoDialog().Show(UnescapeNewlines(Localisation::FormatText(
+            Translation::TransString().GetVesmiraIni()->Message.BackupKept, backup)));
+    }
+    return false;
 }
 
 bool TAutoSave::HasDocument() const {
@@ -192,33 +237,34 @@ bool TAutoSave::HasDocument() const {
 bool TAutoSave::DeleteBackup() {
     // Without a document the backup name would be a bare ".vsm#" in the
     // current folder, which is no backup of ours.
-    if (HasDocument()) {
+    if (HasDocument() && OwnsBackup()) {
         const std::string backup = GetBackupName();
         RemoveQuietly(backup);
         RemoveFromLog(backup);
+        owned_.erase(backup);
     }
     return true;
 }
 
 bool TAutoSave::CopyDocument() {
-    if (!IsEnabled() || !HasDocument()) {
+    if (!IsEnabled() || !HasDocument() || !OwnsBackup()) {
         return false;
     }
+    EnsureBackupFolder();
     return CopyOver(GetDocumentName(), GetBackupName(), BackupPermissions(GetDocumentName()));
 }
 
 bool TAutoSave::Backup() {
-    if (!IsEnabled() || !HasDocument() || !DocumentWriter) {
+    if (!IsEnabled() || !HasDocument() || !DocumentWriter || !OwnsBackup()) {
         return false;
     }
-    const std::string backup = GetBackupName();
-    const fs::path target(backup);
-    std::string folder = target.parent_path().string();
-    if (folder.empty()) {
-        folder = ".";
+    EnsureBackupFolder();
+    const Files::TWriteTarget target = Files::ResolveWriteTarget(GetBackupName());
+    if (target.Error != 0) {
+        return false;
     }
-    const std::string temp =
-        Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    const std::string& backup = target.Path;
+    const std::string temp = Files::CreateTemporaryBeside(backup);
     if (temp.empty()) {
         return false;
     }
@@ -231,13 +277,24 @@ bool TAutoSave::Backup() {
 }
 
 bool TAutoSave::LogDocument() {
-    if (!IsEnabled() || !HasDocument()) {
+    if (!IsEnabled() || !HasDocument() || !OwnsBackup()) {
         return false;
     }
     EnsureTempDir();
+    const std::string backup = GetBackupName();
     std::ofstream log(AutoSaveLogPath(), std::ios::binary | std::ios::app);
-    log << kUtf8Mark << GetBackupName() << "\r\n";
-    return static_cast<bool>(log);
+    log << kUtf8Mark << backup << "\r\n";
+    if (!log) {
+        return false;
+    }
+    owned_.insert(backup);
+    return true;
+}
+
+void TAutoSave::EnsureBackupFolder() const {
+    if (IsInProgramFolder(GetDocumentName())) {
+        EnsureDocumentDir();
+    }
 }
 
 bool TAutoSave::Recover() {
@@ -248,6 +305,8 @@ bool TAutoSave::Recover() {
     const std::string asked =
         UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.RecoveryOK);
     const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    // Backups whose restore failed stay, listed, to be offered again.
+    std::vector<std::string> kept;
     for (const std::string& backup : ReadLogLines(logPath)) {
         // Another file a damaged log names is not a backup to restore or delete.
         if (!IsBackupName(backup)) {
@@ -263,19 +322,27 @@ bool TAutoSave::Recover() {
             }
             continue;
         }
+        if (std::find(kept.begin(), kept.end(), backup) != kept.end()) {
+            continue;
+        }
         const std::string document = ReplaceExtension(backup, ".vsm");
         Message::TConfirmDialog question;
         if (question.Show(asked + "\n" + document) == Message::mrYes) {
+            errno = 0;
             if (CopyOver(backup, document)) {
                 RemoveQuietly(backup);
-                Message::TInfoDialog().Show(UnescapeNewlines(
-                    Translation::TransString().GetVesmiraIni()->Message.RecoveryEnd));
+                Message::TInfoDialog().Show(UnescapeNewlines(texts.RecoveryEnd));
+            } else {
+                const int error = errno;
+                kept.push_back(backup);
+                Message::TErrorDialog().Show(UnescapeNewlines(Localisation::FormatText(
+                    texts.RecoveryFailed, document, WriteFailureReason(error), backup)));
             }
         } else {
             RemoveQuietly(backup);
         }
     }
-    std::ofstream(logPath, std::ios::binary | std::ios::trunc);
+    KeepOnlyInLog(kept);
     // Scratch files of earlier runs (document copies, half-written saves).
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(GetTempDir(), error)) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace App {
@@ -27,7 +28,9 @@ public:
     // the dialog clears the copy's NameSource before it lets it go.
     explicit TAutoSave(const TAutoSave& other) { Assign(other); }
     TAutoSave& operator=(const TAutoSave&) = delete;
-    // Deletes the backup: only a crash leaves one behind.
+    // Deletes the backup: only a crash leaves one behind. No service writes,
+    // replaces or deletes a backup the log lists for another run (see
+    // OwnsBackup): only a window's Recover offers and removes those.
     virtual ~TAutoSave();
 
     // Callbacks and timer setting; the hold count stays.
@@ -38,8 +41,9 @@ public:
     virtual void Release();
     virtual void ClearHold();
     // Offers, once per backup the log names that still exists, to restore it
-    // over its document; empties the log and deletes the temporary files left
-    // behind. False when there was no log.
+    // over its document; a restore that cannot be written is said, and its
+    // backup stays listed for the next start. Empties the log of the rest and
+    // deletes the temporary files left behind. False when there was no log.
     virtual bool Recover();
     // The document file copied to its backup (after a save or an open); false
     // when the service is off.
@@ -66,7 +70,8 @@ public:
     uint32_t GetHoldCount() const { return holdCount_; }
 
     std::string GetDocumentName() const { return NameSource ? NameSource() : std::string(); }
-    // The document name with the extension ".vsm#".
+    // The document name with the extension ".vsm#"; for a sample of the
+    // program folder, that name in the user's documents folder.
     std::string GetBackupName() const;
 
     // The timer's tick: a fresh backup unless held.
@@ -79,11 +84,19 @@ public:
 
 private:
     bool HasDocument() const;
+    // Whether this run may write or delete the document's backup: one it
+    // logged itself, or one no other run's line of the log lists. A listed
+    // backup of another run that this run did not offer (a crash's, a
+    // running window's) stays untouched, and the user is told once.
+    bool OwnsBackup();
+    void EnsureBackupFolder() const;
     void TimerChanged() const;
 
     bool timerEnabled_ = false;
     int32_t intervalMs_ = kDefaultIntervalMs;
     uint32_t holdCount_ = 0;
+    std::set<std::string> owned_;
+    std::set<std::string> kept_;
 };
 
 // AutoSaveLog.dat in the temporary folder.

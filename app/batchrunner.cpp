@@ -3,6 +3,7 @@
 #include "app/applicationcore.h"
 #include "app/batchtext.h"
 #include "app/commandline.h"
+#include "app/programvalues.h"
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
@@ -160,6 +161,12 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         OpenVsm(path(1));
     } else if (name == "SaveVsm") {
         const std::string& saved = core_.GetDocumentPath();
+        // As the window's Save, which asks for a name: a sample of the
+        // program folder is never saved over.
+        if (core_.IsDocumentOpen() && IsInProgramFolder(saved)) {
+            throw TBatchFailure("the document " + saved +
+                                " is a sample of the program folder, which is never saved over");
+        }
         if (!core_.SaveDocument()) {
             FailOnKeptAnswers("the document was not saved to " + saved);
             throw TBatchFailure(saved.empty() ? "there is no document to save"

@@ -8,6 +8,7 @@
 #include "app/programvalues.h"
 #include "app/saveset.h"
 #include "app/sectionpayload.h"
+#include "app/writereason.h"
 #include "core/documentversion.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
@@ -55,27 +56,7 @@ void Inform(const std::string& text) {
 
 // Why a write failed, in the user's words.
 std::string ReasonText(int error) {
-    const auto& t = Texts().Message;
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return t.ReasonPermission;
-    case ENOSPC:
-    case EDQUOT:
-        return t.ReasonNoSpace;
-    case EFBIG:
-        return t.ReasonTooLarge;
-    case EROFS:
-        return t.ReasonReadOnlyFileSystem;
-    case EISDIR:
-        return t.ReasonIsFolder;
-    case ENOENT:
-        return t.ReasonNoFolder;
-    case 0:
-        return t.ReasonUnknown;
-    default:
-        return std::strerror(error);
-    }
+    return WriteFailureReason(error);
 }
 
 // Why a file that stands at its path could not be read, in the user's words.
@@ -102,7 +83,7 @@ std::string SaveFailureText(const std::string& file, int error) {
         folder = ".";
     }
     errno = 0;
-    const std::string probe = Files::CreateUniqueFile(folder, ".vsm-save-probe.");
+    const std::string probe = Files::CreateTemporaryBeside(JoinPath(folder, "vsm-save-probe"));
     if (probe.empty()) {
         const int folderError = errno != 0 ? errno : error;
         return Localisation::FormatText(t.SaveFolderNotWritable, folder, ReasonText(folderError));

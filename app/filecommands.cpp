@@ -34,19 +34,6 @@ std::string Absolute(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
-// A document of the program folder (a bundled sample): saved only under a
-// name of the user's.
-bool IsInProgramFolder(const std::string& path) {
-    if (ProgramFolder().empty()) {
-        return false;
-    }
-    const std::string folder = Absolute(ProgramFolder());
-    const std::string absolute = Absolute(path);
-    return !folder.empty() && absolute.size() > folder.size() &&
-           absolute.compare(0, folder.size(), folder) == 0 &&
-           (folder.back() == '/' || absolute[folder.size()] == '/');
-}
-
 } // namespace
 
 bool TApplicationCore::OpenDocumentFile(const std::string& requested) {

@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +79,9 @@ int RunBatchMode(const std::vector<std::string>& arguments, bool documentNamed) 
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails with EFBIG, which the writers
+    // name, instead of ending the program with the work unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The translation object comes first, while the folder the program was
     // started in is still current (its override files are read from there):
     // setting.ini of the program folder with the locale, which selects the code

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace App {
 
@@ -72,6 +74,27 @@ std::string FolderOf(const std::string& path) {
         folder.pop_back();
     }
     return folder;
+}
+
+namespace {
+
+std::string NormalAbsolute(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+} // namespace
+
+bool IsInProgramFolder(const std::string& path) {
+    if (ProgramFolder().empty() || path.empty()) {
+        return false;
+    }
+    const std::string folder = NormalAbsolute(ProgramFolder());
+    const std::string absolute = NormalAbsolute(path);
+    return !folder.empty() && absolute.size() > folder.size() &&
+           absolute.compare(0, folder.size(), folder) == 0 &&
+           (folder.back() == '/' || absolute[folder.size()] == '/');
 }
 
 std::string ReplaceExtension(const std::string& path, const std::string& extension) {

@@ -58,28 +58,6 @@ bool Holds(int32_t tag, int32_t kind) {
     return tag == kTagSaveSetTrace && kind == static_cast<int32_t>(TResultKind::Loci);
 }
 
-bool IsTemporarySuffix(std::string_view rest) {
-    // One or more ".XXXXXX" of mkstemp's letters and digits.
-    if (rest.empty()) {
-        return false;
-    }
-    while (!rest.empty()) {
-        if (rest.size() < 7 || rest[0] != '.') {
-            return false;
-        }
-        for (std::size_t i = 1; i < 7; ++i) {
-            const char c = rest[i];
-            const bool alnum =
-                (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-            if (!alnum) {
-                return false;
-            }
-        }
-        rest.remove_prefix(7);
-    }
-    return true;
-}
-
 } // namespace
 
 const TResultEntry* TSaveRecord::Find(TResultKind kind) const {
@@ -200,62 +178,27 @@ std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section) {
 }
 
 bool IsSaveTemporaryOf(std::string_view fileName, std::string_view targetName) {
-    if (targetName.empty() || fileName.empty() || fileName[0] != '.') {
-        return false;
-    }
-    // Each level of temporary adds one leading dot and one suffix.
-    std::size_t dots = 0;
-    while (dots < fileName.size() && fileName[dots] == '.') {
-        ++dots;
-    }
-    // The target's own leading dots belong to it.
-    std::size_t targetDots = 0;
-    while (targetDots < targetName.size() && targetName[targetDots] == '.') {
-        ++targetDots;
-    }
-    if (dots <= targetDots) {
-        return false;
-    }
-    const std::string_view rest = fileName.substr(dots - targetDots);
-    return rest.substr(0, targetName.size()) == targetName &&
-           IsTemporarySuffix(rest.substr(targetName.size()));
+    return Platform::Files::IsTemporaryNameOf(fileName, targetName);
 }
 
 int RemoveInterruptedSaveFiles(const std::string& documentPath) {
     const fs::path document(documentPath);
-    fs::path folder = document.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
     std::vector<std::string> targets{document.filename().string()};
     for (const char* extension : {".idt", ".wdt", ".edt", ".trc"}) {
         targets.push_back(fs::path(ReplaceExtension(documentPath, extension)).filename().string());
     }
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    if (error) {
-        return 0;
-    }
-    std::vector<fs::path> found;
-    for (const fs::directory_entry& entry : it) {
-        std::error_code typeError;
-        if (!entry.is_regular_file(typeError)) {
-            continue;
-        }
-        const std::string name = entry.path().filename().string();
+    const std::string folder = document.parent_path().string();
+    // The set's own, counted; then every other temporary of an ended run
+    // there (a backup's, a kept copy's, another project's).
+    const int removed = Platform::Files::RemoveStaleTemporaries(folder, [&](std::string_view name) {
         for (const std::string& target : targets) {
             if (IsSaveTemporaryOf(name, target)) {
-                found.push_back(entry.path());
-                break;
+                return true;
             }
         }
-    }
-    int removed = 0;
-    for (const fs::path& path : found) {
-        if (fs::remove(path, error)) {
-            ++removed;
-        }
-    }
+        return false;
+    });
+    Platform::Files::RemoveStaleTemporaries(folder);
     return removed;
 }
 
@@ -273,19 +216,15 @@ bool TStagedResults::Write(TResultKind kind, const std::string& extension,
                            const std::function<bool(const std::string& path)>& write) {
     TStaged staged;
     staged.Target = ReplaceExtension(documentPath_, extension);
-    const fs::path target(staged.Target);
-    std::string folder = target.parent_path().string();
-    if (folder.empty()) {
-        folder = ".";
-    }
     TResultEntry entry{kind, false, 0, 0};
     errno = 0;
-    if (BinCanReplace(staged.Target)) {
-        staged.Temporary =
-            Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    const Platform::Files::TWriteTarget resolved = Platform::Files::ResolveWriteTarget(staged.Target);
+    if (resolved.Error == 0) {
+        staged.Resolved = resolved.Path;
+        staged.Temporary = Platform::Files::CreateTemporaryBeside(resolved.Path);
         error_ = errno;
     } else {
-        error_ = Platform::Files::DirectoryExists(staged.Target) ? EISDIR : EACCES;
+        error_ = resolved.Error;
     }
     if (!staged.Temporary.empty()) {
         errno = 0;
@@ -332,8 +271,8 @@ std::vector<std::string> TStagedResults::PutInPlace(const std::function<void()>&
         } else if (staged.Written) {
             errno = 0;
             const bool replaced =
-                mode_ ? Platform::Files::ReplaceFileAs(staged.Temporary, staged.Target, *mode_)
-                      : Platform::Files::ReplaceFile(staged.Temporary, staged.Target);
+                mode_ ? Platform::Files::ReplaceFileAs(staged.Temporary, staged.Resolved, *mode_)
+                      : Platform::Files::ReplaceFile(staged.Temporary, staged.Resolved);
             if (replaced) {
                 staged.Temporary.clear();
             } else {

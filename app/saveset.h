@@ -86,10 +86,14 @@ std::vector<TCarriedSection> RecordSections(const TSaveRecord& record);
 std::optional<TSaveRecord> ReadRecord(const TCarriedSection& section);
 
 // Temporaries that a save of the document leaves beside it while it runs
-// (".plant.wdt.Ab12Cd", also nested as the writers' own temporaries of
-// them): those of the document and of its .idt, .wdt, .edt and .trc. Removes
-// them and returns how many were removed; a save or a read of the project
-// calls it first, so an interrupted save leaves nothing behind for long.
+// (".plant.wdt.~vsm4242.Ab12Cd", also nested as the writers' own temporaries
+// of them): those of the document and of its .idt, .wdt, .edt and .trc,
+// marked as the program's (Platform::Files::CreateTemporaryBeside) by a run
+// that ended. Removes them and returns how many were removed, and removes
+// every other temporary of an ended run in the folder as well (a backup's, a
+// kept copy's); a save or a read of the project calls it first, so an
+// interrupted save leaves nothing behind for long. A user's hidden file
+// named like one (".plant.vsm.backup") is never taken for it.
 int RemoveInterruptedSaveFiles(const std::string& documentPath);
 // Whether a file name is such a temporary of the target's name.
 bool IsSaveTemporaryOf(std::string_view fileName, std::string_view targetName);
@@ -134,6 +138,7 @@ public:
 private:
     struct TStaged {
         std::string Target;
+        std::string Resolved; // the file a link at Target leads to, else Target
         std::string Temporary;
         bool Written = false;
         bool Left = false;

@@ -384,21 +384,17 @@ void BinMemoryClear(HBINFILE file) {
 }
 
 bool BinCanReplace(const std::string& target) {
-    struct stat st {};
-    return stat(target.c_str(), &st) != 0 || (!S_ISDIR(st.st_mode) && !IsReadOnly(st));
+    return Platform::Files::ResolveWriteTarget(target).Error == 0;
 }
 
-HBINFILE BinCreateForSave(const std::string& target) {
-    const std::filesystem::path p(target);
-    std::string folder = p.parent_path().string();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    if (!BinCanReplace(target)) {
+HBINFILE BinCreateForSave(const std::string& path) {
+    const Platform::Files::TWriteTarget resolved = Platform::Files::ResolveWriteTarget(path);
+    if (resolved.Error != 0) {
+        errno = resolved.Error;
         return nullptr;
     }
-    const std::string temp =
-        Platform::Files::CreateUniqueFile(folder, "." + p.filename().string() + ".");
+    const std::string& target = resolved.Path;
+    const std::string temp = Platform::Files::CreateTemporaryBeside(target);
     if (temp.empty()) {
         return nullptr;
     }

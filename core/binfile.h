@@ -41,9 +41,12 @@ HBINFILE BinOpenBytes(std::string_view bytes);
 
 // Saving: opens a temporary file beside the target for writing. BinCommit
 // closes it and renames it over the target; BinDiscard closes and deletes it.
-// The previous file stays intact until the commit succeeds.
+// The previous file stays intact until the commit succeeds. The target is
+// what Platform::Files::ResolveWriteTarget makes of the path (a link written
+// through); a refused one gives nullptr with errno set.
 HBINFILE BinCreateForSave(const std::string& target);
-// Whether a save may put a file in place of the target: not over a folder nor
+// Whether a save may put a file in place of the target, by the rule every
+// writer follows (Platform::Files::ResolveWriteTarget): not over a folder nor
 // over a read-only file, whoever we run as. A target that does not exist may.
 bool BinCanReplace(const std::string& target);
 bool BinCommit(HBINFILE file);

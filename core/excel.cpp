@@ -1,5 +1,6 @@
 #include "excel.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -133,11 +134,12 @@ bool TExcel::ConvertCsv() {
 
     // Written under a temporary name beside the target and renamed over it
     // once the workbook closed soundly, so a failure keeps an existing file.
-    const std::filesystem::path target(targetPath_);
-    const std::string folder =
-        target.parent_path().empty() ? std::string(".") : target.parent_path().string();
-    const std::string temporary =
-        Platform::Files::CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    const Platform::Files::TWriteTarget target = Platform::Files::ResolveWriteTarget(targetPath_);
+    if (target.Error != 0) {
+        errno = target.Error;
+        return false;
+    }
+    const std::string temporary = Platform::Files::CreateTemporaryBeside(target.Path);
     if (temporary.empty()) return false;
     lxw_workbook_options options{};
     // Rows go out as they are written: a year of time steps fits in memory.
@@ -169,7 +171,7 @@ bool TExcel::ConvertCsv() {
     if (written && closed) {
         Platform::Files::SetNewFilePermissions(temporary);
     }
-    if (!written || !closed || !Platform::Files::ReplaceFile(temporary, targetPath_)) {
+    if (!written || !closed || !Platform::Files::ReplaceFile(temporary, target.Path)) {
         std::remove(temporary.c_str());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,6 +189,157 @@ std::string CreateUniqueFile(const std::string& folder, std::string_view prefix)
     return std::string(buf.data());
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".~vsm";
+constexpr std::size_t kUniqueLetters = 6;
+
+bool IsUniqueLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// The name a temporary was made beside ("name" of ".name.~vsm<pid>.XXXXXX")
+// and its writer; false for any other name.
+bool SplitTemporaryName(std::string_view fileName, std::string_view& inner, long& pid) {
+    if (fileName.size() < 1 + kTemporaryMark.size() + 2 + kUniqueLetters || fileName[0] != '.') {
+        return false;
+    }
+    const std::string_view unique = fileName.substr(fileName.size() - kUniqueLetters);
+    for (const char c : unique) {
+        if (!IsUniqueLetter(c)) {
+            return false;
+        }
+    }
+    std::string_view rest = fileName.substr(0, fileName.size() - kUniqueLetters);
+    if (rest.back() != '.') {
+        return false;
+    }
+    rest.remove_suffix(1);
+    std::size_t digits = 0;
+    while (digits < rest.size() && rest[rest.size() - 1 - digits] >= '0' &&
+           rest[rest.size() - 1 - digits] <= '9') {
+        ++digits;
+    }
+    if (digits == 0 || digits > 10) {
+        return false;
+    }
+    const std::string_view number = rest.substr(rest.size() - digits);
+    rest.remove_suffix(digits);
+    if (rest.size() < 1 + kTemporaryMark.size() + 1 ||
+        rest.substr(rest.size() - kTemporaryMark.size()) != kTemporaryMark) {
+        return false;
+    }
+    rest.remove_suffix(kTemporaryMark.size());
+    long value = 0;
+    for (const char c : number) {
+        value = value * 10 + (c - '0');
+    }
+    inner = rest.substr(1);
+    pid = value;
+    return !inner.empty();
+}
+
+bool IsRunning(long pid) {
+    return pid > 0 && pid <= INT_MAX &&
+           (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+}
+
+} // namespace
+
+std::string CreateTemporaryBeside(const std::string& fileName) {
+    const fs::path target(fileName);
+    std::string folder = target.parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    return CreateUniqueFile(folder, "." + target.filename().string() + std::string(kTemporaryMark) +
+                                        std::to_string(getpid()) + ".");
+}
+
+bool IsTemporaryName(std::string_view fileName, long* pid) {
+    std::string_view inner;
+    long writer = 0;
+    if (!SplitTemporaryName(fileName, inner, writer)) {
+        return false;
+    }
+    if (pid) {
+        *pid = writer;
+    }
+    return true;
+}
+
+bool IsTemporaryNameOf(std::string_view fileName, std::string_view targetName, long* pid) {
+    std::string_view inner;
+    long writer = 0;
+    if (targetName.empty() || !SplitTemporaryName(fileName, inner, writer)) {
+        return false;
+    }
+    if (pid) {
+        *pid = writer;
+    }
+    return inner == targetName || IsTemporaryNameOf(inner, targetName);
+}
+
+int RemoveStaleTemporaries(const std::string& folder,
+                           const std::function<bool(std::string_view fileName)>& accepts) {
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? std::string(".") : folder, error);
+    if (error) {
+        return 0;
+    }
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code typeError;
+        const std::string name = entry.path().filename().string();
+        long pid = 0;
+        if (entry.is_symlink(typeError) || !entry.is_regular_file(typeError) ||
+            !IsTemporaryName(name, &pid) || IsRunning(pid) || (accepts && !accepts(name))) {
+            continue;
+        }
+        stale.push_back(entry.path());
+    }
+    int removed = 0;
+    for (const fs::path& path : stale) {
+        if (fs::remove(path, error)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+TWriteTarget ResolveWriteTarget(const std::string& fileName) {
+    struct stat st {};
+    if (lstat(fileName.c_str(), &st) != 0) {
+        // Nothing stands there (or its folder is missing, which the write says).
+        return TWriteTarget{fileName, 0};
+    }
+    std::string path = fileName;
+    // Each link in turn to the file where the chain ends, made yet or not.
+    for (int links = 0; S_ISLNK(st.st_mode); ++links) {
+        std::error_code error;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error || links == 40) {
+            return TWriteTarget{{}, error ? error.value() : ELOOP};
+        }
+        path = (next.is_absolute() ? next : fs::path(path).parent_path() / next)
+                   .lexically_normal()
+                   .string();
+        if (lstat(path.c_str(), &st) != 0) {
+            return TWriteTarget{path, 0};
+        }
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return TWriteTarget{{}, EISDIR};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return TWriteTarget{{}, EINVAL};
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return TWriteTarget{{}, EACCES};
+    }
+    return TWriteTarget{path, 0};
+}
+
 bool ReplaceFile(const std::string& tempName, const std::string& fileName) {
     // Keep the permissions of the file being replaced.
     struct stat st {};
@@ -246,14 +398,15 @@ namespace {
 
 // Without a mode the file has the permissions of the one it replaces, else
 // those of a new file.
-bool WriteAtomically(const std::string& fileName, std::string_view bytes,
+bool WriteAtomically(const std::string& path, std::string_view bytes,
                      std::optional<unsigned> mode) {
-    const fs::path target(fileName);
-    std::string folder = target.parent_path().string();
-    if (folder.empty()) {
-        folder = ".";
+    const TWriteTarget target = ResolveWriteTarget(path);
+    if (target.Error != 0) {
+        errno = target.Error;
+        return false;
     }
-    const std::string temp = CreateUniqueFile(folder, "." + target.filename().string() + ".");
+    const std::string& fileName = target.Path;
+    const std::string temp = CreateTemporaryBeside(fileName);
     if (temp.empty()) {
         return false;
     }

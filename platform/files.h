@@ -1,6 +1,7 @@
 #pragma once
 // File-system services in place of the platform's file, module and folder functions.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,38 @@ bool DirectoryExists(const std::string& folder);
 // Creates a new empty file with a unique name in the folder (mkstemp) and returns
 // its path, or an empty text on failure. The file is the user's only (0600).
 std::string CreateUniqueFile(const std::string& folder, std::string_view prefix);
+// The temporary a writer makes beside the file it is to replace (same folder,
+// so that a rename puts it in place): ".<name>.~vsm<pid>.XXXXXX", made as
+// CreateUniqueFile makes its files. The mark "~vsm" with the writing
+// process's id is in no name a user gives a file: a clean-up tells the
+// program's own temporaries from the user's hidden files by it, and a
+// running writer's from those of one that ended before it put them in place.
+std::string CreateTemporaryBeside(const std::string& fileName);
+// Whether the name is that of a temporary made beside the target name, or
+// beside such a temporary (a writer's inside another's); the process that
+// made the outermost one in pid.
+bool IsTemporaryNameOf(std::string_view fileName, std::string_view targetName,
+                       long* pid = nullptr);
+// Whether the name is that of any temporary the program makes, with its writer.
+bool IsTemporaryName(std::string_view fileName, long* pid = nullptr);
+// Removes the program's temporaries in the folder whose writer no longer runs
+// (of the targets the filter accepts, all without one); how many. A user's
+// file, whatever its name, is never one of them.
+int RemoveStaleTemporaries(const std::string& folder,
+                           const std::function<bool(std::string_view fileName)>& accepts = {});
+
+// Where a writer puts the file it writes at a path, and whether it may: every
+// writer follows this one rule. A symbolic link is written through (the link
+// stays, the file it leads to is replaced or made); a folder (EISDIR), a
+// read-only file (no write permission for anyone, whoever we run as: EACCES)
+// and anything else but a regular file (EINVAL) are refused. A path where
+// nothing stands is written as it is.
+struct TWriteTarget {
+    std::string Path; // the file to replace; empty when refused
+    int Error = 0;    // the errno of the refusal, 0 when it may be written
+};
+TWriteTarget ResolveWriteTarget(const std::string& fileName);
+
 // Gives a file the permissions of any new file (0666 less the umask), as a
 // file made from a unique one before it replaces its target.
 void SetNewFilePermissions(const std::string& fileName);
@@ -59,7 +92,10 @@ std::optional<TFileStamp> FileStamp(const std::string& fileName);
 std::string ModifiedTimeText(const TFileStamp& stamp);
 
 // Writes the bytes to a temporary file beside the target and renames it over the
-// target, so that a failed save leaves the previous file intact.
+// target, so that a failed save leaves the previous file intact. The target
+// is what ResolveWriteTarget makes of the path; false with errno set (the
+// refusal's, or that of the write that failed: EFBIG past a file-size limit,
+// ENOSPC on a full disk), no temporary left.
 bool WriteFileAtomically(const std::string& fileName, std::string_view bytes);
 // Writes as WriteFileAtomically, the file given the permission bits.
 bool WriteFileAtomicallyAs(const std::string& fileName, std::string_view bytes, unsigned mode);

@@ -177,18 +177,25 @@ TEST(SaveSetRecord, OnlyTheSavesOwnTemporariesAreTakenForThem) {
         const char* target;
         bool temporary;
     } cases[] = {
-        {".plant.wdt.Ab12Cd", "plant.wdt", true},
-        {"..plant.wdt.Ab12Cd.x9Y8z7", "plant.wdt", true},
-        {".plant.vsm.000000", "plant.vsm", true},
-        {"..hidden.vsm.Ab12Cd", ".hidden.vsm", true},
-        {"plant.wdt.Ab12Cd", "plant.wdt", false},
+        {".plant.wdt.~vsm4242.Ab12Cd", "plant.wdt", true},
+        {"..plant.wdt.~vsm4242.Ab12Cd.~vsm4242.x9Y8z7", "plant.wdt", true},
+        {".plant.vsm.~vsm1.000000", "plant.vsm", true},
+        {"..hidden.vsm.~vsm77.Ab12Cd", ".hidden.vsm", true},
+        // The user's own hidden files named like temporaries of other builds.
+        {".plant.wdt.Ab12Cd", "plant.wdt", false},
+        {".plant.vsm.backup", "plant.vsm", false},
+        {".plant.edt.oldest", "plant.edt", false},
+        {"..plant.wdt.Ab12Cd.x9Y8z7", "plant.wdt", false},
+        {"plant.wdt.~vsm4242.Ab12Cd", "plant.wdt", false},
         {".plant.wdt", "plant.wdt", false},
-        {".plant.wdt.Ab12C", "plant.wdt", false},
-        {".plant.wdt.Ab12Cde", "plant.wdt", false},
-        {".plant.wdt.Ab-2Cd", "plant.wdt", false},
-        {".plant.vsm#.Ab12Cd", "plant.vsm", false},
-        {".plant2.wdt.Ab12Cd", "plant.wdt", false},
-        {".hidden.vsm.Ab12Cd", ".hidden.vsm", false},
+        {".plant.wdt.~vsm.Ab12Cd", "plant.wdt", false},
+        {".plant.wdt.vsm4242.Ab12Cd", "plant.wdt", false},
+        {".plant.wdt.~vsm4242.Ab12C", "plant.wdt", false},
+        {".plant.wdt.~vsm4242.Ab12Cde", "plant.wdt", false},
+        {".plant.wdt.~vsm4242.Ab-2Cd", "plant.wdt", false},
+        {".plant.vsm#.~vsm4242.Ab12Cd", "plant.vsm", false},
+        {".plant2.wdt.~vsm4242.Ab12Cd", "plant.wdt", false},
+        {".hidden.vsm.~vsm4242.Ab12Cd", ".hidden.vsm", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsSaveTemporaryOf(c.file, c.target), c.temporary) << c.file << " " << c.target;

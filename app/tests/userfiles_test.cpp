@@ -1,0 +1,318 @@
+// The user's files stay the user's: a crash backup survives every run that did
+// not offer it, a clean-up takes only the program's own temporaries, and the
+// program's entry fails a write past the file-size limit by name.
+#include "app/tests/appfixture.h"
+
+#include "app/autosave.h"
+#include "app/saveset.h"
+#include "core/tests/filesizelimit.h"
+#include "core/textutil.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "model/panel.h"
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <optional>
+#include <set>
+
+extern char** environ;
+
+namespace app_userfiles_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+// The edits of a window killed before it saved them.
+const std::string kEdited = "edits that were never saved";
+
+class UserFiles : public TAppFixture {
+protected:
+    UserFiles() {
+        setenv("VESMIRA_DATA_DIR", (root_ + "/program").c_str(), 1);
+        // The program run by the test is of the test's edition, whose folders
+        // (the log's, the settings') it shares.
+        Put(root_ + "/program/setting.ini", "[Localization]\r\nLocale=JPN\r\n");
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (const char* value = std::getenv(name)) {
+                display_.emplace_back(name, value);
+            }
+            unsetenv(name);
+        }
+        App::TApplicationCore writer;
+        writer.FinishInitialising();
+        for (int i = 0; i < 2; ++i) {
+            Tpanel panel;
+            panel.SetDefaultShape();
+            panel.Tilt = 5;
+            writer.GetDocument()->AddObject(&panel);
+        }
+        EXPECT_TRUE(writer.WriteDocument(house_));
+        saved_ = Bytes(house_);
+        // Auto-save on, as the settings of every later run say.
+        App::TAutoSave on(writer.GetAutoSave());
+        on.SetEnabled(true);
+        writer.AutoSaveSettingChosen(&on);
+        on.NameSource = nullptr;
+    }
+    ~UserFiles() override {
+        unsetenv("VESMIRA_DATA_DIR");
+        for (const auto& [name, value] : display_) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+
+    // A window killed with unsaved edits: the backup and its line in the log.
+    void KillWindowWithEdits() {
+        Put(backup_, kEdited);
+        EnsureTempDir();
+        std::ofstream(App::AutoSaveLogPath(), std::ios::binary | std::ios::app)
+            << backup_ << "\r\n";
+    }
+    bool LogListsBackup() const {
+        return Bytes(App::AutoSaveLogPath()).find(backup_) != std::string::npos;
+    }
+    // The backup as the killed window left it, and still offered.
+    void ExpectBackupKept(const std::string& after) {
+        EXPECT_EQ(Bytes(backup_), kEdited) << after;
+        EXPECT_TRUE(LogListsBackup()) << after;
+    }
+
+    // Runs the program itself in batch mode on the command file, with the
+    // file-size limit given (0: none) and every signal as a fresh program
+    // has it; the exit status (-signal when killed), standard error in stderr_.
+    int Vesmira(const std::string& commands, rlim_t sizeLimit = 0) {
+        const std::string file = Work("study.txt");
+        Put(file, commands);
+        std::vector<char*> argv{const_cast<char*>(VSM_VESMIRA_PATH), const_cast<char*>("--bat"),
+                                const_cast<char*>(file.c_str()), nullptr};
+        const std::string errors = root_ + "/stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        // The parent ignores the signal while its own limit is lowered.
+        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        if (sizeLimit != 0) {
+            rlimit lowered = saved;
+            lowered.rlim_cur = sizeLimit;
+            setrlimit(RLIMIT_FSIZE, &lowered);
+        }
+        pid_t child = 0;
+        const int spawned =
+            posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        EXPECT_EQ(spawned, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        stderr_ = Bytes(errors);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+    std::string house_ = Work("house.vsm");
+    std::string backup_ = Work("house.vsm#");
+    std::string saved_;
+    std::string stderr_;
+    std::vector<std::pair<std::string, std::string>> display_;
+};
+
+// A batch run, a second window and a window started before the crash each
+// open and save the document with auto-save on and end: the backup keeps its
+// bytes and its line, and the next first window offers it.
+TEST_F(UserFiles, ACrashBackupSurvivesEveryRunThatDidNotOfferIt) {
+    KillWindowWithEdits();
+    EXPECT_EQ(Vesmira("OpenVsm " + house_ + "\nSetArrayTilt 0 30\nSaveVsm\n"), 0) << stderr_;
+    ExpectBackupKept("a batch run");
+    saved_ = Bytes(house_);
+    EXPECT_NE(stderr_.find(backup_), std::string::npos) << stderr_;
+
+    {
+        App::TApplicationCore first;
+        first.FinishInitialising();
+        EXPECT_TRUE(first.GetAutoSave().IsEnabled());
+        // Another window is killed while this one runs.
+        KillWindowWithEdits();
+        {
+            App::TApplicationCore second;
+            ASSERT_TRUE(second.GetInstanceLock().IsOtherInstanceRunning());
+            second.FinishInitialising();
+            ASSERT_TRUE(second.OpenDocumentFile(house_));
+            second.GetAutoSave().OnTimer();
+            second.FileSave();
+            saved_ = Bytes(house_);
+        }
+        ExpectBackupKept("a second window");
+        ASSERT_TRUE(first.OpenDocumentFile(house_));
+        first.GetAutoSave().OnTimer();
+        first.CloseDocument();
+        ExpectBackupKept("a window started before the crash");
+    }
+    ExpectBackupKept("the end of the first window");
+    const std::string kept = Localisation::FormatText(
+        Translation::TransString().GetVesmiraIni()->Message.BackupKept, backup_);
+    EXPECT_TRUE(Showed(UnescapeNewlines(kept)));
+
+    // Offered at last, and taken.
+    sink_.Answer(Message::mrYes);
+    App::TApplicationCore offering;
+    EXPECT_EQ(Bytes(house_), kEdited);
+    EXPECT_FALSE(Exists(backup_));
+}
+
+// Yes to the restore when the document cannot be written (past the file-size
+// limit): the failure is said with its cause, the backup stays listed, and
+// neither the old project's open nor the window's end removes it.
+TEST_F(UserFiles, ARestoreThatCannotBeWrittenIsSaidAndKeepsTheBackup) {
+    const std::string edits(64 * 1024, 'e');
+    KillWindowWithEdits();
+    Put(backup_, edits);
+    const std::size_t before = Messages().size();
+    {
+        std::optional<App::TApplicationCore> window;
+        {
+            const TFileSizeLimit full(16 * 1024);
+            sink_.Answer(Message::mrYes);
+            window.emplace();
+        }
+        const std::vector<std::string> shown = Messages();
+        ASSERT_EQ(shown.size(), before + 2) << (shown.empty() ? "" : shown.back());
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        EXPECT_EQ(shown[before + 1],
+                  UnescapeNewlines(Localisation::FormatText(texts.RecoveryFailed, house_,
+                                                            texts.ReasonTooLarge, backup_)));
+        EXPECT_TRUE(Bytes(house_) == saved_);
+        EXPECT_TRUE(Bytes(backup_) == edits);
+        EXPECT_TRUE(LogListsBackup());
+        window->FinishInitialising();
+        ASSERT_TRUE(window->OpenDocumentFile(house_));
+        window->GetAutoSave().OnTimer();
+    }
+    EXPECT_TRUE(Bytes(backup_) == edits);
+    EXPECT_TRUE(LogListsBackup());
+
+    sink_.Answer(Message::mrYes);
+    App::TApplicationCore again;
+    EXPECT_TRUE(Bytes(house_) == edits);
+    EXPECT_FALSE(Exists(backup_));
+}
+
+// What a run killed in the middle of writing leaves: the backup's temporary
+// beside the project, a kept copy's beside the settings.
+std::vector<std::string> KillDuringWrites(const std::string& house) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        App::TAutoSave service;
+        service.SetEnabled(true);
+        service.NameSource = [house] { return house; };
+        service.DocumentWriter = [](const std::string& path) {
+            std::ofstream(path, std::ios::binary) << "half a backup";
+            Platform::Files::CreateTemporaryBeside(GetSettingsDir() + "SETTING.SET.damaged");
+            raise(SIGKILL);
+            return true;
+        };
+        service.Backup();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::vector<std::string> left;
+    for (const std::string& folder : {App::FolderOf(house), GetSettingsDir()}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (Platform::Files::IsTemporaryName(entry.path().filename().string())) {
+                left.push_back(entry.path().filename().string());
+            }
+        }
+    }
+    return left;
+}
+
+std::set<std::string> HiddenFiles(const std::string& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string()[0] == '.') {
+            names.insert(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// The user's hidden files named like the temporaries of a save stay through
+// an open and a save; the temporaries a killed run left go, those beside the
+// project at its open, those beside the settings at the next start.
+TEST_F(UserFiles, ACleanUpTakesOnlyTheProgramsOwnTemporaries) {
+    const std::set<std::string> users{".house.vsm.backup", ".house.edt.oldest",
+                                      ".house.wdt.Ab12Cd", ".house.vsm#.x9Y8z7"};
+    for (const std::string& name : users) {
+        Put(Work(name), "the user's own " + name);
+    }
+    const std::vector<std::string> left = KillDuringWrites(house_);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(HiddenFiles(root_ + "/work").size(), users.size() + 1);
+
+    {
+        App::TApplicationCore window;
+        window.FinishInitialising();
+        ASSERT_TRUE(window.OpenDocumentFile(house_));
+        EXPECT_EQ(HiddenFiles(root_ + "/work"), users);
+        window.FileSave();
+        EXPECT_EQ(HiddenFiles(root_ + "/work"), users);
+        EXPECT_TRUE(HiddenFiles(GetSettingsDir()).empty());
+    }
+    for (const std::string& name : users) {
+        EXPECT_EQ(Bytes(Work(name)), "the user's own " + name);
+    }
+}
+
+// Batch mode saving past the file-size limit: the line fails naming the file
+// and the cause, the program is not ended by the signal, the document stays
+// whole, and no temporary is left.
+TEST_F(UserFiles, ASaveOfTheProgramPastTheFileSizeLimitFailsByName) {
+    const std::set<std::string> before = HiddenFiles(root_ + "/work");
+    const int status = Vesmira("OpenVsm " + house_ + "\nSetArrayTilt 0 30\nSaveVsm\n",
+                               static_cast<rlim_t>(saved_.size() / 2));
+    EXPECT_EQ(status, 1) << stderr_;
+    EXPECT_NE(stderr_.find(house_), std::string::npos) << stderr_;
+    EXPECT_TRUE(Bytes(house_) == saved_);
+    EXPECT_EQ(HiddenFiles(root_ + "/work"), before);
+}
+
+// A sample of the program folder is never saved over in batch mode, as the
+// window's Save asks for a name; its backup goes among the user's documents.
+TEST_F(UserFiles, ASampleOfTheProgramFolderIsNeverSavedOver) {
+    fs::create_directories(root_ + "/program/samples");
+    const std::string sample = root_ + "/program/samples/house.vsm";
+    fs::copy_file(house_, sample);
+    EXPECT_EQ(Vesmira("OpenVsm " + sample + "\nSetArrayTilt 0 30\nSaveVsm\n"), 1) << stderr_;
+    EXPECT_NE(stderr_.find(sample), std::string::npos) << stderr_;
+    EXPECT_TRUE(Bytes(sample) == saved_);
+
+    App::TApplicationCore window;
+    window.FinishInitialising();
+    ASSERT_TRUE(window.OpenDocumentFile(sample));
+    window.GetAutoSave().OnTimer();
+    EXPECT_FALSE(Exists(sample + "#"));
+    EXPECT_TRUE(Exists(GetDocumentDir() + "/house.vsm#"));
+}
+
+} // namespace
+
+} // namespace app_userfiles_test_file

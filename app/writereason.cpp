@@ -1,0 +1,34 @@
+#include "app/writereason.h"
+
+#include "localisation/transstring.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace App {
+
+std::string WriteFailureReason(int error) {
+    const auto& t = Translation::Texts().Message;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return t.ReasonPermission;
+    case ENOSPC:
+    case EDQUOT:
+        return t.ReasonNoSpace;
+    case EFBIG:
+        return t.ReasonTooLarge;
+    case EROFS:
+        return t.ReasonReadOnlyFileSystem;
+    case EISDIR:
+        return t.ReasonIsFolder;
+    case ENOENT:
+        return t.ReasonNoFolder;
+    case 0:
+        return t.ReasonUnknown;
+    default:
+        return std::strerror(error);
+    }
+}
+
+} // namespace App

@@ -1,0 +1,14 @@
+#pragma once
+// Why a file could not be written or replaced, in the user's words.
+
+#include <string>
+
+namespace App {
+
+// The reason of the errno of a failed write (a refusal of
+// Platform::Files::ResolveWriteTarget among them): permission, a full disk,
+// the file-size limit, a read-only file system, a folder in the way, a
+// missing folder; the system's own text for any other.
+std::string WriteFailureReason(int error);
+
+} // namespace App
