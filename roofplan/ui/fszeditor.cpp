@@ -131,7 +131,8 @@ void TFszEditor::ReleaseHistory() {
 }
 
 void TFszEditor::UndoChanged() {
-    if (input.Active || drag_active) {
+    // The buttons follow the history between shapes too, with an input tool on.
+    if (ShapeUnderWay()) {
         return;
     }
     if (OnUndoChanged) {

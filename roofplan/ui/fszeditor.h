@@ -367,8 +367,10 @@ public:
     const Tplate* DirectInputOutline() const;
 
     // ---- history, underlay layers and grid (fszeditorhistory.cpp) ----
-    // n steps undone (redone), refused during an input or a drag and with
-    // nothing to undo; then the areas, the controls and the menus follow.
+    // n steps undone (redone), refused while a shape is under way (a point
+    // of it placed, a drag or rubber band) and with nothing to undo; an input
+    // tool that stays on between its shapes does not hold the history. Then
+    // the areas, the controls and the menus follow.
     virtual bool UndoSteps(int n);
     virtual bool RedoSteps(int n);
     // The history menus: the newest named steps, at most 10, "name(&k)";
@@ -505,6 +507,8 @@ protected:
         }
     }
     void UndoChanged();
+    // A shape is being entered: a point of it placed, or a drag under way.
+    bool ShapeUnderWay() const { return drag_active || drag.active || !points.empty(); }
 
     TFusezu* fusezu = nullptr;
     std::unique_ptr<THouse> house_;

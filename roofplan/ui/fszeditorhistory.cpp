@@ -25,8 +25,7 @@ std::vector<std::string> Captions(const std::vector<std::string>& names) {
 } // namespace
 
 bool TFszEditor::UndoSteps(int n) {
-    if (input.Active || drag_active || drag.active || n <= 0 ||
-        com_manager->GetUndoCount() == 0) {
+    if (ShapeUnderWay() || n <= 0 || com_manager->GetUndoCount() == 0) {
         return false;
     }
     com_manager->Undo(static_cast<uint32_t>(n));
@@ -47,8 +46,7 @@ bool TFszEditor::UndoSteps(int n) {
 }
 
 bool TFszEditor::RedoSteps(int n) {
-    if (input.Active || drag_active || drag.active || n <= 0 ||
-        com_manager->GetRedoCount() == 0) {
+    if (ShapeUnderWay() || n <= 0 || com_manager->GetRedoCount() == 0) {
         return false;
     }
     com_manager->Redo(static_cast<uint32_t>(n));

@@ -147,6 +147,52 @@ TEST(FszInputMenus, HistoryEntriesUndoDownToTheirNamedStepAndNeverDuringAnInput)
     EXPECT_TRUE(sink.Shown().empty());
 }
 
+// With an input tool on between its shapes, Edit > Undo and its button stay
+// enabled and Ctrl+Z takes back the last step: a dormer, and an automatic
+// layout made meanwhile. A point of the next dormer placed holds the history.
+TEST(FszInputMenus, UndoWithAnInputToolOnTakesBackTheLastSteps) {
+    TRecordingSink sink;
+    const Tpv database = Database();
+    auto house = GableHouse();
+    TFsz_Input_frm form(nullptr, *house, &database, Defaults());
+    RunEditor(form, [](TFsz_Input_frm& f) {
+        TFszEditor& editor = f.Editor();
+        QAction* undo = Action(f, "Menu_undo");
+        auto* undoButton = f.findChild<QToolButton*>(QStringLiteral("tbt_undo"));
+        const std::size_t steps = editor.com_manager->GetUndoCount();
+        f.findChild<QToolButton*>(QStringLiteral("tbt_demado"))->click();
+        ASSERT_TRUE(editor.input.Active);
+        Click(f, {1.0, 1.0});
+        Click(f, {1.8, 2.0});
+        ASSERT_EQ(editor.GetDormerCount(), 1);
+        ASSERT_TRUE(editor.input.Active) << "the tool stays on";
+        EXPECT_TRUE(undo->isEnabled());
+        EXPECT_TRUE(undoButton->isEnabled());
+        ASSERT_TRUE(editor.AutoPlaceModules());
+        const int modules = editor.GetModuleCount();
+        ASSERT_GT(modules, 0);
+        ASSERT_EQ(editor.com_manager->GetUndoCount(), steps + 2);
+        EXPECT_TRUE(undo->isEnabled());
+        QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor.GetModuleCount(), 0) << "the layout undone";
+        EXPECT_EQ(editor.GetDormerCount(), 1);
+        QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor.GetDormerCount(), 0) << "the dormer undone";
+        EXPECT_TRUE(editor.input.Active);
+        EXPECT_EQ(undo->isEnabled(), steps > 0);
+        EXPECT_TRUE(Action(f, "Menu_redo")->isEnabled());
+        QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(editor.GetDormerCount(), 1) << "the dormer redone";
+        // A point of the next dormer placed: the history waits.
+        Click(f, {4.0, 1.0});
+        ASSERT_EQ(editor.points.size(), 1u);
+        QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor.GetDormerCount(), 1) << "refused while drawing";
+        EXPECT_EQ(editor.com_manager->GetUndoCount(), steps + 1);
+    });
+    EXPECT_TRUE(sink.Shown().empty());
+}
+
 TEST(FszInputMenus, ADrawnRoofClosesAndTheHistoryMenuTakesItBack) {
     TRecordingSink sink;
     const Tpv database = Database();
