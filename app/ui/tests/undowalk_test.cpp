@@ -650,6 +650,51 @@ TEST_F(UndoWalk, CancelOfEachDialogLeavesTheSavedBytes) {
          [&] { CircuitConfiguration([](TIV_mdl_Kousei_frm& f) { f.IV_Kessen_AUTO_btnClick(); }); });
 }
 
+// A yield run between a step and its Undo and Redo is no edit. The run
+// writes into the project what it derives from it: the sun's place at its
+// last step, each array's module record from the database with its fitted
+// diode model, and the calculators' records of the last results. The same
+// project is the same file after the same run: Undo and a day run give the
+// bytes of the day run before the step, Redo and the day run those of the day
+// run after it. On the roof house: the roof shape, whose step rebuilds the
+// roof arrays, and the circuit configuration wiring every array anew.
+TEST_F(UndoWalk, AYieldRunBetweenAStepAndItsUndoIsNoEdit) {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"roof shape",
+         [&] { EditRoofPlan([](TFszEditor& e) { ChooseRoofShape(e, HUS_YOSEMUNE); }); }},
+        {"parallel 5, wire all",
+         [&] {
+             CircuitConfiguration([](TIV_mdl_Kousei_frm& f) {
+                 f.IV_para_edt->setText(QStringLiteral("5"));
+                 f.IV_siri_para_edtExit(2);
+                 f.IV_Kessen_AUTO_btnClick();
+             });
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        Open(kRoofHouse);
+        const auto run = [&] {
+            DayDigest();
+            return Saved();
+        };
+        const std::string before = run();
+        step();
+        const std::string after = run();
+        ASSERT_TRUE(after != before) << "the step changed the project";
+        for (int i = 0; i < 2; ++i) {
+            Document().Undo(1);
+            EXPECT_EQ(FirstDifference(run(), before), "") << "Undo, run " << i;
+            Document().Redo(1);
+            EXPECT_EQ(FirstDifference(run(), after), "") << "Redo, run " << i;
+        }
+        // Undo and Redo with no run between them give the file of the run.
+        Document().Undo(1);
+        Document().Redo(1);
+        EXPECT_EQ(FirstDifference(run(), after), "") << "Undo and Redo, then the run";
+    }
+}
+
 } // namespace
 
 } // namespace app_ui_undowalk_test_file
