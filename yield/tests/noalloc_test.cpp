@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace yield_noalloc_test_file {
 
 namespace {
@@ -60,8 +62,12 @@ TEST(NoAllocationTest, TemperatureCalcAndChannelAccess) {
 // A run's steps allocate nothing once warm: a record of one inverter holds it
 // in itself, so twice the steps cost only a few allocations (the record list,
 // and the shadow pools where they still grow at sun positions not seen
-// before); one allocation more per step would be some 144 more.
-TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
+// before); one allocation more per step would be some 144 more. So on each
+// way of shading, named here rather than fitted to the machine's cores: the
+// run's own thread alone (1, as on one core) and the workers' pipeline.
+class NoAllocationOfWorkers : public ::testing::TestWithParam<int> {};
+
+TEST_P(NoAllocationOfWorkers, YieldStepsAllocateOnlyTheirRecords) {
     Tkage document;
     Tsetubi site = document.GetSetubi();
     site.siteLatitude = 35.7;
@@ -103,6 +109,7 @@ TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
     watt.calcDay = 21;
     watt.shadowLinked = 1;
     watt.displayMode = 1;
+    watt.shadeWorkers = GetParam();
     auto allocationsOfRun = [&](int interval) {
         watt.intervalMinutes = interval;
         Progress::ClearAbort();
@@ -115,8 +122,14 @@ TEST(NoAllocationTest, YieldStepsAllocateOnlyTheirRecords) {
     const long fine = allocationsOfRun(5);
     EXPECT_EQ(watt.results.size(), 288u);
     EXPECT_GT(step.steps, 200);
+    EXPECT_EQ(watt.lastRunWorkers, GetParam());
     EXPECT_LE(fine - coarse, 16);
 }
+
+INSTANTIATE_TEST_SUITE_P(NoAllocationTest, NoAllocationOfWorkers, ::testing::Values(1, 2, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Workers" + std::to_string(info.param);
+                         });
 
 } // namespace
 

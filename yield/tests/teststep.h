@@ -29,9 +29,13 @@ public:
                         int32_t, int32_t) override {
         cells_[{inverter, string, module}] = shaded;
     }
+    // The places stay, unshaded: a run's steps then cost the map nothing
+    // once each place was seen, as the program's own system costs nothing.
     void ResetModuleEntries() override {
         ++resets;
-        cells_.clear();
+        for (auto& [place, shaded] : cells_) {
+            shaded = false;
+        }
     }
     int Shaded() const {
         int n = 0;
