@@ -11,6 +11,7 @@
 #include "cadview/ui/framecadview.h"
 #include "core/moneyscale.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "economics/ui/ecofukadenfrm.h"
 #include "economics/econo.h"
@@ -94,26 +95,9 @@ protected:
     // the function; returns the dialog's object name.
     QString WithModal(const std::function<void()>& action,
                       const std::function<void(QWidget*)>& answer) {
-        QString seen;
-        QPointer<QWidget> answered;
-        QTimer poll;
-        poll.setInterval(10);
-        // A dialog that ignores an answer given before it was ready (a file
-        // dialog whose folder is still loading) is answered again, not left open.
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || (answered && modal != answered.data())) {
-                return;
-            }
-            if (!answered) {
-                answered = modal;
-                seen = modal->objectName();
-            }
-            answer(modal);
-        });
-        poll.start();
+        TestDriver::TModalAnswers answers({answer});
         action();
-        return seen;
+        return answers.First();
     }
     std::size_t ObjectCount() const { return core.GetDocument()->GetObjectNames().size(); }
 
@@ -721,11 +705,7 @@ TEST_F(MainForm, FileNewThenSaveAsksForAName) {
 
     const std::string target = Work("named.vsm");
     WithModal([&] { Trigger("FileSaveItem"); },
-              [&](QWidget* modal) {
-                  auto* files = static_cast<QFileDialog*>(modal);
-                  files->selectFile(QString::fromStdString(target));
-                  static_cast<QDialog*>(files)->accept();
-              });
+              TestDriver::FileAnswer(QString::fromStdString(target)));
     EXPECT_TRUE(Exists(target));
     EXPECT_FALSE(core.IsNewDocument());
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("named.vsm")));

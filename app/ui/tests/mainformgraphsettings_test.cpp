@@ -10,6 +10,7 @@
 #include "app/ui/mainform.h"
 #include "core/moneyscale.h"
 #include "core/numutil.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "graphs/ui/ecographfrm.h"
 #include "reports/ui/convertcoefficientform.h"
@@ -82,17 +83,7 @@ protected:
     // Runs the action while the next modal window is answered by the function.
     static void WithModal(const std::function<void()>& action,
                           const std::function<void(QWidget*)>& answer) {
-        QPointer<QWidget> answered;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && !answered) {
-                answered = modal;
-                answer(modal);
-            }
-        });
-        poll.start();
+        TestDriver::TModalAnswers answers({answer});
         action();
     }
     QImage Box(const char* sheet, const char* name) {

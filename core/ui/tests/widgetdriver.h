@@ -2,6 +2,8 @@
 // Drives widgets in the tests: mouse and key events sent straight to a
 // widget, and a helper that acts on a modal dialog while it runs.
 
+#include "core/ui/tests/modalanswers.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -96,27 +98,15 @@ inline std::vector<std::string> TabStops(QWidget* window) {
     return stops;
 }
 
-// Runs act on the first modal dialog that shows up (once it is active).
+// Runs act on the first modal dialog that shows up, active, when it shows up
+// (TModalAnswers: a window it leaves open, or another, fails the test).
 class TModalDriver {
 public:
-    explicit TModalDriver(std::function<void(QWidget*)> act) : act_(std::move(act)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && !done_) {
-                done_ = true;
-                timer_.stop();
-                Activate(modal);
-                act_(modal);
-            }
-        });
-        timer_.start(5);
-    }
-    bool Done() const { return done_; }
+    explicit TModalDriver(std::function<void(QWidget*)> act) : answers_({std::move(act)}) {}
+    bool Done() const { return answers_.Done(); }
 
 private:
-    std::function<void(QWidget*)> act_;
-    QTimer timer_;
-    bool done_ = false;
+    TModalAnswers answers_;
 };
 
 } // namespace TestDriver

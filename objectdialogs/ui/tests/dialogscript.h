@@ -6,6 +6,7 @@
 
 #include "core/colorsetting.h"
 #include "core/ui/setnamefrm.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/kage.h"
 #include "objectdialogs/tests/documentbytes.h"
 #include "sitetools/locatecontrol.h"
@@ -105,34 +106,16 @@ struct TScriptedNames {
     }
 };
 
-// Runs each act on the next modal window that becomes active, in order.
+// Runs each act on the next modal window that opens, in order, when it opens
+// (TModalAnswers: a window still open after its act takes the next).
 class TModalChain {
 public:
     explicit TModalChain(std::vector<std::function<void(QWidget*)>> acts)
-        : acts_(acts.begin(), acts.end()) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || modal == last_ || acts_.empty()) {
-                return;
-            }
-            last_ = modal;
-            auto act = acts_.front();
-            acts_.pop_front();
-            modal->activateWindow();
-            Settle();
-            act(modal);
-            if (acts_.empty()) {
-                timer_.stop();
-            }
-        });
-        timer_.start(5);
-    }
-    bool Done() const { return acts_.empty(); }
+        : answers_(std::move(acts)) {}
+    bool Done() const { return answers_.Done(); }
 
 private:
-    std::deque<std::function<void(QWidget*)>> acts_;
-    QPointer<QWidget> last_;
-    QTimer timer_;
+    TestDriver::TModalAnswers answers_;
 };
 
 // A modal act for TModalChain in the locate dialog: the moving object's
