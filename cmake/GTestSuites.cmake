@@ -1,7 +1,9 @@
 # Included by ctest (from the file _vsm_test_suites writes for each test executable)
-# with EXE, WORKDIR, OUT and SLOW_SUITES set: lists the GoogleTest suites of the executable and
+# with EXE, WORKDIR, OUT, SLOW_SUITES, TIMEOUTS and DEFAULT_TIMEOUT set: lists the GoogleTest suites of the executable and
 # writes a ctest entry for each suite into OUT, which the caller then includes.
 # A suite's cases share its process: a skipped case counts as passed, as in gtest.
+# Each entry's timeout is DEFAULT_TIMEOUT seconds, or those TIMEOUTS gives its
+# suite ("Suite=seconds"): a hang fails in minutes, naming the suite.
 #
 # One process per suite, not per case: a Qt test process takes about a tenth of a
 # second to start, and most cases run in a few milliseconds.
@@ -37,6 +39,18 @@ foreach(suite IN LISTS suites)
   string(APPEND content
     "add_test([==[${suite}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==])\n")
+  set(timeout "${DEFAULT_TIMEOUT}")
+  foreach(pair IN LISTS TIMEOUTS)
+    string(FIND "${pair}" "=" equals REVERSE)
+    string(SUBSTRING "${pair}" 0 ${equals} named)
+    if(named STREQUAL suite)
+      math(EXPR equals "${equals} + 1")
+      string(SUBSTRING "${pair}" ${equals} -1 timeout)
+    endif()
+  endforeach()
+  if(timeout)
+    string(APPEND content "set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT ${timeout})\n")
+  endif()
   list(FIND SLOW_SUITES "${suite}" slow_at) # no IN_LIST: ctest reads this without policies set
   if(slow_at GREATER -1)
     string(APPEND content "set_tests_properties([==[${suite}]==] PROPERTIES COST 10000)\n")

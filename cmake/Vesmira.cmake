@@ -139,24 +139,40 @@ endfunction()
 
 # QT: the tests need a QApplication; they get the shared Qt test main, which
 # uses the offscreen platform unless QT_QPA_PLATFORM is set.
+#
+# Every suite's entry fails when it runs longer than VSM_TEST_TIMEOUT seconds,
+# or the seconds TIMEOUTS gives it ("Suite=seconds"), so that a hang fails in
+# minutes naming its suite.
 function(vsm_tests folder)
-  cmake_parse_arguments(ARG "QT" "" "DEPS;SLOW" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS;SLOW;TIMEOUTS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   _vsm_test_executable(vsm_${folder}_tests "${srcs}" "${ARG_QT}" "${ARG_DEPS}"
-    ${CMAKE_CURRENT_SOURCE_DIR}/tests/data "${ARG_SLOW}")
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/data "${ARG_SLOW}" "${ARG_TIMEOUTS}")
+endfunction()
+
+# The tests of the folder's add_test calls that name no timeout of their own
+# get VSM_TEST_TIMEOUT; called after them.
+function(vsm_script_test_timeouts)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${VSM_TEST_TIMEOUT})
+    endif()
+  endforeach()
 endfunction()
 
 function(vsm_ui_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;SLOW" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SLOW;TIMEOUTS" ${ARGN})
   if(NOT TARGET vsm_${folder}_ui)
     return()
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/*.cpp)
   _vsm_test_executable(vsm_${folder}_ui_tests "${srcs}" TRUE "${ARG_DEPS}"
-    ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/data "${ARG_SLOW}")
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui/tests/data "${ARG_SLOW}" "${ARG_TIMEOUTS}")
 endfunction()
 
-function(_vsm_test_executable name srcs qt deps datadir slow)
+function(_vsm_test_executable name srcs qt deps datadir slow timeouts)
   if(NOT srcs)
     return()
   endif()
@@ -184,13 +200,13 @@ function(_vsm_test_executable name srcs qt deps datadir slow)
   target_compile_definitions(${name} PRIVATE
     VSM_TEST_DATA_DIR="${datadir}"
     VSM_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-  _vsm_test_suites(${name} "${slow}")
+  _vsm_test_suites(${name} "${slow}" "${timeouts}")
 endfunction()
 
 # One ctest entry per GoogleTest suite, listed when ctest starts (as
 # gtest_discover_tests' PRE_TEST mode does) and again whenever the executable is
 # newer than the list.
-function(_vsm_test_suites name slow)
+function(_vsm_test_suites name slow timeouts)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT
@@ -198,6 +214,8 @@ function(_vsm_test_suites name slow)
 set(WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(OUT [==[${list_file}]==])
 set(SLOW_SUITES [==[${slow}]==])
+set(TIMEOUTS [==[${timeouts}]==])
+set(DEFAULT_TIMEOUT [==[${VSM_TEST_TIMEOUT}]==])
 if(NOT EXISTS \"\${EXE}\")
   add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])
 else()

@@ -22,7 +22,10 @@
 #
 # VSM_SANITIZE_JOBS: build jobs and tests side by side (default: the cores);
 # VSM_SANITIZE_FUZZ_SECONDS: seconds of fuzzing a target (default 3), at most
-# VSM_SANITIZE_FUZZ_TOTAL seconds (default 240) for all targets together.
+# VSM_SANITIZE_FUZZ_TOTAL seconds (default 240) for all targets together;
+# VSM_SANITIZE_TIMEOUT: seconds a test process may run before it fails as
+# hung, naming itself (default 600: the longest, a save's every end, takes
+# 126 s on one core, a shard of the longest programs less).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -42,6 +45,7 @@ build=${VSM_SANITIZE_BUILD:-build-sanitize}
 jobs=${VSM_SANITIZE_JOBS:-$(nproc)}
 per_target=${VSM_SANITIZE_FUZZ_SECONDS:-3}
 fuzz_total=${VSM_SANITIZE_FUZZ_TOTAL:-240}
+test_timeout=${VSM_SANITIZE_TIMEOUT:-600}
 
 # The tests of the stage: every GoogleTest program of the build, each run
 # whole. A program named here runs in as many shards (GoogleTest's own
@@ -205,7 +209,7 @@ for s in "${stages[@]}"; do
     # Each in its own process (scripts/sanitize_run.sh), a hang ends by the
     # time-out; the log of a failing one is shown. Wall and CPU seconds of each
     # (user and system).
-    export build logs root
+    export build logs root test_timeout
     printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 "$root/scripts/sanitize_run.sh" || failed=1
     echo "sanitize: tests took $(( SECONDS - start )) s" >&2
 done

@@ -7,10 +7,12 @@
 #   scripts/sanitize_run.sh PROGRAM SHARD SHARDS FILTER
 #
 # PROGRAM is the program's path in the build folder $build; the log goes to
-# $logs. FILTER is GoogleTest's: one starting "-" runs the program (or its
-# shard SHARD of SHARDS) but for the tests it names, any other is the name of
-# one test to run alone, and the run fails when the program lacks it (a test
-# renamed would pass by running nothing).
+# $logs; a run longer than $test_timeout seconds (600 unless set) fails as
+# hung, its log naming the test that was running. FILTER is GoogleTest's: one
+# starting "-" runs the program (or its shard SHARD of SHARDS) but for the
+# tests it names, any other is the name of one test to run alone, and the run
+# fails when the program lacks it (a test renamed would pass by running
+# nothing).
 set -u
 exe=$1 shard=$2 count=$3 filter=$4
 name=$(basename "$exe")
@@ -36,7 +38,7 @@ fi
 # The subshell's times: its children's user and system time.
 (cd "$build/$(dirname "$exe")" || exit 1
     ASAN_OPTIONS=$asan GTEST_TOTAL_SHARDS=$count GTEST_SHARD_INDEX=$shard \
-        timeout 1800 "./$name" --gtest_filter="$filter" >"$log" 2>&1
+        timeout "${test_timeout:-600}" "./$name" --gtest_filter="$filter" >"$log" 2>&1
     status=$?
     times >"$log.time"
     exit $status) || status=$?
@@ -67,6 +69,9 @@ if [[ $status -eq 0 && $filter != -* ]] &&
     echo "no test $filter in $name" >>"$log"
     status=1
 fi
+if [[ $status -eq 124 ]]; then
+    echo "timed out after ${test_timeout:-600} s: $(grep "^\[ RUN      \]" "$log" | tail -1)" >>"$log"
+fi
 if [[ $status -eq 0 ]]; then
     printf "%-32s %5d s  cpu %5s s  clean%s\n" "$label" "$secs" "${cpu:-?}" "$own"
 else
@@ -74,6 +79,6 @@ else
         "${cpu:-?}" "$status" "$log"
     grep -E -A40 "ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]" "$log" | head -80
     grep -E -A1 "not the library's own" "$log" | head -20
-    grep -E "^no test " "$log"
+    grep -E "^(no test |timed out )" "$log"
     exit 1
 fi
