@@ -10,6 +10,7 @@
 #include "core/programstate.h"
 #include "core/tests/recordbytes.h"
 #include "core/tests/recordingsink.h"
+#include "core/tests/scratchfolder.h"
 #include "core/unitconverter.h"
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
@@ -54,12 +55,7 @@ class TAppFixture : public ::testing::Test {
 protected:
     TAppFixture()
         : locale_(Platform::ActiveLocale()), page_(Platform::Codec::AnsiCodePage()),
-          programFolder_(ProgramFolder()) {
-        root_ = (fs::temp_directory_path() /
-                 ("vsm_app_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                    .string();
-        fs::remove_all(root_);
+          programFolder_(ProgramFolder()), scratch_("vsm_app"), root_(scratch_.Path()) {
         fs::create_directories(root_ + "/config");
         fs::create_directories(root_ + "/documents");
         fs::create_directories(root_ + "/program");
@@ -78,8 +74,6 @@ protected:
         SetProgramFolder(programFolder_);
         ResetGlobalUnitConverter();
         DemoPlaying = false;
-        std::error_code error;
-        fs::remove_all(root_, error);
     }
 
     std::string Work(const std::string& name) const { return root_ + "/work/" + name; }
@@ -112,12 +106,15 @@ protected:
     }
 
     TRecordingSink sink_;
-    std::string root_;
 
 private:
     std::string locale_;
     Platform::Codec::TCodePage page_;
     std::string programFolder_;
+    TScratchFolder scratch_; // removed after the members above are restored
+
+protected:
+    std::string root_;
 };
 
 } // namespace AppTest
