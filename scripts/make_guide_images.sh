@@ -12,12 +12,16 @@
 #
 # BUILD defaults to ./build, FOLDER (where the pictures go; its old pictures
 # are removed) to docs/images. The configuration, documents and raw pictures
-# live in a temporary folder of this run's own. The program folder is a copy
-# of data/ at one fixed place, /tmp/vesmira-guide/Vesmira whatever TMPDIR
-# says, so that the folders the dialogs show are the same on every machine; a
-# lock beside it lets one run at a time use it. The fonts are those of
-# scripts/fonts.conf (the ones scripts/setup.sh installs), whatever else the
-# machine has.
+# live in a temporary folder of this run's own, removed after. So does the
+# program folder, a copy of data/: the dialogs show its path (the first wizard
+# step shows the TMY3 folder in it), so that the program sees it as
+# /tmp/vesmira-guide/Vesmira on every machine, the run takes a /tmp of its own
+# (a private mount namespace, unshare; nothing there is another run's or
+# another user's, and it is gone with the run). Where the system refuses
+# namespaces, or the tree lies in /tmp, the program folder is the run's own
+# folder under its own name, and the pictures that show it differ from the
+# guide's. The fonts are those of scripts/fonts.conf (the ones
+# scripts/setup.sh installs), whatever else the machine has.
 #
 # Needs no display. With the tree built it takes about ten seconds (the year's
 # run of the sample is most of it).
@@ -29,28 +33,43 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 base="$(mktemp -d "${TMPDIR:-/tmp}/vesmira-guide-run.XXXXXX")"
 trap 'rm -rf "$base"' EXIT
-mkdir -p "$base/config" "$base/documents" "$base/shots"
 cmake --build "$build" -j "${VSM_JOBS:-6}" --target makeguideimages >/dev/null
-
-shared=/tmp/vesmira-guide
-program="$shared/Vesmira"
-mkdir -p "$shared"
-exec 9>"$shared.lock"
-flock 9
-rm -rf "$program"
-mkdir -p "$program"
-cp -r "$root/data/." "$program/"
 
 export QT_QPA_PLATFORM=offscreen
 export FONTCONFIG_FILE="$root/scripts/fonts.conf"
-export XDG_CONFIG_HOME="$base/config"
-export XDG_DOCUMENTS_DIR="$base/documents"
-export VESMIRA_DATA_DIR="$program"
-unset XDG_RUNTIME_DIR
+# Qt's runtime folder is the run's own too.
+export XDG_RUNTIME_DIR="$base/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+in_tmp() { [[ $1/ == /tmp/* ]]; }
 status=0
-"$build/app/makeguideimages" "$base/shots" >"$base/run.log" 2>&1 || status=$?
-rm -rf "$program"
-flock -u 9
+if ! in_tmp "$root" && ! in_tmp "$build" &&
+   unshare --user --map-root-user --mount true 2>/dev/null; then
+  # In a /tmp of its own the run keeps its configuration, documents and
+  # program folder; the raw pictures come out in a folder of the build.
+  shots="$(mktemp -d "$build/guide-shots.XXXXXX")"
+  trap 'rm -rf "$base" "$shots"' EXIT
+  VSM_SHOTS="$shots" VSM_BUILD="$build" VSM_DATA="$root/data" \
+    unshare --user --map-root-user --mount bash -c '
+      set -e
+      mount -t tmpfs -o mode=700 guide /tmp
+      program=/tmp/vesmira-guide/Vesmira
+      mkdir -p "$program" /tmp/config /tmp/documents
+      mkdir -m 700 /tmp/runtime
+      cp -r "$VSM_DATA/." "$program/"
+      XDG_RUNTIME_DIR=/tmp/runtime XDG_CONFIG_HOME=/tmp/config XDG_DOCUMENTS_DIR=/tmp/documents \
+        VESMIRA_DATA_DIR="$program" \
+        "$VSM_BUILD/app/makeguideimages" "$VSM_SHOTS"
+    ' >"$base/run.log" 2>&1 || status=$?
+else
+  echo "make_guide_images: no /tmp of the run's own (namespaces refused, or the tree in" \
+    "/tmp): the pictures that show the program folder show $base/Vesmira" >&2
+  shots="$base/shots"
+  program="$base/Vesmira"
+  mkdir -p "$program" "$base/config" "$base/documents" "$shots"
+  cp -r "$root/data/." "$program/"
+  XDG_CONFIG_HOME="$base/config" XDG_DOCUMENTS_DIR="$base/documents" VESMIRA_DATA_DIR="$program" \
+    "$build/app/makeguideimages" "$shots" >"$base/run.log" 2>&1 || status=$?
+fi
 if [ "$status" -ne 0 ]; then
   grep -v 'does not support' "$base/run.log" >&2
   echo "make_guide_images: the program did not take every picture" >&2
@@ -58,7 +77,7 @@ if [ "$status" -ne 0 ]; then
 fi
 
 rm -f "$out"/*.png
-for shot in "$base"/shots/*.png; do
+for shot in "$shots"/*.png; do
   name="$(basename "$shot")"
   if command -v pngquant >/dev/null; then
     pngquant --force --strip --speed 1 --output "$out/$name" 64 -- "$shot"
