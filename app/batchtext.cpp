@@ -4,6 +4,8 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -46,8 +48,11 @@ void SaveLines(const std::string& path, const std::vector<std::string>& lines) {
         bytes += line;
         bytes += "\r\n";
     }
+    errno = 0;
     if (path.empty() || !Platform::Files::WriteFileAtomically(path, bytes)) {
-        throw TBatchFailure("cannot write the file " + path);
+        const int error = errno;
+        throw TBatchFailure("cannot write the file " + path +
+                            (error != 0 ? ": " + std::string(std::strerror(error)) : ""));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "app/tests/appfixture.h"
 
 #include "app/autosave.h"
+#include "app/batchscript.h"
+#include "app/batchtext.h"
 #include "app/saveset.h"
 #include "core/tests/filesizelimit.h"
 #include "core/textutil.h"
@@ -11,6 +13,7 @@
 #include "localisation/transstring.h"
 #include "model/panel.h"
 #include "platform/files.h"
+#include "platform/ini.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -311,6 +315,141 @@ TEST_F(UserFiles, ASampleOfTheProgramFolderIsNeverSavedOver) {
     window.GetAutoSave().OnTimer();
     EXPECT_FALSE(Exists(sample + "#"));
     EXPECT_TRUE(Exists(GetDocumentDir() + "/house.vsm#"));
+}
+
+// The writers of the program's files, each as the program calls it: true
+// when it wrote, else the text it fails with (empty for one that only
+// returns) and the errno it leaves.
+struct TWriter {
+    const char* name;
+    std::function<bool(const std::string& path, std::string& said)> write;
+};
+
+// Every writer on a read-only file, through a symbolic link and under a
+// file-size limit: the read-only file is refused and kept, the link stays a
+// link and the file it leads to takes the new bytes, the limit fails the
+// write with its cause and leaves the file and no temporary.
+TEST_F(UserFiles, EveryWriterTreatsWhatStandsAtThePathAlike) {
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(core.OpenDocumentFile(house_));
+    const std::string big(64 * 1024, 'b');
+    const std::vector<TWriter> writers{
+        {"project save",
+         [&](const std::string& path, std::string& said) {
+             const std::size_t before = Messages().size();
+             // Replacing the file that was put there is what the save is for.
+             sink_.Answer(Message::mrYes);
+             core.AskSavePath = [path](const std::string&) { return path; };
+             core.FileSaveAs();
+             core.AskSavePath = nullptr;
+             const std::vector<std::string> shown = Messages();
+             for (std::size_t i = before; i < shown.size(); ++i) {
+                 said += shown[i] + "\n";
+             }
+             const std::string cantSave = UnescapeNewlines(
+                 Translation::TransString().GetVesmiraIni()->Message.CantSave);
+             return core.GetDocumentPath() == path && said.find(cantSave) == std::string::npos;
+         }},
+        {"setting.ini",
+         [&](const std::string& path, std::string&) {
+             Platform::Ini::TProfile profile;
+             profile.Set("Section", "Key", big);
+             return profile.Save(path);
+         }},
+        {"batch text file",
+         [&](const std::string& path, std::string& said) {
+             try {
+                 App::BatchText::SaveLines(path, {big});
+             } catch (const App::TBatchFailure& failure) {
+                 said = failure.what();
+                 return false;
+             }
+             return true;
+         }},
+    };
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const std::string folder = Work("writers");
+    for (const TWriter& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder + "/real");
+        const std::string file = folder + "/file.vsm";
+        const std::string old = "the user's old bytes";
+
+        // Read-only: refused by name, kept.
+        Put(file, old);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+        std::string said;
+        errno = 0;
+        EXPECT_FALSE(writer.write(file, said));
+        EXPECT_EQ(Bytes(file), old);
+        if (!said.empty()) {
+            EXPECT_NE(said.find(file), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(errno, EACCES);
+        }
+        if (std::string(writer.name) == "project save") {
+            EXPECT_NE(said.find(texts.ReasonPermission), std::string::npos) << said;
+        }
+        fs::remove(file);
+
+        // A link: written through.
+        const std::string target = folder + "/real/target.vsm";
+        Put(target, old);
+        fs::create_symlink("real/target.vsm", file);
+        said.clear();
+        EXPECT_TRUE(writer.write(file, said)) << said;
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_NE(Bytes(target), old);
+        EXPECT_GT(Bytes(target).size(), 0u);
+        fs::remove(file);
+
+        // Past the file-size limit: fails with its cause, nothing left.
+        Put(file, old);
+        said.clear();
+        int error = 0;
+        bool written = true;
+        {
+            const TFileSizeLimit limit(1024);
+            errno = 0;
+            written = writer.write(file, said);
+            error = errno;
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(Bytes(file), old);
+        if (!said.empty()) {
+            EXPECT_NE(said.find(file), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(error, EFBIG);
+        }
+        if (std::string(writer.name) == "project save") {
+            EXPECT_NE(said.find(texts.ReasonTooLarge), std::string::npos) << said;
+        }
+        for (const std::string& place : {folder, folder + "/real"}) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(place)) {
+                EXPECT_FALSE(Platform::Files::IsTemporaryName(entry.path().filename().string()))
+                    << entry.path();
+            }
+        }
+    }
+    fs::remove_all(folder);
+}
+
+// A configuration folder that cannot be made (its place taken by a file, as
+// a home that cannot be written): batch mode still opens and saves a
+// readable project, and says nothing of it not being readable.
+TEST_F(UserFiles, AProjectOpensWhenTheConfigurationFolderCannotBeWritten) {
+    const std::string blocked = root_ + "/blocked";
+    Put(blocked, "not a folder");
+    const std::string config = std::getenv("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", blocked.c_str(), 1);
+    const int status = Vesmira("OpenVsm " + house_ + "\nSetArrayTilt 0 30\nSaveVsm\n");
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    EXPECT_EQ(status, 0) << stderr_;
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(stderr_.find(UnescapeNewlines(texts.FailureRead)), std::string::npos) << stderr_;
+    EXPECT_FALSE(Bytes(house_) == saved_);
 }
 
 } // namespace
