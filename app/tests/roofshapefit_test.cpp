@@ -241,6 +241,141 @@ TEST_F(RoofShapeFit, GableToHipAndBackKeepsOnlyTheModulesOnTheirFaceAndUndoBring
 }
 
 
+// The used modules of the plan by the number of their face.
+std::map<int32_t, int> ModulesByFace(const TFusezu& plan) {
+    std::map<int32_t, int> byFace;
+    for (const TF_Panel* array : plan.GetPanelList()) {
+        for (const TPlanModule& cell : array->cells) {
+            if (cell.IsUsed()) {
+                byFace[array->face_index]++;
+            }
+        }
+    }
+    return byFace;
+}
+
+// The modules of a plan whose outline on the plan, once their array stands on
+// the face of the same number of the roof, lies wholly within that face's
+// outline on the plan (corners within it, the centre inside), by face.
+std::map<int32_t, int> ModulesWithinTheirFace(TFusezu plan, const TYane& roof) {
+    std::map<int32_t, int> within;
+    for (TF_Panel* array : plan.GetPanelList()) {
+        TYanemen* face = const_cast<TYanemen*>(roof.GetYanemen(array->face_index));
+        if (!face || !face->outline) {
+            continue;
+        }
+        array->SetFace(face);
+        for (const TPlanModule& cell : array->cells) {
+            if (!cell.IsUsed() || !cell.plan_plate) {
+                continue;
+            }
+            double cx = 0.0;
+            double cy = 0.0;
+            bool inside = true;
+            const int n = cell.plan_plate->GetPointCount();
+            for (int k = 0; k < n; ++k) {
+                const TPoint3& p = cell.plan_plate->GetViewPoint(k);
+                cx += p.x / n;
+                cy += p.y / n;
+                inside = inside && face->outline->ContainsWithMargin(p.x, p.y) >= 0;
+            }
+            if (inside && face->outline->ContainsWithMargin(cx, cy) >= 1) {
+                within[array->face_index]++;
+            }
+        }
+    }
+    return within;
+}
+
+// The cosine of a face's own pitch from its outline in 3D (Newell's normal).
+double CosineOfPitch(const Tplate& outline) {
+    double nx = 0.0;
+    double ny = 0.0;
+    double nz = 0.0;
+    const int n = outline.GetPointCount();
+    for (int k = 0; k < n; ++k) {
+        const TPoint3& a = outline.GetViewPoint(k);
+        const TPoint3& b = outline.GetViewPoint((k + 1) % n);
+        nx += (a.y - b.y) * (a.z + b.z);
+        ny += (a.z - b.z) * (a.x + b.x);
+        nz += (a.x - b.x) * (a.y + b.y);
+    }
+    return std::fabs(nz) / std::sqrt(nx * nx + ny * ny + nz * nz);
+}
+
+// The main roof turned to a hip whose ends (40 degrees) are steeper than its
+// long slopes (30), every face filled by the automatic layout, then its ends
+// made steeper still (50 degrees): the refit keeps on each face exactly the
+// modules that, laid on the face as it now is, lie within it on the plan,
+// and each kept module's cell is seen from above its own face: its area on
+// the plan is the cell's times the cosine of that face's pitch, read from
+// the face's outline in 3D.
+TEST_F(RoofShapeFit, TheRefitOfAHipWithSteeperEndsJudgesEachFaceByItsOwnPitch) {
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+        double ends = 40.0 * kDegree;
+        editor.OnEditRoofShape = [&](const THouse& from, bool, THouse& to, std::string& caption) {
+            to = from;
+            to.SetRoofShape(HUS_YOSEMUNE);
+            to.SetRoofTiltLeft(ends);
+            to.SetRoofTiltRight(ends);
+            caption = "shape";
+            return true;
+        };
+        EXPECT_TRUE(editor.EditRoofShape(false));
+        EXPECT_TRUE(editor.AutoPlaceModules());
+        const TFusezu laid = editor.Plan();
+        const TYane* roof = laid.GetYane(0);
+        // Modules on the steep ends as on the long slopes.
+        std::vector<int32_t> steepFaces;
+        for (const auto& [face, modules] : ModulesByFace(laid)) {
+            const TYanemen* f = roof->GetYanemen(face);
+            if (f && std::fabs(f->tilt - ends) < 1e-6 && modules > 0) {
+                steepFaces.push_back(face);
+            }
+        }
+        EXPECT_EQ(steepFaces.size(), 2u);
+
+        ends = 50.0 * kDegree;
+        EXPECT_TRUE(editor.EditRoofShape(false));
+        const TFusezu& refitted = editor.Plan();
+        const TYane& now = *refitted.GetYane(0);
+        const std::map<int32_t, int> expected = ModulesWithinTheirFace(laid, now);
+        EXPECT_EQ(ModulesByFace(refitted), expected);
+        EXPECT_EQ(Survey(refitted).off, 0);
+        // The steeper ends shrink on the plan and keep part of their modules.
+        for (const int32_t end : steepFaces) {
+            EXPECT_GT(expected.count(end) ? expected.at(end) : 0, 0) << end;
+            EXPECT_LT(expected.count(end) ? expected.at(end) : 0, ModulesByFace(laid)[end]) << end;
+        }
+        for (const TF_Panel* array : refitted.GetPanelList()) {
+            const TYanemen* face = now.GetYanemen(array->face_index);
+            if (!face) {
+                ADD_FAILURE() << "an array on no face";
+                continue;
+            }
+            const double cosine = CosineOfPitch(*face->outline);
+            const double cellArea =
+                (array->mdl_xw + array->pitch_LR) * (array->mdl_yw + array->pitch_UD);
+            for (const TPlanModule& cell : array->cells) {
+                if (!cell.IsUsed()) {
+                    continue;
+                }
+                double twiceArea = 0.0;
+                const int n = cell.plan_plate->GetPointCount();
+                for (int k = 0; k < n; ++k) {
+                    const TPoint3& a = cell.plan_plate->GetViewPoint(k);
+                    const TPoint3& b = cell.plan_plate->GetViewPoint((k + 1) % n);
+                    twiceArea += a.x * b.y - b.x * a.y;
+                }
+                EXPECT_NEAR(std::fabs(twiceArea) / 2.0, cellArea * cosine, 1e-6)
+                    << "face " << array->face_index;
+            }
+        }
+        return true;
+    }));
+}
+
 // ---- the module rule on the roof house ----
 
 TestSupport::TOracleShape OracleOf(const Tplate& plate) {
