@@ -140,11 +140,20 @@ bool TCsv::Read() {
     rows.assign(lines.size(), TCsvRecord());
     fieldCounts.assign(lines.size(), 0);
     std::size_t n = 0;
+    const bool passEmpty = options.count(EmptyLinesPassed) != 0;
+    bool stopped = false;
+    linesNotRead = 0;
     for (std::string_view line : lines) {
         if (line.empty()) {
-            break;  // every line after the first empty line is ignored
+            // Every line after the first empty line is ignored, and counted.
+            stopped = stopped || !passEmpty;
+            continue;
         }
         if (line.front() == commentChar) {
+            continue;
+        }
+        if (stopped) {
+            ++linesNotRead;
             continue;
         }
         fieldCounts[n] = ParseLine(std::string(line), static_cast<int>(n));

@@ -7,7 +7,9 @@
 // Reading: lines end with LF or CR LF; a line whose first character is the
 // comment character is skipped; reading stops at the first empty line, as the
 // system's readers and the files written for them expect (a table written with
-// gaps by SetCell therefore reads back only up to its first gap).
+// gaps by SetCell therefore reads back only up to its first gap), and counts
+// the lines of text it left after it (linesNotRead): a table read so is not
+// the whole file. With EmptyLinesPassed an empty line is passed over instead.
 // Writing: every line ends with CR LF; the file is written to a temporary file
 // beside it and renamed over it, so a failed write leaves the previous file as
 // it was.
@@ -26,11 +28,15 @@ public:
     enum Option {
         TrailingEmptyField = 0,  // reading: a comma ending a line yields one more, empty, field
         Quoted = 1,              // quote-aware reading; writing quotes cells that need it
+        EmptyLinesPassed = 2,    // reading: an empty line is passed over, not the end
     };
 
     std::vector<TCsvRecord> rows;
     std::string fileName;              // of the last load or save
     std::vector<int32_t> fieldCounts;  // fields that reading found in each line
+    // Lines of text after the empty line that reading stopped at (comments
+    // not counted): 0 when the last read took the whole file.
+    int32_t linesNotRead = 0;
     char commentChar = '#';
     std::set<Option> options;  // set by users before loading or saving
 

@@ -2,11 +2,15 @@
 
 #include "core/csv.h"
 #include "core/currency.h"
+#include "core/message.h"
+#include "localisation/formattext.h"
+#include "platform/files.h"
 #include "core/decimaltext.h"
 #include "core/folders.h"
 #include "core/numformat.h"
 #include "localisation/transstring.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -58,7 +62,7 @@ bool ReadExpenseItemFile(const std::string& path, std::vector<TExpenseItem>& lis
         return false;
     }
     TCsv csv;
-    csv.options = {TCsv::TrailingEmptyField, TCsv::Quoted};
+    csv.options = {TCsv::TrailingEmptyField, TCsv::Quoted, TCsv::EmptyLinesPassed};
     if (!csv.LoadFromFile(path)) {
         return false;
     }
@@ -81,6 +85,32 @@ bool ReadExpenseItemFile(const std::string& path, std::vector<TExpenseItem>& lis
     return true;
 }
 
+bool ExpenseItemFileIsWhole(const std::string& path) {
+    std::string bytes;
+    const Platform::Files::TFileRead outcome = Platform::Files::ReadFile(path, bytes);
+    if (outcome.IsAbsent()) {
+        return true;
+    }
+    TCsv csv;
+    csv.options = {TCsv::TrailingEmptyField, TCsv::Quoted, TCsv::EmptyLinesPassed};
+    if (!outcome.IsRead() || !csv.LoadFromFile(path) || csv.linesNotRead > 0) {
+        return false;
+    }
+    int named = 0;
+    for (int row = 0; row < csv.GetRowCount(); ++row) {
+        const auto& cells = csv.rows[static_cast<std::size_t>(row)].cells;
+        const bool blank = std::all_of(cells.begin(), cells.end(),
+                                       [](const std::string& cell) { return cell.empty(); });
+        if (blank) {
+            continue;
+        }
+        if (csv.GetCell(0, row).empty() || ++named > kMaxExpenseItems) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool LoadExpenseItemFile(const std::string& path, std::vector<TExpenseItem>& list,
                          const TCurrency& currency) {
     return ReadExpenseItemFile(path, list, currency);
@@ -91,6 +121,15 @@ bool LoadExpenseItems(std::vector<TExpenseItem>& list, const TCurrency& currency
 }
 
 bool SaveExpenseItemFile(const std::string& path, const std::vector<TExpenseItem>& list) {
+    if (!ExpenseItemFileIsWhole(path)) {
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        const std::string kept = Platform::Files::KeepDamagedFile(path);
+        if (kept.empty()) {
+            Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, path));
+            return false;
+        }
+        Message::TInfoDialog().Show(Localisation::FormatText(texts.DamagedKept, path, kept));
+    }
     TCsv csv;
     csv.options = {TCsv::Quoted};
     const std::size_t count = std::min<std::size_t>(list.size(), kMaxExpenseItems);

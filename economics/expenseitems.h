@@ -36,12 +36,19 @@ std::string NormaliseExpenseAmount(const std::string& text, const TCurrency& cur
 // not count); false, the list unchanged, when the file cannot be read.
 bool ReadExpenseItemFile(const std::string& path, std::vector<TExpenseItem>& list,
                          const TCurrency& currency);
+// Whether the list file reads whole: false when it stands there and cannot be
+// read, or when reading drops lines of it (a line of cells without a name,
+// items past the 50th). An absent file counts as whole. A save keeps a file
+// not read whole as "<name>.damaged" before it writes over it.
+bool ExpenseItemFileIsWhole(const std::string& path);
 bool LoadExpenseItemFile(const std::string& path, std::vector<TExpenseItem>& list,
                          const TCurrency& currency);
 bool LoadExpenseItems(std::vector<TExpenseItem>& list, const TCurrency& currency);
 
 // Writes the first 50 items; true only when the file was written (it is
-// replaced atomically, a failure keeps the previous file).
+// replaced atomically, a failure keeps the previous file). A file there that
+// does not read whole is kept first, or, when its copy cannot be made, not
+// written over (an error names it).
 bool SaveExpenseItemFile(const std::string& path, const std::vector<TExpenseItem>& list);
 bool SaveExpenseItems(const std::vector<TExpenseItem>& list);
 

@@ -304,10 +304,17 @@ bool MigrateLegacyTemplate(const std::string& path, std::vector<TExpenseItem>& l
 void LoadEditorExpenseItems(std::vector<TExpenseItem>& list, const TCurrency& currency) {
     list.clear();
     LoadExpenseItems(list, currency);
+    // A list that stands there and was not read whole is not written on
+    // opening: it shows what could be read (the standard items when nothing
+    // could), the older templates stay, and the first save keeps the file.
+    const bool whole = ExpenseItemFileIsWhole(ExpenseItemFilePath());
     bool changed = false;
     if (list.empty()) {
         ResetExpenseItems(list);
         changed = true;
+    }
+    if (!whole) {
+        return;
     }
     const std::string settings = GetSettingsDir();
     changed = MigrateLegacyTemplate(settings + "InitCostListSpl.tpl", list, currency) || changed;

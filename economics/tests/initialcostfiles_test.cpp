@@ -9,9 +9,13 @@
 #include "economics/initialcosttable.h"
 #include "economics/tests/tarifffolders.h"
 #include "platform/codec.h"
+#include "platform/tests/noreadaccess.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -266,6 +270,95 @@ TEST_F(InitialCostFiles, TheEditorsListIsTheStandardOneWithTheOlderNamesAndIsSav
     std::vector<TExpenseItem> again;
     LoadEditorExpenseItems(again, yen_);
     EXPECT_EQ(again, list);
+}
+
+// The cost settings' list of expense items, opened on the user's file: an
+// empty line (first or between items) does not end the list, and the file
+// stays byte for byte; a file with a line of cells without a name, or one that
+// cannot be read, shows what could be read and is not written on opening
+// (the settings folder is writable for everyone, so that a write would pass),
+// and the list dialog's save keeps it as InitCostList.tpl.damaged before it
+// writes it, or leaves it when the copy cannot be made.
+TEST_F(InitialCostFiles, OpeningTheListWritesNoFileItDidNotReadWhole) {
+    const fs::path settings = SettingsDir();
+    fs::create_directories(settings);
+    ASSERT_EQ(chmod(settings.c_str(), 0777), 0);
+    const std::string path = ExpenseItemFilePath();
+    std::vector<TExpenseItem> standard;
+    ResetExpenseItems(standard);
+    struct TRow {
+        const char* Name;
+        std::string Bytes;
+        bool Locked;
+        std::vector<TExpenseItem> Items;
+        bool Whole;
+        bool Older = false;  // an older template beside it, taken over by a list read whole
+    };
+    const std::vector<TRow> rows = {
+        {"an empty first line", "\r\n\"Solar roof survey\",1200\r\n\"Scaffolding\",800\r\n", false,
+         {{"Solar roof survey", "1,200"}, {"Scaffolding", "800"}}, true},
+        {"an empty line between", "\"Survey\",1\r\n\r\n\r\n\"Scaffolding\",2\r\n", false,
+         {{"Survey", "1"}, {"Scaffolding", "2"}}, true},
+        {"a line without a name", "\"Survey\",1\r\n,5\r\n", false, {{"Survey", "1"}}, false},
+        {"no permission", "\"Survey\",1\r\n", true, standard, false},
+        {"a line without a name, an older template beside it", "\"Survey\",1\r\n,5\r\n", false,
+         {{"Survey", "1"}}, false, true},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        fs::remove(path + ".damaged");
+        const fs::path older = settings / "InitCostListDtl.tpl";
+        if (row.Older) {
+            WriteText(older, "older cost,1000\r\n");
+        }
+        WriteText(path, row.Bytes);
+        ASSERT_EQ(chmod(path.c_str(), row.Locked ? 0 : 0644), 0);
+        std::vector<TExpenseItem> list;
+        {
+            std::optional<TNoReadAccess> nobody;
+            if (row.Locked) {
+                nobody.emplace();
+            }
+            LoadEditorExpenseItems(list, yen_);
+            EXPECT_EQ(ExpenseItemFileIsWhole(path), row.Whole);
+        }
+        EXPECT_EQ(list, row.Items);
+        EXPECT_EQ(Bytes(path), row.Bytes);
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+        EXPECT_EQ(fs::exists(older), row.Older);
+        fs::remove(older);
+
+        // The list dialog's save.
+        const std::size_t before = sink_.Shown().size();
+        list.push_back({"Cleaning", "10"});
+        bool saved = false;
+        {
+            std::optional<TNoReadAccess> nobody;
+            if (row.Locked) {
+                nobody.emplace();
+            }
+            saved = SaveExpenseItems(list);
+        }
+        chmod(path.c_str(), 0644);
+        EXPECT_EQ(saved, !row.Locked);
+        if (row.Whole) {
+            EXPECT_FALSE(fs::exists(path + ".damaged"));
+            EXPECT_EQ(sink_.Shown().size(), before);
+        } else if (row.Locked) {
+            EXPECT_EQ(Bytes(path), row.Bytes);
+            ASSERT_EQ(sink_.Shown().size(), before + 1);
+            EXPECT_EQ(sink_.Shown().back().type, Message::mtError);
+            EXPECT_NE(sink_.Shown().back().text.find(path), std::string::npos);
+        } else {
+            EXPECT_EQ(Bytes(path + ".damaged"), row.Bytes);
+            ASSERT_EQ(sink_.Shown().size(), before + 1);
+        }
+        if (saved) {
+            std::vector<TExpenseItem> back;
+            ASSERT_TRUE(LoadExpenseItems(back, yen_));
+            EXPECT_EQ(back, list);
+        }
+    }
 }
 
 TEST_F(InitialCostFiles, TemplatesAreFoundInTheSettingsFolderFirstAndSavedKeepingLaterLines) {

@@ -105,6 +105,18 @@ protected:
     std::unique_ptr<TInitialCostEditor> editor_;
 };
 
+// Opening the cost settings on the user's list of expense items whose first
+// line is empty offers its items and leaves the file as it was.
+TEST_F(InitialCostEditor, OpeningOnAListWithAnEmptyFirstLineOffersItsItemsAndWritesNothing) {
+    const fs::path list = SettingsDir() / "InitCostList.tpl";
+    const std::string bytes = "\r\n\"Solar roof survey\",1200\r\n\"Scaffolding\",800\r\n";
+    WriteText(list, bytes);
+    const TInitialCostEditor& editor = Open({});
+    EXPECT_EQ(editor.ExpenseItems(),
+              (std::vector<TExpenseItem>{{"Solar roof survey", "1,200"}, {"Scaffolding", "800"}}));
+    EXPECT_EQ(Bytes(list), bytes);
+}
+
 TEST_F(InitialCostEditor, APageOfANewProjectShowsTenRowsColumnsOf441PixelsAndTheTotals) {
     Open({});
     const QHeaderView* header = View()->horizontalHeader();
