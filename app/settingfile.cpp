@@ -55,6 +55,21 @@ constexpr std::array<int32_t, 44> kWriteOrder = {
     0,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 26, 27, 28,
     29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1};
 
+// A record this edition neither writes nor reads (one a later edition wrote):
+// kept as read and written back before the end record, so that the next
+// write does not drop it.
+bool IsUnknownSettingTag(int32_t tag) {
+    if (tag == 5 || tag == 22 || tag == 24 || tag == 25) {
+        return false;
+    }
+    for (int32_t written : kWriteOrder) {
+        if (written == tag) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int32_t Truncated(double value) {
     if (!std::isfinite(value) || std::fabs(value) >= 2147483647.0) {
         return 0;
@@ -81,6 +96,11 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
     int32_t position = 0;
     for (int32_t tag : kWriteOrder) {
         if (tag == kEndSectionTag) {
+            for (const TCarriedSection& record : SettingCarry.Records) {
+                if (IsUnknownSettingTag(record.Tag)) {
+                    WriteCarriedSection(file, record);
+                }
+            }
             BinWriteEndSection(file);
             break;
         }
@@ -504,7 +524,7 @@ void TApplicationCore::ReadSettingRecord(HBINFILE file, int32_t tag, int32_t len
         }
         break;
     default:
-        if (IsCarriedTag(tag)) {
+        if (IsCarriedTag(tag) || IsUnknownSettingTag(tag)) {
             SettingCarry.Put(ReadCarriedSection(file, tag, length));
         }
         // Other tags are skipped.
@@ -542,7 +562,10 @@ int TApplicationCore::ReadSettingFile() {
         }
         const int32_t end = start + 8 + length;
         if (tag == 0) {
-            if (length >= 4 && BinReadInt(file) < kSettingVersion) {
+            const int32_t version = length >= 4 ? BinReadInt(file) : kSettingVersion;
+            if (version < kSettingVersion) {
+                // The defaults replace an older layout: the file is kept first.
+                refused.Add("SETTING.SET (format version " + std::to_string(version) + ")");
                 result = kSettingsTooOld;
                 break;
             }
@@ -557,6 +580,11 @@ int TApplicationCore::ReadSettingFile() {
         }
         BinClearError(file);
         BinSeek(file, end, BIN_BEGIN);
+    }
+    // Whole records up to the end of the file and no end record: the file
+    // was cut after one of them.
+    if (result == kSettingsCutShort && refused.Empty()) {
+        refused.Add("SETTING.SET (from byte " + std::to_string(BinTell(file)) + ")");
     }
     if (!refused.Empty()) {
         const auto& texts = Translation::TransString().GetVesmiraIni()->Message;

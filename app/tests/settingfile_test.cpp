@@ -313,6 +313,51 @@ TEST_F(SettingFile, ADamagedFileIsKeptBesideItselfBeforeItIsWrittenAnew) {
     EXPECT_FALSE(Exists(UserFile() + ".damaged"));
 }
 
+// The user's settings file not read whole is kept before the end of the run
+// writes it anew: one cut after a whole record (no end record), and one of an
+// older format version, whose records give way to the defaults; each is said
+// in a box naming the copy. A record of a later edition reads whole: it is
+// written back unchanged, before the end record.
+TEST_F(SettingFile, AFileNotReadWholeIsKeptAndALaterEditionsRecordsAreWrittenBack) {
+    const std::string later = Section(999, "a record of a later edition");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Said;
+    } rows[] = {
+        {"cut after a whole record", Version() + Section(2, Le32(0)), "SETTING.SET (from byte "},
+        {"an older format version", Version(17) + Section(3, Le32(1)) + EndSection(),
+         "SETTING.SET (format version 17)"},
+        {"a later edition's record", Version() + Section(2, Le32(0)) + later + EndSection(), nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        fs::remove(UserFile() + ".damaged");
+        PutUser(row.Bytes);
+        const std::size_t before = Messages().size();
+        {
+            TApplicationCore core;
+            core.FinishInitialising();
+            ASSERT_TRUE(core.WriteSettingFile());
+        }
+        const std::vector<std::string> all = Messages();
+        const std::vector<std::string> shown(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                             all.end());
+        if (row.Said) {
+            EXPECT_EQ(Bytes(UserFile() + ".damaged"), row.Bytes);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].find(row.Said), std::string::npos) << shown[0];
+            EXPECT_NE(shown[0].find(UserFile() + ".damaged"), std::string::npos) << shown[0];
+        } else {
+            EXPECT_FALSE(Exists(UserFile() + ".damaged"));
+            EXPECT_TRUE(shown.empty());
+            const std::string written = Bytes(UserFile());
+            EXPECT_NE(written.find(later), std::string::npos);
+            EXPECT_EQ(written.substr(written.size() - EndSection().size()), EndSection());
+        }
+    }
+}
+
 TEST_F(SettingFile, UnknownRecordsAreSkippedAndShortTablesKeepTheirStride) {
     PutUser(Version() + Section(2, Le32(0)) + Section(999, "junk of a later writer") +
             Section(17, Le32(2) + Le32(10) + Values(100, 10) + Values(200, 10)) +
