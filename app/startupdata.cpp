@@ -1,8 +1,12 @@
 #include "app/startupdata.h"
 
 #include "app/applicationcore.h"
+#include "core/message.h"
 #include "core/programstate.h"
 #include "equipment/moduledatabase.h"
+#include "localisation/formattext.h"
+#include "localisation/stringtable.h"
+#include "localisation/transstring.h"
 #include "model/setubi.h"
 
 #include <filesystem>
@@ -11,6 +15,18 @@
 namespace App {
 
 void LoadStartupData(TApplicationCore& core) {
+    // A damaged language file was said on standard error when the texts were
+    // read, before there was a window; the window says it in a box too, as it
+    // says a damaged SETTING.SET or MODULE.MDL.
+    const Translation::TTransString& translation = Translation::TransString();
+    const std::string& language = translation.LanguageFileInEffect();
+    if (!language.empty() && !Message::GetMessageSink().AnswersByItself()) {
+        if (const std::string damage = Localisation::LanguageFileDamage(language);
+            !damage.empty()) {
+            Message::TErrorDialog().Show(Localisation::FormatText(
+                translation.GetVesmiraIni()->Message.LanguageFileDamaged, language, damage));
+        }
+    }
     // A damaged database has shown its message and leaves the list empty.
     ModuleDatabase::LoadFromFile(core.ModuleDatabase, false);
     // The settings file's switch of the publisher's module data.

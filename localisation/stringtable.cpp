@@ -63,14 +63,15 @@ std::string LanguageFileDamage(const std::string& fileName) {
         }
     }
     // A file cut short ends inside a line: a last line without its line end
-    // that is neither a section, a comment nor a key with its value.
+    // that is neither a section nor a comment, a key cut inside its name or
+    // inside its value alike (the program writes every line with its end).
     const std::size_t end = bytes.find_last_not_of("\r\n");
     if (end + 1 == bytes.size()) {
         const std::size_t start = bytes.find_last_of('\n') + 1;
         const std::string_view last = Platform::Ini::Trim(std::string_view(bytes).substr(start));
         const bool section = !last.empty() && last.front() == '[' && last.back() == ']';
         const bool comment = !last.empty() && (last.front() == ';' || last.front() == '#');
-        if (!last.empty() && !section && !comment && last.find('=') == std::string_view::npos) {
+        if (!last.empty() && !section && !comment) {
             return "it is cut short";
         }
     }

@@ -313,6 +313,8 @@ TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed
     // Cut inside a line about half way.
     const std::size_t middle = bytes.find('=', bytes.size() / 2) - 3;
     ASSERT_NE(bytes[middle], '\n');
+    ASSERT_EQ(bytes.substr(middle + 3, 1), "=");
+    ASSERT_EQ(bytes.substr(middle + 4, 1).find_first_of("\r\n"), std::string::npos);
     std::string utf16 = "\xFF\xFE";
     for (const char c : bytes.substr(0, 200)) {
         utf16 += std::string{c, '\0'};
@@ -324,6 +326,7 @@ TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed
     } cases[] = {
         {"empty", "", "it is empty"},
         {"cut", bytes.substr(0, middle), "it is cut short"},
+        {"cut inside a value", bytes.substr(0, middle + 5), "it is cut short"},
         {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + bytes.substr(0, 100),
          "it is no text file"},
         {"UTF-16", utf16, "it is written in UTF-16"},

@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "localisation/formattext.h"
+#include "localisation/stringtable.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
@@ -176,6 +177,18 @@ void TFormSettingLang::WriteIniClick() {
         return;
     }
     const std::string target = WriteIniTarget();
+    // The texts in use are the built-in ones where the file could not be
+    // read: the file keeps the user's texts, kept before it is written over.
+    if (!target.empty() && Platform::Files::FileExists(target) &&
+        !Localisation::LanguageFileDamage(target).empty()) {
+        const auto& texts = t.GetVesmiraIni()->Message;
+        const std::string kept = Platform::Files::KeepDamagedFile(target);
+        if (kept.empty()) {
+            Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, target));
+            return;
+        }
+        Message::TInfoDialog().Show(Localisation::FormatText(texts.DamagedKept, target, kept));
+    }
     if (!t.GetVesmiraIni()->Save(target)) {
         ShowWriteError(target.empty() ? t.GetVesmiraIni()->FileName : target);
         return;

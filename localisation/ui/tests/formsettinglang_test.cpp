@@ -179,6 +179,25 @@ TEST_F(LanguageDialog, WriteIniWritesTheLanguageFileInEffect) {
     EXPECT_EQ(t.GetVesmiraIni()->Undo.Add, "[Added]");
 }
 
+// The language file in effect was cut inside a value: its texts are not used,
+// and WriteIni keeps the file as default.ini.damaged before it writes the
+// texts in use over it, and says where.
+TEST_F(LanguageDialog, WriteIniKeepsACutLanguageFileFirst) {
+    const std::string cut = "[Undo]\nAdd=[Added]\n[TFormSettingLang]\nWriteIni=Wri";
+    LanguageFile("default.ini", cut);
+    Translation::TTransString& t = Start();
+    EXPECT_NE(t.GetVesmiraIni()->Undo.Add, "[Added]");
+    TFormSettingLang form;
+    TShownMessages shown;
+    form.WriteIni->click();
+    EXPECT_EQ(ReadBytes(dir.File("Lang/default.ini.damaged")), cut);
+    ASSERT_EQ(shown.texts.size(), 1u);
+    EXPECT_NE(shown.texts[0].find("default.ini.damaged"), std::string::npos)
+        << shown.texts[0];
+    const std::string text = ReadBytes(dir.File("Lang/default.ini"));
+    EXPECT_NE(text.find("[ErrorCode]"), std::string::npos);
+}
+
 TEST_F(LanguageDialog, WriteIniCreatesANewlyChosenFile) {
     LanguageFile("default.ini", "[Undo]\nAdd=[Added]\n");
     Start();
