@@ -148,6 +148,11 @@ bool TProfile::Load(const std::string& fileName) {
     if (!Files::ReadWholeFile(fileName, bytes)) {
         return false;
     }
+    // Text in UTF-16 or UTF-32 is not read as the code page's bytes: it
+    // would read as no keys, and a write would mix both forms.
+    if (Codec::WideFormOf(bytes) != Codec::TWideForm::None) {
+        return false;
+    }
     if (bytes.starts_with(kUtf8Bom)) {
         utf8Bom = true;
         Parse(Codec::SanitizeUtf8(std::string_view(bytes).substr(kUtf8Bom.size())));
@@ -438,6 +443,9 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     std::lock_guard lock(g_cacheMutex);
     if (auto d = g_deferred.find(fileName); d != g_deferred.end()) {
         TProfile* p = CachedProfile(fileName);
+        if (!p && Files::FileExists(fileName)) {
+            return false;  // a file that could not be read is not written over
+        }
         if (!p) {
             p = &g_cache[fileName].profile;  // a new file
         }
@@ -449,6 +457,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     TProfile copy;
     if (const TProfile* p = CachedProfile(fileName)) {
         copy = *p;
+    } else if (Files::FileExists(fileName)) {
+        return false;  // a file that could not be read is not written over
     }
     copy.Set(section, key, value);
     if (!copy.Save(fileName)) {

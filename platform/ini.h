@@ -32,7 +32,9 @@ public:
         std::string header;        // the header line as read
     };
 
-    // Reads a file; a missing or unreadable file gives an empty profile and false.
+    // Reads a file; a missing or unreadable file, or one in UTF-16 or UTF-32,
+    // gives an empty profile and false (and the profile functions do not
+    // write over such a file).
     bool Load(const std::string& fileName);
     void Parse(std::string_view utf8Text);
     // Writes the profile to the file through a temporary file beside it.

@@ -2,13 +2,17 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
+#include "platform/tests/noreadaccess.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace platform_ini_test_file {
 
@@ -218,6 +222,45 @@ TEST_F(IniTest, WholeSectionsReadAndAppended) {
     EXPECT_EQ(p.Get("c", "1"), "2.25");
     EXPECT_EQ(p.Serialize(), "[A]\r\nx = \"1\" \r\n; note\r\ny=2\r\nx=3\r\n[B]\r\nz=4\r\n\r\n"
                              "[C]\r\n0=1.5\r\n1=2.25\r\n");
+}
+
+// A file in UTF-16 and one that cannot be read (no permission) are not read
+// as empty files and written over: their keys read as the defaults, and a
+// write, at once or deferred, is refused and leaves the file as it was.
+TEST_F(IniTest, AFileThatWasNotReadIsNotWrittenOver) {
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("[Language]\r\nFile=japanese.ini\r\n")) {
+        utf16 += std::string{c, '\0'};
+    }
+    const std::string plain = "[Language]\r\nFile=japanese.ini\r\n";
+    // The folder lets anyone replace the file, so that a write would pass.
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+    for (const bool locked : {false, true}) {
+        for (const bool deferred : {false, true}) {
+            SCOPED_TRACE(std::string(locked ? "no permission" : "UTF-16") +
+                         (deferred ? ", deferred" : ""));
+            const std::string bytes = locked ? plain : utf16;
+            WriteRaw(bytes);
+            ASSERT_EQ(chmod(file_.c_str(), locked ? 0 : 0644), 0);
+            {
+                std::optional<TNoReadAccess> nobody;
+                if (locked) {
+                    nobody.emplace();
+                }
+                EXPECT_EQ(Get("Language", "File"), "DEF");
+                std::optional<Ini::TDeferredWrites> batch;
+                if (deferred) {
+                    batch.emplace(file_);
+                }
+                EXPECT_FALSE(Ini::WritePrivateProfileString("Language", "File", "default.ini", file_));
+                if (batch) {
+                    EXPECT_TRUE(batch->Flush());
+                }
+            }
+            chmod(file_.c_str(), 0644);
+            EXPECT_EQ(ReadRaw(), bytes);
+        }
+    }
 }
 
 TEST_F(IniTest, DeferredWritesReachTheFileOnce) {
