@@ -7,6 +7,7 @@
 #include "core/numutil.h"
 #include "core/recordread.h"
 #include "core/textutil.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -210,6 +211,21 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
             ++dropped;
         }
     }
+    // The lines the file holds, whatever their ends (CR LF, LF, CR alone): a
+    // line the reader did not come to is not read either.
+    int held = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t end = bytes.find_first_of("\r\n", i);
+        const std::size_t stop = end == std::string::npos ? bytes.size() : end;
+        held += stop > i ? 1 : 0;
+        i = stop + 1;
+    }
+    const std::size_t title = bytes.find_first_of("\r\n");
+    const int looked =
+        (title != 0 && !bytes.empty() ? 1 : 0) + static_cast<int>(records.size()) + dropped;
+    if (held > looked) {
+        dropped += held - looked;
+    }
     Inverters = std::move(records);
     DroppedLines = dropped;
     return true;
@@ -225,7 +241,9 @@ void Tinv_DataBase::Load(const TEquipmentFolders& folders) {
         LoadFile(EquipmentFilePath(folders.Program, kFileName));
         return;
     }
-    if (LoadFile(user) && DroppedLines > 0) {
+    // A table that stands there and could not be read is not written anew
+    // without its copy, as one of which lines were dropped.
+    if (!LoadFile(user) || DroppedLines > 0) {
         DamagedFile = user;
     }
 }
@@ -258,8 +276,14 @@ bool Tinv_DataBase::Save(const TEquipmentFolders& folders) {
     const std::string path = EquipmentFilePath(folders.User, kFileName);
     if (!DamagedFile.empty() && DamagedFile == path) {
         // The lines dropped on reading are not written again: their bytes are
-        // kept first.
-        Message::TErrorDialog().Show(DamagedFileNote(path));
+        // kept first, and without the copy the table stays as it is.
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        const std::string kept = Platform::Files::KeepDamagedFile(path);
+        if (kept.empty()) {
+            Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, path));
+            return false;
+        }
+        Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedKept, path, kept));
     }
     DamagedFile.clear();
     if (!SaveFile(path)) {

@@ -7,8 +7,15 @@
 #include "core/tests/recordingsink.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "platform/tests/noreadaccess.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace equipment_invertergrid_test_file {
 
@@ -276,6 +283,50 @@ TEST_F(InverterGrid, OkKeepsADamagedUserTableBesideItselfBeforeWritingIt) {
     EXPECT_EQ(Bytes(program), bytes);
     EXPECT_FALSE(std::filesystem::exists(program + ".damaged"));
     EXPECT_FALSE(std::filesystem::exists(user + ".damaged"));
+}
+
+// The user's table not read whole is not written anew without its copy: with
+// line ends of CR alone it reads as its title line, and the lines the reader
+// did not come to count as dropped, so OK keeps the table beside itself
+// first; one that cannot be read (no permission; the folder lets anyone
+// replace it, so that a write would pass) is refused by name and stays.
+TEST_F(InverterGrid, OkWritesNoUserTableThatWasNotReadWholeWithoutItsCopy) {
+    const std::string user = folders_.User + "/inverters.inv";
+    ASSERT_EQ(chmod(folders_.User.c_str(), 0777), 0);
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "no permission" : "line ends of CR alone");
+        std::filesystem::remove(user + ".damaged");
+        Write({Inverter("Acme", "A-55"), Inverter("Acme", "A-40")});
+        std::string bytes = Bytes(user);
+        if (!locked) {
+            std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+        }
+        Put(user, bytes);
+        ASSERT_EQ(chmod(user.c_str(), locked ? 0 : 0644), 0);
+        const std::size_t before = sink_.Shown().size();
+        bool saved = false;
+        {
+            std::optional<TNoReadAccess> nobody;
+            if (locked) {
+                nobody.emplace();
+            }
+            G& g = OpenWritten();
+            saved = g.CommitAndSave(folders_);
+        }
+        chmod(user.c_str(), 0644);
+        ASSERT_EQ(sink_.Shown().size(), before + 1);
+        if (locked) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(sink_.Shown().back().text, Localisation::FormatText(texts.DamagedNotKept, user));
+            EXPECT_EQ(Bytes(user), bytes);
+        } else {
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(sink_.Shown().back().text,
+                      Localisation::FormatText(texts.DamagedKept, user, user + ".damaged"));
+            EXPECT_EQ(Bytes(user + ".damaged"), bytes);
+        }
+    }
 }
 
 // A cell holds one line: a pasted text of several takes its first, so the
