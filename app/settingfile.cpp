@@ -254,6 +254,12 @@ bool TApplicationCore::WriteSettingFile() {
     if (initialising_ || !document_) {
         return false;
     }
+    // A settings file that stands there and cannot be read holds what this
+    // run has not seen: it is not written over.
+    std::string standing;
+    if (Files::ReadFile(UserSettingPath(), standing).IsUnreadable()) {
+        return false;
+    }
     HBINFILE file = BinCreateForSave(UserSettingPath());
     if (!file) {
         return false;
@@ -539,6 +545,15 @@ int TApplicationCore::ReadSettingFile() {
     }
     HBINFILE file = Files::FileExists(path) ? BinOpen(path, "rb") : nullptr;
     if (!file) {
+        // One that stands there and cannot be read is no missing file: it is
+        // said, and the end of the run leaves it as it is.
+        if (Files::FileExists(path)) {
+            Message::TMessageList refused;
+            refused.Add(DamagedFileNote(path));
+            Message::TInfoDialog report;
+            refused.ShowIfAny(report, UnescapeNewlines(
+                                          Translation::TransString().GetVesmiraIni()->Message.FailureRead));
+        }
         return kNoSettingFile;
     }
     TBinFileCloser closer(file);

@@ -375,6 +375,12 @@ bool ReadCostTemplateLines(const std::string& path, std::vector<std::string>& li
 bool SaveCostTemplateLines(const std::string& path, const std::vector<std::string>& names) {
     // Lines beyond the dialog's rows are not shown; saving keeps them rather
     // than cutting the user's file short.
+    // A template that stands there and cannot be read is not written over:
+    // its lines past the dialog's rows would be lost.
+    std::string standing;
+    if (Platform::Files::ReadFile(Platform::Files::NativePath(path), standing).IsUnreadable()) {
+        return false;
+    }
     std::vector<std::string> kept;
     ReadCostTemplateLines(path, kept);
     std::string text;

@@ -8,6 +8,7 @@
 #include "equipment/moduleexchange.h"
 #include "equipment/modulefields.h"
 #include "equipment/payload.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
 
@@ -251,7 +252,16 @@ bool SaveFile(const std::string& path, const Tpv& database) {
 }
 
 bool SaveToFile(Tpv& database, const TEquipmentFolders& folders) {
-    const bool saved = SaveFile(EquipmentFilePath(folders.User, kFileName), database);
+    // A user's database that stands there and cannot be read is not written
+    // over with the list in memory, which does not hold it.
+    const std::string path = EquipmentFilePath(folders.User, kFileName);
+    std::string standing;
+    if (Platform::Files::ReadFile(path, standing).IsUnreadable()) {
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        ShowMessage(texts.CantSave + "\n" + Localisation::FormatText(texts.DamagedNotKept, path));
+        return false;
+    }
+    const bool saved = SaveFile(path, database);
     database.RebuildMakers();
     if (!saved) {
         ShowMessage(Translation::TransString().GetVesmiraIni()->Message.CantSave);

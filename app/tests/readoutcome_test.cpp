@@ -141,7 +141,7 @@ TEST_F(ReadOutcome, AResultFileThatWasNotReadIsNeverWrittenOver) {
         ASSERT_GT(bytes.size(), 64u) << "a file of results";
         const bool unreadable = c.Fault == TFault::NoPermission;
         if (unreadable) {
-            ASSERT_EQ(chmod(file.c_str(), 0), 0);
+            ASSERT_EQ(chmod(file.c_str(), 0200), 0);
         }
         App::TApplicationCore core;
         std::size_t before = Messages().size();

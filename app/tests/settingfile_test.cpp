@@ -1,6 +1,9 @@
 #include "app/tests/appfixture.h"
+#include "platform/tests/noreadaccess.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -356,6 +359,29 @@ TEST_F(SettingFile, AFileNotReadWholeIsKeptAndALaterEditionsRecordsAreWrittenBac
             EXPECT_EQ(written.substr(written.size() - EndSection().size()), EndSection());
         }
     }
+}
+
+// The user's settings file that stands there and cannot be read (no
+// permission; the folder lets anyone replace it, so that a write would pass)
+// is no missing file: it is said at start, naming it, and the end of the run
+// leaves it as it is.
+TEST_F(SettingFile, AFileThatCannotBeReadIsSaidAndNotWrittenOver) {
+    const std::string bytes = Version() + Section(2, Le32(0)) + EndSection();
+    PutUser(bytes);
+    ASSERT_EQ(chmod(fs::path(UserFile()).parent_path().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(UserFile().c_str(), 0200), 0);
+    bool written = true;
+    {
+        const TNoReadAccess nobody;
+        TApplicationCore core;
+        core.FinishInitialising();
+        written = core.WriteSettingFile();
+    }
+    chmod(UserFile().c_str(), 0644);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Bytes(UserFile()), bytes);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages()[0].find(UserFile()), std::string::npos) << Messages()[0];
 }
 
 TEST_F(SettingFile, UnknownRecordsAreSkippedAndShortTablesKeepTheirStride) {

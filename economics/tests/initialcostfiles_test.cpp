@@ -312,7 +312,7 @@ TEST_F(InitialCostFiles, OpeningTheListWritesNoFileItDidNotReadWhole) {
             WriteText(older, "older cost,1000\r\n");
         }
         WriteText(path, row.Bytes);
-        ASSERT_EQ(chmod(path.c_str(), row.Locked ? 0 : 0644), 0);
+        ASSERT_EQ(chmod(path.c_str(), row.Locked ? 0200 : 0644), 0);
         std::vector<TExpenseItem> list;
         {
             std::optional<TNoReadAccess> nobody;
@@ -359,6 +359,28 @@ TEST_F(InitialCostFiles, OpeningTheListWritesNoFileItDidNotReadWhole) {
             EXPECT_EQ(back, list);
         }
     }
+}
+
+// A running-cost template that cannot be read (no permission; the folder lets
+// anyone replace it, so that a write would pass) is not written over by the
+// template dialog's save, which would lose its lines past the dialog's rows.
+TEST_F(InitialCostFiles, ATemplateThatCannotBeReadIsNotWrittenOver) {
+    const std::string path = CostTemplateSavePath(DetailedTemplate);
+    std::string bytes;
+    for (int i = 0; i < kCostTemplateRows + 3; ++i) {
+        bytes += "line " + std::to_string(i) + "\r\n";
+    }
+    WriteText(path, bytes);
+    ASSERT_EQ(chmod(SettingsDir().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+    bool saved = true;
+    {
+        const TNoReadAccess nobody;
+        saved = SaveCostTemplateLines(path, std::vector<std::string>(kCostTemplateRows, "typed"));
+    }
+    chmod(path.c_str(), 0644);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Bytes(path), bytes);
 }
 
 TEST_F(InitialCostFiles, TemplatesAreFoundInTheSettingsFolderFirstAndSavedKeepingLaterLines) {

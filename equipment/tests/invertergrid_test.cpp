@@ -303,7 +303,7 @@ TEST_F(InverterGrid, OkWritesNoUserTableThatWasNotReadWholeWithoutItsCopy) {
             std::replace(bytes.begin(), bytes.end(), '\n', '\r');
         }
         Put(user, bytes);
-        ASSERT_EQ(chmod(user.c_str(), locked ? 0 : 0644), 0);
+        ASSERT_EQ(chmod(user.c_str(), locked ? 0200 : 0644), 0);
         const std::size_t before = sink_.Shown().size();
         bool saved = false;
         {

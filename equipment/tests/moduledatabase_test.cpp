@@ -6,8 +6,11 @@
 #include "localisation/transstring.h"
 
 #include "localisation/formattext.h"
+#include "platform/tests/noreadaccess.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -122,6 +125,31 @@ TEST_F(ModuleDatabaseFile, UserFileBeforeTheProgramFolders) {
     Install("MODULE.MDL", false);
     ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
     EXPECT_EQ(db.Modules.size(), 5u);
+}
+
+// The user's database that stands there and cannot be read (no permission;
+// the folder lets anyone replace it, so that a write would pass) is said on
+// reading, and a save does not write the list in memory over it.
+TEST_F(ModuleDatabaseFile, AUserFileThatCannotBeReadIsNotWrittenOver) {
+    const std::string user = Install("MODULE.MDL", false);
+    const std::string bytes = Bytes(user);
+    ASSERT_EQ(chmod(folders_.User.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(user.c_str(), 0200), 0);
+    TRecordingSink sink;
+    Tpv db;
+    bool read = true;
+    bool saved = true;
+    {
+        const TNoReadAccess nobody;
+        read = ModuleDatabase::LoadFromFile(db, false, folders_);
+        saved = ModuleDatabase::SaveToFile(db, folders_);
+    }
+    chmod(user.c_str(), 0644);
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Bytes(user), bytes);
+    ASSERT_EQ(sink.Shown().size(), 2u);
+    EXPECT_NE(sink.Shown()[1].text.find(user), std::string::npos) << sink.Shown()[1].text;
 }
 
 TEST_F(ModuleDatabaseFile, SaveNumbersTheValidEntriesWithoutGaps) {

@@ -80,7 +80,7 @@ TEST(Files, AReadIsAbsentUnreadableOrWhole) {
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Name);
-        ASSERT_EQ(chmod(file.c_str(), row.Locked ? 0 : 0644), 0);
+        ASSERT_EQ(chmod(file.c_str(), row.Locked ? 0200 : 0644), 0);
         std::string bytes = "held";
         TFileRead read;
         bool whole = false;

@@ -241,7 +241,7 @@ TEST_F(IniTest, AFileThatWasNotReadIsNotWrittenOver) {
                          (deferred ? ", deferred" : ""));
             const std::string bytes = locked ? plain : utf16;
             WriteRaw(bytes);
-            ASSERT_EQ(chmod(file_.c_str(), locked ? 0 : 0644), 0);
+            ASSERT_EQ(chmod(file_.c_str(), locked ? 0200 : 0644), 0);
             {
                 std::optional<TNoReadAccess> nobody;
                 if (locked) {
