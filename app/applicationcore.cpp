@@ -171,7 +171,29 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
         [this, read](const std::vector<char>& bytes) {
             read(bytes, [this](HBINFILE f) { return wizard_->Read(f); });
         }};
-    return {iv, yield, wizard};
+    // The report columns of the document, which the report settings write.
+    Tkage::TProjectPart report{
+        [this, image] {
+            return image(
+                [this](HBINFILE f) { powerReport_->WriteSettings(f, TPowerChohyo::kSettingsTag); });
+        },
+        [this, read](const std::vector<char>& bytes) {
+            read(bytes, [this](HBINFILE f) {
+                return powerReport_->ReadSettings(f, TPowerChohyo::kSettingsTag);
+            });
+        }};
+    Tkage::TProjectPart economyReport{
+        [this, image] {
+            return image([this](HBINFILE f) {
+                economyReport_->WriteSettings(f, TEconoChohyo::kSettingsTag);
+            });
+        },
+        [this, read](const std::vector<char>& bytes) {
+            read(bytes, [this](HBINFILE f) {
+                return economyReport_->ReadSettings(f, TEconoChohyo::kSettingsTag);
+            });
+        }};
+    return {iv, yield, wizard, report, economyReport};
 }
 
 std::unique_ptr<TIV> TApplicationCore::CreateIV() const {

@@ -223,7 +223,7 @@ const TCarriedSection* FindSection(const std::vector<TCarriedSection>& sections,
 }
 
 constexpr int32_t kTagPowerReport = 6;
-constexpr int16_t kPowerReportSettingsTag = 1536;
+constexpr int16_t kPowerReportSettingsTag = TPowerChohyo::kSettingsTag;
 constexpr int32_t kTagEconomyReport = 7;
 constexpr int32_t kTagIv = 3;
 constexpr int32_t kTagYield = 4;

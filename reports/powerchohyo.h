@@ -39,6 +39,8 @@ struct TCalcCondition {
 
 class TPowerChohyo : public Tchohyo {
 public:
+    // The tag of the document's report columns in their section.
+    static constexpr int16_t kSettingsTag = 1536;
     // Items: the label item and one per result channel.
     static constexpr int kItemCount = 47;
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 class QAction;
+class QDialog;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -637,6 +638,10 @@ private:
     void Eco_ReportSetingsItemClick();
     void EcoChohyoSettingsItemClick();
     void Eco_ShowReportItemClick();
+    // A dialog that writes the project: its OK one undo step named by its
+    // title, accepted then running inside the step; Cancel leaves the project
+    // as it was. The dialog's result.
+    int RunDocumentDialog(QDialog& dialog, const std::function<void()>& accepted = {});
     void BuildCalcControls();
     void BindLocusDialogs();
     // The locus run's day step: the model day's locus with the 3D view's

@@ -294,7 +294,7 @@ void TMainForm::PowerGraphConfigItemClick() {
     // The chart of the displayed kind; after OK the power page draws it anew.
     Twatt& watt = core_.GetWatt();
     TWatt_Graph_frm dialog(this, watt, ResultPages().PowerPlotOf(watt));
-    if (dialog.exec() == QDialog::Accepted) {
+    if (RunDocumentDialog(dialog) == QDialog::Accepted) {
         RepaintActivePage();
     }
 }

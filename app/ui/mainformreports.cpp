@@ -6,6 +6,7 @@
 #include "app/applicationcore.h"
 #include "app/programvalues.h"
 #include "app/resultconditions.h"
+#include "document/kage.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
@@ -23,13 +24,32 @@ int ResultInverterCount(const Twatt& watt) {
 
 } // namespace
 
+int TMainForm::RunDocumentDialog(QDialog& dialog, const std::function<void()>& accepted) {
+    constexpr int kOk = 1;
+    Tkage* document = Document();
+    const auto show = [&] {
+        const bool ok = dialog.exec() == QDialog::Accepted;
+        if (ok && accepted) {
+            accepted();
+        }
+        return ok ? kOk : 2;
+    };
+    const int result = document
+                           ? document->RunProjectStep(
+                                 show, [&dialog] { return dialog.windowTitle().toStdString(); })
+                           : show();
+    return result == kOk ? QDialog::Accepted : QDialog::Rejected;
+}
+
 void TMainForm::ReportSettingsItemClick() {
     Twatt& watt = core_.GetWatt();
     Tfrm_Chohyosettei dialog(this, &core_.GetPowerReport(), &core_.GetStandardPowerReport(),
                              watt.selectedInverter, ResultInverterCount(watt),
                              &ProgramValues().DocumentFolder);
-    if (dialog.exec() == QDialog::Accepted) {
-        watt.selectedInverter = core_.GetPowerReport().inverterIndex;
+    // The document's columns and the chosen inverter: one step named by the dialog.
+    if (RunDocumentDialog(dialog, [&] {
+            watt.selectedInverter = core_.GetPowerReport().inverterIndex;
+        }) == QDialog::Accepted) {
         if (!watt.results.empty()) {
             const int inverter = ResultInverterCount(watt) < 2 ? 0 : watt.selectedInverter;
             core_.GetPowerReport().BuildRows(inverter, -999, 0);
@@ -63,7 +83,7 @@ void TMainForm::ShowReportItemClick() {
 void TMainForm::Eco_ReportSetingsItemClick() {
     TFrm_EcoChohyosettei dialog(this, &core_.GetStandardEconomyReport(), &core_.GetEconomyReport(),
                                 &ProgramValues().DocumentFolder);
-    dialog.exec();
+    RunDocumentDialog(dialog);
     RepaintActivePage();
 }
 
