@@ -35,12 +35,6 @@ bool TIV::SaveCsv(const std::string& path, int answer) const {
         return false;
     }
     const Dovuvaz_VesmiraIni& ini = *Translation::TransString().GetVesmiraIni();
-    HBINFILE file = BinOpen(path, "wb");
-    if (!file) {
-        CsvError(ini.Message.FailToAccess);
-        return false;
-    }
-    TBinFileCloser closer(file);
     const TivAns& ans = Answers[static_cast<std::size_t>(answer)];
     if (ans.Curve.empty()) {
         CsvError(ini.IV.IV_CSV8);
@@ -67,8 +61,21 @@ bool TIV::SaveCsv(const std::string& path, int answer) const {
         const double v = p.Voltage;
         text += FormatText("%f,%f,%f,%f\r\n", r, v, v / r, v * v / r);
     }
+    // Written beside the file and put in its place whole, as every writer
+    // does (a link written through, a read-only file refused), so that a
+    // failure keeps the file that was there.
+    HBINFILE file = BinCreateForSave(path);
+    if (!file) {
+        CsvError(ini.Message.FailToAccess);
+        return false;
+    }
     // In the ANSI code page, as every text file of the program.
     if (BinPrintf(file, "%s", text.c_str()) <= 0 || BinFailed(file)) {
+        BinDiscard(file);
+        CsvError(ini.Message.FailToAccess);
+        return false;
+    }
+    if (!BinCommit(file)) {
         CsvError(ini.Message.FailToAccess);
         return false;
     }

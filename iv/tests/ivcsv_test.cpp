@@ -80,14 +80,43 @@ TEST(IvCsvTest, FailuresAreReportedAndNothingElseHappens) {
     EXPECT_FALSE(iv.SaveCsv("/nonexistent-folder/x/out.csv", 0));
     ASSERT_EQ(sink.texts.size(), 1u);
     EXPECT_EQ(sink.texts[0], "プロセスはファイルにアクセスできません");
-    // An answer without points: the file stays empty.
+    // An answer without points: no file is made.
     iv.Answers[0].Curve.clear();
     TScratchPath empty;
     EXPECT_FALSE(iv.SaveCsv(empty.Path(), 0));
     ASSERT_EQ(sink.texts.size(), 2u);
     EXPECT_EQ(sink.texts[1], "No data");
-    EXPECT_TRUE(std::filesystem::exists(empty.Path()));
-    EXPECT_EQ(std::filesystem::file_size(empty.Path()), 0u);
+    EXPECT_FALSE(std::filesystem::exists(empty.Path()));
+}
+
+// The CSV is written as every file of the program: through a symbolic link
+// (the link kept), never over a read-only file, and a failed export keeps the
+// file that stood there.
+TEST(IvCsvTest, TheCsvFollowsTheWritersRuleAndAFailureKeepsTheOldFile) {
+    namespace fs = std::filesystem;
+    TRecordingSink sink;
+    TIV iv = Calculator();
+    TScratchPath folder("_folder");
+    fs::create_directories(folder.Path() + "/real");
+    const std::string target = folder.Path() + "/real/curve.csv";
+    const std::string link = folder.Path() + "/curve.csv";
+    std::ofstream(target, std::ios::binary) << "the user's old curve";
+    fs::create_symlink("real/curve.csv", link);
+    ASSERT_TRUE(iv.SaveCsv(link, 0));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(target).rfind("Manufacturer,", 0), 0u);
+
+    const std::string old = folder.Path() + "/old.csv";
+    std::ofstream(old, std::ios::binary) << "the user's old curve";
+    fs::permissions(old, fs::perms::owner_read);
+    EXPECT_FALSE(iv.SaveCsv(old, 0));
+    EXPECT_EQ(ReadAll(old), "the user's old curve");
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write);
+    iv.Answers[0].Curve.clear();
+    EXPECT_FALSE(iv.SaveCsv(old, 0));
+    EXPECT_EQ(ReadAll(old), "the user's old curve");
+    EXPECT_EQ(sink.texts.size(), 2u);
+    fs::remove_all(folder.Path());
 }
 
 }  // namespace iv_ivcsv_test_file
