@@ -24,6 +24,8 @@ namespace {
 constexpr TColor kModuleShadowColor = 0x400040;
 constexpr int kKindSun = 10;
 constexpr TColor kGhostColour = 0xFF0000; // blue
+// The serial of a reflected-light patch on the ground.
+constexpr int kGroundPatchSerial = -1;
 
 struct TSceneContext {
     TCanvas& canvas;
@@ -186,6 +188,15 @@ void TCadDrawer::DrawScenePlates(std::vector<Tplate*>& objectPlates,
                                       view_.GetCenterX(), view_.GetCenterY());
                     DrawPlate(c, shadow, modes);
                 }
+            }
+        }
+        // The reflected light on the ground lies on no face: it is drawn on
+        // the ground, under every face, as the ground shadows are.
+        for (Tplate* s : faceShadows) {
+            if (s->serial == kGroundPatchSerial) {
+                std::vector<Tplate*> one{s};
+                RotateToView(one, view_);
+                DrawPlate(c, *s, modes);
             }
         }
         if (!(flags.shadedFaces && !shadowsOnly)) {

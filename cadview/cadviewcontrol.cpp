@@ -162,7 +162,7 @@ void TCadViewControl::ComputeShadows(TCadManager& model, std::vector<Tplate*>& o
     shadows_.reset();
     const TSceneShadowMaker& maker = drawer_.GetSceneShadowMaker();
     if (maker && drawer_.GetColorSetting()) {
-        shadows_ = maker(model, objectPlates, *drawer_.GetColorSetting());
+        shadows_ = maker(model, objectPlates, *drawer_.GetColorSetting(), {});
     }
 }
 

@@ -18,7 +18,7 @@ void DrawCadDocument(TCadManager& model, const TCadDrawer& drawer, bool withSun,
     std::vector<Tplate*> plates = model.MakeScenePlates(*colours, withSun, extra);
     std::unique_ptr<TSceneShadows> shadows;
     if (drawer.GetSceneShadowMaker()) {
-        shadows = drawer.GetSceneShadowMaker()(model, plates, *colours);
+        shadows = drawer.GetSceneShadowMaker()(model, plates, *colours, {});
     }
     // No order: the drawer sorts the plates for its own view.
     const Cad::Draw::TButtaiResource objects =

@@ -74,23 +74,30 @@ std::unique_ptr<TLocusSurface> MakeLocusSurface(int width, int height) {
     return SurfaceFactory()(width, height);
 }
 
-void DrawShadowScene(const TCadDrawer& drawer, TCadManager& model, bool reflection,
-                     Shadow::TReflectionRecorder*) {
+bool DrawShadowScene(const TCadDrawer& drawer, TCadManager& model, bool reflection,
+                     Shadow::TReflectionRecorder* recorder) {
     const TColorSetting* colours = drawer.GetColorSetting();
     if (!colours) {
-        return;
+        return false;
     }
     drawer.FillClientRect(colours->CadBack, colours->CadBack);
     std::vector<Tplate*> plates = ObjectPlates(model, *colours);
     std::unique_ptr<TSceneShadows> shadows;
     if (drawer.GetSceneShadowMaker()) {
-        shadows = drawer.GetSceneShadowMaker()(model, plates, *colours);
+        // The reflected light only for its loci, in the shadow kind, so that
+        // it traces as the shadows do; the glare recorder hears of it.
+        TViewShadowRequest request;
+        request.reflection = reflection;
+        request.locus = true;
+        request.recorder = reflection ? recorder : nullptr;
+        shadows = drawer.GetSceneShadowMaker()(model, plates, *colours, request);
     }
     std::vector<Tplate*> none;
     TDrawFlags flags;
     flags.shadedFaces = true;
     drawer.DrawSorted(plates, shadows ? shadows->GetFaceShadowPlates() : none,
                       shadows ? shadows->GetModuleShadowPlates() : none, reflection, flags);
+    return shadows != nullptr;
 }
 
 void DrawObjects(const TCadDrawer& drawer, TCadManager& model, const TDrawFlags& flags) {

@@ -50,10 +50,12 @@ TKiseki_1day CalcOneDay(TCadDrawer& drawer, TCadManager& model, const TLocusProg
 
 // The client rectangle filled in the background colour, then the plates of
 // every object but the sections and the sun with their shadows (reflected
-// light with the flag) in the locus form, shaded parts pure black. The
-// recorder is for the reflected-light service; the drawer's shadow maker
-// does not take one.
-void DrawShadowScene(const TCadDrawer& drawer, TCadManager& model, bool reflection,
+// light with the flag) in the locus form, shaded parts pure black. With the
+// flag the reflected light of every array that shows it is calculated by the
+// drawer's shadow maker and reported to the recorder (when there is one).
+// False when the drawer has no shadow maker (no face shadows or reflected
+// light could be calculated).
+bool DrawShadowScene(const TCadDrawer& drawer, TCadManager& model, bool reflection,
                      Shadow::TReflectionRecorder* recorder = nullptr);
 // Every object but the sections and the sun, without shadows.
 void DrawObjects(const TCadDrawer& drawer, TCadManager& model, const TDrawFlags& flags);

@@ -12,3 +12,7 @@
 class TSceneShadowService;
 
 TSceneShadowMaker MakeSceneShadowMaker(std::shared_ptr<TSceneShadowService> service);
+// The maker of a CAD view of the program: one shadow calculator of its own
+// for every drawing of the view and of the copies of its drawer (the locus
+// pictures, the CAD image), which keeps its lists until the next drawing.
+TSceneShadowMaker MakeViewShadowMaker();

@@ -7,6 +7,7 @@
 // and stay valid while it lives.
 
 #include "shading/reflection.h"
+#include "shading/sceneshadowservice.h"
 
 #include <functional>
 #include <memory>
@@ -27,8 +28,10 @@ public:
 };
 
 // Computes the shadows of the object plates for the model's sun, site azimuth
-// and view, with the colour scheme. Installed on the drawer by the program;
-// a drawer without one draws its scenes with the ground shadows it makes
-// itself and no face or module shadows.
+// and view, with the colour scheme, as the request asks (the views ask for
+// the default: with reflected light). Installed on the drawer by the
+// program; a drawer without one draws its scenes with the ground shadows it
+// makes itself and no face or module shadows.
 using TSceneShadowMaker = std::function<std::unique_ptr<TSceneShadows>(
-    const TCadManager& model, std::vector<Tplate*>& objectPlates, const TColorSetting& colours)>;
+    const TCadManager& model, std::vector<Tplate*>& objectPlates, const TColorSetting& colours,
+    const TViewShadowRequest& request)>;

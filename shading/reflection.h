@@ -52,6 +52,7 @@ public:
     void AssignColors(const TColorSetting& colors);
 
     void SetSun(TShadowCalculator* sun) { Sun = sun; }
+    void SetRecorder(::Shadow::TReflectionRecorder* recorder) { Recorder = recorder; }
     void SetSiteAzimuth(double degrees) { SiteAzimuth = degrees; }
     double GetSunAltitude() const;
     double GetSunAzimuth() const;

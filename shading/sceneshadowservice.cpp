@@ -82,16 +82,28 @@ void TSceneShadowService::CalculateShadows() {
     frozen_ = true;
 }
 
+void CalculateViewShadows(TShadowCalculator& calculator, const TCadManager& model,
+                          std::vector<Tplate*>& plates, const TColorSetting& colours,
+                          const TViewShadowRequest& request) {
+    calculator.SetFromDocument(model);
+    calculator.ReflectionEnabled = request.reflection;
+    calculator.LocusOverlay = request.locus;
+    calculator.PanelShadeOnly = false;
+    calculator.SetRecorder(request.recorder);
+    calculator.Calculate(plates);
+    calculator.SetRecorder(nullptr);
+    calculator.AssignReflectionColors(colours);
+}
+
 void TSceneShadowService::CalculateView(const TCadManager& model, std::vector<Tplate*>& plates,
-                                        const TColorSetting& colours) {
+                                        const TColorSetting& colours,
+                                        const TViewShadowRequest& request) {
     if (frozen_) {
         return;
     }
-    calculator_.SetFromDocument(model);
-    calculator_.ReflectionEnabled = viewReflection_;
-    calculator_.PanelShadeOnly = false;
-    calculator_.Calculate(plates);
-    calculator_.AssignReflectionColors(colours);
+    TViewShadowRequest asked = request;
+    asked.reflection = asked.reflection && viewReflection_;
+    CalculateViewShadows(calculator_, model, plates, colours, asked);
     CollectPanelShade();
 }
 

@@ -23,6 +23,21 @@ class TCadManager;
 class TColorSetting;
 class Tplate;
 
+// What a drawing asks of its shadows: reflected light or not, the locus form
+// (reflected-light patches of the shadow kind, so that they trace like
+// shadows) and the glare recorder of a reflected-light locus run.
+struct TViewShadowRequest {
+    bool reflection = true;
+    bool locus = false;
+    ::Shadow::TReflectionRecorder* recorder = nullptr;
+};
+
+// The shadows of a drawing's plates under the sun, site azimuth and view of
+// the model, with the calculator, as the request asks.
+void CalculateViewShadows(TShadowCalculator& calculator, const TCadManager& model,
+                          std::vector<Tplate*>& plates, const TColorSetting& colours,
+                          const TViewShadowRequest& request);
+
 class TSceneShadowService {
 public:
     TSceneShadowService(TCadManager& model, const TColorSetting& colours);
@@ -53,9 +68,10 @@ public:
 
     // A painted view: the caller's plates under the sun, site azimuth and
     // view of the given model (the document or a copy of it), with reflected
-    // light unless switched off. Nothing happens while frozen.
+    // light unless switched off here or by the request. Nothing happens
+    // while frozen.
     void CalculateView(const TCadManager& model, std::vector<Tplate*>& plates,
-                       const TColorSetting& colours);
+                       const TColorSetting& colours, const TViewShadowRequest& request = {});
     void SetViewReflection(bool on) { viewReflection_ = on; }
 
     // The pieces of PV-array faces in shade, for CalcModuleShade.

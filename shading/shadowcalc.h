@@ -57,6 +57,9 @@ public:
     // caller projects them again before drawing.
     void Calculate(std::vector<Tplate*>& plates);
     void AssignReflectionColors(const TColorSetting& colors);
+    // The glare recorder that hears of the reflected light of the
+    // calculations to come (null: none).
+    void SetRecorder(::Shadow::TReflectionRecorder* recorder) { Reflection->SetRecorder(recorder); }
     void Clear();
 
     const std::vector<Tplate*>& GetLitPlates() const { return LitPlates; }

@@ -8,6 +8,7 @@
 #include "app/ui/qtdocumentdialogs.h"
 #include "app/demodirector.h"
 #include "app/ui/resultpages.h"
+#include "cadview/sceneshadowmaker.h"
 #include "cadview/caddrawer.h"
 #include "cadview/ui/cadoptionaccess.h"
 #include "cadview/ui/framecadmain.h"
@@ -682,6 +683,11 @@ void TMainForm::BindFrame() {
     control.SetColorSetting(&core_.ColorSetting);
     if (!document) {
         return;
+    }
+    // The view's shadows and reflected light, also those of the loci and the
+    // CAD image drawn through copies of its drawer.
+    if (!control.GetDrawer().GetSceneShadowMaker()) {
+        control.GetDrawer().SetSceneShadowMaker(MakeViewShadowMaker());
     }
     // Binding the display settings through the frame makes or drops its overlay.
     cadFrame_->SetViewSetting(&document->GetViewSetting());

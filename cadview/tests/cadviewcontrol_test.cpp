@@ -503,7 +503,8 @@ TEST_F(ViewControl, FrozenShadowsSurviveTimeChanges) {
     Bind();
     int made = 0;
     control->GetDrawer().SetSceneShadowMaker(
-        [&made](const TCadManager&, std::vector<Tplate*>&, const TColorSetting&) {
+        [&made](const TCadManager&, std::vector<Tplate*>&, const TColorSetting&,
+                const TViewShadowRequest&) {
             ++made;
             return std::make_unique<TEmptyShadows>();
         });

@@ -47,7 +47,7 @@ size_t ModuleShadowsAtWinterNoon(TCadManager& model, const TColorSetting& colour
     model.GetTime().SetTotalSeconds(Ttime(2023, 12, 21, 12, 0, 0).GetTotalSeconds());
     model.GetSun().CalcPosition(model.GetSetubi(), model.GetTime());
     std::vector<Tplate*> plates = model.MakeScenePlates(colours, false);
-    return maker(model, plates, colours)->GetModuleShadowPlates().size();
+    return maker(model, plates, colours, {})->GetModuleShadowPlates().size();
 }
 
 TEST(HaikeiShadow, OpenedSetsShadeAnArrayAndTheDocumentSavesBackUnchanged) {

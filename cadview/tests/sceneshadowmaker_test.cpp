@@ -31,7 +31,7 @@ TEST(SceneShadowMaker, DrawsTheServicesShadowsAndKeepsFrozenOnes) {
     model.GetTime().SetTotalSeconds(Ttime(2023, 12, 21, 12, 0, 0).GetTotalSeconds());
     model.GetSun().CalcPosition(model.GetSetubi(), model.GetTime());
     std::vector<Tplate*> plates = model.MakeScenePlates(colours, false);
-    std::unique_ptr<TSceneShadows> shadows = maker(model, plates, colours);
+    std::unique_ptr<TSceneShadows> shadows = maker(model, plates, colours, {});
     EXPECT_FALSE(shadows->GetModuleShadowPlates().empty());
     EXPECT_FALSE(shadows->GetFaceShadowPlates().empty());
     EXPECT_EQ(shadows->GetModuleShadowPlates(), service->GetPanelShadePlates());
@@ -41,7 +41,7 @@ TEST(SceneShadowMaker, DrawsTheServicesShadowsAndKeepsFrozenOnes) {
     service->CalculateShadows();
     const std::vector<Tplate*> frozen = service->GetLitPlates();
     plates = model.MakeScenePlates(colours, false);
-    shadows = maker(model, plates, colours);
+    shadows = maker(model, plates, colours, {});
     EXPECT_EQ(shadows->GetFaceShadowPlates(), frozen);
     EXPECT_TRUE(shadows->GetModuleShadowPlates().empty());
 }
