@@ -96,8 +96,12 @@ bool TCalcCommands::RunLocus(bool checks, bool silent) {
     recorder.CollectTargets();
     TReflectionCheckIterator days(document, list);
     while (days.Next()) {
+        const std::size_t loci = document.Loci.size();
         if (Locus.AddDayLocus) {
             Locus.AddDayLocus(recorder);
+        }
+        if (document.Loci.size() == loci) {
+            recorder.FailDay(); // no locus could be calculated for the day
         }
         recorder.CloseDay(list[static_cast<std::size_t>(days.Index())]);
         document.SetModuleVisible(modules);

@@ -8,6 +8,7 @@
 #include "core/ttime.h"
 #include "document/cadmanager.h"
 #include "roofplan/draftpicture.h"
+#include "shading/reflectionrecorder.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/cadtype.h"
@@ -123,6 +124,9 @@ TKiseki_1day CalcOneDay(TCadDrawer& drawer, TCadManager& model, const TLocusProg
     const int height = 2 * viewRect.Height();
     std::unique_ptr<TLocusSurface> picture = MakeLocusSurface(width, height);
     if (!picture || step < 1) {
+        if (reflection && recorder) {
+            recorder->FailDay();
+        }
         return result;
     }
     TCanvas* viewCanvas = drawer.GetCanvas();
@@ -159,7 +163,9 @@ TKiseki_1day CalcOneDay(TCadDrawer& drawer, TCadManager& model, const TLocusProg
         if (!model.GetSun().IsAboveHorizon(true)) {
             continue;
         }
-        DrawShadowScene(drawer, model, reflection, recorder);
+        if (!DrawShadowScene(drawer, model, reflection, recorder) && reflection && recorder) {
+            recorder->FailDay();
+        }
         raster.StampEdges(*picture, result.stepCount);
         if (viewCanvas) {
             picture->StretchTo(*viewCanvas, viewRect);

@@ -44,6 +44,8 @@ std::unique_ptr<TLocusSurface> MakeLocusSurface(int width, int height);
 // Pending events are processed and the abort flag read at every step; a
 // cancel keeps what was traced. The model time and the tracking arrays are
 // left at the last step. The legend holds the minutes of the steps traced.
+// Reflected light that could not be calculated (no picture, no shadow maker)
+// fails the recorder's day.
 TKiseki_1day CalcOneDay(TCadDrawer& drawer, TCadManager& model, const TLocusProgress& progress,
                         const Ttime& start, const Ttime& end, int step, bool reflection,
                         Shadow::TReflectionRecorder* recorder);

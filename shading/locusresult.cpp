@@ -35,14 +35,18 @@ std::string LocusTabCaption(int periodMode, int index, const TCalcTime& day) {
 
 std::vector<std::array<std::string, 4>> ImpactRows(const TReflectionDay& day) {
     std::vector<std::array<std::string, 4>> rows(kImpactRows);
-    if (day.Results.empty()) {
-        const auto& t = Translation::TransString().GetVesmiraIni()->ZuziAnimationOutput;
+    const auto& t = Translation::TransString().GetVesmiraIni()->ZuziAnimationOutput;
+    // A day not calculated says so first.
+    const std::size_t first = day.Calculated ? 0 : 1;
+    if (!day.Calculated) {
+        rows[0] = {t.GridFailed, t.GridHyphen, t.GridHyphen, t.GridHyphen};
+    } else if (day.Results.empty()) {
         rows[0] = {t.GridNoData, t.GridHyphen, t.GridHyphen, t.GridHyphen};
         return rows;
     }
-    for (std::size_t k = 0; k < day.Results.size() && k < rows.size(); ++k) {
+    for (std::size_t k = 0; k < day.Results.size() && k + first < rows.size(); ++k) {
         const TReflectionResult& r = day.Results[k];
-        rows[k] = {r.Name, FormatHourMinute(r.Start.GetHour(), r.Start.GetMinute()),
+        rows[k + first] = {r.Name, FormatHourMinute(r.Start.GetHour(), r.Start.GetMinute()),
                    FormatHourMinute(r.End.GetHour(), r.End.GetMinute()),
                    std::to_string(r.Minutes)};
     }

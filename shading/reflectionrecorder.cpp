@@ -95,6 +95,8 @@ void TReflectionRecorder::CloseDay(const TCalcTime& day) {
         }
         record.Times.clear();
     }
+    closed.Calculated = !dayFailed_;
+    dayFailed_ = false;
     days_.push_back(std::move(closed));
 }
 
@@ -109,7 +111,9 @@ std::string TReflectionRecorder::ReportText() const {
             Localisation::FormatText(t.MonthDayFormat, d.Start.GetMonth(), d.Start.GetDay()) +
             "," + HourMinute(d.Start) + "," + HourMinute(d.End) + "," +
             std::to_string(d.Interval) + ",";
-        if (days_[i].Results.empty()) {
+        if (!days_[i].Calculated) {
+            text += prefix + t.CsvFailed + kEnd;
+        } else if (days_[i].Results.empty()) {
             text += prefix + t.CsvNone + kEnd;
         }
         for (const TReflectionResult& r : days_[i].Results) {

@@ -23,10 +23,12 @@ struct TReflectionResult {
     int Minutes = 0; // whole minutes from Start to End
 };
 
-// The results of one closed day, with the day they were closed for.
+// The results of one closed day, with the day they were closed for; a day
+// whose reflected light could not be calculated is no day without impact.
 struct TReflectionDay {
     TCalcTime Day;
     std::vector<TReflectionResult> Results;
+    bool Calculated = true;
 };
 
 class TReflectionRecorder {
@@ -50,6 +52,11 @@ public:
     // the day: per target in collection order, hits further apart than the
     // day's interval start a new interval. The hit times are cleared.
     void CloseDay(const TCalcTime& day);
+    // The reflected light of the day being gathered could not be calculated
+    // (no picture to draw it on, no shadow calculation for the drawing): the
+    // day closes as not calculated, and its report says so in place of "no
+    // impact".
+    void FailDay() { dayFailed_ = true; }
 
     // The report text (UTF-8): the header line, then per closed day one line
     // per result, or one "none" line, each ended by CR LF, and an empty line.
@@ -74,6 +81,7 @@ private:
     const Tkage& document_;
     std::vector<TReflectionRecord> records_;
     std::vector<TReflectionDay> days_;
+    bool dayFailed_ = false;
 };
 
 } // namespace Shadow

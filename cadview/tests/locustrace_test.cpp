@@ -1,6 +1,7 @@
 #include "cadview/cadviewcontrol.h"
 #include "cadview/locustrace.h"
 #include "cadview/onedaylocus.h"
+#include "cadview/sceneshadowmaker.h"
 
 #include "core/canvas.h"
 #include "core/colorsetting.h"
@@ -9,6 +10,7 @@
 #include "core/recordingcanvas.h"
 #include "document/kage.h"
 #include "model/build.h"
+#include "shading/reflectionrecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,41 @@ TEST_F(OneDayLocus, StepsFromStartToEndInclusive) {
     EXPECT_EQ(none.stepCount, 0);
     EXPECT_TRUE(none.points.empty());
     EXPECT_TRUE(none.times.empty());
+}
+
+// A reflected-light day: calculated through the drawer's shadow maker, which
+// finds no array here and so no hit; without a maker, or without a picture
+// to draw on, the day is not calculated and its record says so.
+TEST_F(OneDayLocus, AReflectedLightDayThatCannotBeCalculatedFailsItsRecord) {
+    doc.GetCadManager().Elements()[0]->SetReflectionCheckEnabled(true);
+    struct TCase {
+        const char* name;
+        bool maker;
+        bool pictures;
+        bool calculated;
+    };
+    for (const TCase& c : {TCase{"maker", true, true, true}, TCase{"no maker", false, true, false},
+                           TCase{"no picture", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        drawer.SetSceneShadowMaker(c.maker ? MakeViewShadowMaker() : TSceneShadowMaker());
+        if (!c.pictures) {
+            InstallLocusSurfaceFactory(nullptr);
+        }
+        Shadow::TReflectionRecorder recorder(doc);
+        recorder.CollectTargets();
+        ASSERT_EQ(recorder.RecordCount(), 1u);
+        const TKiseki_1day locus =
+            CalcOneDay(drawer, doc.GetCadManager(), {}, Ttime(2024, 6, 21, 9, 0, 0),
+                       Ttime(2024, 6, 21, 10, 0, 0), 30, true, &recorder);
+        recorder.CloseDay({Ttime(2024, 6, 21, 9, 0, 0), Ttime(2024, 6, 21, 10, 0, 0), 30});
+        EXPECT_EQ(locus.stepCount, c.pictures ? 3 : 0);
+        ASSERT_EQ(recorder.DayCount(), 1u);
+        EXPECT_EQ(recorder.Day(0).Calculated, c.calculated);
+        EXPECT_TRUE(recorder.Day(0).Results.empty());
+        InstallLocusSurfaceFactory([](int w, int h) -> std::unique_ptr<TLocusSurface> {
+            return std::make_unique<TBlankSurface>(w, h);
+        });
+    }
 }
 
 TEST_F(OneDayLocus, CancelKeepsWhatWasTraced) {

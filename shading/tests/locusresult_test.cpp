@@ -46,6 +46,15 @@ TEST(LocusResult, ImpactRowsHoldThirtyRows) {
     ASSERT_EQ(rows.size(), 30u);
     EXPECT_EQ(rows[0], (std::array<std::string, 4>{"t0", "04:00", "04:00", "0"}));
     EXPECT_EQ(rows[29], (std::array<std::string, 4>{"t29", "04:00", "04:29", "29"}));
+
+    // A day not calculated: said first, never as no impact.
+    TReflectionDay failed;
+    failed.Calculated = false;
+    rows = ImpactRows(failed);
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[0],
+              (std::array<std::string, 4>{"反射光を計算できませんでした", "---", "---", "---"}));
+    EXPECT_EQ(rows[1], (std::array<std::string, 4>{}));
 }
 
 TEST(LocusResult, LegendLinesAndHeight) {

@@ -164,6 +164,27 @@ TEST(ReflectionRecorder, NoTargetsGiveOneNoneLineADay) {
               "\r\n");
 }
 
+// A day whose reflected light could not be calculated is said to be so, not
+// to be without impact; the next day is calculated again.
+TEST(ReflectionRecorder, ADayNotCalculatedIsSaidSo) {
+    Tkage document;
+    AddChecked<Tbuild>(document, "wall", true);
+    TReflectionRecorder recorder(document);
+    recorder.CollectTargets();
+    recorder.FailDay();
+    recorder.CloseDay(Day(3, 21, 9, 0, 15, 0, 10));
+    recorder.CloseDay(Day(6, 21, 9, 0, 15, 0, 10));
+    ASSERT_EQ(recorder.DayCount(), 2u);
+    EXPECT_FALSE(recorder.Day(0).Calculated);
+    EXPECT_TRUE(recorder.Day(1).Calculated);
+    EXPECT_EQ(recorder.ReportText(),
+              "検証パターン,検証月,検証日,検証開始時,計算間隔(分),領域名称,影響開始時,影響終了時,"
+              "影響時間(分)\r\n"
+              "1, 3月21日,09:00,15:00,10,反射光を計算できませんでした,---,---,---\r\n"
+              "2, 6月21日,09:00,15:00,10,影響領域無し,---,---,---\r\n"
+              "\r\n");
+}
+
 class ReflectionReport : public ::testing::Test {
 protected:
     void SetUp() override {
