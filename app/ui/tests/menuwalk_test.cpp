@@ -9,6 +9,7 @@
 #include "app/ui/mainform.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/locussurface.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/kage.h"
 #include "economics/quotationbridge.h"
 #include "economics/quotationfrontend.h"
@@ -1059,7 +1060,7 @@ protected:
             const bool last = ok ? index + 1 == windows.size() : index == cancelAt;
             if (auto* files = qobject_cast<QFileDialog*>(dialog); files && file) {
                 o.field = QStringLiteral("file name");
-                files->selectFile(QString::fromStdString(named));
+                TestDriver::TypeFileName(files, QString::fromStdString(named));
                 if (!ok) {
                     return false;
                 }

@@ -117,17 +117,22 @@ private:
 };
 
 // Answers a file dialog with the path as a user does: typed into its file
-// name field, then its default button. selectFile leaves that field alone
+// name field (TypeFileName), then its default button. selectFile leaves that field alone
 // while it has the focus (the user may be typing there), and the dialog
 // would then answer with its folder and stay open.
-inline void AnswerFileDialog(QWidget* window, const QString& path) {
+inline void TypeFileName(QWidget* window, const QString& path) {
     auto* files = qobject_cast<QFileDialog*>(window);
     ASSERT_NE(files, nullptr) << "not a file dialog: " << window->objectName().toStdString();
     auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     name->setText(path);
-    static_cast<QDialog*>(files)->accept(); // QFileDialog's own, through the base
+}
 
+inline void AnswerFileDialog(QWidget* window, const QString& path) {
+    TypeFileName(window, path);
+    if (auto* files = qobject_cast<QFileDialog*>(window)) {
+        static_cast<QDialog*>(files)->accept(); // QFileDialog's own, through the base
+    }
 }
 
 // The act that answers a file dialog with the path.

@@ -4,6 +4,7 @@
 #include "core/numformat.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/printengine.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/facilityinformation.h"
 #include "economics/cost.h"
@@ -452,17 +453,11 @@ TEST_F(QuotationDialog, PrintWithoutAPrinterAsksForTheFileAndNeverReplacesUnaske
         std::string folder;
         std::string proposed;
         bool asked = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
+        // The file question, then for a replace its question, each when it shows.
+        TestDriver::TModalAnswers answers;
+        answers.Add([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog) {
-                // Not the file question: whatever it is goes ahead, as a user
-                // pressing its default button would.
-                if (auto* any = qobject_cast<QDialog*>(modal)) {
-                    any->accept();
-                }
-                return;
-            }
+            ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
             asked = true;
             folder = dialog->directory().absolutePath().toStdString();
             const QStringList selected = dialog->selectedFiles();
@@ -474,22 +469,21 @@ TEST_F(QuotationDialog, PrintWithoutAPrinterAsksForTheFileAndNeverReplacesUnaske
                 return;
             }
             if (c.answer == Other) {
-                dialog->selectFile(QString::fromStdString(other.string()));
-                static_cast<QDialog*>(dialog)->accept();
+                TestDriver::AnswerFileDialog(dialog, QString::fromStdString(other.string()));
                 return;
             }
-            // The dialog's replace question, answered when it shows.
-            QTimer::singleShot(0, [&c] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                ASSERT_NE(box, nullptr);
-                box->button(c.answer == ReplaceYes ? QMessageBox::Yes : QMessageBox::No)->click();
-            });
-            dialog->selectFile(QString::fromStdString(existing.string()));
-            static_cast<QDialog*>(dialog)->accept();
+            TestDriver::AnswerFileDialog(dialog, QString::fromStdString(existing.string()));
             if (dialog->isVisible()) {
                 dialog->reject(); // "No" kept the dialog open: cancelled
             }
         });
+        if (c.answer == ReplaceYes || c.answer == ReplaceNo) {
+            answers.Add([&c](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr) << modal->objectName().toStdString();
+                box->button(c.answer == ReplaceYes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+        }
         TRecordingSink sink;
         PrintQuotation(cost_, grid_, facility_, nullptr, nullptr, yen_);
         EXPECT_TRUE(asked);
