@@ -70,7 +70,9 @@ std::vector<Angle::TDegree> ParseElevations(const std::string& text) {
             ParseError();
         }
         double elevation = 0.0;
-        if (ReadNumberPrefix(fields[2], elevation) == 0 || !std::isfinite(elevation)) {
+        // No angle above the horizontal passes the zenith: a value beyond
+        // +-90 degrees (or none at all) is damage.
+        if (ReadNumberPrefix(fields[2], elevation) == 0 || !(std::fabs(elevation) <= 90.0)) {
             ParseError();
         }
         values.emplace_back(elevation);
@@ -86,14 +88,28 @@ TElevations LoadElevations(const std::string& path) {
     if (!in) {
         return {};
     }
+    // Read only as far as the data needs: up to the marker, then the column
+    // headers and a row for each azimuth (a file may go on for hundreds of
+    // megabytes after them).
     std::string text;
     std::string line;
-    while (std::getline(in, line)) {
+    const auto take = [&text, &line] {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         text += line;
         text += '\n';
+    };
+    bool marked = false;
+    while (!marked && std::getline(in, line)) {
+        take();
+        marked = line == kMarker;
+    }
+    if (marked && std::getline(in, line)) {
+        take();
+        for (int rows = 0; rows < kAzimuthCount && std::getline(in, line); ++rows) {
+            take();
+        }
     }
     return TElevations(text);
 }

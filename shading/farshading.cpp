@@ -253,9 +253,11 @@ TFarShadingEdit::TImport TFarShadingEdit::ImportFileList(const std::vector<std::
     if (merged.empty()) {
         return TImport::kNothingRead;
     }
+    // The elevations as a paste takes them: below the horizontal is no
+    // obstruction.
     points_.clear();
     for (const auto& [azimuth, elevation] : merged) {
-        points_.emplace(azimuth * kDegToRad, elevation * kDegToRad);
+        points_.emplace(azimuth * kDegToRad, std::clamp(elevation * kDegToRad, 0.0, kElevationMax));
     }
     return TImport::kImported;
 }

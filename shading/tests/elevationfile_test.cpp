@@ -99,16 +99,18 @@ TEST(ElevationFile, CrLfFileReadsAsLf) {
 }
 
 TEST(ElevationFile, SignedMapStartsAtMinus180) {
+    // Each row's elevation a quarter of its azimuth, so every row is told
+    // apart within the 0..90 degrees an elevation can have.
     std::string text = "begin data\nhead\n";
     for (int i = 0; i < 360; ++i) {
-        text += "a,b," + std::to_string(i) + "\n";
+        text += "a,b," + std::to_string(i * 0.25) + "\n";
     }
     const auto map = Solmetric::ToAzimuthMap(Solmetric::TElevations(text), true);
     ASSERT_EQ(map.size(), 360u);
     EXPECT_EQ(map.begin()->first, -180);
     EXPECT_EQ(map.rbegin()->first, 179);
-    EXPECT_EQ(map.at(-180), 180.0);
-    EXPECT_EQ(map.at(-160), 200.0);
+    EXPECT_EQ(map.at(-180), 45.0);
+    EXPECT_EQ(map.at(-160), 50.0);
     EXPECT_EQ(map.at(0), 0.0);
 }
 

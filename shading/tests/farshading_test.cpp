@@ -252,6 +252,48 @@ TEST_F(FarShadingFiles, UnreadableFilesAreReportedAndMissingOnesStop) {
     EXPECT_EQ(Listed(edit), (TListed{{"45.00", "6.00"}}));
 }
 
+TEST_F(FarShadingFiles, ElevationsAreTakenWithinTheBoundsOfTypedInput) {
+    // Rows 0-59 below the horizontal, as a survey of ground falling away
+    // writes them: no obstruction there, as a paste takes them, not 357
+    // degrees.
+    std::string text = "head\nbegin data\nA,B,C\n";
+    for (int i = 0; i < 360; ++i) {
+        text += std::to_string(i) + ",0," + (i < 60 ? "-3" : "5") + "\n";
+    }
+    const auto below = root_ / "below.csv";
+    std::ofstream(below, std::ios::binary) << text;
+    TFarShadingEdit edit(false);
+    std::vector<std::string> unreadable;
+    ASSERT_EQ(edit.ImportFiles(Quoted({below.string()}), unreadable),
+              TFarShadingEdit::TImport::kImported);
+    edit.StorePoints();
+    TFarShadingEdit again(false);
+    again.SetHorizon(edit.Profile());
+    const TListed listed = Listed(again);
+    ASSERT_EQ(listed.size(), 360u);
+    EXPECT_EQ(listed[0], (std::pair<std::string, std::string>{"0.00", "0.00"}));
+    EXPECT_EQ(listed[59], (std::pair<std::string, std::string>{"59.00", "0.00"}));
+    EXPECT_EQ(listed[60], (std::pair<std::string, std::string>{"60.00", "5.00"}));
+
+    // No elevation passes the zenith: a file holding one is damaged, named
+    // and leaves the list as it was.
+    for (const char* value : {"1e300", "90.5", "-91", "nan", "inf"}) {
+        SCOPED_TRACE(value);
+        std::string damaged = "head\nbegin data\nA,B,C\n";
+        for (int i = 0; i < 360; ++i) {
+            damaged += std::to_string(i) + ",0," + (i == 200 ? value : "4") + "\n";
+        }
+        const auto path = root_ / "damaged.csv";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        edit.SetHorizon(Profile({{45, 6}}));
+        unreadable.clear();
+        EXPECT_EQ(edit.ImportFiles(Quoted({path.string()}), unreadable),
+                  TFarShadingEdit::TImport::kNothingRead);
+        EXPECT_EQ(unreadable, std::vector<std::string>{path.string()});
+        EXPECT_EQ(Listed(edit), (TListed{{"45.00", "6.00"}}));
+    }
+}
+
 class FarShadingChart : public ::testing::Test {
 protected:
     FarShadingChart() : edit_(false), chart_(edit_.AzimuthMin(), edit_.AzimuthMax(), false) {
