@@ -34,6 +34,9 @@ TdkFormInputValue::TdkFormInputValue(QWidget* owner) : QDialog(owner) {
     ButtonCancel = new QPushButton(QStringLiteral("Cancel"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(89, 70, 75, 25);
+    // Enter in the value is OK; never Cancel.
+    ButtonOk->setDefault(true);
+    ButtonCancel->setAutoDefault(false);
 
     connect(TextInput, &QLineEdit::textChanged, this, [this] { TextInputChange(); });
     boxHook_ = new TSubClass(this);

@@ -193,6 +193,7 @@ TStringCountGridDialog::TStringCountGridDialog(QWidget* owner, int stringCount, 
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Reset_btn = new QPushButton(QString::fromUtf8("直列数リセット"), this);
+    Reset_btn->setAutoDefault(false); // Enter in a count resets nothing
     Reset_btn->setObjectName("Reset_btn");
     OK_btn = new QPushButton(QStringLiteral("OK"), this);
     OK_btn->setObjectName("OK_btn");

@@ -190,6 +190,13 @@ TFormFarShading::TFormFarShading(QWidget* owner, Tsun* sun, const Tsetubi* site,
     JvFilenameEdit = new QLineEdit(PanelHorizonFile);
     JvFilenameEdit->setObjectName("JvFilenameEdit");
     JvFilenameEditButton = new QPushButton("...", PanelHorizonFile);
+    // No button takes Enter: Enter in the file name imports, in the other
+    // fields it only ends the typing (Qt would press the first button of
+    // the focus chain, Add, and add the typed point or (0, 0)).
+    for (QPushButton* b : {Btn_Add, ButtonRemoveRange, Btn_Reset, Btn_OK, Btn_Cancel,
+                           JvFilenameEditButton}) {
+        b->setAutoDefault(false);
+    }
     JvFilenameEditButton->setObjectName("JvFilenameEditButton");
 
     PopupMenu_Grid = new QMenu(this);

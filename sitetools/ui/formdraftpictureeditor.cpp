@@ -95,6 +95,9 @@ TFormDraftPictureEditor::TFormDraftPictureEditor(QWidget* owner) : QDialog(owner
     ButtonOk->setObjectName("ButtonOk");
     ButtonCancel = new QPushButton("Cancel", this);
     ButtonCancel->setObjectName("ButtonCancel");
+    // Enter in a field is OK, as the form has it; never Cancel.
+    ButtonOk->setDefault(true);
+    ButtonCancel->setAutoDefault(false);
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName("PopupMenu");
     auto action = [this](const char* name, const char* text) {

@@ -166,6 +166,11 @@ TMeteoDBSelectFrame::TMeteoDBSelectFrame(QWidget* owner, Twatt& watt, const Tset
     Watt_Set_Jissoku_FileName_edt->setObjectName("Watt_Set_Jissoku_FileName_edt");
     Watt_Set_Jissoku_FileName_edt->setGeometry(0, 386, 440, 22);
     BtnRef = new QPushButton(QString::fromUtf8("参照"), this);
+    // A frame's buttons never take Enter from the fields of the form that
+    // holds it.
+    for (QPushButton* b : {See_ref_Btn, ButtonImport, Hanei_btn, BtnRef}) {
+        b->setAutoDefault(false);
+    }
     BtnRef->setObjectName("BtnRef");
     BtnRef->setGeometry(446, 385, 70, 23);
     RGroup_Jissoku = new TRadioGroup(this);

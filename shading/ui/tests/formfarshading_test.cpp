@@ -8,6 +8,7 @@
 #include "model/setubi.h"
 #include "model/sun.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -162,6 +163,31 @@ TEST_F(FarShadingForm, ImportReportsUnreadableFiles) {
     EXPECT_EQ(shown.substr(shown.size() - bad.size() - 1), "\n" + bad);
     EXPECT_EQ(sink_.Shown()[1].type, Message::mtError);
     std::filesystem::remove_all(root);
+}
+
+TEST_F(FarShadingForm, EnterInAFieldAddsNoPoint) {
+    // Shown, as the user has it: Qt then makes the first button of the focus
+    // chain that takes Enter the dialog's default.
+    TFormFarShading form(nullptr, nullptr, &site_, time_, true);
+    form.SetHorizon(Profile({{45, 6}}));
+    form.show();
+    QApplication::processEvents();
+    form.JvSEdit_Azimuth->SetValue(200.0);
+    form.JvSEdit_Elevation->SetValue(7.0);
+    const QList<QLineEdit*> fields = form.findChildren<QLineEdit*>();
+    ASSERT_GE(fields.size(), 5);
+    for (QLineEdit* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString() + " in " +
+                     (field->parentWidget() ? field->parentWidget()->objectName().toStdString()
+                                            : std::string()));
+        field->setFocus();
+        TestDriver::Key(field, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(form.Edit().Count(), 1u);
+        EXPECT_TRUE(form.isVisible());
+    }
+    EXPECT_TRUE(sink_.Shown().empty());
+    form.hide();
 }
 
 TEST_F(FarShadingForm, ChartMouseAddsMovesAndPaints) {
