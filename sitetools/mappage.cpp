@@ -291,6 +291,11 @@ bool GetCenter(IMapPage& page, double& latitude, double& longitude) {
     if (!lat || !lng || !ReadDouble(*lat, a) || !ReadDouble(*lng, b)) {
         return false;
     }
+    // No place lies beyond a pole, nor at a value that is no number: such an
+    // answer is none. A longitude past the antimeridian names a meridian.
+    if (!(std::fabs(a) <= 90.0) || !std::isfinite(b)) {
+        return false;
+    }
     NormalizeLatLng(a, b);
     latitude = a;
     longitude = b;

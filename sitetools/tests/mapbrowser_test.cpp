@@ -187,6 +187,32 @@ TEST_F(MapBrowser, LocationChangeAsksAndAppliesTheChoice) {
 
     mapLat = "north";
     EXPECT_EQ(browser.ChangeLocation(page), 0);
+
+    // No place lies beyond a pole: such an answer is no answer (it was
+    // offered as its mirror, 95.5 as -84.5), nor is one that is no number.
+    // A longitude past the antimeridian names the same meridian.
+    answer = 100;
+    site.siteLatitude = 1.0;
+    for (const char* lat : {"95.5", "-90.25", "1e300", "nan", "inf"}) {
+        mapLat = lat;
+        mapLng = "40.25";
+        asked = TLocationQuestion{};
+        EXPECT_EQ(browser.ChangeLocation(page), 0) << lat;
+        EXPECT_TRUE(asked.caption.empty()) << lat;
+        EXPECT_DOUBLE_EQ(site.siteLatitude, 1.0) << lat;
+    }
+    mapLat = "35.5";
+    mapLng = "nan";
+    EXPECT_EQ(browser.ChangeLocation(page), 0);
+    mapLng = "400.25";
+    EXPECT_EQ(browser.ChangeLocation(page), 100);
+    EXPECT_DOUBLE_EQ(site.siteLatitude, 35.5);
+    EXPECT_DOUBLE_EQ(site.siteLongitude, 40.25);
+    // A search answered beyond a pole finds no point.
+    ASSERT_TRUE(browser.MoveToLocation(page, "a", false));
+    page.values["GeocodeResult"] = "0";
+    mapLat = "95.5";
+    EXPECT_EQ(browser.Poll(page, 10).outcome, TMapBrowser::TPollOutcome::kFailed);
 }
 
 TEST_F(MapBrowser, CaptureNeedsZoomFifteen) {

@@ -236,6 +236,7 @@ TMapBrowserForm::TMapBrowserForm(Tsetubi* site, double azimuth) : QDialog(nullpt
     LabelAddressTitle = label("LabelAddressTitle", "住所:");
     LabelAddress = label("LabelAddress", "");
     LabelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelAddress->setTextFormat(Qt::PlainText); // the service's text, never markup
     ButtonCapture = button("ButtonCapture", "取り込み");
     ButtonChangeLocation = button("ButtonChangeLocation", "設置場所に反映する");
     ButtonDecideLocation = button("ButtonDecideLocation", "決定");

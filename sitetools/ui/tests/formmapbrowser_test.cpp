@@ -222,6 +222,8 @@ TEST_F(MapBrowserForm, SearchStatesFromTheService) {
     EXPECT_EQ(form->LabelLat->text(), "35.681236");
     EXPECT_EQ(form->LabelLng->text(), "139.767125");
     EXPECT_EQ(form->LabelAddress->text(), "東京都千代田区丸の内1－9");
+    // The service's address is shown as text: markup in it is no markup.
+    EXPECT_EQ(form->LabelAddress->textFormat(), Qt::PlainText);
     EXPECT_EQ(form->RunScript("stubMap.getZoom()").toInt(), 16);
     const std::vector<std::string> requests = server.Requests();
     EXPECT_NE(requests.end(),
