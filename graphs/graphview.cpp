@@ -277,7 +277,10 @@ bool Tgraph_view::DrawPlotArea(TCanvas& canvas) {
         MakeLabelFont(canvas.Font.Log, memori_x_font_size);
         const double labelTop = YPx(w.bottom + 5.0);
         const int stride = XLabelStride(canvas, interval * scale_h);
-        for (int k = 0; k <= n - 2; k += stride) {
+        for (int k = 0; k <= n - 2; ++k) {
+            if (!XLabelShown(k, stride)) {
+                continue;
+            }
             const std::string label = GraphXLabelText(x_jiku[k]);
             const double centre = w.left + k * interval + (sen_naka_flg ? interval / 2 : 0.0);
             const TSize size = canvas.TextExtent(label);
@@ -315,6 +318,38 @@ int Tgraph_view::XLabelStride(TCanvas& canvas, double pitch) const {
     }
     const double stride = std::ceil((widest + gap) / pitch);
     return static_cast<int>(std::clamp(stride, 1.0, static_cast<double>(std::max(places, 1))));
+}
+
+bool Tgraph_view::XLabelShown(int k, int stride) const {
+    if (stride <= 1) {
+        return true;
+    }
+    const int places = static_cast<int>(x_jiku.size()) - 1;
+    std::vector<long long> numbers;
+    for (int i = 0; i < places; ++i) {
+        double v = 0.0;
+        if (x_jiku[static_cast<std::size_t>(i)].empty() ||
+            !GraphViewNumber(x_jiku[static_cast<std::size_t>(i)], v) || v != std::floor(v) ||
+            !(std::fabs(v) < 1e15) ||
+            (!numbers.empty() && static_cast<long long>(v) != numbers.back() + 1)) {
+            numbers.clear();
+            break;
+        }
+        numbers.push_back(static_cast<long long>(v));
+    }
+    if (numbers.empty()) {
+        return k % stride == 0;
+    }
+    long long step = 1;
+    for (long long decade = 1; step < stride; decade *= 10) {
+        for (long long m : {1LL, 2LL, 5LL}) {
+            if (m * decade >= stride) {
+                step = m * decade;
+                break;
+            }
+        }
+    }
+    return numbers[static_cast<std::size_t>(k)] % step == 0;
 }
 
 void Tgraph_view::DrawTitle(TCanvas& canvas, const std::string& text, TColor color, int size,

@@ -242,6 +242,12 @@ protected:
     // side by side keep a gap: 1 when all fit at that pitch (device pixels)
     // in the canvas font; the first label is always drawn.
     int XLabelStride(TCanvas& canvas, double pitch) const;
+    // Whether the label of place k is drawn at that stride: every stride-th
+    // place from the first; but where the labels count whole numbers one by
+    // one (the days of a month, the hours of a day), those whose number is a
+    // multiple of the least of 1, 2, 5, 10, 20, 50, ... not below the stride,
+    // so that the round ones stand (10, 20 and 30 of a month).
+    bool XLabelShown(int k, int stride) const;
     // The step line of the output-control rate, then the line series (the
     // second pass of DrawSeries, shared by the overlapped view).
     void DrawLinePasses(TCanvas& canvas);

@@ -112,7 +112,10 @@ bool Tgraph_view_3d::DrawPlotArea(TCanvas& canvas) {
         MakeLabelFont(canvas.Font.Log, memori_x_font_size);
         canvas.Brush.Style = bsClear;
         const int stride = XLabelStride(canvas, step * scale_h);
-        for (int i = 0; i <= n - 2; i += stride) {
+        for (int i = 0; i <= n - 2; ++i) {
+            if (!XLabelShown(i, stride)) {
+                continue;
+            }
             const std::string label = GraphXLabelText(x_jiku[i]);
             const TSize size = canvas.TextExtent(label);
             const double x = (i * step + (sen_naka_flg ? step / 2 : 0.0)) * scale_h - size.cx / 2.0;

@@ -148,6 +148,47 @@ TEST_F(GraphView, LabelsInTheMiddleAndTextsThatAreNoNumbers) {
     EXPECT_EQ(out.backend.Count(TCanvasCall::Line), 0u);
 }
 
+// The days of a month at a width where not every label fits: the labels
+// drawn are the round ones, each day 10, 20 and 30 among them, as at any
+// stride; labels that are no run of whole numbers keep every stride-th place.
+TEST_F(GraphView, CrowdedDayLabelsKeepTheRoundDays) {
+    std::vector<std::string> days;
+    for (int d = 1; d <= 31; ++d) {
+        days.push_back(std::to_string(d));
+    }
+    days.push_back("day");
+    view.SetXLabels(days);
+    for (int width : {200, 260, 330, 450}) {
+        SCOPED_TRACE(width);
+        out.backend.Clear();
+        view.Draw(out.canvas, 0, 0, width, 399);
+        std::vector<std::string> texts = out.Texts();
+        ASSERT_FALSE(texts.empty());
+        texts.erase(std::remove(texts.begin(), texts.end(), std::string("day")), texts.end());
+        std::vector<int> drawn;
+        for (const std::string& t : texts) {
+            drawn.push_back(std::stoi(t));
+        }
+        ASSERT_LT(drawn.size(), 31u) << "every label fits: no thinning to look at";
+        ASSERT_GE(drawn.size(), 3u);
+        const int step = drawn[1] - drawn[0];
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i] % step, 0) << drawn[i];
+        }
+        for (int round : {10, 20, 30}) {
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), round), drawn.end()) << round;
+        }
+    }
+    // Names, not a run of numbers: every other place from the first.
+    view.SetXLabels({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+                     "Nov", "Dec", "month"});
+    out.backend.Clear();
+    view.Draw(out.canvas, 0, 0, 200, 399);
+    const std::vector<std::string> months = out.Texts();
+    ASSERT_GE(months.size(), 2u);
+    EXPECT_EQ(months[0], "Jan");
+}
+
 // A turned axis title is one run: the ideographic spaces that spread the
 // characters of a built-in Japanese title go, beside another script they
 // become one blank; English titles stay as they are.
