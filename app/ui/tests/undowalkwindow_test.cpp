@@ -6,10 +6,19 @@
 
 #include "app/tests/appfixture.h"
 #include "app/ui/tests/samplewindow.h"
+#include "core/progress.h"
+#include "core/ui/calabortfrm.h"
 #include "core/ui/stringgrid.h"
 #include "document/kage.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
+#include "platform/locale.h"
 #include "reports/ui/chohyosetteifrm.h"
+#include "yield/settingsdialogs.h"
+#include "yield/ui/settingsdialogs.h"
+#include "yield/ui/wattdatefrm.h"
+#include "yield/watt.h"
+
+#include <QRadioButton>
 
 #include <QAction>
 #include <QPushButton>
@@ -97,6 +106,55 @@ TEST_F(UndoWalkWindow, TheReportSettingsAreOneStep) {
             ASSERT_EQ(form.Model().Row(1).digits, digits);
         },
         &Tfrm_Chohyosettei::OK_Btn, &Tfrm_Chohyosettei::Cancel_Btn);
+}
+
+// The yield settings' dialogs as the program installs them.
+class TQtYieldDialogs {
+public:
+    TQtYieldDialogs() {
+        InstallQtYieldSettingsDialogs();
+        InstallQtProcessEventsHook();
+    }
+    ~TQtYieldDialogs() {
+        YieldSettingsDialogs::SetPowerSettingsDialog({});
+        YieldSettingsDialogs::SetCalcPeriodDialog({});
+        Progress::SetProcessEventsHook(nullptr);
+    }
+    TQtYieldDialogs(const TQtYieldDialogs&) = delete;
+    TQtYieldDialogs& operator=(const TQtYieldDialogs&) = delete;
+};
+
+// Power > Calculate: the period dialog's OK with another kind of day is one
+// step named by the dialog, and the run after it is none; Undo gives the
+// kind back, Redo the chosen one.
+TEST_F(UndoWalkWindow, TheCalculationPeriodIsOneStepAndTheRunNone) {
+    // The sample's site lies in the USA: that edition, before the window.
+    Platform::SetActiveLocale("USA");
+    const TQtYieldDialogs dialogs;
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Tkage& document = *sample.core.GetDocument();
+    Twatt& watt = sample.core.GetWatt();
+    // The kind of day as the yield settings' section keeps it.
+    const auto kind = [&watt] {
+        return std::to_string(watt.calcMode) + "/" + std::to_string(watt.averageDayPattern);
+    };
+    const std::string kindBefore = kind();
+    const std::size_t steps = document.GetUndoCount();
+    Command<TWatt_Date_frm>(sample, "PowerCalcItem", [](TWatt_Date_frm& form) {
+        // The fine day, or the mean days when the fine day is chosen.
+        form.Watt_Date_rbtn[form.Watt_Date_rbtn[0]->isChecked() ? 1 : 0]->click();
+        form.OKBtnClick();
+    });
+    EXPECT_FALSE(watt.results.empty()) << (Messages().empty() ? "" : Messages()[0]);
+    const std::string kindAfter = kind();
+    ASSERT_NE(kindAfter, kindBefore);
+    ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the period is one step, the run none";
+    EXPECT_EQ(document.GetUndoNames().front(), title_);
+    document.Undo(1);
+    EXPECT_EQ(kind(), kindBefore);
+    document.Redo(1);
+    EXPECT_EQ(kind(), kindAfter);
 }
 
 } // namespace
