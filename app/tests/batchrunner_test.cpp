@@ -2,6 +2,8 @@
 #include "app/yieldcommands.h"
 
 #include "app/tests/appfixture.h"
+#include "core/textutil.h"
+#include "localisation/transstring.h"
 #include "model/panel.h"
 #include "yield/headlessrundisplay.h"
 
@@ -96,6 +98,31 @@ TEST_F(BatchRunner, ADocumentSavedElsewhereIsNotReplacedByTheRunsSave) {
     sink_.Answer(Message::mrYes);
     EXPECT_TRUE(Run("SaveVsm\n"));
     EXPECT_FALSE(Bytes(path) == otherSave);
+}
+
+// Batch mode meets the question whose Yes loses records of an older layout
+// that the current format cannot hold: it answers No, the document is not
+// written, and the line fails with the question and the document's path.
+TEST_F(BatchRunner, ADocumentThatWouldLoseOldRecordsIsNotSavedByTheRun) {
+    const std::string path = Work("old.vsm");
+    {
+        App::TApplicationCore writer;
+        ASSERT_TRUE(writer.WriteDocument(path));
+    }
+    const std::string before = Bytes(path);
+    sink_.AnswerByItself(true);
+    ASSERT_TRUE(Run("OpenVsm " + path + "\n")) << Error();
+    core_.GetDocument()->UnconvertedRecords.push_back(TCarriedSection{271, {'x'}});
+    EXPECT_FALSE(Run("SaveVsm\n"));
+    EXPECT_TRUE(Bytes(path) == before);
+    const std::string error = Messages().empty() ? std::string() : Messages().back();
+    EXPECT_EQ(error.rfind("Command file " + Work("run.txt") + ", line 1: the document was not saved to " +
+                              path + ", as batch mode answers No where Yes would give up data:\n  " +
+                              UnescapeNewlines(Translation::Texts().Message.LosesOldRecords) + "\n" +
+                              path,
+                          0),
+              0u)
+        << error;
 }
 
 TEST_F(BatchRunner, AnIndexOutsideTheDocumentFailsAndChangesNoArray) {

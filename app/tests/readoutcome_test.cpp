@@ -4,6 +4,7 @@
 // be read is said by name and left as it is by every save; none is taken for
 // a file that is not there and written over.
 
+#include "app/startupdata.h"
 #include "app/tests/appfixture.h"
 #include "app/tests/savefiles.h"
 #include "core/progress.h"
@@ -187,6 +188,67 @@ TEST_F(ReadOutcome, AResultFileThatWasNotReadIsNeverWrittenOver) {
             EXPECT_FALSE(again.IsDocumentModified());
         }
     }
+}
+
+// A yield file cut at a record boundary (its records whole, fewer than it
+// held) or inside a record is not the file the project was saved with: the
+// open keeps it as house.wdt.refused, shows no results, and the save writes
+// the project's file in its place.
+TEST_F(ReadOutcome, ACutYieldFileIsKeptBeforeTheSaveReplacesIt) {
+    const std::string folder = Work("house");
+    const std::string path = folder + "/house.vsm";
+    SaveHouseWithADay(folder);
+    const std::map<std::string, std::string> saved = FolderFiles(folder);
+    const std::string& whole = saved.at("house.wdt");
+    // The records: a 16-bit tag, a 16-bit length and the payload.
+    std::size_t boundary = 0;
+    while (boundary + 4 <= whole.size()) {
+        const std::size_t length = static_cast<unsigned char>(whole[boundary + 2]) |
+                                   static_cast<std::size_t>(static_cast<unsigned char>(whole[boundary + 3])) << 8;
+        if (boundary + 4 + length > whole.size() / 2) {
+            break;
+        }
+        boundary += 4 + length;
+    }
+    ASSERT_GT(boundary, 0u);
+    for (const std::string& cut : {whole.substr(0, boundary), whole.substr(0, boundary + 3)}) {
+        SCOPED_TRACE(cut.size() == boundary ? "at a record boundary" : "inside a record");
+        PutFolder(folder, saved);
+        Put(folder + "/house.wdt", cut);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(OpenBundledSample(core, path));
+        EXPECT_TRUE(core.GetWatt().results.empty());
+        EXPECT_TRUE(Bytes(folder + "/house.wdt.refused") == cut);
+        core.FileSave();
+        EXPECT_FALSE(Bytes(folder + "/house.wdt") == cut);
+        EXPECT_TRUE(Bytes(folder + "/house.wdt.refused") == cut);
+    }
+}
+
+// A language file cut inside a value gives its built-in texts, and the start
+// of the window says so in a box naming the file, as it says a damaged
+// SETTING.SET or MODULE.MDL (batch mode said it on standard error only).
+TEST_F(ReadOutcome, ADamagedLanguageFileIsSaidInABoxAtStart) {
+    fs::create_directories(ProgramFile("Lang"));
+    Put(ProgramFile("Lang/default.ini"), "[Undo]\nAdd=[Added]\n[Message]\nError=Oo");
+    Translation::ResetTransString(
+        std::make_unique<Translation::TTransString>(root_ + "/program"));
+    const std::string file = Translation::TransString().LanguageFileInEffect();
+    const std::string said = Localisation::FormatText(
+        Translation::Texts().Message.LanguageFileDamaged, file, "it is cut short");
+    EXPECT_NE(Translation::Texts().Undo.Add, "[Added]");
+    std::vector<std::string> shown;
+    {
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        const std::size_t before = Messages().size();
+        App::LoadStartupData(core);
+        shown = MessagesSince(before);
+    }
+    Translation::ResetTransString();
+    EXPECT_NE(file.find("default.ini"), std::string::npos) << file;
+    EXPECT_TRUE(Has(shown, said)) << said;
 }
 
 } // namespace
