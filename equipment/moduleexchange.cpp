@@ -7,6 +7,7 @@
 #include "platform/files.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,7 +123,17 @@ bool Acceptable(const Tpvmodule& m) {
     }
     for (double v :
          {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm, m.CellCount, m.LongSide, m.ShortSide, m.Dn}) {
-        if (v < 0.0) {
+        if (!(v >= 0.0) || !std::isfinite(v)) {
+            return false;
+        }
+    }
+    // Every other number the file gives is a number too: NaN passed the sign
+    // test, and a NaN Voc was swapped with Vpm, a NaN Pmax shown as 0.00 and
+    // a NaN price stored as 0.
+    for (double v : {m.Price, m.Df, m.Dfs, m.Dfb, m.Io, m.Ios, m.Iob, m.Il, m.Rp, m.Rs,
+                     m.TempCoef, m.ExpectedYield, m.UsedVoc, m.UsedIsc, m.RpDumpA, m.RpDumpB,
+                     m.IscCorrection, m.AuxValue, m.AuxData[0], m.AuxData[1], m.AuxData[2]}) {
+        if (!std::isfinite(v)) {
             return false;
         }
     }
@@ -174,9 +185,14 @@ bool ParseModuleLine(const std::string& line, Tpvmodule& m) {
     double* const targets[] = {&m.Pmax,  &m.Voc,   &m.Isc,   &m.Vpm,   &m.Ipm,       &dropped,
                                &dropped, &dropped, &dropped, &dropped, &m.CellCount, &m.LongSide};
     static constexpr std::size_t kWidths[] = {6, 6, 6, 6, 6, 7, 9, 9, 6, 8, 4, 4};
+    // A field that reads as infinity or NaN is no value: the line is refused,
+    // where one that ends early keeps the cleared values.
     for (std::size_t i = 0; i < std::size(targets); ++i) {
         if (!ScanNumber(line, at, kWidths[i], *targets[i])) {
             return true;
+        }
+        if (!std::isfinite(*targets[i])) {
+            return false;
         }
     }
     if (at >= line.size() || line[at] != 'x') {
@@ -184,7 +200,12 @@ bool ParseModuleLine(const std::string& line, Tpvmodule& m) {
     }
     ++at;
     if (ScanNumber(line, at, 4, m.ShortSide)) {
-        ScanNumber(line, at, 4, m.Dn);
+        if (!std::isfinite(m.ShortSide)) {
+            return false;
+        }
+        if (ScanNumber(line, at, 4, m.Dn) && !std::isfinite(m.Dn)) {
+            return false;
+        }
     }
     return true;
 }

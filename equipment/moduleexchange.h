@@ -30,7 +30,7 @@ enum class TMd0Result {
     Imported,
     Unreadable, // the file could not be opened
     Damaged,    // a length that is negative or runs past the end of the file
-    Rejected,   // no maker or model, or a negative data sheet value
+    Rejected,   // no maker or model, a negative data sheet value or a value that is no number
 };
 // Reads the file into the (cleared) record and adds it with Tpv::AddModule.
 // Any result but Imported leaves the record cleared and the database unchanged.

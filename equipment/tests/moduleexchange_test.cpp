@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <functional>
+
 namespace equipment_moduleexchange_test_file {
 
 namespace {
@@ -100,6 +104,13 @@ TEST(ModuleTextLines, MakerAndModuleLines) {
     EXPECT_EQ(part.Dn, 1.5);
     Tpvmodule none;
     EXPECT_FALSE(ModuleExchange::ParseModuleLine("   \r", none));
+    // A value that is no number refuses the line, wherever it stands.
+    for (const char* line : {"N nan 21.5 6.30", "N 100.0 inf 6.30", "N 100.0 21.5 -inf",
+                             "N 100.0 21.5 6.30 17.4 5.75 1.0 2.0 3.0 4.0 5.0 36 1580xnan",
+                             "N 100.0 21.5 6.30 17.4 5.75 1.0 2.0 3.0 4.0 5.0 36 1580x808 nan"}) {
+        Tpvmodule spoilt;
+        EXPECT_FALSE(ModuleExchange::ParseModuleLine(line, spoilt)) << line;
+    }
 }
 
 TEST_F(ModuleExchangeFiles, Md0ImportReplacesTheModule) {
@@ -166,6 +177,49 @@ TEST_F(ModuleExchangeFiles, Md0ThatCannotBeImportedChangesNothing) {
         EXPECT_FALSE(record.Valid);
         ASSERT_EQ(db.Modules.size(), 1u);
         EXPECT_TRUE(db.Modules[0].Valid);
+    }
+}
+
+TEST_F(ModuleExchangeFiles, Md0WithANumberThatIsNoNumberIsRefused) {
+    // A record written whole whose values include one that is not finite:
+    // refused as the negative ones are, nothing taken.
+    const struct {
+        const char* field;
+        std::function<void(Tpvmodule&)> spoil;
+    } cases[] = {
+        {"Voc NaN", [](Tpvmodule& m) { m.Voc = std::nan(""); }},
+        {"Pmax +Inf", [](Tpvmodule& m) { m.Pmax = HUGE_VAL; }},
+        {"Price NaN", [](Tpvmodule& m) { m.Price = std::nan(""); }},
+        {"Isc -Inf", [](Tpvmodule& m) { m.Isc = -HUGE_VAL; }},
+        {"temperature coefficient NaN", [](Tpvmodule& m) { m.TempCoef = std::nan(""); }},
+        {"long side +Inf", [](Tpvmodule& m) { m.LongSide = HUGE_VAL; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Tpvmodule m = Named("Kestrel Solar", "KS-36");
+        m.Pmax = 99.76;
+        m.Voc = 21.6;
+        m.Isc = 6.2;
+        m.Vpm = 17.2;
+        m.Ipm = 5.8;
+        m.CellCount = 36;
+        m.LongSide = 1580;
+        m.ShortSide = 808;
+        m.Price = 100.0;
+        c.spoil(m);
+        const std::string folder = Path("spoilt");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        ASSERT_TRUE(ModuleExchange::WriteMD0(folder, m));
+        Tpv db;
+        db.Modules = {Named("Other", "O-1")};
+        db.Makers = {"Other"};
+        Tpvmodule record;
+        EXPECT_EQ(ModuleExchange::ImportMD0(db, folder + "/Kestrel Solar/KS-36.MD0", record),
+                  ModuleExchange::TMd0Result::Rejected);
+        EXPECT_TRUE(record.Maker.empty());
+        ASSERT_EQ(db.Modules.size(), 1u);
+        EXPECT_EQ(db.Modules[0].Model, "O-1");
     }
 }
 
