@@ -6,6 +6,7 @@
 #include "core/numformat.h"
 #include "core/textutil.h"
 #include "equipment/editortext.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 
@@ -41,10 +42,29 @@ void TInverterGridEditor::Load(bool photon, const TEquipmentFolders& folders) {
 }
 
 bool TInverterGridEditor::CommitAndSave(const TEquipmentFolders& folders) {
-    if (!currentMaker_.empty()) {
-        CommitGrid(currentMaker_);
+    if (!CommitShown()) {
+        return false;
     }
     return standard_.Save(folders);
+}
+
+bool TInverterGridEditor::CommitShown() {
+    if (currentMaker_.empty()) {
+        return true;
+    }
+    const std::vector<std::string> dropped = CommitGrid(currentMaker_);
+    if (dropped.empty()) {
+        return true;
+    }
+    // Said before anything is written or another maker shown: the rows stay
+    // in the grid to be finished.
+    std::string models;
+    for (const std::string& model : dropped) {
+        models += (models.empty() ? "" : "\n") + currentMaker_ + " " + model;
+    }
+    Message::TErrorDialog().Show(
+        Localisation::FormatText(Texts().ModuleDB.InvNoEfficiency_s, models));
+    return false;
 }
 
 int TInverterGridEditor::Decimals(int col) const {
@@ -114,8 +134,8 @@ void TInverterGridEditor::ClearDataCells() {
 
 void TInverterGridEditor::SwitchTable(int item) {
     if (item == 1) {
-        if (!currentMaker_.empty()) {
-            CommitGrid(currentMaker_);
+        if (!CommitShown()) {
+            return;
         }
     } else {
         item = 0;
@@ -150,8 +170,10 @@ void TInverterGridEditor::SelectMaker(int index) {
         currentMaker_.clear();
         return;
     }
-    if (shownTable_ == 0 && !currentMaker_.empty() && currentMaker_ != makers_.Text()) {
-        CommitGrid(currentMaker_);
+    if (shownTable_ == 0 && !currentMaker_.empty() && currentMaker_ != makers_.Text() &&
+        !CommitShown()) {
+        makers_.Select(makers_.IndexOf(currentMaker_));
+        return;
     }
     FillGrid();
 }
@@ -190,9 +212,25 @@ void TInverterGridEditor::FillGrid() {
         }
         ++r;
     }
+    // What the rows show now and the records behind them: a row left as it
+    // was shown keeps its record whole, at its stored precision.
+    filled_.clear();
+    for (const Tinv& record : Shown().Inverters) {
+        if (record.Active && !currentMaker_.empty() && record.Maker == currentMaker_) {
+            filled_.push_back({RowTexts(kFixedRows + static_cast<int>(filled_.size())), record});
+        }
+    }
     currentCol_ = 1;
     currentRow_ = kFixedRows;
     entryText_ = grid_.Cell(currentCol_, currentRow_);
+}
+
+std::vector<std::string> TInverterGridEditor::RowTexts(int row) const {
+    std::vector<std::string> texts;
+    for (int c = 1; c < kColCount; ++c) {
+        texts.push_back(grid_.Cell(c, row));
+    }
+    return texts;
 }
 
 void TInverterGridEditor::NormalizeRow(int row) {
@@ -223,19 +261,55 @@ void TInverterGridEditor::NormalizeRow(int row) {
     }
 }
 
-void TInverterGridEditor::CommitGrid(const std::string& maker) {
+std::vector<std::string> TInverterGridEditor::CommitGrid(const std::string& maker) {
     if (shownTable_ != 0 || maker.empty() || makers_.IndexOf(maker) < 0) {
-        return;
+        return {};
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (int r = kFixedRows; r <= LastRow(); ++r) {
+        NormalizeRow(r);
+        if (!grid_.Cell(kModelCol, r).empty()) {
+            rows.push_back(RowTexts(r));
+        }
+    }
+    // The rows as they were shown: the maker's records stay as stored, in
+    // their order, unrounded.
+    const bool asFilled =
+        maker == currentMaker_ && rows.size() == filled_.size() &&
+        std::equal(rows.begin(), rows.end(), filled_.begin(),
+                   [](const std::vector<std::string>& row, const TFilledRow& f) {
+                       return row == f.texts;
+                   });
+    if (asFilled) {
+        return {};
     }
     for (Tinv& v : standard_.Inverters) {
         if (v.Active && v.Maker == maker) {
             v.Active = false;
         }
     }
+    std::vector<bool> taken(filled_.size(), false);
+    std::vector<std::string> dropped;
     const std::string multi = InputTypeNames()[1];
     for (int r = kFixedRows; r <= LastRow(); ++r) {
-        NormalizeRow(r);
         if (grid_.Cell(kModelCol, r).empty()) {
+            continue;
+        }
+        // The row it was shown as (the same model, first not taken): a value
+        // whose text did not change keeps its stored value.
+        const std::vector<std::string> texts = RowTexts(r);
+        const TFilledRow* was = nullptr;
+        for (std::size_t i = 0; maker == currentMaker_ && i < filled_.size(); ++i) {
+            if (!taken[i] && filled_[i].texts[kModelCol - 1] == texts[kModelCol - 1]) {
+                taken[i] = true;
+                was = &filled_[i];
+                break;
+            }
+        }
+        if (was && was->texts == texts) {
+            Tinv kept = was->record;
+            kept.Active = true;
+            standard_.Inverters.push_back(std::move(kept));
             continue;
         }
         Tinv v;
@@ -252,6 +326,12 @@ void TInverterGridEditor::CommitGrid(const std::string& maker) {
                 v.Frequency = text;
                 continue;
             }
+            if (was && was->texts[static_cast<std::size_t>(c - 1)] == text) {
+                Tinv stored = was->record;
+                *Tinv_DataBase::NumberField(v, Tinv_DataBase::GetFieldColumn(c)) =
+                    *Tinv_DataBase::NumberField(stored, Tinv_DataBase::GetFieldColumn(c));
+                continue;
+            }
             double value = -1.0;
             if (text != "---") {
                 const bool read =
@@ -264,8 +344,12 @@ void TInverterGridEditor::CommitGrid(const std::string& maker) {
         }
         v.DeriveOutputLimit();
         v.Active = v.Validate();
+        if (!v.Active) {
+            dropped.push_back(v.Model);
+        }
         standard_.Inverters.push_back(std::move(v));
     }
+    return dropped;
 }
 
 void TInverterGridEditor::LeaveCell(int col, int row) {
@@ -308,7 +392,7 @@ void TInverterGridEditor::SetInputType(const std::string& text) {
 // ---- maker commands ----
 
 void TInverterGridEditor::BeginAddMaker() {
-    CommitGrid(currentMaker_);
+    CommitShown();
 }
 
 void TInverterGridEditor::AddMaker(const std::string& name) {

@@ -42,6 +42,9 @@ public:
     // reading dropped lines kept as <name>.damaged first); false when the
     // file could not be written.
     bool CommitAndSave(const TEquipmentFolders& folders);
+    // The shown maker's rows committed; false, with the models named, when a
+    // row cannot be kept (the grid keeps it to be finished).
+    bool CommitShown();
 
     int ShownTable() const { return shownTable_; }
     const std::string& CurrentMaker() const { return currentMaker_; }
@@ -73,7 +76,10 @@ public:
     // maker being left is committed first.
     void SelectMaker(int index);
     void FillGrid();
-    void CommitGrid(const std::string& maker);
+    // The maker's rows into its records; the models of the rows that cannot
+    // be kept (no efficiency), which are left out. Rows shown and left as
+    // they were keep their records as stored.
+    std::vector<std::string> CommitGrid(const std::string& maker);
     void NormalizeRow(int row);
     // The current cell moves: the cell being left is checked, a row being
     // left tidied.
@@ -102,6 +108,13 @@ private:
     void ClearDataCells();
     void SetDataRows(int rows);
     std::string NumberText(double value, int col) const;
+    // The texts of a row's cells after the row number.
+    std::vector<std::string> RowTexts(int row) const;
+
+    struct TFilledRow {
+        std::vector<std::string> texts;
+        Tinv record;
+    };
 
     IEditorCells& grid_;
     TCurrency currency_;
@@ -114,4 +127,6 @@ private:
     int dataRows_ = 0;
     int currentCol_ = 1;
     int currentRow_ = 2;
+    // The current maker's rows as the grid was filled with them.
+    std::vector<TFilledRow> filled_;
 };

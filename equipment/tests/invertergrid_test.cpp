@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace equipment_invertergrid_test_file {
@@ -23,6 +25,11 @@ namespace {
 
 using G = TInverterGridEditor;
 constexpr int kRow = 2;
+
+std::string WholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 Tinv Inverter(const std::string& maker, const std::string& model) {
     Tinv v(0.945, -1.0);
@@ -139,6 +146,69 @@ TEST_F(InverterGrid, LeavingACellChecksIt) {
     g.CommitGrid("Acme");
     ASSERT_EQ(Active("Acme").size(), 1u);
     EXPECT_EQ(Active("Acme")[0]->Price, 12345);
+}
+
+TEST_F(InverterGrid, OkWithoutAnEditLeavesTheTableByteForByte) {
+    // The shipped list as the user's table, its values to three decimals and
+    // more (ABB 5.169 and 10.136 kW), every maker shown once.
+    const std::string user = folders_.User + "/inverters.inv";
+    std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/inverters.inv", user,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string before = WholeFile(user);
+    G& g = OpenWritten();
+    ASSERT_GT(g.Makers().Items().size(), 3u);
+    for (int i = 0; i < static_cast<int>(g.Makers().Items().size()); ++i) {
+        g.SelectMaker(i);
+        g.LeaveCell(3, kRow + 1); // walked over, nothing typed
+    }
+    g.SelectMaker(0);
+    ASSERT_TRUE(g.CommitAndSave(folders_));
+    EXPECT_TRUE(WholeFile(user) == before) << "the table was written anew";
+    EXPECT_TRUE(sink_.Shown().empty());
+
+    // One value typed: that value changes, every other keeps its digits.
+    G& edited = OpenWritten();
+    const std::string maker = edited.CurrentMaker();
+    const std::vector<const Tinv*> was = Active(maker);
+    ASSERT_FALSE(was.empty());
+    const Tinv first = *was[0];
+    Type(3, kRow, "333");
+    ASSERT_TRUE(edited.CommitAndSave(folders_));
+    const std::vector<const Tinv*> now = Active(maker);
+    ASSERT_EQ(now.size(), was.size());
+    EXPECT_EQ(now[0]->Model, first.Model);
+    for (int c = 2; c < G::kColCount; ++c) {
+        if (c == 3 || G::IsTextColumn(c)) {
+            continue;
+        }
+        Tinv a = *now[0];
+        Tinv b = first;
+        const int f = Tinv_DataBase::GetFieldColumn(c);
+        EXPECT_EQ(*Tinv_DataBase::NumberField(a, f), *Tinv_DataBase::NumberField(b, f)) << c;
+    }
+}
+
+TEST_F(InverterGrid, ANewInverterWithoutAnEfficiencyIsSaidBeforeAnythingIsDropped) {
+    G& g = Open({Inverter("Acme", "A-55"), Inverter("Zeta", "Z-1")});
+    const std::string user = folders_.User + "/inverters.inv";
+    const std::string before = WholeFile(user);
+    cells_.SetCell(1, kRow + 1, "no-eff");
+    cells_.SetCell(3, kRow + 1, "300");
+    // Neither another maker nor OK takes the grid past it.
+    g.SelectMaker(1);
+    EXPECT_EQ(g.CurrentMaker(), "Acme");
+    EXPECT_EQ(Cell(1, kRow + 1), "no-eff");
+    EXPECT_FALSE(g.CommitAndSave(folders_));
+    EXPECT_TRUE(WholeFile(user) == before);
+    ASSERT_EQ(sink_.Shown().size(), 2u);
+    for (const auto& shown : sink_.Shown()) {
+        EXPECT_NE(shown.text.find("Acme no-eff"), std::string::npos) << shown.text;
+        EXPECT_EQ(shown.type, Message::mtError);
+    }
+    // Finished, it is kept.
+    Type(15, kRow + 1, "0.95");
+    EXPECT_TRUE(g.CommitAndSave(folders_));
+    EXPECT_EQ(Active("Acme").size(), 2u);
 }
 
 TEST_F(InverterGrid, EditingWithoutAMakerIsRefused) {
