@@ -237,6 +237,8 @@ void TModuleGridEditor::ShowMakerModules() {
             ++next;
         }
     }
+    shownMaker_ = currentMaker_;
+    shownRows_ = RowsSnapshot();
     currentCol_ = kModelCol;
     currentRow_ = kFixedRows;
     entryText_ = grid_.Cell(currentCol_, currentRow_);
@@ -249,25 +251,58 @@ void TModuleGridEditor::ShowRow(int index) {
     const Tpvmodule& m = rows_[static_cast<std::size_t>(index)];
     const int r = index + kFixedRows;
     grid_.SetCell(kModelCol, r, m.Model);
-    const std::string price =
-        m.Price < 0.0 ? std::string("-1") : FormatStoredDecimal(m.Price, currency_.DecimalPlaces);
-    double value = -1.0;
-    ReadFloat(price, value);
-    grid_.SetCell(kPriceCol, r, value < 0.0 ? "---" : FormatNumber(value, currency_.DecimalPlaces));
-    grid_.SetCell(kPmaxCol, r, DataText(m.Pmax, kPmaxCol));
-    grid_.SetCell(kVocCol, r, DataText(m.Voc, kVocCol));
-    grid_.SetCell(kIscCol, r, DataText(m.Isc, kIscCol));
-    grid_.SetCell(kVpmCol, r, DataText(m.Vpm, kVpmCol));
-    grid_.SetCell(kIpmCol, r, DataText(m.Ipm, kIpmCol));
-    grid_.SetCell(kCellsCol, r, m.HasCellCount ? DataText(m.CellCount, kCellsCol) : "---");
-    grid_.SetCell(kLongCol, r, DataText(m.LongSide, kLongCol));
-    grid_.SetCell(kShortCol, r, DataText(m.ShortSide, kShortCol));
+    for (int c = kPriceCol; c <= kTempCoefCol; ++c) {
+        if (c != kCellTypeCol) {
+            grid_.SetCell(c, r, ShownText(m, c));
+        }
+    }
     const bool known = m.CellType >= 0 && m.CellType < static_cast<int>(cellTypes_.size());
     grid_.SetCell(kCellTypeCol, r, cellTypes_[known ? static_cast<std::size_t>(m.CellType) : 0]);
-    grid_.SetCell(kTempCoefCol, r, m.HasTempCoef ? DataText(m.TempCoef, kTempCoefCol) : "---");
     TRowState& state = states_[static_cast<std::size_t>(index)];
     state.Adjusted = m.Adjusted ? "OK" : "yet";
     state.PhotonIndex = std::to_string(m.PhotonIndex);
+}
+
+std::string TModuleGridEditor::ShownText(const Tpvmodule& m, int col) const {
+    switch (col) {
+    case kPriceCol: {
+        const std::string price = m.Price < 0.0
+                                      ? std::string("-1")
+                                      : FormatStoredDecimal(m.Price, currency_.DecimalPlaces);
+        double value = -1.0;
+        ReadFloat(price, value);
+        return value < 0.0 ? "---" : FormatNumber(value, currency_.DecimalPlaces);
+    }
+    case kCellsCol:
+        return m.HasCellCount ? DataText(m.CellCount, kCellsCol) : "---";
+    case kTempCoefCol:
+        return m.HasTempCoef ? DataText(m.TempCoef, kTempCoefCol) : "---";
+    default:
+        if (const double* field = NumberOfColumn(m, col)) {
+            return DataText(*field, col);
+        }
+        return {};
+    }
+}
+
+const double* TModuleGridEditor::NumberOfColumn(const Tpvmodule& m, int col) {
+    return NumberOfColumn(const_cast<Tpvmodule&>(m), col);
+}
+
+double* TModuleGridEditor::NumberOfColumn(Tpvmodule& m, int col) {
+    switch (col) {
+    case kPriceCol: return &m.Price;
+    case kPmaxCol: return &m.Pmax;
+    case kVocCol: return &m.Voc;
+    case kIscCol: return &m.Isc;
+    case kVpmCol: return &m.Vpm;
+    case kIpmCol: return &m.Ipm;
+    case kCellsCol: return &m.CellCount;
+    case kLongCol: return &m.LongSide;
+    case kShortCol: return &m.ShortSide;
+    case kTempCoefCol: return &m.TempCoef;
+    default: return nullptr;
+    }
 }
 
 void TModuleGridEditor::MarkYet(int row) {
@@ -323,6 +358,9 @@ void TModuleGridEditor::StoreRow(int r) {
         m = ClearedRecord();
         return;
     }
+    // The record the row showed: a value whose text is still what it showed
+    // keeps its stored digits (the grid shows them rounded).
+    const Tpvmodule before = m;
     const int decimals = currency_.DecimalPlaces;
     for (int c = kPriceCol; c < kColCount; ++c) {
         const std::string fallback = DefaultText(c);
@@ -398,6 +436,12 @@ void TModuleGridEditor::StoreRow(int r) {
     }
     m.LongSide = value(kLongCol);
     m.ShortSide = value(kShortCol);
+    for (int c : {kPriceCol, kPmaxCol, kVocCol, kIscCol, kVpmCol, kIpmCol, kCellsCol, kLongCol,
+                  kShortCol}) {
+        if (before.Valid && grid_.Cell(c, r) == ShownText(before, c)) {
+            *NumberOfColumn(m, c) = *NumberOfColumn(before, c);
+        }
+    }
     if (!(m.Voc >= m.Vpm)) {
         std::swap(m.Voc, m.Vpm);
     }
@@ -414,7 +458,9 @@ void TModuleGridEditor::StoreRow(int r) {
         m.TempCoef = -0.45;
     } else {
         m.HasTempCoef = true;
-        m.TempCoef = value(kTempCoefCol);
+        m.TempCoef = before.Valid && grid_.Cell(kTempCoefCol, r) == ShownText(before, kTempCoefCol)
+                         ? before.TempCoef
+                         : value(kTempCoefCol);
     }
     m.Adjusted = state.Adjusted == "OK";
     m.PhotonIndex = static_cast<int32_t>(std::atoi(state.PhotonIndex.c_str()));
@@ -424,19 +470,37 @@ void TModuleGridEditor::StoreGridToDatabase() {
     if (mode_ == 1 || !MakerShown()) {
         return;
     }
+    for (int r = kFixedRows; r <= LastRow(); ++r) {
+        StoreRow(r);
+    }
+    // The rows as they were shown: the maker's modules stay as stored, in
+    // their place in the database.
+    if (currentMaker_ == shownMaker_ && RowsSnapshot() == shownRows_) {
+        return;
+    }
     for (Tpvmodule& m : working_.Modules) {
         if (m.Valid && m.Maker == currentMaker_) {
             m.Valid = false;
         }
-    }
-    for (int r = kFixedRows; r <= LastRow(); ++r) {
-        StoreRow(r);
     }
     for (const Tpvmodule& m : rows_) {
         if (m.Valid) {
             working_.Modules.push_back(m);
         }
     }
+}
+
+std::vector<std::string> TModuleGridEditor::RowsSnapshot() const {
+    std::vector<std::string> texts;
+    for (int r = kFixedRows; r <= LastRow(); ++r) {
+        for (int c = 1; c < kColCount; ++c) {
+            texts.push_back(grid_.Cell(c, r));
+        }
+        const TRowState& state = states_[static_cast<std::size_t>(r - kFixedRows)];
+        texts.push_back(state.Adjusted);
+        texts.push_back(state.PhotonIndex);
+    }
+    return texts;
 }
 
 void TModuleGridEditor::SetCellType(const std::string& text) {

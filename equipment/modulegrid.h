@@ -93,6 +93,13 @@ public:
     void SelectMaker(int index);
     void ShowMakerModules();
     void ShowRow(int index);
+    std::vector<std::string> RowsSnapshot() const;
+    // A number column's text as ShowRow shows the record's value.
+    std::string ShownText(const Tpvmodule& m, int col) const;
+    // The record's value a number column shows (the price, the data sheet,
+    // the sizes, the temperature coefficient); nullptr for another column.
+    static double* NumberOfColumn(Tpvmodule& m, int col);
+    static const double* NumberOfColumn(const Tpvmodule& m, int col);
     // The current cell moves: the cell being left is checked, a row being left
     // stored.
     void CommitCell(int col, int row);
@@ -168,6 +175,10 @@ private:
     TMakerList makers_;
     std::vector<Tpvmodule> rows_;
     std::vector<TRowState> states_;
+    // The maker and the rows (texts and states) as last shown: a store that
+    // finds them so changes nothing.
+    std::string shownMaker_;
+    std::vector<std::string> shownRows_;
     Tpvmodule clipboard_;
     int currentCol_ = 1;
     int currentRow_ = 2;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 
 namespace equipment_modulegrid_test_file {
@@ -18,6 +20,7 @@ namespace {
 
 using G = TModuleGridEditor;
 constexpr int kRow = 2; // the first data row
+constexpr int kPmaxColumn = TModuleGridEditor::kPmaxCol;
 
 Tpvmodule Module(const std::string& maker, const std::string& model) {
     Tpvmodule m;
@@ -408,6 +411,56 @@ TEST_F(ModuleGrid, SaveStoresTheGridAndCancelLeavesTheFile) {
     ASSERT_TRUE(ModuleDatabase::LoadFile(folders_.User + "/MODULE.MDL", false, read));
     ASSERT_EQ(read.Modules.size(), 1u);
     EXPECT_EQ(read.Modules[0].Maker, "Renamed");
+}
+
+TEST_F(ModuleGrid, OkWithoutAnEditLeavesTheDatabaseByteForByte) {
+    // The shipped database as the user's, its values to three decimals and
+    // more than the grid shows (AS160's Voc 42.832), every maker shown once.
+    const std::string user = folders_.User + "/MODULE.MDL";
+    std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/MODULE.MDL", user,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string before = Bytes(user);
+    G g(cells_, TCurrency("円", 0), nullptr);
+    g.Load(folders_);
+    g.SwitchDatabase(0);
+    const int makers = static_cast<int>(g.Makers().Items().size());
+    ASSERT_GT(makers, 3);
+    for (int i = 0; i < makers; ++i) {
+        g.SelectMaker(i);
+        g.CommitCell(3, kRow + 1); // walked over, nothing typed
+        g.CommitCell(3, kRow);
+    }
+    g.SelectMaker(0);
+    ASSERT_TRUE(g.SaveDatabase(folders_));
+    EXPECT_TRUE(Bytes(user) == before) << "the database was written anew";
+
+    // One value typed: every other value of the module keeps its digits.
+    G e(cells_, TCurrency("円", 0), nullptr);
+    e.Load(folders_);
+    e.SwitchDatabase(0);
+    const Tpvmodule first = e.RowRecord(0);
+    e.CommitCell(kPmaxColumn, kRow);
+    cells_.SetCell(kPmaxColumn, kRow, "123.45");
+    e.CommitCell(1, kRow + 1);
+    ASSERT_TRUE(e.SaveDatabase(folders_));
+    Tpv read;
+    ASSERT_TRUE(ModuleDatabase::LoadFile(user, false, read));
+    const Tpvmodule* stored = nullptr;
+    for (const Tpvmodule& m : read.Modules) {
+        if (m.Valid && m.Maker == first.Maker && m.Model == first.Model) {
+            stored = &m;
+        }
+    }
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NEAR(stored->Pmax, 123.45, 1e-4); // stored as the file stores it
+    for (const auto& [name, a, b] :
+         {std::tuple{"Voc", stored->Voc, first.Voc}, {"Isc", stored->Isc, first.Isc},
+          {"Vpm", stored->Vpm, first.Vpm}, {"Ipm", stored->Ipm, first.Ipm},
+          {"long side", stored->LongSide, first.LongSide},
+          {"temperature coefficient", stored->TempCoef, first.TempCoef},
+          {"price", stored->Price, first.Price}}) {
+        EXPECT_EQ(a, b) << name;
+    }
 }
 
 TEST_F(ModuleGrid, AMakerBeyondTheUsualRowsKeepsEveryModule) {
