@@ -631,8 +631,10 @@ void Tfrm_chohyo::FitHeight() {
 }
 
 void Tfrm_chohyo::RebuildRows() {
+    // The rows of the report's period, as its title names it.
     if (HasResult()) {
-        report_->BuildRows(RowInverter(), kPeriodOfResult, -999, true);
+        report_->BuildRows(RowInverter(), report_->GetWatt()->reportSelection.periodKind, -999,
+                           true);
     }
 }
 
@@ -672,7 +674,7 @@ void Tfrm_chohyo::ButtonPeriodChoiceClick() {
     report_->MakeTitle();
     ShowConditions();
     Chohyo_Type_stxt->setText(QString::fromStdString(report_->GetTitle()));
-    report_->BuildRows(RowInverter(), watt.reportSelection.periodKind, -999, true);
+    RebuildRows();
     FillArrayGrid();
     ShowSystemInfo();
     FillRowGrid();

@@ -270,6 +270,65 @@ TEST_F(ChohyoWindow, ThePeriodChoiceRebuildsTheRows) {
     EXPECT_EQ(window.SGrid_rowdata->Cells(1, 2), "0.50");
 }
 
+// Settings > OK rebuilds the rows for the period the title names, as the
+// period choice does: a day and a month report of a month run, their rows and
+// their CSV the same after either command.
+TEST_F(ChohyoWindow, SettingsOkKeepsTheRowsOfTheReportPeriod) {
+    MakeMonth(4);
+    TPowerChohyo report(&watt, nullptr, nullptr);
+    UseColumns(report);
+    Tfrm_chohyo window(nullptr, &report, false, &report);
+    window.FormShow();
+    std::string csvPath;
+    window.AskSavePath = [&](const std::string&, const std::string&) {
+        return Tfrm_chohyo::TSaveChoice{csvPath, 1};
+    };
+    window.RunSettingsDialog = [](Tfrm_Chohyosettei& settings) {
+        settings.FormShow();
+        settings.OK_BtnClick();
+        return true;
+    };
+    const auto shown = [&] {
+        std::vector<std::string> cells;
+        for (int r = 0; r < window.SGrid_rowdata->RowCount(); ++r) {
+            for (int c = 0; c < window.SGrid_rowdata->ColCount(); ++c) {
+                cells.push_back(window.SGrid_rowdata->Cells(c, r));
+            }
+        }
+        for (int c = 0; c < window.SGrid_manipdata->ColCount(); ++c) {
+            cells.push_back(window.SGrid_manipdata->Cells(c, 1));
+        }
+        return cells;
+    };
+    struct Case {
+        const char* name;
+        bool day;
+        int rows; // three hours of a day, four days of the month
+    };
+    for (const Case& c : {Case{"day", true, 3}, Case{"month", false, 4}}) {
+        SCOPED_TRACE(c.name);
+        window.RunPeriodDialog = [&c](TFormPeriodChoice& period) {
+            (c.day ? period.RadioButtonDay : period.RadioButtonMonth)->click();
+            period.ButtonOkClick();
+            return true;
+        };
+        window.ButtonPeriodChoiceClick();
+        ASSERT_EQ(report.GetRowCount(), c.rows);
+        const std::string title = report.GetTitle();
+        const auto byPeriod = shown();
+        csvPath = Path((std::string(c.name) + "_period.csv").c_str());
+        window.btn_csvClick();
+        window.Chohyo_settei_BtnClick();
+        EXPECT_EQ(report.GetTitle(), title);
+        EXPECT_EQ(report.GetRowCount(), c.rows);
+        EXPECT_EQ(shown(), byPeriod);
+        csvPath = Path((std::string(c.name) + "_settings.csv").c_str());
+        window.btn_csvClick();
+        EXPECT_EQ(ChohyoFrmRead(Path((std::string(c.name) + "_settings.csv").c_str())),
+                  ChohyoFrmRead(Path((std::string(c.name) + "_period.csv").c_str())));
+    }
+}
+
 TEST_F(ChohyoWindow, TheExportsGoWhereTheSaveChoiceSays) {
     MakeMonth(2);
     TPowerChohyo report(&watt, nullptr, nullptr);
