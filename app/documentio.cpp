@@ -981,6 +981,11 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         }
     }
     DropSections(carry_.Sections, kTagPowerReport);
+    // The document's power report holds the stored result's rows, as after
+    // its run: the summary print and the report pictures read them.
+    if (!watt_->results.empty()) {
+        powerReport_->BuildRows(-1, kPeriodOfResult, -999);
+    }
     // The economy reports on the new model, the document's columns from
     // section 7 (or the first economy-report section of an older layout); a
     // damaged section leaves the standard columns and is reported.

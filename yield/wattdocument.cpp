@@ -329,6 +329,9 @@ bool Twatt::ReadDocument(HBINFILE file, double documentModuleArea, bool forceInv
     CopyModuleAreasToConditions();
     reportSelection.valid = pageSelection.valid = false;
     ReadWattSections(*this, file, forceInverterModels);
+    // The stored result's per-inverter module areas, as its run left them:
+    // the graphs and reports of the result read this list.
+    inverterModuleAreas = resultConditions.inverterModuleAreas;
     for (Tinv& inverter : inverters) {
         inverter.DeriveOutputLimit();
     }

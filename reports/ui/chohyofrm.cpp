@@ -394,16 +394,14 @@ void Tfrm_chohyo::PrepareView() {
     SGrid_rowdata->setColumnWidth(0, 70);
     SGrid_manipdata->setColumnWidth(0, 70);
 
-    // The height limits: the designed height holds twelve rows; a report of
-    // more rows may be made taller, one of fewer is fixed lower.
-    const int designed = height();
+    // The designed height holds twelve rows; the limits follow the rows the
+    // window shows once they are built (FitHeight).
+    if (referenceHeight_ == 0) {
+        referenceHeight_ = height();
+    }
     rowPitch_ =
         SGrid_rowdata->verticalHeader()->defaultSectionSize() + SGrid_rowdata->GridLineWidth();
-    const int rows = report_ ? report_->GetRowCount() : 0;
     setMinimumWidth(width());
-    setMinimumHeight(designed);
-    setMaximumHeight(std::max(designed, designed + (rows - 12) * rowPitch_));
-    referenceHeight_ = rows > 11 ? designed : designed + (12 - rows) * rowPitch_;
 
     // Every export, printing and the period choice need a result.
     const bool hasResult = HasResult();
@@ -617,17 +615,12 @@ void Tfrm_chohyo::FitColumnWidths() {
 }
 
 void Tfrm_chohyo::FitHeight() {
+    // A report of more than twelve rows may be made taller, one of fewer is
+    // fixed at the designed height.
     const int rows = report_ && HasResult() ? report_->GetRowCount() : 0;
-    const int tallest = referenceHeight_ + (rows - 12) * rowPitch_;
-    if (rows > 11) {
-        setMinimumHeight(referenceHeight_);
-        setMaximumHeight(tallest);
-        resize(width(), referenceHeight_);
-    } else {
-        setMinimumHeight(tallest);
-        setMaximumHeight(tallest);
-        resize(width(), tallest);
-    }
+    setMinimumHeight(referenceHeight_);
+    setMaximumHeight(referenceHeight_ + std::max(0, rows - 12) * rowPitch_);
+    resize(width(), referenceHeight_);
 }
 
 void Tfrm_chohyo::RebuildRows() {
@@ -658,6 +651,7 @@ void Tfrm_chohyo::Chohyo_settei_BtnClick() {
     FillRowGrid();
     FillStatisticsGrid();
     FitColumnWidths();
+    FitHeight();
     report_->MakeTitle();
     Chohyo_Type_stxt->setText(QString::fromStdString(report_->GetTitle()));
 }
