@@ -53,7 +53,7 @@ double InfoAt(const std::vector<double>& list, int index) {
 } // namespace
 
 bool Tgraph_ctrl_vsx::SetPowerInfoTexts(const Twatt& results, int periodKind, bool isMetpv,
-                                        int databaseKind) {
+                                        int databaseKind, int inverter) {
     if (!view_) {
         return false;
     }
@@ -61,7 +61,6 @@ bool Tgraph_ctrl_vsx::SetPowerInfoTexts(const Twatt& results, int periodKind, bo
     const auto& ini = *Translation::TransString().GetVesmiraIni();
     const TSysInf& info = results.GetSysInf();
     const TResultViewSelection& shown = results.pageSelection;
-    const int inverter = results.selectedInverter;
     const bool dated = results.UsesMeasuredMeteo() || results.UsesHaspFile();
 
     std::string title;

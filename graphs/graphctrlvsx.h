@@ -61,9 +61,10 @@ public:
     // title, subtitle, location, capacity, output-control state, inverter
     // efficiency and selection, controlled capacity, the date of a maximum or
     // minimum day. periodKind 0 day, 1 month, else year; isMetpv: the weather
-    // database is one of the METPV sets; databaseKind its kind. True.
+    // database is one of the METPV sets; databaseKind its kind; inverter the
+    // one the chart draws (-1 the whole system). True.
     virtual bool SetPowerInfoTexts(const Twatt& results, int periodKind, bool isMetpv,
-                                   int databaseKind);
+                                   int databaseKind, int inverter);
     // The economy graphs: shown series, legend, ranges, the money axis'
     // title with the plot's money unit (the unit text of its channel 2) and
     // the colours. True.

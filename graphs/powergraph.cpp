@@ -127,7 +127,8 @@ int BuildPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const 
             ctrl.SetDayRows(rows, channels, producer);
         }
         ctrl.ConfigurePowerGraph(plot, watt.IsOutputControlInEffect());
-        ctrl.SetPowerInfoTexts(watt, watt.pageSelection.periodKind, hourly, weatherKind);
+        ctrl.SetPowerInfoTexts(watt, watt.pageSelection.periodKind, hourly, weatherKind,
+                               watt.pageSelection.inverter);
     } else {
         Tgraph_plot& plot = kind == kPowerMonth ? *plots.month : *plots.year;
         plot.SetPlotKind(kind);
@@ -161,7 +162,7 @@ int BuildPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const 
         ctrl.ConfigurePowerGraph(plot, false);
         ctrl.SetPowerInfoTexts(
             watt, kind == kPowerMonth ? watt.pageSelection.periodKind : watt.GetResultCalcMode(),
-            hourly, weatherKind);
+            hourly, weatherKind, watt.pageSelection.inverter);
     }
     return kind;
 }
@@ -209,8 +210,8 @@ TRect DrawPowerPrintPage(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, c
 void DrawYearlyPowerGraph(Tgraph_ctrl_vsx& ctrl, Tgraph_plot& yearPlot, const Twatt& watt,
                           const std::string& programFolder, TCanvas& canvas, const TRect& rect) {
     std::vector<Tch> rows;
+    const int inverter = watt.GetSysInf().spec.inverterCapacities.empty() ? 0 : -1;
     if (!watt.results.empty()) {
-        const int inverter = watt.GetSysInf().spec.inverterCapacities.empty() ? 0 : -1;
         Reportcalculator::AggregateResultOwnPeriod(inverter, rows, watt.results, PowerSource(watt));
     }
     ctrl.SetViewType(PowerViewType(yearPlot));
@@ -224,7 +225,7 @@ void DrawYearlyPowerGraph(Tgraph_ctrl_vsx& ctrl, Tgraph_plot& yearPlot, const Tw
     ctrl.ConfigurePowerGraph(yearPlot, false);
     const int weatherKind = watt.GetSysInf().facilities.meteoDB;
     ctrl.SetPowerInfoTexts(watt, watt.GetResultCalcMode(), PowerHourlyKind(weatherKind),
-                           weatherKind);
+                           weatherKind, inverter);
     ctrl.SetViewColourWhite();
     ctrl.Draw(canvas, rect.left, rect.top, rect.right, rect.bottom);
 }

@@ -1064,7 +1064,7 @@ TEST_F(SampleProjects, ARunStoppedMidwayNamesThePeriodItsRecordsCover) {
         for (int i = 0; i < 19; ++i) {
             page.View()->items.push_back(std::make_unique<Tgraph_item_text>());
         }
-        EXPECT_TRUE(page.SetPowerInfoTexts(watt, 2, false, 7));
+        EXPECT_TRUE(page.SetPowerInfoTexts(watt, 2, false, 7, watt.selectedInverter));
         texts.push_back(dynamic_cast<Tgraph_item_text&>(*page.View()->items[10]).text);
         TDocumentConditionSource source(*core_.GetDocument(), core_.GetIV());
         TPowerChohyo report(&watt, &source, core_.GetDocument());

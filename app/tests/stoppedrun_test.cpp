@@ -57,7 +57,7 @@ protected:
         for (int i = 0; i < 19; ++i) {
             page.View()->items.push_back(std::make_unique<Tgraph_item_text>());
         }
-        EXPECT_TRUE(page.SetPowerInfoTexts(watt, watt.calcMode, false, 7));
+        EXPECT_TRUE(page.SetPowerInfoTexts(watt, watt.calcMode, false, 7, watt.selectedInverter));
         return dynamic_cast<Tgraph_item_text&>(*page.View()->items[10]).text;
     }
 

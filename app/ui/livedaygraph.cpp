@@ -80,7 +80,8 @@ void TLiveDayGraph::StartDay(const Twatt& results, const Tsetubi* setubi) {
     ctrl_.ClearSeries();
     ctrl_.ConfigurePowerGraph(plot_, false);
     ctrl_.SetPowerInfoTexts(results, settings_.calcMode, setubi && setubi->IsMetpvDB(),
-                            setubi ? static_cast<int>(setubi->meteoDB) : -1);
+                            setubi ? static_cast<int>(setubi->meteoDB) : -1,
+                            settings_.selectedInverter);
     rows_.clear();
     stepsPerDay_ = 0;
     dayStarted_ = true;

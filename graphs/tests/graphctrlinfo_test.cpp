@@ -55,7 +55,7 @@ protected:
 
 TEST_F(GraphCtrlInfo, ADayGraphWithoutRows) {
     watt.results.clear();
-    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1));
+    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter));
     EXPECT_EQ(Text(9), "");
     EXPECT_EQ(Text(10), "Daily transition");
     EXPECT_EQ(Text(11), "Location Tsukuba");
@@ -72,81 +72,81 @@ TEST_F(GraphCtrlInfo, TheMaximumDayOfAMonthRunFromADatedFile) {
     watt.resultConditions.param.useHaspFile = true;
     watt.resultConditions.param.calcMode = 1;
     watt.pageSelection.dayKind = 1;
-    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1));
+    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter));
     EXPECT_EQ(Text(9), "月間発電量");
     EXPECT_EQ(Text(10), "最大の日");
     EXPECT_EQ(Text(17), "2013/ 8/ 5/");
     watt.resultConditions.param.useHaspFile = false;
     watt.resultConditions.param.calcMode = 3;
     watt.pageSelection.dayKind = 2;
-    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1));
+    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter));
     EXPECT_EQ(Text(9), "年間発電量");
     EXPECT_EQ(Text(10), "最小の日");
     EXPECT_EQ(Text(17), " 8/ 5");
 }
 
 TEST_F(GraphCtrlInfo, TheCalculatedDay) {
-    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1));
+    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter));
     EXPECT_EQ(Text(9), " 8/ 5");
     EXPECT_EQ(Text(10), "Fine day");
     watt.resultConditions.param.averageDayPattern = 1;
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(10), "Mean day");
     // Hourly databases and NEDO data: a daily transition.
     for (int kind : {9, 13}) {
-        ctrl.SetPowerInfoTexts(watt, 0, false, kind);
+        ctrl.SetPowerInfoTexts(watt, 0, false, kind, watt.selectedInverter);
         EXPECT_EQ(Text(9), " 8/ 5");
         EXPECT_EQ(Text(10), "Daily transition");
     }
-    ctrl.SetPowerInfoTexts(watt, 0, true, 2);
+    ctrl.SetPowerInfoTexts(watt, 0, true, 2, watt.selectedInverter);
     EXPECT_EQ(Text(10), "Daily transition");
     watt.resultConditions.nedoData = true;
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(10), "Daily transition");
     watt.resultConditions.param.useMeasuredFile = true;
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(9), "2013/ 8/ 5/");
 }
 
 TEST_F(GraphCtrlInfo, MonthAndYearGraphs) {
-    ctrl.SetPowerInfoTexts(watt, 1, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 1, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(9), "Month: 8");
     EXPECT_EQ(Text(10), "Monthly transition");
-    ctrl.SetPowerInfoTexts(watt, 2, false, 1); // from a station table
+    ctrl.SetPowerInfoTexts(watt, 2, false, 1, watt.selectedInverter); // from a station table
     EXPECT_EQ(Text(9), "Annual transition");
     EXPECT_EQ(Text(10), "");
     watt.resultConditions.param.useHaspFile = true;
-    ctrl.SetPowerInfoTexts(watt, 1, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 1, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(9), "2013/ 8/");
-    ctrl.SetPowerInfoTexts(watt, 7, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 7, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(9), "2013");
     EXPECT_EQ(Text(10), "Annual transition");
 }
 
 TEST_F(GraphCtrlInfo, InvertersAndEfficiencies) {
     watt.selectedInverter = 2;
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(15), "Inverter:Inverter3");
     EXPECT_EQ(Text(12), "Capacity:0.13 kW");
     EXPECT_EQ(Text(14), "INV efficiency:0.950");
     TSysInf& info = watt.resultConditions;
     info.inverterEfficiencyFromModels = true;
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(14), "INV efficiency:0.925");
     watt.selectedInverter = -1;
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(14), "---");
     info.uniformInverterEfficiency = true;
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(14), "INV efficiency:0.900");
     watt.inverters.clear();
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     EXPECT_EQ(Text(14), "---");
 }
 
 TEST_F(GraphCtrlInfo, OutputControlTextsInTheJapaneseEdition) {
     Platform::SetActiveLocale("JPN");
-    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1));
+    ASSERT_TRUE(ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter));
     EXPECT_EQ(Text(13), "出力制御：なし");
     EXPECT_EQ(Text(16), "制御容量：---");
 }

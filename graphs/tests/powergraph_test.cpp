@@ -1,10 +1,13 @@
 #include "graphs/powergraph.h"
 
+#include "core/numformat.h"
 #include "core/programstate.h"
 #include "core/recordingcanvas.h"
 #include "graphs/plotdefaults.h"
 #include "graphs/resultplots.h"
+#include "graphs/graphitem.h"
 #include "localisation/transstring.h"
+#include "platform/locale.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,60 @@ TEST_F(PowerGraph, TheDisplayedDayFromFourToTwenty) {
     ASSERT_EQ(Series(0, 0).size(), 17u);
     EXPECT_NEAR(Series(0, 0)[8], 3.6 * std::sin(7 / 14.0 * 3.14159), 1e-9);
     EXPECT_DOUBLE_EQ(ctrl.Model()->GetXValues()->front(), 0.0);
+}
+
+// The texts under the chart name the inverter it draws, the period bar's
+// choice, whatever the report's choice is; the yearly graph of the summary
+// print draws the whole system and says so.
+TEST_F(PowerGraph, TheTextsNameTheInverterTheChartDraws) {
+    const std::string locale = Platform::ActiveLocale();
+    Platform::SetActiveLocale("USA");
+    SetThousandSeparatorChar(',');
+    PowerMonth(watt, 8, 3);
+    for (TDataEachTime& record : watt.results) {
+        const double pv = record.GetValue(5, 0);
+        record.SetInverterCount(2);
+        record.SetValue(5, 3.0 * pv, -1);
+        record.SetValue(5, pv, 0);
+        record.SetValue(5, 2.0 * pv, 1);
+    }
+    watt.inverters.resize(2);
+    watt.resultConditions.spec.capacity = 9.5;
+    watt.resultConditions.spec.inverterCapacities = {4.0, 5.5};
+    watt.pageSelection.periodKind = 0;
+    watt.pageSelection.month = 8;
+    watt.pageSelection.day = 2;
+    const auto text = [this](int item) {
+        return dynamic_cast<Tgraph_item_text&>(*ctrl.View()->items[static_cast<std::size_t>(item)])
+            .text;
+    };
+    struct Case {
+        int periodBar;
+        int report;
+        double noonFactor; // of the first inverter's PV power
+        const char* inverter;
+        const char* capacity;
+    };
+    for (const Case& c : {Case{1, -1, 2.0, "Inverter:Inverter2", "Capacity:5.50 kW"},
+                          Case{-1, 0, 3.0, "Inverter:All of Inverter", "Capacity:9.50 kW"}}) {
+        SCOPED_TRACE(c.inverter);
+        watt.pageSelection.inverter = c.periodBar;
+        watt.selectedInverter = c.report;
+        EXPECT_EQ(Draw(), 0);
+        ASSERT_EQ(Series(0, 0).size(), 17u);
+        EXPECT_NEAR(Series(0, 0)[8], c.noonFactor * 3.6 * std::sin(7 / 14.0 * 3.14159), 1e-9);
+        EXPECT_EQ(text(15), c.inverter);
+        EXPECT_EQ(text(12), c.capacity);
+    }
+    watt.selectedInverter = 1;
+    watt.resultConditions.param.calcMode = 1;
+    TRecordingCanvasBackend backend;
+    TCanvas canvas(&backend);
+    DrawYearlyPowerGraph(ctrl, year, watt, VSM_SHARED_DATA_DIR, canvas, TRect{0, 0, 800, 500});
+    EXPECT_EQ(text(15), "Inverter:All of Inverter");
+    EXPECT_EQ(text(12), "Capacity:9.50 kW");
+    ResetThousandSeparatorChar();
+    Platform::SetActiveLocale(locale);
 }
 
 TEST_F(PowerGraph, AMonthIsPaddedToItsDays) {

@@ -85,7 +85,7 @@ TEST_F(ResultGraphsRender, ADayGraph) {
     ctrl.ClearSeries();
     ASSERT_EQ(ctrl.SetDayRows(ResultDay(30), labels, GetNullLineProducer()), 1);
     ctrl.ConfigurePowerGraph(plot, false);
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     const QImage image = GraphRenderDraw(ctrl, 800, 500);
     UiGrab::Save(image, QStringLiteral("result_day.png"));
     EXPECT_GT(GraphRenderCount(image, 0x30B050), 2000); // PV power bars
@@ -99,7 +99,7 @@ TEST_F(ResultGraphsRender, TheLiveDayGraphStepByStep) {
     ASSERT_TRUE(ctrl.LoadSettingsFrom(ResultEnvData("watt_day_tikuji.ksk")));
     ctrl.ClearSeries();
     ctrl.ConfigurePowerGraph(plot, false);
-    ctrl.SetPowerInfoTexts(watt, 0, false, 1);
+    ctrl.SetPowerInfoTexts(watt, 0, false, 1, watt.selectedInverter);
     QImage image(800, 500, QImage::Format_RGB32);
     QPainter painter(&image);
     TQtCanvasBackend backend(&painter);
