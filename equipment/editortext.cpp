@@ -18,12 +18,10 @@ bool ReadFloat(const std::string& text, double& value) {
 }
 
 bool ReadSeparated(const std::string& text, double& value) {
-    try {
-        value = ParseNumber(text);
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return std::isfinite(value);
+    // The same separators as the decimal cut drops, so that a text the cut
+    // takes ("12,500" where the user's locale groups with none or a blank) is
+    // not refused first.
+    return ReadFloat(WithoutSeparators(text), value);
 }
 
 std::string WithoutSeparators(const std::string& text) {

@@ -7,7 +7,8 @@ namespace EditorText {
 
 // The whole text, blanks around it aside, as a finite number.
 bool ReadFloat(const std::string& text, double& value);
-// A text with the user's thousands separators (a price) as a finite number.
+// A text with thousands separators (a price: commas, or the user's own
+// separator) as a finite number.
 bool ReadSeparated(const std::string& text, double& value);
 // The text without thousands separators of any kind, for the decimal cut.
 std::string WithoutSeparators(const std::string& text);

@@ -128,6 +128,31 @@ TEST_F(InverterDatabaseForm, PriceCutAndOkWritesTheTable) {
     EXPECT_EQ(read.Inverters.size(), 9u);
 }
 
+// A price typed with commas for thousands is read whatever the user's
+// separator: none (the C locale), a blank, or the comma itself.
+TEST_F(InverterDatabaseForm, APriceTypedWithThousandsCommasIsStored) {
+    for (const char separator : {'\0', ' ', ','}) {
+        SCOPED_TRACE(std::string("separator '") + separator + "'");
+        SetThousandSeparatorChar(separator);
+        TInverter_DataBase_frm form(nullptr, TCurrency("円", 0), false, folders_);
+        TestDriver::Activate(&form);
+        TStringGrid* grid = form.InvDataGrid;
+        grid->setCurrentCell(2, 2);
+        grid->SetCells(2, 2, "12,500");
+        grid->setCurrentCell(3, 2); // leaves the row
+        EXPECT_EQ(grid->Cells(2, 2), FormatNumber(12500, 0));
+        form.BtnOK->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        Tinv_DataBase read;
+        ASSERT_TRUE(read.LoadFile(File()));
+        Tinv find;
+        find.Maker = "Acme Power";
+        find.Model = "AP-30";
+        ASSERT_TRUE(read.Find(find));
+        EXPECT_EQ(find.Price, 12500);
+    }
+}
+
 TEST_F(InverterDatabaseForm, CancelLeavesTheFileAndNamesAreAsked) {
     const auto before = std::filesystem::last_write_time(File());
     TInverter_DataBase_frm form(nullptr, TCurrency("円", 0), false, folders_);

@@ -167,6 +167,31 @@ TEST_F(ModuleDatabaseForm, EditsReachTheFileOnlyWithOk) {
     EXPECT_EQ(read.Modules.size(), 13u);
 }
 
+// A price typed with commas for thousands is read whatever the user's
+// separator: none (the C locale), a blank, or the comma itself.
+TEST_F(ModuleDatabaseForm, APriceTypedWithThousandsCommasIsStored) {
+    for (const char separator : {'\0', ' ', ','}) {
+        SCOPED_TRACE(std::string("separator '") + separator + "'");
+        SetThousandSeparatorChar(separator);
+        auto form = Form();
+        TestDriver::Activate(form.get());
+        TStringGrid* grid = form->ModulesGrid;
+        grid->setCurrentCell(2, 2);
+        grid->SetCells(2, 2, "12,500");
+        grid->setCurrentCell(2, 3);
+        EXPECT_EQ(grid->Cells(2, 2), "12,500") << "kept on leaving the cell";
+        grid->setCurrentCell(3, 3); // leaves the row
+        EXPECT_EQ(grid->Cells(2, 2), FormatNumber(12500, 0));
+        form->BtnOK->click();
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        Tpv read;
+        ASSERT_TRUE(ModuleDatabase::LoadFile(File(), false, read));
+        Tpvmodule find = Module("Acme Solar", "AS-250");
+        ASSERT_TRUE(read.FindModule(find));
+        EXPECT_EQ(find.Price, 12500);
+    }
+}
+
 TEST_F(ModuleDatabaseForm, MakerCommandsAskForNames) {
     auto form = Form();
     TestDriver::Activate(form.get());
