@@ -6,6 +6,8 @@
 #include "roofplan/shogai.h"
 #include "roofplan/yanemen.h"
 
+#include <optional>
+
 namespace {
 namespace yanemenareas_detail {
 
@@ -19,6 +21,29 @@ Tplate ClockwiseCopy(const Tplate& plate) {
         copy.Reverse();
     }
     return copy;
+}
+
+// An item's footprint on the plan in the plane frame of a face it was not
+// placed on, stood up under the face as the item stands over it; none when
+// the footprint reaches no further onto the face than its edge.
+std::optional<Tplate> ReachOntoFace(const Tplate* plan, const TYanemen& face) {
+    if (!plan || plan->GetPointCount() < 3 || !face.plane_plate) {
+        return std::nullopt;
+    }
+    Tplate onFace;
+    for (int32_t k = 0; k < plan->GetPointCount(); ++k) {
+        const TPoint3& p = plan->GetViewPoint(k);
+        onFace.AppendViewPointXY(face.TurnedToPlane(face.PlanToTurned(TPoint2(p.x, p.y))));
+    }
+    onFace.CopyViewToPoints();
+    onFace = ClockwiseCopy(onFace);
+    onFace.UpdateEdgeEquations();
+    Tplate inside = onFace;
+    if (!inside.OffsetEdges(kTouching, kTouching, kTouching) ||
+        !inside.Meets(*face.plane_plate)) {
+        return std::nullopt;
+    }
+    return onFace;
 }
 
 } // namespace yanemenareas_detail
@@ -50,20 +75,38 @@ bool TYanemen::BuildLayoutAreas(const Tmdl_set_param& params, const std::vector<
         grown.OffsetEdges(-params.s_haba_up, -params.s_haba_down, -params.s_haba_LR);
         obstacles.push_back(grown);
     };
+    // An item stands on the face it was placed on and on every other face
+    // its footprint on the plan reaches over (a hip, a ridge, a valley).
+    const auto addReaching = [&](bool ownFace, const Tplate* own, const Tplate* plan) {
+        if (ownFace) {
+            addGrown(own);
+        } else if (const std::optional<Tplate> reach = ReachOntoFace(plan, *this)) {
+            addGrown(&*reach);
+        }
+    };
     for (const TEntotu* chimney : chimneys) {
-        if (chimney->ObstacleKind >= 0 && chimney->face_index == number) {
-            addGrown(chimney->PlaneFramePlate.get());
+        if (chimney->ObstacleKind >= 0) {
+            addReaching(chimney->face_index == number, chimney->PlaneFramePlate.get(),
+                        chimney->PlanPlate.get());
         }
     }
     for (const TDemado* dormer : dormers) {
-        if (dormer->DormerKind >= 0 && dormer->face_index == number) {
-            addGrown(dormer->OutlineShiftedPlate.get());
+        if (dormer->DormerKind >= 0) {
+            addReaching(dormer->face_index == number, dormer->OutlineShiftedPlate.get(),
+                        dormer->OutlinePlanPlate.get());
         }
     }
     for (const TShogai* area : areas) {
-        if (area->RoofNumber >= 0 && area->face_index == number && area->PlanePlate &&
-            area->PlanePlate->GetPointCount() >= 3) {
-            obstacles.push_back(*area->PlanePlate);
+        if (area->RoofNumber < 0) {
+            continue;
+        }
+        if (area->face_index == number) {
+            if (area->PlanePlate && area->PlanePlate->GetPointCount() >= 3) {
+                obstacles.push_back(*area->PlanePlate);
+            }
+        } else if (const std::optional<Tplate> reach =
+                       ReachOntoFace(area->PlanPlate.get(), *this)) {
+            obstacles.push_back(*reach);
         }
     }
     return true;

@@ -688,6 +688,62 @@ TEST_F(ModuleRule, AModuleInAMarginAsksInTheWindowAndWarnsInBatchMode) {
 // after every turn the modules the plan draws as not placeable are, face by
 // face, those the check before a run refuses or asks about, the hip ends' and
 // the pyramid's three-cornered faces among them.
+// A chimney put on the gable's south face by its east end, then the main
+// roof turned to a hip: the new hip lines run under the sample's dormer and
+// the chimney, and the automatic layout fills every face. An item is judged
+// on every face its footprint reaches: no module laid shares more than a
+// square centimetre with an item on the plan (by the polygon oracle), on
+// whichever face it lies.
+TEST_F(ModuleRule, AnItemReachingOverAFaceEdgeKeepsModulesOffEveryFaceItCovers) {
+    ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+        TFusezu& plan = editor.Plan();
+        const auto southFace = [&]() -> const TYanemen* {
+            const TYane* roof = plan.GetYane(0);
+            for (int i = 0; roof && i < roof->GetYanemenCount(); ++i) {
+                if (FacingOf(*roof->GetYanemen(i)) == 0) {
+                    return roof->GetYanemen(i);
+                }
+            }
+            return nullptr;
+        };
+        const TYanemen* south = southFace();
+        if (!south) {
+            ADD_FAILURE() << "no south face";
+            return false;
+        }
+        const double east = south->outline->GetMaxX();
+        const double mid = (south->outline->GetMinY() + south->outline->GetMaxY()) / 2.0;
+        const double fromEaves = mid - south->outline->GetMinY();
+        EXPECT_TRUE(editor.AddChimney({east - fromEaves - 0.5, mid - 0.5},
+                                      {east - fromEaves + 0.5, mid + 0.5}));
+        EXPECT_TRUE(Turn(editor, HUS_YOSEMUNE));
+        const TYane* roof = plan.GetYane(0);
+        // The faces each item's footprint covers, by the oracle.
+        const auto facesUnder = [&](const Tplate& item) {
+            int faces = 0;
+            for (int i = 0; i < roof->GetYanemenCount(); ++i) {
+                const TYanemen* face = roof->GetYanemen(i);
+                faces += face && face->outline &&
+                                 TestSupport::Intersection(OracleOf(*face->outline), OracleOf(item))
+                                         .Area() > 1e-4
+                             ? 1
+                             : 0;
+            }
+            return faces;
+        };
+        EXPECT_EQ(facesUnder(*plan.GetDemadoList().at(0)->OutlinePlanPlate), 2)
+            << "the dormer across a hip";
+        EXPECT_EQ(facesUnder(*plan.GetEntotuList().back()->PlanPlate), 2)
+            << "the chimney across a hip";
+
+        EXPECT_TRUE(editor.AutoPlaceModules());
+        EXPECT_GE(ModulesByFace(plan).size(), 3u);
+        EXPECT_EQ(ModulesUnder(plan, *plan.GetDemadoList().at(0)->OutlinePlanPlate), 0);
+        EXPECT_EQ(ModulesUnder(plan, *plan.GetEntotuList().back()->PlanPlate), 0);
+        return true;
+    }));
+}
+
 TEST_F(ModuleRule, TheDrawingAndTheCheckAgreeAfterEveryRoofShape) {
     int turns = 0;
     int judgedTurns = 0;
@@ -719,6 +775,14 @@ TEST_F(ModuleRule, TheDrawingAndTheCheckAgreeAfterEveryRoofShape) {
                 judged[entry.face] = entry.cannotRun + entry.margin;
             }
             EXPECT_EQ(DrawnNotPlaceable(house.Plan), judged);
+            // Every module the dormer covers on the plan, on whichever face
+            // (by the oracle), is among those that cannot run.
+            int cannotRun = 0;
+            for (const TFaceModulePlaces& entry : places) {
+                cannotRun += entry.cannotRun;
+            }
+            EXPECT_GE(cannotRun,
+                      ModulesUnder(house.Plan, *house.Plan.GetDemadoList().at(0)->OutlinePlanPlate));
             // The check says the same numbers (its rule alone: a shape that
             // took modules away leaves the wiring to be made again first).
             const std::optional<RunCheck::TFinding> finding =
@@ -742,8 +806,10 @@ TEST_F(ModuleRule, TheDrawingAndTheCheckAgreeAfterEveryRoofShape) {
         }
     }
     EXPECT_EQ(turns, 4);
-    // The wing's pyramid leaves two modules of its west face in the margin.
-    EXPECT_EQ(judgedTurns, 1);
+    // The main roof's pyramid brings the dormer over three modules of its
+    // face 3, which cannot run; the wing's pyramid leaves two modules of its
+    // west face in the margin.
+    EXPECT_EQ(judgedTurns, 2);
     EXPECT_GT(triangles_, 0) << "modules on a three-cornered face";
 }
 

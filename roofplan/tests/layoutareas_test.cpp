@@ -78,12 +78,16 @@ TEST(LayoutAreas, ChimneysAndDormersAreGrownAreasAreNot) {
     TShogai area;
     std::vector<TPoint2> points = {{7, 1}, {7, 2}, {8, 2}, {8, 1}, {7, 1}};
     ASSERT_TRUE(area.Place(points, face, true));
-    // Items on another face, or not placed, are no obstacles of this one.
-    TEntotu elsewhere = chimney;
+    // Items on another face whose footprint does not reach this one, or not
+    // placed, are no obstacles of this one.
+    TEntotu elsewhere;
+    elsewhere.Place(TPoint2(11, 1), TPoint2(12, 2), face, true, 0, 0.0);
     elsewhere.face_index = 0;
     TEntotu unplaced;
     unplaced.face_index = 1;
-    TShogai otherArea = area;
+    TShogai otherArea;
+    std::vector<TPoint2> beyond = {{11, 3}, {11, 4}, {12, 4}, {12, 3}, {11, 3}};
+    ASSERT_TRUE(otherArea.Place(beyond, face, true));
     otherArea.face_index = 2;
 
     const std::vector<TEntotu*> chimneys = {&chimney, &elsewhere, &unplaced};
@@ -292,6 +296,92 @@ TEST_F(PlanObstacles, ViewsClonesAndRefitting) {
     Face(1).obstacles.clear();
     plan_.BuildFaceLayoutAreas(&Face(1));
     EXPECT_EQ(Face(1).obstacles.size(), 1u);
+}
+
+// Items of every kind placed on the south face reach over the ridge onto the
+// north face: each face judges them by the part of their footprint on it.
+// Random cells of each face's plane frame, taken to the plan by the faces'
+// closed forms; the oracle decides on the plan with Boost.Geometry: a cell
+// may be placed when it lies on its face and meets no item's footprint. The
+// chimney, the structure and the no-install area are the rectangles they were
+// placed as; the dormer is its outline on the plan (the roof it covers, the
+// valley behind it with it). Cells within a millimetre of deciding otherwise
+// are left out.
+TEST_F(PlanObstacles, ItemsReachingOverTheRidgeAreJudgedOnBothFaces) {
+    using TestSupport::TOracleShape;
+    const auto rectangle = [](double x1, double y1, double x2, double y2) {
+        return TOracleShape::Polygon({{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}});
+    };
+    const double c = std::cos(0.5);
+    AddChimney(TPoint2(1, 5.4), TPoint2(2, 6.7));
+    auto structure = std::make_unique<TEntotu>();
+    structure->Place(TPoint2(2.6, 5.0), TPoint2(3.6, 6.3), Face(0), true, 1, 0.0);
+    plan_.AddItem(std::move(structure));
+    const TDemado* dormer = AddDormer(TPoint2(4.5, 4.6), TPoint2(6.5, 5.8));
+    auto area = std::make_unique<TShogai>();
+    std::vector<TPoint2> points = {{7.2, 5.5}, {7.2, 6.9}, {8.6, 6.9}, {8.6, 5.5}, {7.2, 5.5}};
+    ASSERT_TRUE(area->Place(points, Face(0), true));
+    plan_.AddItem(std::move(area));
+    plan_.mdl_set_param = Margins(0.0, 0.0);
+    plan_.BuildLayoutAreas();
+
+    std::vector<TOracleShape> items = {rectangle(1, 5.4, 2, 6.7), rectangle(2.6, 5.0, 3.6, 6.3),
+                                       rectangle(7.2, 5.5, 8.6, 6.9)};
+    TestSupport::TOracleRing outline;
+    for (int k = 0; k < dormer->OutlinePlanPlate->GetPointCount(); ++k) {
+        outline.push_back(
+            {dormer->OutlinePlanPlate->GetViewPoint(k).x, dormer->OutlinePlanPlate->GetViewPoint(k).y});
+    }
+    outline.push_back(outline.front());
+    items.push_back(TOracleShape::CorrectedPolygon(outline));
+    ASSERT_GT(TestSupport::Intersection(items.back(), rectangle(0, 6, 10, 12)).Area(), 0.01)
+        << "the dormer reaches over the ridge";
+
+    std::mt19937 random(212);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int decided = 0;
+    int refused = 0;
+    for (int f = 0; f < 2; ++f) {
+        const TYanemen& face = Face(f);
+        const TOracleShape onPlan = f == 0 ? rectangle(0, 0, 10, 6) : rectangle(0, 6, 10, 12);
+        // A plane-frame point on the plan: up the slope by the cosine, the
+        // north face turned half round from its eaves at y 12.
+        const auto toPlan = [&](double x, double y) -> TestSupport::TOraclePoint {
+            return f == 0 ? TestSupport::TOraclePoint{x, y * c}
+                          : TestSupport::TOraclePoint{10.0 - x, 12.0 - y * c};
+        };
+        const auto cellOnPlan = [&](double x1, double y1, double x2, double y2) {
+            return TOracleShape::CorrectedPolygon(
+                {toPlan(x1, y1), toPlan(x1, y2), toPlan(x2, y2), toPlan(x2, y1), toPlan(x1, y1)});
+        };
+        const auto oracle = [&](const TOracleShape& cell) {
+            bool placeable = TestSupport::Within(cell, onPlan);
+            for (const TOracleShape& item : items) {
+                placeable = placeable && !TestSupport::Intersects(cell, item);
+            }
+            return placeable;
+        };
+        for (int k = 0; k < 3000; ++k) {
+            // Cells near the ridge, where the items reach.
+            const double x = -0.5 + unit(random) * 10.5;
+            const double y = 6.0 / c - 2.5 + unit(random) * 2.5;
+            const double w = 0.2 + unit(random) * 1.2;
+            const double h = 0.2 + unit(random) * 1.2;
+            const bool expected = oracle(cellOnPlan(x, y, x + w, y + h));
+            if (oracle(cellOnPlan(x - 0.001, y - 0.001, x + w + 0.001, y + h + 0.001)) != expected ||
+                oracle(cellOnPlan(x + 0.001, y + 0.001, x + w - 0.001, y + h - 0.001)) != expected) {
+                continue;
+            }
+            Tplate plate;
+            plate.SetRect(x, y, x + w, y + h);
+            plate.UpdateEdgeEquations();
+            EXPECT_EQ(face.CanPlace(plate), expected) << "face " << f << " cell " << k;
+            ++decided;
+            refused += expected ? 0 : 1;
+        }
+    }
+    EXPECT_GT(decided, 4000);
+    EXPECT_GT(refused, 1000);
 }
 
 TEST_F(PlanObstacles, ThreeDPlatesOfTheFirstRoof) {
