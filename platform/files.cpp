@@ -321,9 +321,12 @@ TWriteTarget ResolveWriteTarget(const std::string& fileName) {
         if (error || links == 40) {
             return TWriteTarget{{}, error ? error.value() : ELOOP};
         }
-        path = (next.is_absolute() ? next : fs::path(path).parent_path() / next)
-                   .lexically_normal()
-                   .string();
+        // A link's ".." is taken from the folder it really stands in: the
+        // folders on the way may be links themselves.
+        const fs::path joined = next.is_absolute() ? next : fs::path(path).parent_path() / next;
+        const fs::path parent = joined.parent_path().empty() ? fs::path(".") : joined.parent_path();
+        const fs::path folder = fs::canonical(parent, error);
+        path = error ? joined.lexically_normal().string() : (folder / joined.filename()).string();
         if (lstat(path.c_str(), &st) != 0) {
             return TWriteTarget{path, 0};
         }

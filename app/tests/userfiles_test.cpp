@@ -405,6 +405,28 @@ TEST_F(UserFiles, EveryWriterTreatsWhatStandsAtThePathAlike) {
         EXPECT_GT(Bytes(target).size(), 0u);
         fs::remove(file);
 
+        // A link whose ".." climbs out of a linked folder: the file the
+        // system reaches through it takes the bytes, not the one the path's
+        // words name.
+        const std::string reached = folder + "/deep/real/target.vsm";
+        fs::create_directories(folder + "/deep/inner");
+        fs::create_directories(folder + "/deep/real");
+        fs::create_directory_symlink("deep/inner", folder + "/linked");
+        const std::string throughLink = folder + "/linked/file.vsm";
+        Put(target, old);
+        Put(reached, old);
+        fs::create_symlink("../real/target.vsm", throughLink);
+        ASSERT_EQ(Bytes(throughLink), old);
+        said.clear();
+        EXPECT_TRUE(writer.write(throughLink, said)) << said;
+        EXPECT_TRUE(fs::is_symlink(throughLink));
+        EXPECT_NE(Bytes(reached), old);
+        EXPECT_GT(Bytes(reached).size(), 0u);
+        EXPECT_TRUE(Bytes(target) == old) << "the file the link's words name was written";
+        fs::remove(throughLink);
+        fs::remove(folder + "/linked");
+        fs::remove_all(folder + "/deep");
+
         // Past the file-size limit: fails with its cause, nothing left.
         Put(file, old);
         said.clear();
