@@ -190,7 +190,7 @@ int RemoveInterruptedSaveFiles(const std::string& documentPath) {
     const std::string folder = document.parent_path().string();
     // The set's own, counted; then every other temporary of an ended run
     // there (a backup's, a kept copy's, another project's).
-    const int removed = Platform::Files::RemoveStaleTemporaries(folder, [&](std::string_view name) {
+    int removed = Platform::Files::RemoveStaleTemporaries(folder, [&](std::string_view name) {
         for (const std::string& target : targets) {
             if (IsSaveTemporaryOf(name, target)) {
                 return true;
@@ -199,6 +199,21 @@ int RemoveInterruptedSaveFiles(const std::string& documentPath) {
         return false;
     });
     Platform::Files::RemoveStaleTemporaries(folder);
+    // A file of the set that is a link was staged beside the file it leads
+    // to, in a folder of its own.
+    for (const std::string& target : targets) {
+        const fs::path beside = document.parent_path() / target;
+        const Platform::Files::TWriteTarget resolved =
+            Platform::Files::ResolveWriteTarget(beside.string());
+        if (resolved.Error != 0 || resolved.Path == beside.string()) {
+            continue;
+        }
+        const fs::path reached(resolved.Path);
+        const std::string name = reached.filename().string();
+        removed += Platform::Files::RemoveStaleTemporaries(
+            reached.parent_path().string(),
+            [&](std::string_view candidate) { return IsSaveTemporaryOf(candidate, name); });
+    }
     return removed;
 }
 

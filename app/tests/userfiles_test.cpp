@@ -286,6 +286,41 @@ TEST_F(UserFiles, ACleanUpTakesOnlyTheProgramsOwnTemporaries) {
     }
 }
 
+// A project whose files are links into another folder: a save killed there
+// left its temporaries beside the files the links lead to, and the next open
+// takes them, not the user's look-alike.
+TEST_F(UserFiles, TheTemporariesOfAKilledSaveGoAlsoBesideTheFilesOfLinks) {
+    const std::string store = Work("store");
+    const std::string project = Work("linked");
+    fs::create_directories(store);
+    fs::create_directories(project);
+    fs::rename(house_, store + "/house.vsm");
+    Put(store + "/house.wdt", "yield results");
+    for (const char* name : {"house.vsm", "house.wdt"}) {
+        fs::create_symlink(std::string("../store/") + name, project + "/" + name);
+    }
+    const std::string users = store + "/.house.wdt.Ab12Cd";
+    Put(users, "the user's own");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const char* name : {"house.vsm", "house.wdt"}) {
+            Platform::Files::CreateTemporaryBeside(store + "/" + name);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(HiddenFiles(store).size(), 3u);
+
+    App::TApplicationCore window;
+    window.FinishInitialising();
+    ASSERT_TRUE(window.OpenDocumentFile(project + "/house.vsm"));
+    EXPECT_EQ(HiddenFiles(store), std::set<std::string>{".house.wdt.Ab12Cd"});
+    EXPECT_EQ(Bytes(users), "the user's own");
+    EXPECT_TRUE(fs::is_symlink(project + "/house.vsm"));
+}
+
 // Batch mode saving past the file-size limit: the line fails naming the file
 // and the cause, the program is not ended by the signal, the document stays
 // whole, and no temporary is left.
