@@ -3,7 +3,7 @@
 #include "core/decimaltext.h"
 #include "core/inputcheck.h"
 #include "core/numformat.h"
-#include "platform/codec.h"
+#include "core/savedtext.h"
 #include "platform/ini.h"
 
 #include <cstdio>
@@ -104,15 +104,10 @@ TFacilityControlKind FacilityControlKind(TFacilityControl control) {
 }
 
 std::size_t FacilityTextBytes(const std::string& utf8) {
-    using Platform::Codec::TCodePage;
-    const std::string encoded = Platform::Codec::FromUtf8(utf8, TCodePage::Cp932);
-    std::size_t marks = 0;
-    for (char c : utf8) marks += c == '?';
-    std::size_t encodedMarks = 0;
-    for (char c : encoded) encodedMarks += c == '?';
-    // A character without a CP932 code became "?": such a text cannot be kept.
-    if (encodedMarks > marks) return std::numeric_limits<std::size_t>::max();
-    return encoded.size();
+    const TSavedTextCheck check = CheckSavedText(utf8);
+    // A character the code page cannot hold would be stored as "?".
+    if (!check.notHeld.empty()) return std::numeric_limits<std::size_t>::max();
+    return check.bytes;
 }
 
 std::optional<TFacilityDate> ParseFacilityDate(const std::string& text) {
@@ -308,8 +303,10 @@ TFacilityControlState& TFacilityFormModel::At(TFacilityControl control) {
 void TFacilityFormModel::TestLength(TFacilityControl control) {
     const std::size_t limit =
         FacilityControlKind(control) == K::Memo ? FacilityMemoLimit : FacilityEditLimit;
-    const bool ok = FacilityTextBytes(State(control).text) <= limit;
+    const TSavedTextCheck check = CheckSavedText(State(control).text, limit);
+    const bool ok = check.Ok();
     At(control).colour = ok ? kWhite : kYellow;
+    At(control).hint = NotHeldCharacterText(check);
     lengthOk_[control] = ok;
 }
 

@@ -44,12 +44,13 @@ enum class TFacilityControlKind { Edit, Memo, Combo, List, Radio, Check, Date };
 const char* FacilityControlName(TFacilityControl control);
 TFacilityControlKind FacilityControlKind(TFacilityControl control);
 
-constexpr std::size_t FacilityEditLimit = 200;   // bytes in CP932, edits and combos
-constexpr std::size_t FacilityMemoLimit = 1000;  // bytes in CP932, memos
+// Bytes in the code page the save writes (the edition's).
+constexpr std::size_t FacilityEditLimit = 200;   // edits and combos
+constexpr std::size_t FacilityMemoLimit = 1000;  // memos
 constexpr double FacilityCapacityMaximum = 1000000.0;
 
-// The CP932 byte length of a text, or past every limit when a character has
-// no CP932 code (it would be stored as "?").
+// The byte length of a text in the code page the save writes, or past every
+// limit when a character has no code there (it would be stored as "?").
 std::size_t FacilityTextBytes(const std::string& utf8);
 
 struct TFacilityDate {
@@ -97,6 +98,9 @@ struct TFacilityControlState {
     bool checked = false;   // check boxes
     bool enabled = true;
     TColor colour = 0x00FFFFFF;
+    // A yellow text field's reason when it holds a character the save cannot
+    // keep: the character and why; empty otherwise.
+    std::string hint;
 };
 
 class TFacilityFormModel {

@@ -338,6 +338,26 @@ std::string FromUtf8(std::string_view utf8, TCodePage page) {
 
 std::string FromUtf8(std::string_view utf8) { return FromUtf8(utf8, AnsiCodePage()); }
 
+std::string FirstCharacterNotHeld(std::string_view utf8, TCodePage page) {
+    if (IsAscii(utf8)) {
+        return {};
+    }
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t len = Utf8SequenceLength(utf8, i);
+        const std::string_view piece = utf8.substr(i, len);
+        if (static_cast<unsigned char>(piece.front()) >= 0x80 &&
+            ToUtf8(FromUtf8(piece, page), page) != piece) {
+            return std::string(piece);
+        }
+        i += len;
+    }
+    return {};
+}
+
+std::string FirstCharacterNotHeld(std::string_view utf8) {
+    return FirstCharacterNotHeld(utf8, AnsiCodePage());
+}
+
 std::size_t EncodedLength(std::string_view utf8, TCodePage page) {
     if (page == TCodePage::Utf8) {
         return SanitizeUtf8(utf8).size();

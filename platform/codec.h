@@ -28,6 +28,11 @@ std::string ToUtf8(std::string_view bytes);  // from the ANSI code page
 std::string FromUtf8(std::string_view utf8, TCodePage page);
 std::string FromUtf8(std::string_view utf8);  // to the ANSI code page
 
+// The first character of the text that the code page cannot hold (written
+// as '?'), or an invalid UTF-8 sequence; empty when it holds every one.
+std::string FirstCharacterNotHeld(std::string_view utf8, TCodePage page);
+std::string FirstCharacterNotHeld(std::string_view utf8);  // in the ANSI code page
+
 // Number of bytes the text takes in the code page.
 std::size_t EncodedLength(std::string_view utf8, TCodePage page);
 std::size_t EncodedLength(std::string_view utf8);

@@ -1,5 +1,7 @@
 #include "facility/facilityform.h"
 
+#include "platform/tests/codepagescope.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,6 +107,7 @@ TEST(FacilityForm, SameEPCoKeepsTheStoredBuyingTextAndFollowsTyping) {
 }
 
 TEST(FacilityForm, ByteLimitsInCp932GateOk) {
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp932);
     struct Case {
         C control;
         std::string text;
@@ -134,6 +137,52 @@ TEST(FacilityForm, ByteLimitsInCp932GateOk) {
     TFacilityInformation record;
     record.ClientName = Repeat("a", 201);
     EXPECT_EQ(TFacilityFormModel(record, "").FirstOverLimit(), C::EditClient);
+}
+
+// Each edition's save writes the texts in its own code page: a character that
+// page cannot hold turns the field yellow and is named, in both editions; the
+// limits count the bytes of that page.
+TEST(FacilityForm, ACharacterTheEditionsCodePageCannotHoldIsNamed) {
+    using Platform::Codec::TCodePage;
+    struct Case {
+        TCodePage page;
+        C control;
+        std::string text;
+        std::string named;  // empty: the text is kept as typed
+    };
+    const Case cases[] = {
+        {TCodePage::Cp1252, C::EditFacilityName, "山田邸 太陽光 <&>", "山"},
+        {TCodePage::Cp1252, C::EditClientAddress, "東京都千代田区1-2-3", "東"},
+        {TCodePage::Cp1252, C::MemoClientNotes, "ノート\n2行目", "ノ"},
+        {TCodePage::Cp1252, C::EditFacilityName, "Résumé Müller é", ""},
+        {TCodePage::Cp1252, C::EditFacilityName, Repeat("é", 200), ""},  // 200 bytes here
+        {TCodePage::Cp932, C::EditFacilityName, "Müller é 太陽", "ü"},
+        {TCodePage::Cp932, C::MemoSiteNotes, "太陽光 <&>", ""},
+    };
+    for (const Case& c : cases) {
+        const PlatformTest::TCodePageScope page(c.page);
+        TFacilityFormModel model(TFacilityInformation{}, "");
+        model.SetText(c.control, c.text);
+        const bool kept = c.named.empty();
+        EXPECT_EQ(model.State(c.control).colour, kept ? kWhite : kYellow) << c.text;
+        EXPECT_EQ(model.FirstOverLimit().has_value(), !kept) << c.text;
+        if (kept) {
+            EXPECT_EQ(model.State(c.control).hint, "") << c.text;
+        } else {
+            EXPECT_NE(model.State(c.control).hint.find(c.named), std::string::npos)
+                << model.State(c.control).hint;
+            EXPECT_NE(model.State(c.control).hint.find(Platform::Codec::CodePageName(c.page)),
+                      std::string::npos)
+                << model.State(c.control).hint;
+        }
+    }
+    // The English limit counts single bytes: 201 "é" are too long, and
+    // nothing is named.
+    const PlatformTest::TCodePageScope page(TCodePage::Cp1252);
+    TFacilityFormModel model(TFacilityInformation{}, "");
+    model.SetText(C::EditFacilityName, Repeat("é", 201));
+    EXPECT_EQ(model.State(C::EditFacilityName).colour, kYellow);
+    EXPECT_EQ(model.State(C::EditFacilityName).hint, "");
 }
 
 TEST(FacilityForm, CapacityIsNormalisedOnExit) {

@@ -420,18 +420,21 @@ void TFormFacilityInformation::Refresh() {
             auto* e = static_cast<QLineEdit*>(widget);
             if (e->text().toStdString() != state.text) e->setText(FacilityQ(state.text));
             SetBackground(e, state.colour);
+            e->setToolTip(FacilityQ(state.hint));
             break;
         }
         case TFacilityControlKind::Memo: {
             auto* m = static_cast<QPlainTextEdit*>(widget);
             if (MemoToRecord(m->toPlainText()) != state.text) m->setPlainText(RecordToMemo(state.text));
             SetBackground(m, state.colour);
+            m->setToolTip(FacilityQ(state.hint));
             break;
         }
         case TFacilityControlKind::Combo: {
             auto* c = static_cast<QComboBox*>(widget);
             if (c->currentText().toStdString() != state.text) c->setEditText(FacilityQ(state.text));
             SetBackground(c, state.colour);
+            c->setToolTip(FacilityQ(state.hint));
             break;
         }
         case TFacilityControlKind::List:
@@ -508,9 +511,13 @@ bool TFormFacilityInformation::eventFilter(QObject* watched, QEvent* event) {
 void TFormFacilityInformation::SaveToFacilityInformation() { model_->SaveTo(FFacilityInformation); }
 
 void TFormFacilityInformation::ButtonOkClick() {
-    if (model_->FirstOverLimit()) {
+    if (const auto over = model_->FirstOverLimit()) {
+        // A character the save cannot keep is named; a long text asks for
+        // shortening.
+        const std::string& hint = model_->State(*over).hint;
         Message::TErrorDialog().Show(
-            UnescapeNewlines(Translation::Texts().FormFacilityInformation.LimitMessage));
+            !hint.empty() ? hint
+                          : UnescapeNewlines(Translation::Texts().FormFacilityInformation.LimitMessage));
         return;
     }
     SaveToFacilityInformation();

@@ -48,6 +48,35 @@ TEST(Codec, InvalidInputIsReplacedNotFatal) {
     EXPECT_EQ(SanitizeUtf8("ok\xC0\xAF"), "ok\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// The first character a code page cannot hold is the one its writer turns
+// into "?": checked against the writer itself over each character.
+TEST(Codec, TheFirstCharacterNotHeldIsTheOneWrittenAsAQuestionMark) {
+    struct Case {
+        TCodePage page;
+        std::string utf8;
+        std::string notHeld;
+    };
+    const Case cases[] = {
+        {TCodePage::Cp1252, "plain ? text", ""},
+        {TCodePage::Cp1252, "Résumé €", ""},
+        {TCodePage::Cp1252, "Résumé 太陽光", "太"},
+        {TCodePage::Cp1252, "山田邸", "山"},
+        {TCodePage::Cp932, "山田邸 太陽光 <&>", ""},
+        {TCodePage::Cp932, "Müller é 太陽", "ü"},
+        {TCodePage::Cp932, "太陽 😀", "😀"},
+        {TCodePage::Utf8, "Müller 太陽 😀", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FirstCharacterNotHeld(c.utf8, c.page), c.notHeld) << c.utf8;
+        // The oracle: the writer keeps the text up to that character.
+        const std::size_t at = c.notHeld.empty() ? c.utf8.size() : c.utf8.find(c.notHeld);
+        EXPECT_EQ(ToUtf8(FromUtf8(c.utf8.substr(0, at), c.page), c.page), c.utf8.substr(0, at));
+        if (!c.notHeld.empty()) {
+            EXPECT_EQ(FromUtf8(c.notHeld, c.page), "?");
+        }
+    }
+}
+
 TEST(Codec, LengthsCountEncodedBytes) {
     EXPECT_EQ(EncodedLength("日本語abc", TCodePage::Cp932), 9u);
     EXPECT_EQ(EncodedLength("ｱｲ", TCodePage::Cp932), 2u);

@@ -7,6 +7,7 @@
 #include "core/ui/editregulation.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
+#include "core/ui/savedtextfield.h"
 #include "document/kage.h"
 #include "economics/econo.h"
 #include "localisation/transstring.h"
@@ -29,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace {
 namespace totalprintfrm_detail {
@@ -241,9 +244,18 @@ void TTotalPrint_frm::BuildControls() {
     connect(Prev_btn, &QPushButton::clicked, this, [this] { Prev_btnClick(); });
     connect(Print_btn, &QPushButton::clicked, this, [this] { Print_btnClick(); });
     connect(Ok_Button, &QPushButton::clicked, this, [this] {
+        if (!CheckSavedTexts()) {
+            return;
+        }
         Ok_ButtonClick();
         accept();
     });
+    // The texts the document and the economy save in the edition's code page.
+    for (QWidget* field : std::initializer_list<QWidget*>{Title_edt, Addr_memo, FreeTitle_edt,
+                                                          Cmnt_memo, NoteMemos[0], NoteMemos[1],
+                                                          NoteMemos[2]}) {
+        WatchSavedText(field);
+    }
     connect(Cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -322,8 +334,13 @@ bool TTotalPrint_frm::CheckPrintable() const {
     return true;
 }
 
+bool TTotalPrint_frm::CheckSavedTexts() {
+    return CheckSavedTextFields({Title_edt, Addr_memo, FreeTitle_edt, Cmnt_memo, NoteMemos[0],
+                                 NoteMemos[1], NoteMemos[2]});
+}
+
 void TTotalPrint_frm::PreviewOrPrint(bool preview) {
-    if (!printer_ || !CheckPrintable()) {
+    if (!printer_ || !CheckPrintable() || !CheckSavedTexts()) {
         return;
     }
     ApplySettings();

@@ -58,6 +58,9 @@ public:
     // False (after its message) when the page cannot be printed now: no
     // annual results, no report rows, or overlapping objects.
     bool CheckPrintable() const;
+    // False (after naming it) while a text field holds a character the
+    // edition's code page cannot hold, which its save would lose.
+    bool CheckSavedTexts();
     const QImage& Background() const { return background_; }
 
     void Prev_btnClick();

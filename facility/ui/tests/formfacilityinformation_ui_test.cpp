@@ -2,6 +2,7 @@
 
 #include "core/tests/recordingsink.h"
 #include "core/ui/optionaldateedit.h"
+#include "platform/tests/codepagescope.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +41,8 @@ QLineEdit* EditOf(TFormFacilityInformation& form, C control) {
 }
 
 TEST(FormFacilityInformation, OpensOnTheClientPageAndSavesWhatIsTyped) {
+    // The Japanese edition, whose save keeps the typed name.
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp932);
     TRecordingSink sink;
     Report::TFacilityInformation record;
     record.Design1Date = "2016-08-03";
@@ -114,7 +117,32 @@ TEST(FormFacilityInformation, OkIsRefusedWhileAFieldIsOverItsLimit) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
+// The English edition's save cannot keep Japanese characters: the field is
+// yellow, its tool tip names the character, and OK says it and stays open.
+TEST(FormFacilityInformation, OkNamesACharacterTheSaveCannotKeep) {
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp1252);
+    TRecordingSink sink;
+    TFormFacilityInformation form(nullptr, Tsetubi(), Report::TFacilityInformation{}, "0.00");
+    form.show();
+    QLineEdit* name = EditOf(form, C::EditFacilityName);
+    name->setFocus();
+    name->insert(QStringLiteral("Yamada 山田邸"));
+    EXPECT_EQ(name->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_TRUE(name->toolTip().contains(QStringLiteral("山"))) << name->toolTip().toStdString();
+    form.ButtonOk->click();
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    ASSERT_EQ(sink.Shown().size(), 1u);
+    EXPECT_EQ(sink.Shown()[0].text, name->toolTip().toStdString());
+    name->setText(QStringLiteral("Yamada Résumé"));
+    EXPECT_EQ(name->toolTip(), QString());
+    form.ButtonOk->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.GetFacilityInformation().FacilityName, "Yamada Résumé");
+}
+
 TEST(FormFacilityInformation, TheMapWindowsTextsAreOfferedAsSiteAddresses) {
+    // The Japanese edition, whose save keeps the addresses.
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp932);
     TRecordingSink sink;
     struct Case {
         const char* address;

@@ -13,6 +13,7 @@
 #include "economics/econo.h"
 #include "graphs/plotchart.h"
 #include "localisation/transstring.h"
+#include "platform/tests/codepagescope.h"
 #include "model/build.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
@@ -89,6 +90,55 @@ TEST_F(TotalPrintDialog, ControlsShowTheModelsAndApplyBack) {
     EXPECT_EQ(document.SummaryFlags, (std::array<bool, 4>{true, true, false, true}));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+// The texts the document and the economy save in the edition's code page: a
+// character that page cannot hold turns its field yellow and is named, in both
+// editions, and OK and printing refuse until it is gone; what the page holds
+// is kept as typed.
+TEST_F(TotalPrintDialog, ACharacterTheSaveCannotKeepIsNamedAndRefused) {
+    using Platform::Codec::TCodePage;
+    const QColor yellow(255, 255, 0);
+    struct Case {
+        TCodePage page;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{TCodePage::Cp1252, "Résumé 太陽光発電", "太"},
+                          Case{TCodePage::Cp932, "M\u00fcller 太陽", "\u00fc"}}) {
+        SCOPED_TRACE(c.typed);
+        const PlatformTest::TCodePageScope page(c.page);
+        TRecordingSink sink;
+        for (QWidget* field : std::initializer_list<QWidget*>{
+                 dialog->Title_edt, dialog->FreeTitle_edt, dialog->Cmnt_memo, dialog->Note2_memo}) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            const QString typed = QString::fromUtf8(c.typed);
+            if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                edit->setText(typed);
+            } else {
+                static_cast<QPlainTextEdit*>(field)->setPlainText(typed);
+            }
+            EXPECT_EQ(field->palette().color(QPalette::Base), yellow);
+            EXPECT_TRUE(field->toolTip().contains(QString::fromUtf8(c.named)))
+                << field->toolTip().toStdString();
+            const std::size_t shown = sink.Shown().size();
+            dialog->Ok_Button->click();
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            ASSERT_EQ(sink.Shown().size(), shown + 1);
+            EXPECT_EQ(sink.Shown().back().text, field->toolTip().toStdString());
+            EXPECT_EQ(document.PrintTitle, "Title");
+            if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                edit->setText(QStringLiteral("Resume"));
+            } else {
+                static_cast<QPlainTextEdit*>(field)->setPlainText(QStringLiteral("Resume"));
+            }
+            EXPECT_NE(field->palette().color(QPalette::Base), yellow);
+        }
+    }
+    dialog->Ok_Button->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(document.PrintTitle, "Resume");
+    EXPECT_EQ(econo.Notes[1], "Resume");
 }
 
 TEST_F(TotalPrintDialog, FactorEditsAreCheckedAndRepairedWhenLeft) {

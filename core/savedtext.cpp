@@ -1,0 +1,24 @@
+#include "core/savedtext.h"
+
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "platform/codec.h"
+
+TSavedTextCheck CheckSavedText(std::string_view text, std::size_t maxBytes) {
+    namespace Codec = Platform::Codec;
+    TSavedTextCheck check;
+    check.notHeld = Codec::FirstCharacterNotHeld(text);
+    check.bytes = Codec::EncodedLength(text);
+    check.tooLong = check.bytes > maxBytes;
+    return check;
+}
+
+std::string NotHeldCharacterText(const TSavedTextCheck& check) {
+    if (check.notHeld.empty()) {
+        return {};
+    }
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    return Localisation::FormatText(
+        texts.CharacterNotInCodePage, check.notHeld,
+        Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage()));
+}
