@@ -900,6 +900,10 @@ private:
         text.Font.lfEscapement = TruncToInt(degrees * 10.0);
         text.Font.lfOrientation = text.Font.lfEscapement;
         text.Font.lfFaceName = locale_ == "JPN" ? "ＭＳ 明朝" : "Arial";
+        // The underlay keeps its texts in the edition's code page.
+        if (!Platform::Codec::FirstCharacterNotHeld(text.Text).empty()) {
+            ++textsNotKept_;
+        }
         WriteSection(kTagMojiRecord, [&](HBINFILE f) { text.Write(f); });
     }
 
@@ -924,6 +928,7 @@ private:
 public:
     const std::map<std::string, int32_t>& Skipped() const { return skipped_; }
     const std::map<std::string, int32_t>& Held() const { return held_; }
+    int32_t TextsNotKept() const { return textsNotKept_; }
     // After Run: the text opened as a DXF drawing does.
     bool IsDrawing() const { return drawing_; }
 
@@ -950,6 +955,7 @@ private:
     bool utf8_ = false;
     bool inSection_ = false;
     bool drawing_ = false;
+    int32_t textsNotKept_ = 0;
     int32_t blockNumber_ = -1;
     std::vector<std::string> blockNames_;
     std::vector<TLaterBlock> laterBlocks_;
@@ -1005,6 +1011,7 @@ int TDxfReader::Run(const std::string& outputPath, TDxfScanner& dxf, const std::
     for (const auto& [kind, count] : pass.Held()) {
         held_.push_back({kind, count});
     }
+    textsNotKept_ = pass.TextsNotKept();
     std::stable_sort(held_.begin(), held_.end(), mostFirst);
     return 0;
 }
@@ -1084,6 +1091,7 @@ void TDxfReader::Clear() {
     errorText_.clear();
     skipped_.clear();
     held_.clear();
+    textsNotKept_ = 0;
 }
 
 int32_t TDxfReader::SkippedCount() const {
@@ -1103,6 +1111,15 @@ std::string DxfKindCountsText(const std::vector<TDxfKindCount>& counts) {
         kinds += std::to_string(c.Count) + " " + c.Kind;
     }
     return kinds;
+}
+
+std::string DxfTextsNotKeptMessage(int32_t count) {
+    if (count <= 0) {
+        return {};
+    }
+    const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
+    return Localisation::FormatText(texts.DxfTextsNotKept, count,
+                                    Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage()));
 }
 
 std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped) {

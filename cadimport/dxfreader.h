@@ -40,6 +40,9 @@ using TDxfSkipped = TDxfKindCount;
 // The message of the entities not read, for the user who looks at the
 // drawing ("12 entities were not read: 8 SPLINE, 4 HATCH"); empty when none.
 std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped);
+// The message of the texts that hold characters the edition's code page
+// cannot hold, which the drawing keeps with "?" in their place; empty for 0.
+std::string DxfTextsNotKeptMessage(int32_t count);
 // "12 LINE, 3 TEXT": the counts by kind as the messages list them.
 std::string DxfKindCountsText(const std::vector<TDxfKindCount>& counts);
 
@@ -77,6 +80,9 @@ public:
     // After a conversion: the entities of the drawing by kind, read or not,
     // most first (kinds of the same number by name).
     const std::vector<TDxfKindCount>& Held() const { return held_; }
+    // After a conversion: the texts holding a character the edition's code
+    // page cannot hold.
+    int32_t TextsNotKept() const { return textsNotKept_; }
     const std::string& ErrorText() const { return errorText_; }
 
 private:
@@ -90,5 +96,6 @@ private:
     DxfSettings settings_;
     std::vector<TDxfSkipped> skipped_;
     std::vector<TDxfKindCount> held_;
+    int32_t textsNotKept_ = 0;
     std::string errorText_;
 };

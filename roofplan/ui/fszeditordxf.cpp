@@ -52,6 +52,9 @@ bool TFszEditor::ImportDxf(const std::string& path, std::string& error, std::str
         return false;
     }
     skipped = DxfSkippedMessage(reader.Skipped());
+    if (const std::string texts = DxfTextsNotKeptMessage(reader.TextsNotKept()); !texts.empty()) {
+        skipped += (skipped.empty() ? "" : "\n") + texts;
+    }
     TReadResult result = TReadResult::BadLength;
     bool added = false;
     if (HBINFILE file = BinOpen(intermediate, "rb")) {

@@ -2,6 +2,7 @@
 // import, the plan export) and its printout.
 
 #include "cadimport/dxfcolor.h"
+#include "cadimport/dxfreader.h"
 #include "cadimport/dxfwriter.h"
 #include "cadimport/tests/dxfnamerules.h"
 #include "core/errorcode.h"
@@ -303,6 +304,36 @@ TEST_F(FszDxf, AClosedLwpolylineOutlineComesInAsItsLinesAndWhatIsNotReadIsNamed)
     ASSERT_EQ(editor.Plan().dxf.ExplodedLines.size(), 4u);
     EXPECT_NEAR(editor.Plan().dxf.ExplodedLines[1]->End.y, 8.0, 1e-6);
     EXPECT_NE(skipped.find("SPLINE"), std::string::npos) << skipped;
+}
+
+// Texts of the drawing that the edition's code page cannot hold are said
+// once, with their number; in an edition that holds them nothing is said.
+TEST_F(FszDxf, TextsTheCodePageCannotHoldAreCountedOnce) {
+    const std::string dxf = Temporary("texts.dxf");
+    std::ofstream(dxf) << "  0\nSECTION\n  2\nENTITIES\n"
+                          "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n100\n  1\n\\U+5C71\\U+7530 house\n"
+                          "  0\nTEXT\n  8\n0\n 10\n0\n 20\n500\n 40\n100\n  1\nplain\n"
+                          "  0\nMTEXT\n  8\n0\n 10\n0\n 20\n900\n 40\n100\n  1\n\\U+592A\\U+967D\n"
+                          "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
+                          "  0\nENDSEC\n  0\nEOF\n";
+    const Tpv database = Database();
+    using Platform::Codec::TCodePage;
+    for (const TCodePage page : {TCodePage::Cp1252, TCodePage::Cp932}) {
+        const PlatformTest::TCodePageScope scope(page);
+        SCOPED_TRACE(Platform::Codec::CodePageName(page));
+        auto house = EmptyHouse();
+        TFszEditor editor(*house, &database, Defaults());
+        std::string error;
+        std::string skipped;
+        ASSERT_TRUE(editor.ImportDxf(dxf, error, skipped)) << error;
+        const std::string said = Platform::Codec::AnsiCodePage() == TCodePage::Cp932
+                                     ? std::string()
+                                     : DxfTextsNotKeptMessage(2);
+        EXPECT_EQ(skipped, said);
+        if (page == TCodePage::Cp1252) {
+            EXPECT_NE(said.find('2'), std::string::npos) << said;
+        }
+    }
 }
 
 // ---- the export ----
