@@ -129,6 +129,9 @@ struct TCalcDialogs {
     std::function<int(const PowerControl::TOutputPowerControl& source,
                       PowerControl::TOutputPowerControl& edited)>
         OutputPowerControl;
+    // The title of the dialog a hook above showed last: the name of the undo
+    // step of a dialog whose edit the commands finish after it.
+    std::string ShownTitle;
 };
 
 // The main window's side of a locus run.

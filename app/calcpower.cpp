@@ -167,15 +167,26 @@ void TCalcCommands::SettingsForPowerCalc() {
 
 int TCalcCommands::OutputPowerControlSetting() {
     Twatt& watt = core_.GetWatt();
-    PowerControl::TOutputPowerControl edited = watt.GetOutputPowerControl();
-    const int result = Dialogs.OutputPowerControl
-                           ? Dialogs.OutputPowerControl(watt.GetOutputPowerControl(), edited)
-                           : Message::mrCancel;
-    if (result == Message::mrOk || result == kOutputControlReflected) {
-        watt.SetOutputPowerControl(edited);
-    }
+    // The control as saved: one step named by the dialog, for OK and for the
+    // command that applies it to the results alike.
+    int result = Message::mrCancel;
+    Dialogs.ShownTitle.clear();
+    core_.GetDocument()->RunProjectStep(
+        [&] {
+            PowerControl::TOutputPowerControl edited = watt.GetOutputPowerControl();
+            result = Dialogs.OutputPowerControl
+                         ? Dialogs.OutputPowerControl(watt.GetOutputPowerControl(), edited)
+                         : Message::mrCancel;
+            if (result == Message::mrOk || result == kOutputControlReflected) {
+                watt.SetOutputPowerControl(edited);
+            }
+            if (result == kOutputControlReflected) {
+                watt.CommitOutputControl();
+            }
+            return result == kOutputControlReflected ? Message::mrOk : result;
+        },
+        [this] { return Dialogs.ShownTitle; });
     if (result == kOutputControlReflected) {
-        watt.CommitOutputControl();
         watt.ApplyOutputControl();
         // The result period and the display selection start over, as after a run.
         watt.SnapshotReportSelection();

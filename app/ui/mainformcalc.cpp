@@ -210,6 +210,7 @@ void TMainForm::BuildCalcControls() {
         Twatt& watt = core_.GetWatt();
         TFormOutputPowerControlSetting dialog(this, [&watt] { return watt.HasNoResults(); },
                                               source);
+        calc_->Dialogs.ShownTitle = dialog.windowTitle().toStdString();
         const int result = dialog.exec();
         edited = dialog.GetOutputPowerControl();
         return result == QDialog::Accepted ? Message::mrOk : result;

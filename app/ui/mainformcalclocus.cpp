@@ -59,8 +59,19 @@ void TMainForm::BindLocusDialogs() {
         return dialog.exec();
     };
     calc_->Dialogs.LocusSettings = [this](Tkage& document) {
+        // The locus period and patterns kept in the document, stored by OK
+        // and by Save alike: one step named by the dialog.
         TZuziAnimationForm dialog(this, document);
-        return dialog.exec();
+        int result = QDialog::Rejected;
+        document.RunProjectStep(
+            [&] {
+                result = dialog.exec();
+                return result == QDialog::Accepted || result == TZuziAnimationForm::kSaveResult
+                           ? Message::mrOk
+                           : Message::mrCancel;
+            },
+            [&dialog] { return dialog.windowTitle().toStdString(); });
+        return result;
     };
 }
 

@@ -7,6 +7,8 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/tests/samplewindow.h"
 #include "core/progress.h"
+#include "core/ui/dialogcontrols.h"
+#include "shading/ui/zuzianimationform.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/stringgrid.h"
 #include "document/kage.h"
@@ -15,9 +17,13 @@
 #include "reports/ui/chohyosetteifrm.h"
 #include "yield/settingsdialogs.h"
 #include "yield/ui/settingsdialogs.h"
+#include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/ui/wattdatefrm.h"
+#include "yield/ui/wattsetteifrm.h"
 #include "yield/watt.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <QAction>
@@ -89,8 +95,108 @@ protected:
         EXPECT_TRUE(Saved(sample) == after) << "after Redo";
     }
 
+    // The dialog's change cancelled, then accepted, then Yield settings' time
+    // step changed after it: Undo, Undo, Redo, Redo give the dialog's setting
+    // and the saved bytes of each point. The button presses OK or Cancel.
+    template <class TForm>
+    void StepThenSetting(TSampleWindow& sample, const char* item,
+                         const std::function<void(TForm&)>& change,
+                         const std::function<std::string()>& value,
+                         const std::function<QPushButton*(TForm&, bool ok)>& button) {
+        SCOPED_TRACE(item);
+        Tkage& document = *sample.core.GetDocument();
+        const std::size_t steps = document.GetUndoCount();
+        const std::string saved0 = Saved(sample);
+        const std::string value0 = value();
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, false)->click();
+        });
+        EXPECT_EQ(document.GetUndoCount(), steps) << "Cancel makes no step";
+        EXPECT_TRUE(Saved(sample) == saved0) << "Cancel leaves the file";
+        EXPECT_EQ(value(), value0) << "Cancel leaves the setting";
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, true)->click();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "OK is one step";
+        EXPECT_EQ(document.GetUndoNames().front(), title_);
+        const std::string saved1 = Saved(sample);
+        const std::string value1 = value();
+        ASSERT_NE(value1, value0) << "the setting changed";
+        ASSERT_TRUE(saved1 != saved0) << "the change is saved";
+        // The later settings edit.
+        Twatt& watt = sample.core.GetWatt();
+        const std::string minutes = watt.intervalMinutes == 60 ? "10" : "60";
+        Command<TWatt_Settei_frm>(sample, "SettingsForPowerCalcItem", [&](TWatt_Settei_frm& form) {
+            form.Watt_Set_Min_edt->setFocus();
+            form.Watt_Set_Min_edt->setText(QString::fromStdString(minutes));
+            DialogControls::RunEditExit(form.Watt_Set_Min_edt);
+            form.OKBtn->click();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 2) << "the time step is one step";
+        ASSERT_EQ(std::to_string(watt.intervalMinutes), minutes);
+        const std::string saved2 = Saved(sample);
+        const std::string value2 = value();
+        EXPECT_EQ(value2, value1);
+        const struct {
+            const char* move;
+            const std::string& saved;
+            const std::string& value;
+        } points[] = {{"Undo", saved1, value1},
+                      {"Undo", saved0, value0},
+                      {"Redo", saved1, value1},
+                      {"Redo", saved2, value2}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::to_string(i + 1) + ". " + points[i].move);
+            if (i < 2) {
+                document.Undo(1);
+            } else {
+                document.Redo(1);
+            }
+            EXPECT_EQ(value(), points[i].value);
+            EXPECT_TRUE(Saved(sample) == points[i].saved) << "the saved bytes";
+        }
+        EXPECT_EQ(std::to_string(watt.intervalMinutes), minutes) << "the time step after Redo";
+    }
+
+    static void Type(QLineEdit* edit, const std::string& text) {
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(QString::fromStdString(text));
+        DialogControls::RunEditExit(edit);
+    }
+
     std::string title_;
 };
+
+// Power > Output power control, on and off: the control as saved.
+TEST_F(UndoWalkWindow, TheOutputPowerControlIsOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Twatt& watt = sample.core.GetWatt();
+    StepThenSetting<TFormOutputPowerControlSetting>(
+        sample, "OutputPowerControlSettingItem",
+        [](TFormOutputPowerControlSetting& form) { form.CheckBoxValid->click(); },
+        [&watt] { return std::to_string(int{watt.GetOutputPowerControl().Enabled}); },
+        [](TFormOutputPowerControlSetting& form, bool ok) {
+            return ok ? form.ButtonOk : form.ButtonCancel;
+        });
+}
+
+// Shading > Locus run's settings, stored by their Save button: the interval
+// of the locus times, kept in the document.
+TEST_F(UndoWalkWindow, TheLocusSettingsAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Tkage& document = *sample.core.GetDocument();
+    const std::string interval = document.SimStep == 120 ? "180" : "120";
+    StepThenSetting<TZuziAnimationForm>(
+        sample, "ShadowLocusRunItem",
+        [&](TZuziAnimationForm& form) { Type(form.Date_kankaku_edt, interval); },
+        [&document] { return std::to_string(document.SimStep); },
+        [](TZuziAnimationForm& form, bool ok) { return ok ? form.Save_btn : form.CancelBtn; });
+}
 
 // Power > Report settings on the house: the digits of the first item.
 TEST_F(UndoWalkWindow, TheReportSettingsAreOneStep) {
