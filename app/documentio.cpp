@@ -90,8 +90,8 @@ std::string SaveFailureText(const std::string& file, int error) {
     }
     std::error_code removeError;
     fs::remove(probe, removeError);
-    if (!BinCanReplace(file)) {
-        error = Files::DirectoryExists(file) ? EISDIR : EACCES;
+    if (const int standing = Files::ResolveWriteTarget(file).Error; standing != 0) {
+        error = standing;
     }
     return Localisation::FormatText(t.SaveFileNotWritable, file, ReasonText(error));
 }
@@ -465,7 +465,9 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
         const std::string target = ReplaceExtension(path, extension);
         // A file that could not be read when the project was opened holds
         // what nobody has seen: it stays until the project is opened again.
-        if (unreadResults_.count(target) && Files::FileExists(target)) {
+        std::error_code standing;
+        if (unreadResults_.count(target) &&
+            fs::exists(fs::symlink_status(target, standing))) {
             results.Leave(kind, extension);
             unreadLeft.push_back(target);
             Progress::StepProgress();

@@ -493,7 +493,9 @@ TFileRead ReadFile(const std::string& fileName, std::string& bytes) {
     if (fileName.empty()) {
         return TFileRead{TReadOutcome::Absent, ENOENT};
     }
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe at the path would hold the open until a
+    // writer came.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -507,12 +509,13 @@ TFileRead ReadFile(const std::string& fileName, std::string& bytes) {
         ::close(fd);
         return unreadable(error);
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return unreadable(EISDIR);
+        return unreadable(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string read;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) {
+    if (info.st_size > 0) {
         read.reserve(static_cast<std::size_t>(info.st_size));
     }
     char buffer[1 << 16];

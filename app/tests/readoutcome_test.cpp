@@ -190,6 +190,44 @@ TEST_F(ReadOutcome, AResultFileThatWasNotReadIsNeverWrittenOver) {
     }
 }
 
+// A yield file that is no file of bytes: a named pipe no one writes and a
+// link that leads to itself. The open says it could not be read (and does not
+// wait on the pipe), the save leaves it as it stands and says so, naming it.
+TEST_F(ReadOutcome, AYieldFileThatIsNoFileIsSaidAndLeft) {
+    const std::string folder = Work("house");
+    const std::string path = folder + "/house.vsm";
+    const std::string file = folder + "/house.wdt";
+    SaveHouseWithADay(folder);
+    std::map<std::string, std::string> saved = FolderFiles(folder);
+    saved.erase("house.wdt");
+    const auto& texts = Translation::Texts().Message;
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link loop", [&] { fs::create_symlink("house.wdt", file); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        PutFolder(folder, saved);
+        make();
+        const fs::file_type type = fs::symlink_status(file).type();
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        std::size_t before = Messages().size();
+        ASSERT_TRUE(OpenBundledSample(core, path));
+        EXPECT_TRUE(Has(MessagesSince(before), "house.wdt"));
+        EXPECT_TRUE(core.GetWatt().results.empty());
+
+        before = Messages().size();
+        core.FileSave();
+        const std::vector<std::string> shown = MessagesSince(before);
+        EXPECT_TRUE(Has(shown, Localisation::FormatText(texts.UnreadLeft, "house.wdt")));
+        EXPECT_FALSE(Has(shown, texts.ReasonPermission));
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        EXPECT_EQ(core.LastSaveLeftFiles().size(), 1u);
+        fs::remove(file);
+    }
+}
+
 // A yield file cut at a record boundary (its records whole, fewer than it
 // held) or inside a record is not the file the project was saved with: the
 // open keeps it as house.wdt.refused, shows no results, and the save writes

@@ -77,7 +77,12 @@ TEST(Files, AReadIsAbsentUnreadableOrWhole) {
         {"absent folder", (d / "none" / "x").string(), false, TReadOutcome::Absent, ENOENT},
         {"a folder", d.string(), false, TReadOutcome::Unreadable, EISDIR},
         {"no permission", file, true, TReadOutcome::Unreadable, EACCES},
+        {"a named pipe no one writes", (d / "pipe.tpl").string(), false,
+         TReadOutcome::Unreadable, EINVAL},
+        {"a link loop", (d / "loop.tpl").string(), false, TReadOutcome::Unreadable, ELOOP},
     };
+    ASSERT_EQ(mkfifo((d / "pipe.tpl").c_str(), 0644), 0);
+    fs::create_symlink("loop.tpl", d / "loop.tpl");
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Name);
         ASSERT_EQ(chmod(file.c_str(), row.Locked ? 0200 : 0644), 0);
