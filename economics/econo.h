@@ -157,8 +157,8 @@ public:
     // The warning of a run whose tariff file was damaged, with its path and
     // the prices used instead; "" otherwise.
     std::string DamagedTariffWarning() const;
-    // The period the priced result covers when its run was stopped (the
-    // yield's own words), "" for a whole result.
+    // The period the priced result covers when it is no whole year: a
+    // stopped run's records or the months run (PartYearText), "" for a year.
     std::string PeriodNotice() const;
     // What every money figure of the last run is shown with: the period
     // notice and the price notice, "; " between; "" when neither applies.

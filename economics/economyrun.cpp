@@ -242,7 +242,7 @@ std::string TEcono::DamagedTariffWarning() const {
 }
 
 std::string TEcono::PeriodNotice() const {
-    return CutPeriodText(PricedPeriod);
+    return PartYearText(PricedPeriod);
 }
 
 std::string TEcono::MoneyNotice() const {
@@ -255,7 +255,7 @@ std::string TEcono::MoneyNotice() const {
 }
 
 std::string TEcono::ShortMoneyNotice() const {
-    const std::string period = CutPeriodShortText(PricedPeriod);
+    const std::string period = PartYearShortText(PricedPeriod);
     const std::string price = PriceNotice();
     if (period.empty() || price.empty()) {
         return period + price;
@@ -319,10 +319,10 @@ void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year, TAlloca
     t.SoldTable.Clear();
     t.PurchaseWithPvTable.Assign(t.LoadTable);
     t.PurchaseWithoutPvTable.Assign(t.LoadTable);
-    // The records of a cut run cover part of their period: each month's load
-    // is taken for the part they cover (March's half against March's half of
-    // the output), none after them.
-    if (input.Covered.cut) {
+    // Records of less than a year (a cut run, a run of a day, a month or some
+    // months) price each month's load for the part they cover (March's half
+    // against March's half of the output), none in a month not run.
+    if (!CoversWholeYear(input.Covered)) {
         for (int m = 0; m < TMonthlyBandTable::kMonths; ++m) {
             const double share = CoveredShareOfMonth(input.Covered, m + 1);
             for (int b = 0; b < 3; ++b) {
@@ -517,7 +517,7 @@ void TEcono::BuildCostRecoverySeries(const TRunInput& input, int32_t scale) {
         month = month == 12 ? 1 : month + 1;
     }
     // Part of a year repeated is no year: its savings pay nothing back.
-    if (input.Covered.cut && PaybackMonths != kNoInitialCost) {
+    if (!CoversWholeYear(input.Covered) && PaybackMonths != kNoInitialCost) {
         PaybackMonths = kPaybackNeedsWholeYear;
     }
 }

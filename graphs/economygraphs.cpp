@@ -105,7 +105,9 @@ bool DrawRecoveryGraph(Tgraph_ctrl_vsx& ctrl, const Tgraph_plot& plot,
     ctrl.SetXLabels(RecoveryGraphLabels(months, static_cast<int>(tables.monthly.size()), years));
     const std::size_t n = static_cast<std::size_t>(12 * years);
     ctrl.SetSeries(0, 0, EconomyChannel(tables.monthly, 1, n));
-    ctrl.SetSeries(0, 1, EconomyChannel(tables.monthly, 2, n));
+    // Savings of part of a year repeated are no year's: the graph that says
+    // a whole year's run is needed draws the costs alone.
+    ctrl.SetSeries(0, 1, EconomyChannel(tables.monthly, 2, months == kPaybackNeedsWholeYear ? 0 : n));
     ctrl.ClearXValues();
     ctrl.SetItemText(3, RecoveryPayOffText(months));
     ctrl.ConfigureRecoveryGraph(plot);

@@ -176,12 +176,14 @@ void TEconoChohyo::BuildRows(double capacity) {
     } catch (...) {
         return;
     }
-    // A stopped run priced only the months its records reach: the others are
-    // no months of the result, and would make its mean one of twelve.
+    // A run of less than a year priced only the months it ran: the others
+    // are no months of the result, and would make its mean one of twelve.
     const TCoveredPeriod& covered = econo_->PricedPeriod;
-    if (covered.cut) {
+    if (!CoversWholeYear(covered)) {
         std::erase_if(rows, [&](const Tch& row) {
-            return !econochohyo_detail::MonthCovered(covered, row.time.GetMonth());
+            const int month = row.time.GetMonth();
+            return !econochohyo_detail::MonthCovered(covered, month) ||
+                   !(CoveredShareOfMonth(covered, month) > 0.0);
         });
     }
     InitColumns();
@@ -263,8 +265,13 @@ std::string TEconoChohyo::TitleLine() const {
 
 void TEconoChohyo::AddTitleRows(TCsv& table, int& row) const {
     const auto& ini = *Translation::TransString().GetVesmiraIni();
+    // The report's type, as the window heads it ("[Annual]" or the months
+    // run), then the prices it was priced with when they are named.
     table.SetCell(0, row, ReportCsvCell(ini.Report.ReportName));
-    table.SetCell(1, row, ReportCsvCell(TitleLine()));
+    table.SetCell(1, row, ReportCsvCell(TypeText()));
+    if (const std::string prices = PriceNotice(); !prices.empty()) {
+        table.SetCell(2, row, ReportCsvCell(prices));
+    }
     ++row;
 }
 

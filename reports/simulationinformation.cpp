@@ -139,23 +139,27 @@ std::string SimulationInformationText(const Tkage& document, const Twatt& watt,
     lines.Element("Model", showModel ? XmlEscaped(FirstWithEtc(models)) : std::string());
     lines.Element("FreeTitle", XmlEscaped(document.FreeTitle));
     lines.Element("FreeText", XmlEscaped(document.FreeWords));
-    // A stopped run's year is that of its records: the energy names their period.
-    std::string totalPower = GroupedWholeNumber(generation) + " kWh";
-    if (const std::string period = econo.PeriodNotice(); !period.empty()) {
-        totalPower += " (" + period + ")";
-    }
-    lines.Element("TotalPower", XmlEscaped(totalPower));
+    // Figures of a run of less than a year are those of its records: every
+    // row made from them names their period.
+    const std::string period = econo.PeriodNotice();
+    const auto named = [&](std::string text) {
+        return period.empty() ? text : text + " (" + period + ")";
+    };
+    lines.Element("TotalPower", XmlEscaped(named(GroupedWholeNumber(generation) + " kWh")));
     lines.Element("TotalLoadFlag", Flag(econo.TotalLoadFlag));
-    lines.Element("TotalLoad", GroupedWholeNumber(load) + " kWh");
+    lines.Element("TotalLoad", XmlEscaped(named(GroupedWholeNumber(load) + " kWh")));
     lines.Element("CostDownFlag", Flag(econo.CostDownFlag));
-    lines.Element("TotalCostdown", FormatNumber(std::floor(saving + 0.5), 0) +
-                                       XmlEscaped(econo.GetCurrency(1).CurrencyName));
+    lines.Element("TotalCostdown",
+                  XmlEscaped(named(FormatNumber(std::floor(saving + 0.5), 0) +
+                                   econo.GetCurrency(1).CurrencyName)));
     lines.Element("CostReturnFlag", Flag(econo.CostReturnFlag));
     lines.Element("CostReturn", PaybackPeriodText(econo.PaybackMonths));
-    lines.Element("TotalOil",
-                  GroupedWholeNumber(generation * econo.CrudeOilFactor) + " " + ini.Unit.L);
+    lines.Element("TotalOil", XmlEscaped(named(GroupedWholeNumber(generation * econo.CrudeOilFactor) +
+                                               " " + ini.Unit.L)));
     lines.Element("TotalCo2", "<![CDATA[" + GroupedWholeNumber(generation * econo.Co2Factor) +
-                                  " kg-CO<sub>2</sub>]]>");
+                                  " kg-CO<sub>2</sub>" +
+                                  (period.empty() ? std::string() : " (" + period + ")") +
+                                  "]]>");
     lines.Element("NoteFlag", Flag(econo.NoteFlag));
     lines.Element("Note1", XmlEscaped(econo.Notes[0]));
     lines.Element("Note2", XmlEscaped(econo.Notes[1]));

@@ -78,6 +78,7 @@ TCoveredPeriod CoveredPeriod(const Twatt& watt) {
     if (records.empty()) {
         return period;
     }
+    period.records = true;
     period.first = Ttime(records.front().time.GetTotalSeconds());
     period.last = Ttime(records.back().time.GetTotalSeconds());
     period.calcMode = watt.GetResultCalcMode();
@@ -118,9 +119,39 @@ std::string CutPeriodText(const Twatt& watt) {
     return CutPeriodText(CoveredPeriod(watt));
 }
 
+bool CoversWholeYear(const TCoveredPeriod& period) {
+    if (period.cut) {
+        return false;
+    }
+    if (!period.records) {
+        return true;
+    }
+    // A run of one day ran to its end still prices its day's month as a
+    // year's (its day stands for the month, the other months at their load).
+    switch (period.calcMode) {
+    case 1:
+        return false;
+    case 3:
+        return std::all_of(period.months.begin(), period.months.end(),
+                           [](bool asked) { return asked; });
+    default:
+        return true;
+    }
+}
+
 double CoveredShareOfMonth(const TCoveredPeriod& period, int month) {
-    if (!period.cut || month < 1 || month > 12) {
+    if (month < 1 || month > 12 || CoversWholeYear(period)) {
         return 1.0;
+    }
+    if (!period.cut) {
+        switch (period.calcMode) {
+        case 1:
+            return month == period.first.GetMonth() ? 1.0 : 0.0;
+        case 3:
+            return period.months[static_cast<std::size_t>(month - 1)] ? 1.0 : 0.0;
+        default:
+            return 1.0;
+        }
     }
     if (period.calcMode == 3 && !period.months[static_cast<std::size_t>(month - 1)]) {
         return 0.0;
@@ -158,4 +189,26 @@ std::string CutPeriodText(const TCoveredPeriod& period) {
     const auto& ini = *Translation::TransString().GetVesmiraIni();
     return Localisation::FormatText(ini.CutRun.Records, StepText(period.first),
                                     StepText(period.last));
+}
+
+std::string PartYearText(const TCoveredPeriod& period) {
+    if (period.cut) {
+        return CutPeriodText(period);
+    }
+    if (CoversWholeYear(period)) {
+        return {};
+    }
+    std::string months;
+    for (int month = 1; month <= 12; ++month) {
+        if (CoveredShareOfMonth(period, month) > 0.0) {
+            months += (months.empty() ? "" : ", ") +
+                      Translation::TransString().GetMonthName(month);
+        }
+    }
+    const auto& ini = *Translation::TransString().GetVesmiraIni();
+    return Localisation::FormatText(ini.CutRun.MonthsRun, months);
+}
+
+std::string PartYearShortText(const TCoveredPeriod& period) {
+    return period.cut ? CutPeriodShortText(period) : PartYearText(period);
 }

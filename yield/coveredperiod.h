@@ -14,6 +14,7 @@ class Twatt;
 
 struct TCoveredPeriod {
     bool cut = false; // the records end before the asked period does
+    bool records = false; // the result holds records
     Ttime first;      // the first and the last record
     Ttime last;
     int step = 0;      // seconds from one record to the next
@@ -37,11 +38,26 @@ std::string CutPeriodText(const Twatt& watt);
 // period of the result it priced).
 std::string CutPeriodText(const TCoveredPeriod& period);
 
+// The records cover every month of a year: a run of twelve representative
+// days or of all twelve months, not stopped (and a result without records,
+// of which nothing is told). A run of a month or of some months is no year's:
+// it gives no payback period and its money names its months. A run of one
+// day that ran to its end is still priced as before.
+bool CoversWholeYear(const TCoveredPeriod& period);
+
+// What every figure made from the records says of their period when they
+// are no whole year: the stopped run's words (CutPeriodText), else the months
+// run ("Months run: January, February, March"); empty for a whole year.
+std::string PartYearText(const TCoveredPeriod& period);
+// The same in the few words of an axis title (CutPeriodShortText when cut).
+std::string PartYearShortText(const TCoveredPeriod& period);
+
 // The part of the month's asked period (its days; for a run of days its
 // day) that the records of a cut run cover: 1 before the month of the last
 // record, the part up to the last record's step in that month, 0 after it
-// and in a month a run of selected months was not asked for. 1 for every
-// month of a whole run. What a month's load is taken for.
+// and in a month a run of selected months was not asked for. A run not cut
+// but of less than a year: 1 in the months it ran, 0 in the others. 1 for every month of a
+// whole year. What a month's load is taken for.
 double CoveredShareOfMonth(const TCoveredPeriod& period, int month);
 
 // The same period in the few words an axis title has room for ("records to

@@ -5,19 +5,23 @@
 
 #include "app/economygraphtables.h"
 #include "app/tests/appfixture.h"
+#include "core/csv.h"
 #include "core/progress.h"
 #include "economics/econo.h"
 #include "equipment/moduledatabase.h"
 #include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
 #include "graphs/graphitem.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
 #include "reports/econochohyo.h"
+#include "reports/simulationinformation.h"
 #include "yield/coveredperiod.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/watt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -284,6 +288,101 @@ TEST_F(StoppedRunNotes, TheRoofHouseStoppedInMarchIsPricedForWhatItsRecordsCover
     const double step = std::pow(10.0, -report.GetColumnDecimals(loadColumn));
     EXPECT_NEAR(std::strtod(report.GetCellText(loadColumn, marchRow).c_str(), nullptr),
                 share * marchLoad, step);
+}
+
+// A run of less than a year is no year's money, whether it ran to its end or
+// not. The roof house run for January to March (selected months) and for
+// March alone, a step an hour: neither tells a payback period, a month not run
+// is not priced (no load charged against no output), the report holds the
+// months run alone and is headed with them instead of "[Annual]" (the window,
+// the CSV's report-type row), and every row of the integrated report names
+// them.
+TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
+    App::TApplicationCore& core = *core_;
+    ASSERT_TRUE(OpenBundledSample(core, kData + "/samples/roofhouse.vsm"));
+    const auto& names = Translation::TransString();
+    const struct {
+        const char* name;
+        int mode;
+        std::vector<int> months; // run, 1..12
+    } cases[] = {
+        {"January to March", 3, {1, 2, 3}},
+        {"March", 1, {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Twatt& watt = core.GetWatt();
+        watt.calcMode = c.mode;
+        watt.monthSelected.fill(false);
+        for (const int month : c.months) {
+            watt.monthSelected[static_cast<std::size_t>(month - 1)] = true;
+        }
+        watt.calcMonth = c.months.front();
+        watt.intervalMinutes = 60;
+        ASSERT_TRUE(core.CalculateYield(&display_));
+        EXPECT_EQ(CutPeriodText(watt), "");
+        std::string monthNames;
+        for (const int month : c.months) {
+            monthNames += (monthNames.empty() ? "" : ", ") + names.GetMonthName(month);
+        }
+        const std::string notice =
+            Localisation::FormatText(Translation::Texts().CutRun.MonthsRun, monthNames);
+
+        const TEcono& econo = core.GetEcono();
+        EXPECT_EQ(econo.PeriodNotice(), notice);
+        EXPECT_EQ(econo.PaybackMonths, TEcono::kNeedsWholeYear);
+        EXPECT_EQ(RecoveryPayOffText(econo.PaybackMonths),
+                  Translation::Texts().EcoGraph.PayOffNeedsWholeYear);
+        const TEnergyPrice& t = econo.Tariff;
+        for (int m = 0; m < 12; ++m) {
+            const bool run = std::find(c.months.begin(), c.months.end(), m + 1) != c.months.end();
+            double load = 0.0;
+            double bought = 0.0;
+            for (int b = 0; b < 3; ++b) {
+                load += t.LoadTable.Energy(b, m);
+                bought += t.PurchaseWithPvTable.Energy(b, m);
+            }
+            ASSERT_GT(load, 0.0) << m;
+            EXPECT_NEAR(t.MonthlyLoad[static_cast<std::size_t>(m)], run ? load : 0.0, 1e-6 * load)
+                << m;
+            if (!run) {
+                EXPECT_EQ(bought, 0.0) << m;
+                EXPECT_EQ(t.MonthlyGeneration[static_cast<std::size_t>(m)], 0.0) << m;
+            }
+        }
+
+        TEconoChohyo& report = core.GetEconomyReport();
+        report.BuildRows(watt.GetSysInf().spec.capacity);
+        EXPECT_EQ(report.TypeText(), notice);
+        ASSERT_EQ(report.GetRowCount(), static_cast<int>(c.months.size()));
+        for (std::size_t r = 0; r < c.months.size(); ++r) {
+            EXPECT_EQ(report.GetCellText(0, static_cast<int>(r)), names.GetMonthName(c.months[r]));
+        }
+        const std::string csv = Work("months_economy.csv");
+        ASSERT_TRUE(report.SaveCsv(csv));
+        TCsv table;
+        table.options.insert(TCsv::Quoted);
+        table.commentChar = 0;
+        ASSERT_TRUE(table.LoadFromFile(csv));
+        EXPECT_EQ(table.GetCell(0, 0), Translation::Texts().Report.ReportName);
+        // The type in the edition's code page: the month names read the same
+        // in any.
+        EXPECT_NE(table.GetCell(1, 0).find(monthNames), std::string::npos) << table.GetCell(1, 0);
+        EXPECT_NE(table.GetCell(1, 0), Translation::Texts().Report.Yearlydate);
+
+        // The integrated report: every row made from the records names them.
+        const std::string xml = Report::SimulationInformationText(*core.GetDocument(), watt, econo);
+        for (const char* row : {"TotalPower", "TotalLoad", "TotalCostdown", "TotalOil", "TotalCo2"}) {
+            const std::string open = std::string("<") + row + ">";
+            const std::size_t at = xml.find(open);
+            ASSERT_NE(at, std::string::npos) << row;
+            const std::string value =
+                xml.substr(at + open.size(), xml.find(std::string("</") + row, at) - at - open.size());
+            EXPECT_NE(value.find("(" + notice + ")"), std::string::npos) << row << ": " << value;
+        }
+        EXPECT_EQ(Report::PaybackPeriodText(econo.PaybackMonths),
+                  Translation::Texts().EcoGraph.NeedsWholeYear);
+    }
 }
 
 } // namespace

@@ -749,10 +749,10 @@ TEST_F(EconomyRun, AStoppedRunIsPricedForThePartItsRecordsCover) {
 }
 
 // A run of March of one kWh an hour, whole and stopped on the 15th at noon,
-// with a load in each of the three bands of every month. The whole run is
-// priced as it was asked: every band of every month's load whole and a
-// payback period told. The stopped one takes every band of March's load for
-// its 14.5 of 31 days, none after March, and tells no payback period.
+// with a load in each of the three bands of every month. The whole run takes
+// every band of March's load whole, the stopped one for its 14.5 of 31 days;
+// neither prices a month it did not run (no load against no output), and as
+// neither is a year neither tells a payback period.
 TEST_F(EconomyRun, AWholeMonthIsPricedWholeAndAStoppedOneForItsPartInEveryBand) {
     const struct {
         const char* name;
@@ -794,18 +794,16 @@ TEST_F(EconomyRun, AWholeMonthIsPricedWholeAndAStoppedOneForItsPartInEveryBand) 
                 // Every hour is in band 0: nothing made in the others.
                 EXPECT_NEAR(t.PurchaseWithPvTable.Energy(b, 2), load(b, 2) * c.march, 1e-9);
             }
-            for (int m = 3; m < 12; ++m) {
-                const double expected = c.cut ? 0.0 : load(b, m);
-                EXPECT_NEAR(t.PurchaseWithoutPvTable.Energy(b, m), expected, 1e-9) << m;
-                EXPECT_NEAR(t.PurchaseWithPvTable.Energy(b, m), expected, 1e-9) << m;
+            for (int m = 0; m < 12; ++m) {
+                if (m != 2) {
+                    EXPECT_EQ(t.PurchaseWithoutPvTable.Energy(b, m), 0.0) << m;
+                    EXPECT_EQ(t.PurchaseWithPvTable.Energy(b, m), 0.0) << m;
+                }
             }
         }
         model.BuildCostRecoverySeries(*watt, 0);
-        if (c.cut) {
-            EXPECT_EQ(model.PaybackMonths, TEcono::kNeedsWholeYear);
-        } else {
-            EXPECT_GE(model.PaybackMonths, 0);
-        }
+        EXPECT_EQ(model.PaybackMonths, TEcono::kNeedsWholeYear);
+        EXPECT_EQ(model.PeriodNotice().empty(), false);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "core/recordingcanvas.h"
 #include "graphs/plotdefaults.h"
 #include "graphs/resultplots.h"
+#include "localisation/transstring.h"
+#include "yield/coveredperiod.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,28 @@ TEST_F(EconomyGraphs, TheRecoveryGraphOfAProjectWithoutCostsShowsItsOwnMoney) {
         ASSERT_GE(ctrl.View()->x_jiku.size(), 2u);
         EXPECT_EQ(ctrl.View()->x_jiku[ctrl.View()->x_jiku.size() - 2], std::to_string(c.years));
     }
+}
+
+// A run of less than a year has no payback period: its graph says that a
+// whole year's run is needed and draws the costs of the hundred years, but no
+// savings of its part of a year repeated that could cross them.
+TEST_F(EconomyGraphs, TheRecoveryGraphThatNeedsAWholeYearDrawsNoSavings) {
+    Tgraph_plot plot(nullptr, 2);
+    SetResultEconomyPlot(plot, kEconomyRecovery);
+    tables.monthly = EconomyRows(1201);
+    for (std::size_t i = 0; i < tables.monthly.size(); ++i) {
+        tables.monthly[i].values[1] = 1500.0;
+        tables.monthly[i].values[2] = 11.0 * static_cast<double>(i);
+    }
+    tables.paybackMonths = kPaybackNeedsWholeYear;
+    ASSERT_TRUE(DrawRecoveryGraph(ctrl, plot, tables, folder, canvas, rect));
+    const auto texts = backend.Of(TCanvasCall::Text);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TCanvasCall& c) {
+        return c.text == Translation::TransString().GetVesmiraIni()->EcoGraph.PayOffNeedsWholeYear;
+    }));
+    EXPECT_EQ(Series(0, 0).size(), 1200u);
+    EXPECT_DOUBLE_EQ(Series(0, 0)[1199], 1500.0);
+    EXPECT_TRUE(Series(0, 1).empty());
 }
 
 TEST_F(EconomyGraphs, AnEmptyRecoveryTable) {

@@ -105,10 +105,10 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas125SectionsAnd1695Keys) {
+TEST(Catalogue, ProgramStringTableHas125SectionsAnd1696Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 125u);
-    EXPECT_EQ(c.lines.size(), 1695u);
+    EXPECT_EQ(c.lines.size(), 1696u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "CutRun");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);

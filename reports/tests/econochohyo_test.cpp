@@ -217,7 +217,8 @@ TEST_F(EconoChohyoTest, CsvHasTitleHeadingsMonthsAndSummaries) {
     const auto lines = ReadLines(path);
     ASSERT_EQ(lines.size(), 1u + 2u + 12u + 4u);
     const auto& ini = *Translation::TransString().GetVesmiraIni();
-    EXPECT_EQ(lines[0], ini.Report.ReportName + ",");
+    // The report's type, as the window heads it.
+    EXPECT_EQ(lines[0], ini.Report.ReportName + "," + ini.Report.Yearlydate);
     EXPECT_EQ(lines[2], ini.Unit.Unit + ",kWh,kWh/kWp,kWh,USD,USD,USD");
     // Decimals 2, 2, 2, 0, 0, 0 and no thousands separators.
     EXPECT_EQ(lines[3], "Jan,100.25,25.06,50.00,1000,10,20");

@@ -199,18 +199,24 @@ TEST_F(SimulationInformation, NumbersPaybackAndMakers) {
     EXPECT_EQ(Element("TotalCostdown"), "0円");
 }
 
-// The year's figures of a stopped run are those of its records: the energy
-// says which period they cover, as the summary print's line does, and a whole
-// run's energy stays the bare figure.
+// The year's figures of a stopped run are those of its records: every row
+// made from them (the energy, the load, the bill's reduction, the oil and
+// the CO2) says which period they cover, as the summary print's line does,
+// and a whole run's rows stay the bare figures.
 TEST_F(SimulationInformation, StoppedRunNamesItsPeriodBesideTheEnergy) {
     EXPECT_EQ(Element("TotalPower"), "5,123 kWh");
+    EXPECT_EQ(Element("TotalLoad"), "3,600 kWh");
+    const std::string bare[] = {Element("TotalCostdown"), Element("TotalOil")};
     econo.PricedPeriod.cut = true;
     econo.PricedPeriod.first = Ttime(2013, 1, 1, 0, 0, 0);
     econo.PricedPeriod.last = Ttime(2013, 3, 10, 11, 50, 0);
     const std::string period = CutPeriodText(econo.PricedPeriod);
     ASSERT_NE(period.find(" 3/10 11:50"), std::string::npos) << period;
     EXPECT_EQ(Element("TotalPower"), "5,123 kWh (" + period + ")");
-    EXPECT_EQ(Element("TotalLoad"), "3,600 kWh");
+    EXPECT_EQ(Element("TotalLoad"), "3,600 kWh (" + period + ")");
+    EXPECT_EQ(Element("TotalCostdown"), bare[0] + " (" + period + ")");
+    EXPECT_EQ(Element("TotalOil"), bare[1] + " (" + period + ")");
+    EXPECT_EQ(Element("TotalCo2"), "<![CDATA[2,966 kg-CO<sub>2</sub> (" + period + ")]]>");
 }
 
 TEST_F(SimulationInformation, UserTextsReadBackThroughTheLibrary) {

@@ -133,7 +133,8 @@ TEST(CoveredPeriod, ARunOfSelectedMonthsEndsAtItsLastSelectedMonth) {
     }
     // March alone, a step an hour after a zero record a day in January and
     // February: the step is the hour's, so the run stopped at 3/31 22:00 is
-    // cut and covers 30 days and 23 hours of March, and one to 23:00 is whole.
+    // cut and covers 30 days and 23 hours of March, and one to 23:00 is the
+    // whole of March. Neither ran February or April, and neither is a year.
     for (const int lastHour : {22, 23}) {
         SCOPED_TRACE(lastHour);
         Twatt watt;
@@ -153,10 +154,11 @@ TEST(CoveredPeriod, ARunOfSelectedMonthsEndsAtItsLastSelectedMonth) {
         const TCoveredPeriod period = CoveredPeriod(watt);
         EXPECT_EQ(period.step, 3600);
         EXPECT_EQ(period.cut, lastHour == 22);
-        EXPECT_EQ(CoveredShareOfMonth(period, 2), lastHour == 22 ? 0.0 : 1.0);
+        EXPECT_EQ(CoveredShareOfMonth(period, 2), 0.0);
         EXPECT_NEAR(CoveredShareOfMonth(period, 3), lastHour == 22 ? (31.0 * 24 - 1) / (31 * 24) : 1.0,
                     1e-12);
-        EXPECT_EQ(CoveredShareOfMonth(period, 4), lastHour == 22 ? 0.0 : 1.0);
+        EXPECT_EQ(CoveredShareOfMonth(period, 4), 0.0);
+        EXPECT_FALSE(CoversWholeYear(period));
     }
 }
 
