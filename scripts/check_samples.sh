@@ -26,7 +26,7 @@ if ! XDG_CONFIG_HOME="$scratch/config" XDG_DOCUMENTS_DIR="$scratch/documents" \
   echo "check_samples: makesamples failed" >&2
   exit 1
 fi
-exec python3 - "$scratch/samples" "$shipped" <<'PY'
+python3 - "$scratch/samples" "$shipped" <<'PY'
 import os
 import struct
 import sys
