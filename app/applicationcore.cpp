@@ -153,18 +153,26 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
                                read(bytes, [this](HBINFILE f) { return iv_->Read(f); });
                            }};
     // The yield settings' section also records the conditions of the results
-    // in memory, which an edit does not change: they stay with the results.
+    // in memory, which an edit does not change: they stay with the results,
+    // and so does the output control they were curtailed by (the applied
+    // side, which only a run or its reflection into the results commits).
     Tkage::TProjectPart yield{
         [this, image] { return image([this](HBINFILE f) { watt_->WriteDocument(f); }); },
         [this, read](const std::vector<char>& bytes) {
             Twatt& watt = *watt_;
             const TSysInf conditions = watt.resultConditions;
             const bool loaded = watt.resultConditionsLoaded;
+            const PowerControl::TOutputPowerControl applied = watt.GetOutputPowerControl();
             read(bytes, [&watt](HBINFILE f) {
                 return watt.ReadDocument(f, watt.totalModuleArea, false);
             });
             watt.resultConditions = conditions;
             watt.resultConditionsLoaded = loaded;
+            PowerControl::TOutputPowerControl& control = watt.GetOutputPowerControl();
+            control.AppliedTarget = applied.AppliedTarget;
+            control.AppliedModel = applied.AppliedModel;
+            control.AppliedEnabled = applied.AppliedEnabled;
+            control.AppliedModelValid = applied.AppliedModelValid;
         }};
     Tkage::TProjectPart wizard{
         [this, image] { return image([this](HBINFILE f) { wizard_->Write(f); }); },

@@ -9,6 +9,8 @@
 
 #include "app/tests/appfixture.h"
 #include "localisation/transstring.h"
+#include "platform/locale.h"
+#include "document/kage.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "yield/controlpattern.h"
@@ -201,5 +203,43 @@ TEST_F(OutputControlRun, BatchAndWindowCurtailAndReportAlike) {
 }
 
 } // namespace
+
+// A step on the yield settings before the run (what Power > Graph settings'
+// OK makes), then the run, then Undo: the results stay those of the run,
+// curtailed, and so does the control their reports name.
+TEST_F(OutputControlRun, AnUndoAfterTheRunKeepsTheControlOfItsResults) {
+    Platform::SetActiveLocale("JPN");
+    const std::string controlled = SaveControlledHouse(true);
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(OpenBundledSample(core, controlled));
+    Tkage& document = *core.GetDocument();
+    Twatt& watt = core.GetWatt();
+    ASSERT_EQ(document.RunProjectStep(
+                  [&watt] {
+                      watt.graphControlRateReference = !watt.graphControlRateReference;
+                      return 1;
+                  },
+                  [] { return std::string("Graph settings"); }),
+              1);
+    ASSERT_EQ(document.GetUndoCount(), 1u);
+    App::TCalcCommands commands(core);
+    commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display_; };
+    YieldSettingsDialogs::SetCalcPeriodDialog(
+        [](Tsetubi&, Twatt&, bool, TOutputControlState) { return Message::mrOk; });
+    const bool ran = commands.PowerCalc();
+    YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+    ASSERT_TRUE(ran) << LastMessage();
+    ASSERT_TRUE(watt.IsOutputControlApplied());
+    const double energy = AcEnergy(watt);
+    document.Undo(1);
+    EXPECT_DOUBLE_EQ(AcEnergy(watt), energy); // the run's results, curtailed
+    EXPECT_TRUE(watt.IsOutputControlApplied());
+    const std::string csv = Work("undone.csv");
+    ASSERT_TRUE(App::SavePowerReportCsv(core, csv));
+    const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+    EXPECT_NE(ReadCsv(csv).find(Line(texts.ReportOutputPowerControl, texts.Valid)),
+              std::string::npos);
+}
 
 } // namespace app_outputcontrolrun_test_file
