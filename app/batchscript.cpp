@@ -1,6 +1,6 @@
 #include "app/batchscript.h"
 
-#include "platform/codec.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,53 +10,18 @@
 
 namespace App {
 
-std::vector<std::string> SplitRawLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t feed = bytes.find('\n', start);
-        if (feed == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
-            break;
-        }
-        std::size_t end = feed;
-        if (end > start && bytes[end - 1] == '\r') {
-            --end;
-        }
-        lines.emplace_back(bytes.substr(start, end - start));
-        start = feed + 1;
-    }
-    return lines;
-}
-
-std::vector<std::string> SplitBatchLines(std::string_view bytes) {
-    std::vector<std::string> lines = SplitRawLines(bytes);
-    for (std::string& line : lines) {
-        line = Platform::Codec::ToUtf8(line);
-    }
-    return lines;
-}
-
 std::vector<std::string> CommandFileLines(std::string_view bytes) {
-    if (const Platform::Codec::TWideForm form = Platform::Codec::WideFormOf(bytes);
-        form != Platform::Codec::TWideForm::None) {
-        throw TBatchFailure(std::string("the file is written in ") +
-                            Platform::Codec::WideFormName(form) +
+    Platform::TextFile::TText text = Platform::TextFile::Read(bytes);
+    if (text.Form.IsWide()) {
+        throw TBatchFailure("the file is written in " + text.Form.Name() +
                             ", which command files cannot be; save it as UTF-8 or in the "
                             "system's code page");
     }
-    const bool utf8 = bytes.substr(0, Platform::Codec::kUtf8Bom.size()) == Platform::Codec::kUtf8Bom;
-    if (utf8) {
-        bytes.remove_prefix(Platform::Codec::kUtf8Bom.size());
-    }
-    std::vector<std::string> lines = SplitRawLines(bytes);
+    std::vector<std::string>& lines = text.Lines;
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }
-    for (std::string& line : lines) {
-        line = utf8 ? Platform::Codec::SanitizeUtf8(line) : Platform::Codec::ToUtf8(line);
-    }
-    return lines;
+    return std::move(lines);
 }
 
 std::vector<std::string> SplitBatchWords(std::string_view line) {
@@ -112,12 +77,18 @@ std::string_view WithoutPlus(const std::string& text) {
     return view;
 }
 
+constexpr const char* kEmptyNumber =
+    "an empty word is no number (two blanks in a row make an empty word)";
+
 } // namespace
 
 int ParseBatchInteger(const std::string& text) {
     const std::string_view view = WithoutPlus(text);
     int value = 0;
     const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (text.empty()) {
+        throw TBatchFailure(kEmptyNumber);
+    }
     if (view.empty() || error != std::errc() || end != view.data() + view.size()) {
         throw TBatchFailure("'" + text + "' is not a valid whole number");
     }
@@ -129,6 +100,9 @@ double ParseBatchNumber(const std::string& text) {
     double value = 0.0;
     const auto [end, error] =
         std::from_chars(view.data(), view.data() + view.size(), value, std::chars_format::general);
+    if (text.empty()) {
+        throw TBatchFailure(kEmptyNumber);
+    }
     if (view.empty() || error != std::errc() || end != view.data() + view.size() ||
         !std::isfinite(value)) {
         throw TBatchFailure("'" + text + "' is not a valid number");
@@ -138,10 +112,15 @@ double ParseBatchNumber(const std::string& text) {
 
 TBatchRange ParseBatchRange(const std::string& text) {
     const std::size_t dash = text.find('-');
-    if (dash == std::string::npos) {
-        throw TBatchFailure("'" + text + "' is not a range first-last");
+    try {
+        if (dash != std::string::npos) {
+            return {ParseBatchInteger(text.substr(0, dash)),
+                    ParseBatchInteger(text.substr(dash + 1))};
+        }
+    } catch (const TBatchFailure&) {
+        // The message names the whole text typed, not a part of it.
     }
-    return {ParseBatchInteger(text.substr(0, dash)), ParseBatchInteger(text.substr(dash + 1))};
+    throw TBatchFailure("'" + text + "' is not a range first-last of whole numbers");
 }
 
 std::vector<std::vector<std::string>> ParseBatchScript(std::string_view bytes) {

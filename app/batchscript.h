@@ -18,21 +18,13 @@ public:
     explicit TBatchFailure(const std::string& cause) : std::runtime_error(cause) {}
 };
 
-// The lines of a file's bytes: the bytes are decoded from the ANSI code page;
-// lines end with LF or CR LF, and a line end at the very end opens no further
-// line. An empty file has no lines.
-std::vector<std::string> SplitBatchLines(std::string_view bytes);
-
-// The same split on bytes that stay in their code page (the text files that
-// the post-processing commands edit are rewritten byte for byte).
-std::vector<std::string> SplitRawLines(std::string_view bytes);
-
-// The lines of a command file as the interpreter runs them, as editors write
-// such files: a UTF-8 byte-order mark at the start is skipped and the lines
-// are then UTF-8, any other file is in the ANSI code page; LF or CR LF ends
-// a line, and the empty lines at the end of the file, with nothing after
-// them, are no lines of it. A file in UTF-16 or UTF-32 is refused as a whole
-// (a TBatchFailure naming its form) before any line runs.
+// The lines of a command file as the interpreter runs them, read as editors
+// write such files (Platform::TextFile): a UTF-8 byte-order mark is skipped,
+// a file of valid UTF-8 is UTF-8 and any other in the edition's code page;
+// CR LF, LF or CR alone ends a line, and the empty lines at the end of the
+// file, with nothing after them, are no lines of it. A file in UTF-16 or
+// UTF-32 is refused as a whole (a TBatchFailure naming its form) before any
+// line runs.
 std::vector<std::string> CommandFileLines(std::string_view bytes);
 
 // The words of one command line: every single blank (code 32) ends a word, so
@@ -52,7 +44,7 @@ int ParseBatchInteger(const std::string& text);
 double ParseBatchNumber(const std::string& text);
 
 // An inclusive range "first-last" of whole numbers, split at the first "-"
-// (so "-1-2" has an empty first part and fails).
+// (so "-1-2" has an empty first part and fails); a failure names the whole text.
 struct TBatchRange {
     int First = 0;
     int Last = 0;

@@ -1,9 +1,11 @@
 #include "app/batchtext.h"
 
 #include "core/csv.h"
+#include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -38,13 +40,27 @@ std::string LoadBytes(const std::string& path) {
     return bytes;
 }
 
-std::vector<std::string> LoadLines(const std::string& path) {
-    return SplitRawLines(LoadBytes(path));
+TTextLines LoadLines(const std::string& path) {
+    const std::string bytes = LoadBytes(path);
+    TTextLines text;
+    text.Form = Platform::TextFile::FormOf(bytes);
+    if (text.Form.IsWide()) {
+        throw TBatchFailure("the file " + path + " is written in " + text.Form.Name() +
+                            ", which the line commands cannot write back; nothing was changed");
+    }
+    text.Ascii = !text.Form.Marked && std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    text.Lines = Platform::TextFile::RawLines(bytes, text.Form);
+    return text;
 }
 
-void SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+void SaveLines(const std::string& path, const TTextLines& text) {
     std::string bytes;
-    for (const std::string& line : lines) {
+    if (text.Form.Marked) {
+        bytes = Platform::Codec::kUtf8Bom;
+    }
+    for (const std::string& line : text.Lines) {
         bytes += line;
         bytes += "\r\n";
     }
@@ -57,16 +73,18 @@ void SaveLines(const std::string& path, const std::vector<std::string>& lines) {
 }
 
 void DeleteTopLine(const std::string& path) {
-    std::vector<std::string> lines = LoadLines(path);
+    TTextLines text = LoadLines(path);
+    std::vector<std::string>& lines = text.Lines;
     if (lines.empty()) {
         throw TBatchFailure("the file " + path + " has no line to delete");
     }
     lines.erase(lines.begin());
-    SaveLines(path, lines);
+    SaveLines(path, text);
 }
 
 void DeleteSomeLines(const TBatchRange& range, const std::string& path) {
-    std::vector<std::string> lines = LoadLines(path);
+    TTextLines text = LoadLines(path);
+    std::vector<std::string>& lines = text.Lines;
     if (range.First <= range.Last) {
         if (range.First < 1 || static_cast<std::size_t>(range.Last) > lines.size()) {
             throw TBatchFailure("lines " + std::to_string(range.First) + "-" +
@@ -75,16 +93,31 @@ void DeleteSomeLines(const TBatchRange& range, const std::string& path) {
         }
         lines.erase(lines.begin() + (range.First - 1), lines.begin() + range.Last);
     }
-    SaveLines(path, lines);
+    SaveLines(path, text);
 }
 
 void CatText(const std::string& output, const std::vector<std::string>& inputs) {
-    std::vector<std::string> lines;
+    // Every input is read before anything is written; the output takes the
+    // form of the inputs that are more than ASCII, which must agree.
+    TTextLines joined;
+    std::string formOf; // the input whose form the output takes
     for (const std::string& input : inputs) {
-        std::vector<std::string> more = LoadLines(input);
-        lines.insert(lines.end(), more.begin(), more.end());
+        TTextLines more = LoadLines(input);
+        if (!more.Ascii) {
+            if (formOf.empty()) {
+                joined.Form = more.Form;
+                joined.Ascii = false;
+                formOf = input;
+            } else if (more.Form.Encoding != joined.Form.Encoding) {
+                throw TBatchFailure("the files " + formOf + " (" + joined.Form.Name() + ") and " +
+                                    input + " (" + more.Form.Name() +
+                                    ") are in different forms; nothing was joined");
+            }
+            joined.Form.Marked = joined.Form.Marked || more.Form.Marked;
+        }
+        joined.Lines.insert(joined.Lines.end(), more.Lines.begin(), more.Lines.end());
     }
-    SaveLines(output, lines);
+    SaveLines(output, joined);
     for (const std::string& input : inputs) {
         if (!SameFile(input, output)) {
             DeleteFile(input);
@@ -133,7 +166,8 @@ void MoveFile(const std::string& from, const std::string& to) {
     }
 }
 
-std::vector<std::string> BuildOrientationTable(const std::vector<std::string>& input) {
+std::vector<std::string> BuildOrientationTable(const std::vector<std::string>& input,
+                                               const std::string& header) {
     if (input.size() < static_cast<std::size_t>(kTableInputLines)) {
         throw TBatchFailure("the table needs " + std::to_string(kTableInputLines) +
                             " lines and the file has " + std::to_string(input.size()));
@@ -155,7 +189,7 @@ std::vector<std::string> BuildOrientationTable(const std::vector<std::string>& i
     table.push_back(field(2, 0) + "," + field(2, 1));
     table.push_back(field(3, 1) + "," + field(4, 1));
     table.push_back(field(3, 2) + "," + field(4, 2));
-    table.push_back(Platform::Codec::FromUtf8("方位角/傾斜角,5,10,15,20,25"));
+    table.push_back(header + ",5,10,15,20,25");
     constexpr int kRows = 24;
     constexpr int kBlock = 30;
     constexpr int kSegment = 6;
@@ -171,14 +205,27 @@ std::vector<std::string> BuildOrientationTable(const std::vector<std::string>& i
 }
 
 void CreateTable(const std::string& output, const std::string& input) {
-    const std::vector<std::string> lines = LoadLines(input);
-    std::vector<std::string> table;
+    TTextLines text = LoadLines(input);
+    if (text.Ascii) {
+        text.Form.Encoding = Platform::TextFile::TEncoding::CodePage;
+        text.Form.Page = Platform::Codec::AnsiCodePage();
+    }
+    // The header in the edition's words, in the bytes of the table's form.
+    const std::string& words = Translation::TransString().GetVesmiraIni()->BatchTable.Header;
+    std::string header = words;
+    if (text.Form.Encoding == Platform::TextFile::TEncoding::CodePage) {
+        header = Platform::Codec::FromUtf8(words, text.Form.Page);
+        if (Platform::Codec::ToUtf8(header, text.Form.Page) != words) {
+            throw TBatchFailure("the header " + words + " cannot be written in " +
+                                text.Form.Name() + ", the form of " + input);
+        }
+    }
     try {
-        table = BuildOrientationTable(lines);
+        text.Lines = BuildOrientationTable(text.Lines, header);
     } catch (const TBatchFailure& failure) {
         throw TBatchFailure(std::string(failure.what()) + " (" + input + ")");
     }
-    SaveLines(output, table);
+    SaveLines(output, text);
     if (!SameFile(input, output)) {
         DeleteFile(input);
     }

@@ -1,11 +1,16 @@
 #pragma once
 // The post-processing commands of batch command files: they edit the text
-// files a run wrote (CSV results) line by line. Lines are kept as the bytes of
-// their code page and written back with CR LF after every line. A file that
-// cannot be read or written ends the run (TBatchFailure) before anything is
-// written; an input is deleted only after the output it went into was written.
+// files a run wrote (CSV results) line by line. Files are read as editors
+// write them (Platform::TextFile: any line end, a UTF-8 mark, UTF-8 or the
+// edition's code page); lines are kept as the bytes of their form and written
+// back in it, its mark included, with CR LF after every line. A file in a
+// form these commands cannot write back whole (UTF-16, UTF-32), inputs of
+// different forms, and a file that cannot be read or written end the run
+// (TBatchFailure) before anything is written; an input is deleted only after
+// the output it went into was written.
 
 #include "app/batchscript.h"
+#include "platform/textfile.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +19,19 @@ namespace App::BatchText {
 
 // The file's bytes; a TBatchFailure when it is no readable file.
 std::string LoadBytes(const std::string& path);
-// The file's lines; a TBatchFailure when it is no readable file.
-std::vector<std::string> LoadLines(const std::string& path);
-// Replaces the file by the lines (temporary file renamed over it).
-void SaveLines(const std::string& path, const std::vector<std::string>& lines);
+
+// A text file's lines as the bytes of its form.
+struct TTextLines {
+    Platform::TextFile::TForm Form;
+    // No byte past ASCII and no mark: the lines are the same in every form.
+    bool Ascii = true;
+    std::vector<std::string> Lines;
+};
+// The file's lines; a TBatchFailure when it is no readable file or is in a
+// wide form.
+TTextLines LoadLines(const std::string& path);
+// Replaces the file by the lines in their form (temporary file renamed over it).
+void SaveLines(const std::string& path, const TTextLines& text);
 
 // Removes the first line; an empty file fails.
 void DeleteTopLine(const std::string& path);
@@ -39,9 +53,12 @@ inline constexpr int kTableInputLines = 720;
 // input's header values, the fixed header, then one row per block of 30 lines
 // (the azimuth label and the five tilts' yields). Fewer lines than the table
 // reads, or a line without the field read, fail.
-std::vector<std::string> BuildOrientationTable(const std::vector<std::string>& input);
-// The table of the input saved as the output; then the input is deleted
-// unless it is the output.
+// header is the fixed header's first field, in the edition's words.
+std::vector<std::string> BuildOrientationTable(const std::vector<std::string>& input,
+                                               const std::string& header);
+// The table of the input saved as the output, in the input's form (an input
+// of ASCII alone: in the edition's code page, as the program writes its CSV
+// files); then the input is deleted unless it is the output.
 void CreateTable(const std::string& output, const std::string& input);
 
 } // namespace App::BatchText

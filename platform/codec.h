@@ -48,6 +48,11 @@ std::string_view TruncateUtf8(std::string_view utf8, std::size_t maxBytes);
 
 // Replaces invalid UTF-8 sequences by U+FFFD.
 std::string SanitizeUtf8(std::string_view text);
+// Every sequence of the text is valid UTF-8 (an ASCII text is).
+bool IsValidUtf8(std::string_view text);
+// Appends the UTF-8 sequence of the code point (U+FFFD for a surrogate or a
+// value past U+10FFFF).
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Length in bytes of the UTF-8 sequence starting at text[i] (1 for an invalid byte).
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);

@@ -41,22 +41,33 @@ TEST(BatchScript, WordsSplitAtEverySingleBlankAndQuotesGroup) {
     }
 }
 
-TEST(BatchScript, LinesEndWithLfOrCrLfAndAreDecodedFromTheCodePage) {
+// Command files as editors write them, in either edition: any line end, a
+// file of UTF-8 with or without its mark, a file in the edition's code page.
+TEST(BatchScript, CommandFileLinesEndAtAnyLineEndAndAreUtf8OrTheEditionsCodePage) {
     const struct {
         std::string bytes;
+        Codec page;
         Words lines;
     } cases[] = {
-        {"a\r\nb\nc", {"a", "b", "c"}}, {"a\r\n", {"a"}}, {"a\n\nb\n", {"a", "", "b"}},
-        {"a\rb\r", {"a\rb\r"}},         {"\n", {""}},     {"", {}},
+        {"a\r\nb\nc", Codec::Cp1252, {"a", "b", "c"}},
+        {"a\r\n", Codec::Cp1252, {"a"}},
+        {"a\n\nb\n", Codec::Cp1252, {"a", "", "b"}},
+        {"MoveFile t m\rMoveFile u n\r", Codec::Cp1252, {"MoveFile t m", "MoveFile u n"}},
+        {"a\r\rb", Codec::Cp1252, {"a", "", "b"}},
+        {"\n", Codec::Cp1252, {}},
+        {"", Codec::Cp1252, {}},
+        {"OpenVsm \x95\xfb\x88\xca.vsm\r\n", Codec::Cp932, {"OpenVsm 方位.vsm"}},
+        {"OpenVsm caf\xe9.vsm", Codec::Cp1252, {"OpenVsm café.vsm"}},
+        {"OutPowerCSV 結果.csv\nMoveFile t.txt 移動.txt\n", Codec::Cp932,
+         {"OutPowerCSV 結果.csv", "MoveFile t.txt 移動.txt"}},
+        {"OutPowerCSV ergebnis_ü.csv\n", Codec::Cp1252, {"OutPowerCSV ergebnis_ü.csv"}},
+        {"\xEF\xBB\xBFOutPowerCSV 結果.csv\r\n", Codec::Cp1252, {"OutPowerCSV 結果.csv"}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(App::SplitRawLines(c.bytes), c.lines);
-    }
     const Codec page = Platform::Codec::AnsiCodePage();
-    Platform::Codec::SetAnsiCodePage(Codec::Cp932);
-    EXPECT_EQ(App::SplitBatchLines("OpenVsm \x95\xfb\x88\xca.vsm\r\n"), Words{"OpenVsm 方位.vsm"});
-    Platform::Codec::SetAnsiCodePage(Codec::Cp1252);
-    EXPECT_EQ(App::SplitBatchLines("OpenVsm caf\xe9.vsm"), Words{"OpenVsm café.vsm"});
+    for (const auto& c : cases) {
+        Platform::Codec::SetAnsiCodePage(c.page);
+        EXPECT_EQ(App::CommandFileLines(c.bytes), c.lines) << c.bytes;
+    }
     Platform::Codec::SetAnsiCodePage(page);
 }
 

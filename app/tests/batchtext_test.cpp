@@ -104,7 +104,7 @@ TEST_F(BatchText, CreateTableReadsTwentyFourBlocksOfThirtyLines) {
     Text::CreateTable(Work("table.csv"), Work("study.csv"));
     EXPECT_FALSE(Exists(Work("study.csv")));
 
-    const std::vector<std::string> table = Text::LoadLines(Work("table.csv"));
+    const std::vector<std::string> table = Text::LoadLines(Work("table.csv")).Lines;
     ASSERT_EQ(table.size(), 29u);
     EXPECT_EQ(table[0], "Site, roof,4,5 kW");
     EXPECT_EQ(table[1], "L2,F2_1");
@@ -119,11 +119,11 @@ TEST_F(BatchText, CreateTableReadsTwentyFourBlocksOfThirtyLines) {
 
 TEST_F(BatchText, CreateTableOnTooFewLinesOrFieldsFailsAndKeepsTheInput) {
     const std::vector<std::string> short719 = StudyLines(719);
-    EXPECT_EQ(Failure([&] { Text::BuildOrientationTable(short719); }),
+    EXPECT_EQ(Failure([&] { Text::BuildOrientationTable(short719, "h"); }),
               "the table needs 720 lines and the file has 719");
     std::vector<std::string> narrow = StudyLines(720);
     narrow[304] = "L304,F304_1";
-    EXPECT_EQ(Failure([&] { Text::BuildOrientationTable(narrow); }), "line 305 has no field 5");
+    EXPECT_EQ(Failure([&] { Text::BuildOrientationTable(narrow, "h"); }), "line 305 has no field 5");
 
     Put(Work("short.csv"), "a,b\n");
     EXPECT_NE(Failure([&] { Text::CreateTable(Work("table.csv"), Work("short.csv")); }), "");

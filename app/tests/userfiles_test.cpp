@@ -395,7 +395,9 @@ TEST_F(UserFiles, EveryWriterTreatsWhatStandsAtThePathAlike) {
         {"batch text file",
          [&](const std::string& path, std::string& said) {
              try {
-                 App::BatchText::SaveLines(path, {big});
+                 App::BatchText::TTextLines text;
+                 text.Lines = {big};
+                 App::BatchText::SaveLines(path, text);
              } catch (const App::TBatchFailure& failure) {
                  said = failure.what();
                  return false;

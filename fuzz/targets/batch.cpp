@@ -36,7 +36,7 @@ void Read(std::string_view data) {
             break;
         default: {
             const std::vector<std::string> table =
-                App::BatchText::BuildOrientationTable(App::SplitRawLines(data));
+                App::BatchText::BuildOrientationTable(Platform::TextFile::SplitLines(data), "header");
             VSM_FUZZ_CHECK(table.size() == 29);
             break;
         }
