@@ -40,6 +40,38 @@ std::string NotAvailable(const std::string& command) {
     return "the command " + command + " is not available in this build yet";
 }
 
+// The arguments each command takes; one that takes More takes any number past
+// them. A line with more words than its command takes fails: the words would
+// be read as meant and do nothing.
+struct TCommandShape {
+    const char* Name;
+    std::size_t Arguments;
+    bool More;
+};
+constexpr TCommandShape kCommandShapes[] = {
+    {"ReadBat", 1, false},       {"Minimize", 0, false},        {"OpenVsm", 1, false},
+    {"SaveVsm", 0, false},       {"SetJWACSV", 1, false},       {"CalcSpecificDay", 1, false},
+    {"Calculation", 0, false},   {"OutPowerCSV", 1, false},     {"OutPowerHourlyCSV", 1, false},
+    {"SetArrayTilt", 2, false},  {"SetArrayAzimuth", 2, false}, {"DeleteTopLine", 1, false},
+    {"DeleteSomeLines", 2, false}, {"CatText", 2, true},        {"MoveFile", 2, false},
+    {"CreateTable", 2, false},   {"TerminateVsx", 0, false},
+};
+
+const TCommandShape* ShapeOf(const std::string& name) {
+    for (const TCommandShape& shape : kCommandShapes) {
+        if (name == shape.Name) {
+            return &shape;
+        }
+    }
+    return nullptr;
+}
+
+std::string ArgumentCount(std::size_t count) {
+    return count == 0   ? "no argument"
+           : count == 1 ? "1 argument"
+                        : std::to_string(count) + " arguments";
+}
+
 } // namespace
 
 bool TBatchRunner::RunFile(const std::string& path) {
@@ -129,6 +161,31 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
     frames_.back().Text = line;
     const std::vector<std::string> words = SplitBatchWords(line);
     const std::string& name = words[0];
+    // A blank at the end of the line says nothing more; an empty word before
+    // (two blanks in a row) would name no file and no number.
+    std::size_t given = words.size();
+    while (given > 1 && words[given - 1].empty()) {
+        --given;
+    }
+    if (const TCommandShape* shape = ShapeOf(name)) {
+        for (std::size_t i = 1; i < given; ++i) {
+            if (words[i].empty()) {
+                throw TBatchFailure("argument " + std::to_string(i) + " of " + name +
+                                    " is empty (two blanks in a row make an empty word)");
+            }
+        }
+        if (given - 1 < shape->Arguments) {
+            throw TBatchFailure(name + " needs more arguments");
+        }
+        if (!shape->More && given - 1 > shape->Arguments) {
+            std::string extra;
+            for (std::size_t i = shape->Arguments + 1; i < given; ++i) {
+                extra += (extra.empty() ? "'" : " '") + words[i] + "'";
+            }
+            throw TBatchFailure(name + " takes " + ArgumentCount(shape->Arguments) +
+                                "; nothing was done for the rest of the line: " + extra);
+        }
+    }
     auto argument = [&](std::size_t i) -> const std::string& {
         if (i >= words.size()) {
             throw TBatchFailure(name + " needs more arguments");
@@ -150,6 +207,13 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         }
         return command;
     };
+    // What a command that changes or saves the project would do to the empty
+    // document of no project.
+    auto requireProject = [&] {
+        if (!core_.IsDocumentOpen()) {
+            throw TBatchFailure("no project is open");
+        }
+    };
 
     if (name == "ReadBat") {
         RunNested(path(1));
@@ -160,6 +224,7 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
     } else if (name == "OpenVsm") {
         OpenVsm(path(1));
     } else if (name == "SaveVsm") {
+        requireProject();
         const std::string& saved = core_.GetDocumentPath();
         // As the window's Save, which asks for a name: a sample of the
         // program folder is never saved over.
@@ -199,6 +264,7 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         const std::string file = DemoPath(path(1));
         yield(YieldCommands.OutPowerHourlyCsv)(file);
     } else if (name == "SetArrayTilt" || name == "SetArrayAzimuth") {
+        requireProject();
         SetArrayAngle(words, name == "SetArrayTilt");
     } else if (name == "DeleteTopLine") {
         BatchText::DeleteTopLine(path(1));
@@ -282,7 +348,8 @@ void TBatchRunner::SetArrayAngle(const std::vector<std::string>& words, bool til
     TBatchRange range;
     if (selector == "ALL") {
         range = {0, static_cast<int>(count) - 1};
-    } else if (selector.find('-') != std::string::npos) {
+    } else if (selector.find('-', 1) != std::string::npos) {
+        // A range; a leading sign belongs to one index.
         range = ParseBatchRange(selector);
     } else {
         range.First = range.Last = ParseBatchInteger(selector);

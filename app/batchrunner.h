@@ -14,10 +14,11 @@
 //
 // A command file is read as editors write it (CommandFileLines): a file in
 // UTF-16 or UTF-32, or one that holds no command, fails as a whole before
-// any line runs. Any failure (an empty line, a missing argument, a bad
+// any line runs. Any failure (an empty line, a missing argument, more
+// words than the command takes, an empty word between two blanks, a bad
 // number, an array index outside the document, a file that cannot be read,
 // written or moved, a file that is no document, a command that needs a
-// document or a result without one, a command not available in this build)
+// project or a result without one, a command not available in this build)
 // ends the whole run, every calling file included: one error message names
 // the file, the line, the cause and the command line, and the run reports
 // false. Dialogs of the operations called show as they always do (the

@@ -24,12 +24,17 @@ protected:
         Put(Work(name), script);
         return runner_.RunFile(Work(name));
     }
-    void AddArrays(int count) {
+    // The arrays in the open project (open: a project is open with them).
+    void AddArrays(int count, bool open = true) {
         for (int i = 0; i < count; ++i) {
             Tpanel panel;
             panel.SetDefaultShape();
             panel.Tilt = 1.0;
             core_.GetDocument()->AddObject(&panel);
+        }
+        if (open) {
+            ASSERT_TRUE(core_.WriteDocument(Work("arrays.vsm")));
+            ASSERT_TRUE(core_.OpenDocumentFile(Work("arrays.vsm")));
         }
     }
     std::vector<double> Tilts() const {
@@ -145,6 +150,7 @@ TEST_F(BatchRunner, AnIndexOutsideTheDocumentFailsAndChangesNoArray) {
 }
 
 TEST_F(BatchRunner, ADocumentWithoutArraysChangesNothing) {
+    AddArrays(0);
     EXPECT_TRUE(Run("SetArrayTilt ALL 30\nSetArrayTilt 2-4 30\nSetArrayAzimuth 7 30\n"));
     EXPECT_TRUE(Tilts().empty());
     EXPECT_TRUE(Messages().empty());
@@ -189,7 +195,7 @@ TEST_F(BatchRunner, TerminateThenSaveStillSavesTheOpenedDocument) {
 }
 
 TEST_F(BatchRunner, ADocumentThatCannotBeOpenedOrSavedFailsTheRun) {
-    AddArrays(1);
+    AddArrays(1, false);
     EXPECT_FALSE(Run("OpenVsm " + Work("missing.vsm") + "\nSetArrayTilt ALL 35\n"));
     EXPECT_EQ(Tilts(), std::vector<double>{1});
     EXPECT_NE(Messages().back().find("line 1: the document " + Work("missing.vsm") +
@@ -460,6 +466,11 @@ TEST_F(BatchRunner, EveryCommandFileEndsWithItsExitStatusAndWhatWentWrong) {
         panel.SetDefaultShape();
         panel.Tilt = 1.0;
         core.GetDocument()->AddObject(&panel);
+        // A project open with the array, but where the case says none is.
+        if (std::string(c.what).find("no project open") == std::string::npos) {
+            ASSERT_TRUE(core.WriteDocument(Work("case.vsm")));
+            ASSERT_TRUE(core.OpenDocumentFile(Work("case.vsm")));
+        }
         App::TBatchRunner runner(core);
         THeadlessRunDisplay display;
         App::WireYieldCommands(runner, core, display, nullptr);
