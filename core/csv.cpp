@@ -6,6 +6,7 @@
 #include "core/textutil.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
+#include "platform/textfile.h"
 #include "platform/files.h"
 
 #include <filesystem>
@@ -28,27 +29,6 @@ bool WriteAll(HBINFILE file, std::string_view bytes) {
         bytes.remove_prefix(n);
     }
     return true;
-}
-
-// The lines of a text: split at LF, a CR before the LF dropped; a line feed at
-// the very end starts no further line.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool lastLine = end == std::string_view::npos;
-        if (lastLine) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!lastLine && !line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -133,8 +113,7 @@ bool TCsv::Read() {
     if (!Platform::Files::ReadWholeFile(path, bytes)) {
         return false;
     }
-    const std::string text = Platform::Codec::ToUtf8(bytes);
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
 
     // Sized once for every line, then cut to the rows found.
     rows.assign(lines.size(), TCsvRecord());
@@ -143,7 +122,7 @@ bool TCsv::Read() {
     const bool passEmpty = options.count(EmptyLinesPassed) != 0;
     bool stopped = false;
     linesNotRead = 0;
-    for (std::string_view line : lines) {
+    for (const std::string& line : lines) {
         if (line.empty()) {
             // Every line after the first empty line is ignored, and counted.
             stopped = stopped || !passEmpty;
@@ -156,7 +135,7 @@ bool TCsv::Read() {
             ++linesNotRead;
             continue;
         }
-        fieldCounts[n] = ParseLine(std::string(line), static_cast<int>(n));
+        fieldCounts[n] = ParseLine(line, static_cast<int>(n));
         ++n;
     }
     rows.resize(n);

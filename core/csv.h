@@ -4,7 +4,9 @@
 // converted when read and written. Cells are addressed (column, row), both
 // zero-based.
 //
-// Reading: lines end with LF or CR LF; a line whose first character is the
+// Reading: files are read as editors write them (Platform::TextFile: UTF-8
+// with or without its mark, else the ANSI code page; UTF-16 and UTF-32 by
+// their form); lines end with CR LF, LF or CR alone; a line whose first character is the
 // comment character is skipped; reading stops at the first empty line, as the
 // system's readers and the files written for them expect (a table written with
 // gaps by SetCell therefore reads back only up to its first gap), and counts

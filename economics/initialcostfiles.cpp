@@ -14,6 +14,7 @@
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <charconv>
 #include <cmath>
@@ -353,22 +354,7 @@ bool ReadCostTemplateLines(const std::string& path, std::vector<std::string>& li
     if (!Platform::Files::ReadWholeFile(path, bytes)) {
         return false;
     }
-    const std::string text = Platform::Codec::ToUtf8(bytes);
-    std::vector<std::string> read;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        read.push_back(std::move(line));
-        start = end + 1;
-    }
-    lines = std::move(read);
+    lines = Platform::TextFile::Read(bytes).Lines;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <charconv>
 
@@ -21,25 +22,16 @@ std::string CataloguePath(const char* folder, int company) {
 }
 
 // The catalogue lines split into fields. The catalogues are shipped in the
-// Japanese code page whatever the locale.
+// Japanese code page whatever the locale; one an editor saved in UTF-8 reads
+// as such.
 bool ReadCatalogueLines(const std::string& path, std::vector<std::vector<std::string>>& lines) {
     std::string bytes;
     if (!Platform::Files::ReadWholeFile(path, bytes)) {
         return false;
     }
-    const std::string text = Platform::Codec::ToUtf8(bytes, Platform::Codec::TCodePage::Cp932);
     lines.clear();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    for (const std::string& line :
+         Platform::TextFile::Read(bytes, Platform::Codec::TCodePage::Cp932).Lines) {
         if (line.empty() || line[0] == '#') {
             continue;
         }

@@ -11,6 +11,7 @@
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
 
@@ -195,16 +196,11 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
     }
     std::vector<Tinv> records;
     int dropped = 0;
-    std::size_t at = bytes.find('\n'); // the title line
-    while (at != std::string::npos && at + 1 < bytes.size()) {
-        const std::size_t start = at + 1;
-        at = bytes.find('\n', start);
-        std::string line =
-            bytes.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        Tinv v = ParseLine(Platform::Codec::ToUtf8(line));
+    const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
+    // The first line holds the titles.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        Tinv v = ParseLine(line);
         if (v.Validate()) {
             records.push_back(std::move(v));
         } else if (!line.empty()) {

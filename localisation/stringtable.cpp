@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
+#include "platform/textfile.h"
 
 #include <memory>
 #include <optional>
@@ -52,9 +53,8 @@ std::string LanguageFileDamage(const std::string& fileName) {
     if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
         return "it is empty";
     }
-    if (Platform::Codec::WideFormOf(bytes) != Platform::Codec::TWideForm::None) {
-        return std::string("it is written in ") +
-               Platform::Codec::WideFormName(Platform::Codec::WideFormOf(bytes));
+    if (const Platform::TextFile::TForm form = Platform::TextFile::FormOf(bytes); form.IsWide()) {
+        return "it is written in " + form.Name();
     }
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
@@ -67,7 +67,7 @@ std::string LanguageFileDamage(const std::string& fileName) {
     // inside its value alike (the program writes every line with its end).
     const std::size_t end = bytes.find_last_not_of("\r\n");
     if (end + 1 == bytes.size()) {
-        const std::size_t start = bytes.find_last_of('\n') + 1;
+        const std::size_t start = bytes.find_last_of("\r\n") + 1;
         const std::string_view last = Platform::Ini::Trim(std::string_view(bytes).substr(start));
         const bool section = !last.empty() && last.front() == '[' && last.back() == ']';
         const bool comment = !last.empty() && (last.front() == ';' || last.front() == '#');

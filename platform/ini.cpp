@@ -2,6 +2,7 @@
 
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <filesystem>
 #include <map>
@@ -13,6 +14,15 @@ namespace Platform::Ini {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsAsciiText(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -150,36 +160,22 @@ bool TProfile::Load(const std::string& fileName) {
     }
     // Text in UTF-16 or UTF-32 is not read as the code page's bytes: it
     // would read as no keys, and a write would mix both forms.
-    if (Codec::WideFormOf(bytes) != Codec::TWideForm::None) {
+    const TextFile::TForm form = TextFile::FormOf(bytes);
+    if (form.IsWide()) {
         return false;
     }
-    if (bytes.starts_with(kUtf8Bom)) {
-        utf8Bom = true;
-        Parse(Codec::SanitizeUtf8(std::string_view(bytes).substr(kUtf8Bom.size())));
-    } else {
-        Parse(Codec::ToUtf8(bytes));
-    }
+    utf8Bom = form.Encoding == TextFile::TEncoding::Utf8 && form.Marked;
+    const std::string text = TextFile::Decode(bytes, form);
+    utf8Text = form.Encoding == TextFile::TEncoding::Utf8 && !form.Marked && !IsAsciiText(text);
+    Parse(text);
     return true;
 }
 
 void TProfile::Parse(std::string_view text) {
     sections.clear();
     sections.push_back(TSection{});
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
-        const bool last = end == std::string_view::npos;
-        if (last) {
-            end = text.size();
-        }
-        std::string_view raw = text.substr(pos, end - pos);
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.remove_suffix(1);
-        }
-        pos = end + 1;
-        if (last && raw.empty()) {
-            break;
-        }
+    for (const std::string& rawLine : TextFile::SplitLines(text)) {
+        const std::string_view raw(rawLine);
         const std::string_view t = Trim(raw);
         if (!t.empty() && t.front() == '[') {
             std::size_t close = t.find(']');
@@ -228,6 +224,10 @@ std::string TProfile::Serialize() const {
 
 bool TProfile::Save(const std::string& fileName) const {
     const std::string text = Serialize();
+    if (utf8Text) {
+        // Read as UTF-8 without a mark: written back so.
+        return Files::WriteFileAtomically(fileName, text);
+    }
     if (!utf8Bom) {
         // A text the ANSI code page cannot hold (Japanese in a Western edition)
         // would turn into '?': such a file is written in UTF-8 with a byte-order

@@ -66,6 +66,7 @@ public:
     bool HasSection(std::string_view section) const;
 
     bool utf8Bom = false;  // the file started with a UTF-8 byte-order mark
+    bool utf8Text = false; // the file was UTF-8 beyond ASCII without a mark
     std::vector<TSection> sections;
 
 private:

@@ -70,7 +70,12 @@ TEST_F(CsvTest, ReadingStopsAtTheFirstEmptyLine) {
     EXPECT_EQ(Load(""), std::vector<V>{});
     EXPECT_EQ(Load("a\nb\n"), (std::vector<V>{{"a"}, {"b"}}));
     EXPECT_EQ(Load("a\r\nb"), (std::vector<V>{{"a"}, {"b"}}));  // last line without its end
-    EXPECT_EQ(Load("a\rb\r\n"), (std::vector<V>{{"a\rb"}}));    // a lone CR stays
+    EXPECT_EQ(Load("a\rb\r\n"), (std::vector<V>{{"a"}, {"b"}})); // CR alone ends a line
+    EXPECT_EQ(Load("a,1\rb,2\r\rc\r"), (std::vector<V>{{"a", "1"}, {"b", "2"}}));
+    // An editor's UTF-8, with its mark or without, and UTF-16.
+    EXPECT_EQ(Load("caf\xC3\xA9\r\n"), (std::vector<V>{{"café"}}));
+    EXPECT_EQ(Load("\xEF\xBB\xBF" "caf\xC3\xA9\r\n"), (std::vector<V>{{"café"}}));
+    EXPECT_EQ(Load(std::string("\xFF\xFEx\0,\0y\0\r\0\n\0", 12)), (std::vector<V>{{"x", "y"}}));
 }
 
 TEST_F(CsvTest, CommentLines) {

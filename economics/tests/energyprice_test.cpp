@@ -166,6 +166,12 @@ protected:
         Write("Residential", company, text);
     }
     void Industry(int company, const std::string& text) const { Write("Industry", company, text); }
+    // The catalogue as an editor saved it, its bytes as they are.
+    void ResidentialBytes(int company, const std::string& bytes) const {
+        WriteText(ProgramDir() / "Env_data" / "ElectricityPlan" / "Residential" /
+                      (std::to_string(company) + ".csv"),
+                  bytes);
+    }
 
 private:
     void Write(const char* kind, int company, const std::string& text) const {
@@ -228,6 +234,28 @@ TEST_F(PlanCatalogue, ResidentialPlansAndTheLookup) {
     tariff.CompanyIndex = 6; // no catalogue
     tariff.ResidentialPlanId = 0;
     EXPECT_EQ(tariff.GetTimeBandCount(), 0);
+}
+
+// Catalogues as editors save them: lines ended by CR alone, in the code page
+// or in UTF-8 with or without its mark, are read whole.
+TEST_F(PlanCatalogue, EveryLineEndAndFormAnEditorWritesIsReadWhole) {
+    const std::string text = "0,従量電灯A,全時間,---,---,2,契約容量,A,1\r"
+                             "# a comment line\r"
+                             "4,はぴeタイム,デイタイム,リビングタイム,ナイトタイム,3,契約容量,kVA,5\r";
+    Residential(5, text);
+    ResidentialBytes(6, text);
+    ResidentialBytes(7, "\xEF\xBB\xBF" + text);
+    TEnergyPrice tariff;
+    tariff.SetDefaults(kYen);
+    for (const int company : {5, 6, 7}) {
+        SCOPED_TRACE(company);
+        const auto& plans = tariff.GetResidentialPlans();
+        ASSERT_EQ(plans.count(company), 1u);
+        ASSERT_EQ(plans.at(company).size(), 2u);
+        EXPECT_EQ(plans.at(company)[0].PlanName, "従量電灯A");
+        EXPECT_EQ(plans.at(company)[1].PlanName, "はぴeタイム");
+        EXPECT_EQ(plans.at(company)[1].PlanKind, 5);
+    }
 }
 
 TEST_F(PlanCatalogue, IndustryPlans) {

@@ -383,6 +383,21 @@ TEST_F(InitialCostFiles, ATemplateThatCannotBeReadIsNotWrittenOver) {
     EXPECT_EQ(Bytes(path), bytes);
 }
 
+// A template as editors save it: CR alone, CR LF and LF end lines, UTF-8 with
+// or without its mark reads as UTF-8.
+TEST_F(InitialCostFiles, TemplatesAreReadWhateverLineEndsAndFormAnEditorWrote) {
+    const std::string path = CostTemplateSavePath(SimpleTemplate);
+    const std::vector<std::string> expected = {"保守", "人件費", "", "c"};
+    for (const std::string& bytes :
+         {std::string("保守\r人件費\r\rc\r"), std::string("\xEF\xBB\xBF保守\r\n人件費\n\r\nc"),
+          Platform::Codec::FromUtf8("保守\r人件費\r\rc\r")}) {
+        WriteText(path, bytes);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadCostTemplateLines(path, lines));
+        EXPECT_EQ(lines, expected) << bytes;
+    }
+}
+
 TEST_F(InitialCostFiles, TemplatesAreFoundInTheSettingsFolderFirstAndSavedKeepingLaterLines) {
     EXPECT_EQ(FindCostTemplate(SimpleTemplate), CostTemplateSavePath(SimpleTemplate));
     WriteText(ProgramDir() / "RunningCostListSpl.tpl", "program\r\n");

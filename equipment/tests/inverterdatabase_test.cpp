@@ -4,6 +4,8 @@
 #include "core/tests/recordbytes.h"
 #include "core/tests/recordingsink.h"
 #include "localisation/transstring.h"
+#include "platform/codec.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,37 @@ TEST_F(InverterTable, LoadsTheProgramFoldersTableWithoutTheUsers) {
     EXPECT_EQ(c.NominalAcVoltage, -1.0);
     EXPECT_EQ(c.InputType, 0);
     EXPECT_EQ(c.Frequency, "---");
+}
+
+// The table as editors save it: lines ended by CR alone or CR LF, UTF-8 with
+// its mark, are read whole.
+TEST_F(InverterTable, EveryLineEndAnEditorWritesIsReadWhole) {
+    const std::string program = Install("inverters.inv", true);
+    Tinv_DataBase shipped;
+    ASSERT_TRUE(shipped.LoadFile(program));
+    ASSERT_EQ(shipped.Inverters.size(), 2u);
+    const std::vector<std::string> lines = Platform::TextFile::RawLines(
+        Bytes(program), Platform::TextFile::FormOf(Bytes(program)));
+    ASSERT_GT(lines.size(), 3u);
+    for (const std::string end : {"\r", "\r\n", "\n"}) {
+        for (const bool mark : {false, true}) {
+            SCOPED_TRACE((end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF") +
+                         std::string(mark ? ", UTF-8 with its mark" : ""));
+            std::string bytes = mark ? "\xEF\xBB\xBF" : "";
+            for (const std::string& line : lines) {
+                bytes += (mark ? Platform::Codec::ToUtf8(line) : line) + end;
+            }
+            Put(Path("edited.inv"), bytes);
+            Tinv_DataBase table;
+            ASSERT_TRUE(table.LoadFile(Path("edited.inv")));
+            ASSERT_EQ(table.Inverters.size(), 2u);
+            EXPECT_EQ(table.DroppedLines, shipped.DroppedLines);
+            EXPECT_EQ(table.Inverters[0].Maker, "Acme, Inc.");
+            EXPECT_EQ(table.Inverters[0].InputType, 1);
+            EXPECT_EQ(table.Inverters[1].Maker, "Calm Power");
+            EXPECT_EQ(table.Inverters[1].Frequency, "---");
+        }
+    }
 }
 
 TEST_F(InverterTable, SaveWritesTheUsersTableWhichIsReadFromThenOn) {

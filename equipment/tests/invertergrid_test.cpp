@@ -355,22 +355,21 @@ TEST_F(InverterGrid, OkKeepsADamagedUserTableBesideItselfBeforeWritingIt) {
     EXPECT_FALSE(std::filesystem::exists(user + ".damaged"));
 }
 
-// The user's table not read whole is not written anew without its copy: with
-// line ends of CR alone it reads as its title line, and the lines the reader
-// did not come to count as dropped, so OK keeps the table beside itself
-// first; one that cannot be read (no permission; the folder lets anyone
+// The user's table not read whole is not written anew without its copy: a
+// line that is no inverter counts as dropped, so OK keeps the table beside
+// itself first; one that cannot be read (no permission; the folder lets anyone
 // replace it, so that a write would pass) is refused by name and stays.
 TEST_F(InverterGrid, OkWritesNoUserTableThatWasNotReadWholeWithoutItsCopy) {
     const std::string user = folders_.User + "/inverters.inv";
     ASSERT_EQ(chmod(folders_.User.c_str(), 0777), 0);
     const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
     for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked ? "no permission" : "line ends of CR alone");
+        SCOPED_TRACE(locked ? "no permission" : "a line that is no inverter");
         std::filesystem::remove(user + ".damaged");
         Write({Inverter("Acme", "A-55"), Inverter("Acme", "A-40")});
         std::string bytes = Bytes(user);
         if (!locked) {
-            std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+            bytes += "not an inverter\n";
         }
         Put(user, bytes);
         ASSERT_EQ(chmod(user.c_str(), locked ? 0200 : 0644), 0);

@@ -251,6 +251,36 @@ TEST(ProgramStringTable, JapaneseFileInTheAnsiCodePage) {
     EXPECT_EQ(t.Items.Structure, "構造物");
 }
 
+// Language files as editors write them in the Japanese edition: any line
+// end, UTF-8 with or without its mark or the code page, and a last line
+// without its line end that is a comment or a section: read, nothing said.
+TEST(ProgramStringTable, LanguageFilesAsEditorsWriteThemAreRead) {
+    TCodePageScope cp932(TCodePage::Cp932);
+    TScratchFolder dir;
+    const std::string body = "[Items]\rSite=敷地\rStructure=構造物\r";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"CR alone, UTF-8", body},
+        {"CR alone, the code page", Platform::Codec::FromUtf8(body, TCodePage::Cp932)},
+        {"UTF-8 with its mark, CR LF", "\xEF\xBB\xBF[Items]\r\nSite=敷地\r\nStructure=構造物\r\n"},
+        {"a comment last", "[Items]\nSite=敷地\nStructure=構造物\n; the end"},
+        {"a comment last after CR alone", body + "# the end"},
+        {"a section last after CR alone", body + "[Other]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TReports reports;
+        const std::string file = dir.File(std::string(c.what) + ".ini");
+        WriteBytes(file, c.bytes);
+        Dovuvaz_VesmiraIni t(file);
+        EXPECT_EQ(reports.messages, std::vector<std::string>{});
+        EXPECT_EQ(t.Items.Site, "敷地");
+        EXPECT_EQ(t.Items.Structure, "構造物");
+    }
+}
+
 TEST(ResourceStringTable, LoadsFromItsOneSectionOnly) {
     TScratchFolder dir;
     const std::string file = dir.File("lang.ini");

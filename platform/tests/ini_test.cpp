@@ -145,6 +145,21 @@ TEST_F(IniTest, WritesAndReadsInTheAnsiCodePage) {
     EXPECT_EQ(ReadRaw(), "\xEF\xBB\xBF[S]\r\nk=日本\r\nj=語\r\n");
 }
 
+// Profiles as editors write them: lines ended by CR alone are lines, and a
+// file of UTF-8 without its mark is UTF-8 whatever the code page and is
+// written back so.
+TEST_F(IniTest, ProfilesAsEditorsWriteThemAreReadAndKeepTheirForm) {
+    for (const Codec::TCodePage page : {Codec::TCodePage::Cp932, Codec::TCodePage::Cp1252}) {
+        SCOPED_TRACE(Codec::CodePageName(page));
+        Codec::SetAnsiCodePage(page);
+        WriteRaw("[S]\rk=日本\rl=café\r");
+        EXPECT_EQ(Get("S", "k"), "日本");
+        EXPECT_EQ(Get("S", "l"), "café");
+        ASSERT_TRUE(Ini::WritePrivateProfileString("S", "j", "語", file_));
+        EXPECT_EQ(ReadRaw(), "[S]\r\nk=日本\r\nl=café\r\nj=語\r\n");
+    }
+}
+
 TEST_F(IniTest, CreatesMissingFileAndSeesOutsideChanges) {
     ASSERT_TRUE(Ini::WritePrivateProfileString("Language", "File", "default.ini", file_));
     EXPECT_EQ(Get("Language", "File"), "default.ini");
