@@ -68,7 +68,12 @@ void Read(std::string_view data) {
     VSM_FUZZ_CHECK(model.GetXValues()->size() == 2);
 
     const std::vector<std::string> others = OtherSections(input.Path());
-    VSM_FUZZ_CHECK(model.SaveFile(input.Path()));
+    // A file that was not read whole is never written over: the save is
+    // refused and the file keeps its bytes.
+    if (!model.SaveFile(input.Path())) {
+        VSM_FUZZ_CHECK(Fuzz::FileBytes(input.Path()) == std::string(data));
+        return;
+    }
     VSM_FUZZ_CHECK(OtherSections(input.Path()) == others);
     Tgraph_model again;
     VSM_FUZZ_CHECK(again.LoadFile(input.Path()));

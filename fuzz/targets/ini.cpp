@@ -30,7 +30,13 @@ void Read(std::string_view data) {
     const std::string value =
         Ini::GetPrivateProfileString("Language", "File", "default", 256, input.Path());
     VSM_FUZZ_CHECK(value.size() < 256 * 4);
-    Ini::WritePrivateProfileString("Language", "Directory", "Lang/", input.Path());
+    // A file that was not read whole (a wide form, bytes it cannot take) is
+    // never written over: the write is refused and the file keeps its bytes.
+    if (!Ini::WritePrivateProfileString("Language", "Directory", "Lang/", input.Path())) {
+        VSM_FUZZ_CHECK(Fuzz::FileBytes(input.Path()) == std::string(data));
+        Ini::FlushProfileCache();
+        return;
+    }
     Ini::FlushProfileCache();
     VSM_FUZZ_CHECK(Ini::GetPrivateProfileString("Language", "Directory", "", 256, input.Path()) ==
                    "Lang/");
