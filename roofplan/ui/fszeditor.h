@@ -536,6 +536,9 @@ protected:
     bool pan_point_set_ = false;
     // The outline of one module cell, the preview of module input.
     std::unique_ptr<Tplate> module_cell_;
+    // Why the last add of a closed outline refused it, when it says more
+    // than that the input is wrong; empty otherwise.
+    std::string outline_refusal_;
 
 private:
     void BindHistory();

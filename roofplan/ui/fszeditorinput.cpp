@@ -118,13 +118,16 @@ void TFszEditor::LeftClick() {
             input.Active = false;
             drag.End();
             drag_active = false;
+            outline_refusal_.clear();
             const bool added = mode == TPlanCommandState::kRoof ? AddRoof()
                                : mode == TPlanCommandState::kNoInstallArea ? AddNoInstallArea()
                                                                            : false;
             points.clear();
             drag.start_point = TPoint2(Tdrag::kUnset, Tdrag::kUnset);
             if (!added) {
-                Message::TErrorDialog().Show(Translation::Texts().Fusezu.Msg0);
+                Message::TErrorDialog().Show(outline_refusal_.empty()
+                                                 ? Translation::Texts().Fusezu.Msg0
+                                                 : outline_refusal_);
                 SetInputMode(mode);
             } else if (!input.Active) {
                 input.Mode = TPlanCommandState::kNone;

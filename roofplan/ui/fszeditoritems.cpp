@@ -301,6 +301,7 @@ bool TFszEditor::AddChimney(TPoint2 first, TPoint2 second) {
 }
 
 bool TFszEditor::AddNoInstallArea() {
+    outline_refusal_.clear();
     // Nothing may be added: nothing added (and nothing refused).
     if (!CanAddNoInstallArea()) {
         points.clear();
@@ -335,7 +336,9 @@ bool TFszEditor::AddNoInstallArea() {
         }
     }
     bool added = false;
-    if (face) {
+    if (!face) {
+        outline_refusal_ = Translation::Texts().Fusezu.msg_AreaOverFaceEdge;
+    } else {
         std::vector<TPoint2> outline = points;
         outline.back() = outline.front(); // the closing click closes the polygon
         auto area = std::make_unique<TShogai>();

@@ -93,6 +93,39 @@ TEST(FszInput, ACrossingRoofOutlineIsRefusedAndInputStartsAgain) {
     EXPECT_EQ(f.editor.com_manager->GetUndoCount(), 0u);
 }
 
+// A no-install area is drawn on one face: one across the ridge is refused
+// with the reason, one that crosses itself with the plain refusal, and the
+// input starts again each time with nothing added.
+TEST(FszInput, ANoInstallAreaOverAFaceEdgeIsRefusedSayingWhy) {
+    const auto& texts = Translation::Texts().Fusezu;
+    struct TCase {
+        const char* name;
+        std::initializer_list<TPoint2> corners;
+        std::string said;
+    };
+    const TCase cases[] = {
+        {"across the ridge", {{9, 1}, {9, 6}, {11, 6}, {11, 1}}, texts.msg_AreaOverFaceEdge},
+        {"off the roof", {{13, 1}, {13, 3}, {15, 3}, {15, 1}}, texts.msg_AreaOverFaceEdge},
+        {"crossing itself", {{9, 1}, {11, 3}, {11, 1}, {9, 3}}, texts.Msg0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInputFixture f;
+        f.GableRoof();
+        f.editor.Plan().info.choko = false;
+        f.editor.SetInputMode(TPlanCommandState::kNoInstallArea);
+        f.Outline(c.corners);
+        ASSERT_EQ(f.messages.Shown().size(), 1u);
+        EXPECT_EQ(f.messages.Shown()[0].text, c.said);
+        EXPECT_EQ(f.messages.Shown()[0].type, Message::mtError);
+        EXPECT_EQ(f.editor.GetNoInstallAreaCount(), 0);
+        EXPECT_EQ(f.editor.com_manager->GetUndoCount(), 1u) << "the roof's step only";
+        EXPECT_TRUE(f.editor.input.Active);
+        EXPECT_EQ(f.editor.input.Mode, TPlanCommandState::kNoInstallArea);
+        EXPECT_TRUE(f.editor.points.empty());
+    }
+}
+
 TEST(FszInput, DormersUpToTheLimitAndOnOneFaceOnly) {
     TInputFixture f;
     f.GableRoof();
