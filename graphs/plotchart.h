@@ -54,6 +54,9 @@ public:
     bool SaveToFile(const std::string& fileName) const;
     // False, with the plot unchanged, when the file cannot be opened or is damaged.
     bool LoadFromFile(const std::string& fileName);
+    // As LoadFromFile, saying which of the two kept the plot unchanged.
+    enum class TFileRead { Read, NotOpened, Damaged };
+    TFileRead ReadFile(const std::string& fileName);
 };
 
 // Fits each value axis to the series on it: its maximum becomes the largest

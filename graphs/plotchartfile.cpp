@@ -600,10 +600,14 @@ bool Tgraph_plot::SaveToFile(const std::string& fileName) const {
 }
 
 bool Tgraph_plot::LoadFromFile(const std::string& fileName) {
+    return ReadFile(fileName) == TFileRead::Read;
+}
+
+Tgraph_plot::TFileRead Tgraph_plot::ReadFile(const std::string& fileName) {
     HBINFILE file = BinOpen(fileName, "rb");
     if (!file) {
-        return false;
+        return TFileRead::NotOpened;
     }
     TBinFileCloser closer(file);
-    return Read(file, -1);
+    return Read(file, -1) ? TFileRead::Read : TFileRead::Damaged;
 }

@@ -3,6 +3,7 @@
 #include "core/numformat.h"
 #include "core/numutil.h"
 #include "graphs/plotchart.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "yield/reportcalculator.h"
 #include "yield/watt.h"
@@ -603,14 +604,22 @@ void TWattGraphSettings::DefaultColors() {
     }
 }
 
-bool TWattGraphSettings::RestoreFactory(const std::string& programFolder) {
+bool TWattGraphSettings::RestoreFactory(const std::string& programFolder, std::string* failure) {
     const int mode = watt_.pageSelection.periodKind;
     const int file = mode == 0 ? 0 : mode == 1 ? 1 : 2;
     Tgraph_plot factory(nullptr, WattChartAxesOfKind(file));
     const std::string path = (std::filesystem::path(programFolder) / "Env_data" /
                               ("Watt" + std::to_string(file) + ".ksk"))
                                  .string();
-    if (!factory.LoadFromFile(path)) {
+    const Tgraph_plot::TFileRead read = factory.ReadFile(path);
+    if (read != Tgraph_plot::TFileRead::Read) {
+        if (failure) {
+            const auto& texts = Translation::Texts().Message;
+            *failure = Localisation::FormatText(read == Tgraph_plot::TFileRead::Damaged
+                                                    ? texts.PlotFileDamaged
+                                                    : texts.PlotFileNotOpened,
+                                                path);
+        }
         return false;
     }
     config.ReadFrom(factory, watt_);

@@ -96,8 +96,10 @@ public:
     void SetStreamColor(int stream, TColor color);
     void DefaultColors();
     // The factory plot Env_data/Watt0-2.ksk of the folder into the working
-    // configuration; false (nothing changed) when it cannot be read.
-    bool RestoreFactory(const std::string& programFolder);
+    // configuration; false (nothing changed) when it cannot be read, with the
+    // message naming the file and whether it could not be opened or is
+    // damaged in failure when given.
+    bool RestoreFactory(const std::string& programFolder, std::string* failure = nullptr);
     // The configuration into the chart, then the chart to the file; false
     // when the file could not be written (the chart has the settings).
     bool SaveKsk(const std::string& path);

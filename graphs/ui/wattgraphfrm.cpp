@@ -427,8 +427,9 @@ void TWatt_Graph_frm::RGrpMemoriTypeClick() {
 }
 
 void TWatt_Graph_frm::BtnOpenClick() {
-    if (!settings_.RestoreFactory(ProgramFolder())) {
-        Message::TErrorDialog().Show(Translation::Texts().Message.FailToAccess);
+    std::string failure;
+    if (!settings_.RestoreFactory(ProgramFolder(), &failure)) {
+        Message::TErrorDialog().Show(failure);
     }
 }
 

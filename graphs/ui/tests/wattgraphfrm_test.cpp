@@ -15,6 +15,7 @@
 #include "graphs/plotchart.h"
 #include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
 #include "yield/watt.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace graphs_ui_wattgraphfrm_test_file {
@@ -157,11 +159,83 @@ TEST_F(WattGraphForm, UnreadableOrUnwritablePlotFilesShowFailToAccess) {
     form.BtnOpen->click();
     const auto shown = sink.Shown();
     ASSERT_EQ(shown.size(), factory ? 1u : 2u);
+    EXPECT_EQ(shown[0].text, Translation::Texts().Message.FailToAccess);
+    if (!factory) {
+        const std::string path =
+            (fs::path(ProgramFolder()) / "Env_data" / "Watt0.ksk").string();
+        EXPECT_EQ(shown[1].text,
+                  Localisation::FormatText(Translation::Texts().Message.PlotFileNotOpened, path));
+    }
     for (const auto& message : shown) {
-        EXPECT_EQ(message.text, Translation::Texts().Message.FailToAccess);
         EXPECT_EQ(message.type, Message::mtError);
     }
     form.BtnCancel->click();
+}
+
+// The factory file of the day chart cut short or overwritten with other
+// bytes: the restore says the file by name is damaged and leaves the
+// dialog's settings as they were; the whole file restores them.
+TEST_F(WattGraphForm, ADamagedFactoryPlotFileIsNamedAndChangesNothing) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("vsm_wattgraphfrm_factory_" + std::to_string(::getpid()));
+    fs::create_directories(folder / "Env_data");
+    struct TRemoved {
+        fs::path path;
+        ~TRemoved() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } removed{folder};
+    SetProgramFolder(folder.string());
+    const fs::path file = folder / "Env_data" / "Watt0.ksk";
+    ASSERT_TRUE(day.SaveToFile(file.string()));
+    const auto size = fs::file_size(file);
+    ASSERT_GT(size, 64u);
+    std::string whole;
+    {
+        std::ifstream in(file, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    struct TCase {
+        const char* name;
+        std::string bytes;
+    };
+    const TCase cases[] = {
+        {"cut in its first axis", whole.substr(0, 40)},
+        {"cut before its end record", whole.substr(0, whole.size() - 6)},
+        {"other bytes", std::string(whole.size(), '\x7f')},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        TRecordingSink sink;
+        Tgraph_plot chart(nullptr, 8);
+        SetResultPowerPlot(chart, kPowerPlotDay);
+        TWatt_Graph_frm form(nullptr, watt, chart);
+        form.show();
+        QApplication::processEvents();
+        form.StreamChecks[9]->click(); // an edit the restore would undo
+        form.BtnOpen->click();
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_EQ(sink.Shown()[0].text,
+                  Localisation::FormatText(Translation::Texts().Message.PlotFileDamaged,
+                                           file.string()));
+        EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+        form.BtnOK->click();
+        EXPECT_TRUE(ChartHasChannel(chart, 11)) << "the settings as they were";
+    }
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+        TRecordingSink sink;
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.StreamChecks[9]->click();
+        form.BtnOpen->click();
+        EXPECT_TRUE(sink.Shown().empty());
+        form.BtnOK->click();
+        EXPECT_FALSE(ChartHasChannel(day, 11)) << "restored from the whole file";
+    }
 }
 
 TEST_F(WattGraphForm, TheControlRateIsOfferedOnTheJapaneseDayChart) {
