@@ -313,10 +313,17 @@ void TDXFCanvas::DrawDimension(TLine2 segment) {
     LineWorld(segment.end.x, segment.end.y, e6.x, e6.y);
     LineWorld(s5.x, s5.y, e5.x, e5.y);
     Font.SetHeight(DxfCanvasTrunc(pixelsPerMetre_ * 0.3));
-    SetRotatedFont(segment.GetAngle(false));
+    // Turned and placed as the screen's dimension turns and places it: a
+    // segment running leftwards or down gets its label turned half a turn to
+    // read upright, hanging from 0.4 m out and running back from 0.6 of the
+    // way, so that it covers the place the unturned label would.
+    const TUprightAngle upright = UprightAngle(segment.GetAngle(false));
+    SetRotatedFont(upright.angle);
     const double length =
         std::hypot(segment.end.x - segment.start.x, segment.end.y - segment.start.y);
     const std::string label = FormatMetres(length);
-    const TPoint2 at = segment.OffsetPoint(2, 0.7, 0.4);
-    TextOutWorldFormat(at.x, at.y, kDxfCanvasDimensionColor, "%s", label.c_str());
+    const TPoint2 at =
+        upright.flipped ? segment.OffsetPoint(2, 0.4, 0.6) : segment.OffsetPoint(2, 0.7, 0.4);
+    const TPoint p = WorldToScreen(at.x, at.y);
+    TextOutFormat(p.x, p.y, kDxfCanvasDimensionColor, "%s", label.c_str());
 }

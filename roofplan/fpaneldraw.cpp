@@ -48,7 +48,15 @@ void TF_Panel::Draw(TDvkCanvas& canvas, double scale, bool highlight, int32_t hi
             if (!outline) {
                 continue;
             }
-            outline->DrawOnCanvas(canvas, kCellPen, width, kCellPen, bsClear, clNoColor);
+            // The module is the cell less half of each gap. Without gaps (or
+            // for a cell that is no rectangle) it is the cell itself, drawn
+            // over it with its own pen, and the cell's outline would be drawn
+            // twice, twice over in a DXF file.
+            const bool inset = (insetX != 0.0 || insetY != 0.0) &&
+                               cell.face_plate->GetPointCount() == 4;
+            if (inset) {
+                outline->DrawOnCanvas(canvas, kCellPen, width, kCellPen, bsClear, clNoColor);
+            }
             const bool placeable = ModulePlace(cell, face) == TModulePlace::Placeable;
             // The module itself: the cell without half of each gap.
             Tplate module(*cell.face_plate);

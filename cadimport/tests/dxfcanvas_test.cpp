@@ -354,11 +354,40 @@ TEST_F(DxfCanvasTest, DimensionOfAZeroLengthSegmentStaysAtItsStart) {
     ExpectLine(e[0], {2.0, 3.0}, {2.0, 3.0});
     ExpectLine(e[2], {2.0, 3.0}, {2.0, 3.0});
     EXPECT_EQ(e[3].Text(1), "0.000");
-    // A segment without length points straight down, and so does its label,
-    // whose foot lies one font height (0.3 m) beside the start.
-    EXPECT_EQ(e[3].Text(50), "-90");
-    EXPECT_NEAR(e[3].Real(10) * kUnit, 2.0 - 0.3, 1.0 / kScale);
+    // A segment without length points straight down; its label is turned to
+    // read upwards, as on the screen, with its foot one font height (0.3 m)
+    // beside the start.
+    EXPECT_EQ(e[3].Text(50), "90");
+    EXPECT_NEAR(e[3].Real(10) * kUnit, 2.0 + 0.3, 1.0 / kScale);
     EXPECT_NEAR(e[3].Real(20) * kUnit, 3.0, 1.0 / kScale);
+}
+
+// Segments running leftwards or down: their labels read upright as on the
+// screen, turned half a turn, hanging from 0.4 m out at 0.6 of the way.
+TEST_F(DxfCanvasTest, DimensionLabelsOfReversedSegmentsReadUpright) {
+    struct TCase {
+        TLine2 segment;
+        const char* rotation;
+    };
+    const TCase cases[] = {
+        {TLine2(3.0, 1.0, 1.0, 1.0, false), "0"},
+        {TLine2(1.0, 5.0, 1.0, 1.0, false), "90"},
+    };
+    for (const TCase& c : cases) {
+        canvas->DrawDimension(c.segment);
+        const auto e = Entities();
+        const TCanvasEntity& label = e.back();
+        ASSERT_EQ(label.name, "TEXT");
+        EXPECT_EQ(label.Text(50), c.rotation);
+        // The label's foot: the turned label's top left corner is 0.4 m out
+        // on the segment's own side (its left), at 0.6 of its way.
+        TLine2 segment = c.segment;
+        const TPoint2 top = segment.OffsetPoint(2, 0.4, 0.6);
+        const double h = 0.3;
+        const double turn = std::stod(c.rotation) * std::numbers::pi / 180.0;
+        EXPECT_NEAR(label.Real(10) * kUnit, top.x + h * std::sin(turn), 2.0 / kScale);
+        EXPECT_NEAR(label.Real(20) * kUnit, top.y - h * std::cos(turn), 2.0 / kScale);
+    }
 }
 
 TEST_F(DxfCanvasTest, ArcsEllipsesAndDotsWriteNothing) {

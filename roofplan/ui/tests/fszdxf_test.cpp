@@ -10,6 +10,7 @@
 #include "core/command.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/printpreview.h"
+#include "core/recordingcanvas.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/unitconverter.h"
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <tuple>
 #include <unistd.h>
@@ -484,6 +486,174 @@ TEST_F(FszDxf, TheBuildingEditorWritesRacksAndStructuresOnItsOwnLayers) {
     EXPECT_NE(text.find("  8\nPV_array\n"), std::string::npos) << "the racks' lines";
     EXPECT_EQ(Count(text, "  2\nEntotuBody0\n"), 2);
     EXPECT_EQ(text.find("Demado"), std::string::npos);
+}
+
+// The entities of a written DXF file by block: each with its type and its
+// groups (the last value of each code).
+struct TDxfEntity {
+    std::string type;
+    std::map<int, std::string> groups;
+    double Real(int code) const { return std::stod(groups.at(code)); }
+};
+std::map<std::string, std::vector<TDxfEntity>> BlockEntities(const std::string& text) {
+    std::istringstream in(text);
+    std::map<std::string, std::vector<TDxfEntity>> blocks;
+    std::string code;
+    std::string value;
+    std::string block;
+    TDxfEntity* entity = nullptr;
+    bool header = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int c = std::stoi(code);
+        if (c == 0) {
+            entity = nullptr;
+            header = value == "BLOCK";
+            if (value == "ENDBLK") {
+                block.clear();
+            } else if (!block.empty() && (value == "LINE" || value == "TEXT")) {
+                blocks[block].push_back({value, {}});
+                entity = &blocks[block].back();
+            }
+        } else if (header && c == 2) {
+            block = value;
+            blocks[block];
+        } else if (entity) {
+            entity->groups[c] = value;
+        }
+    }
+    return blocks;
+}
+
+// A plan with a dormer, a chimney and a no-install area drawn from their
+// upper right corner, so that their dimensions run down and to the left, the
+// roof's dimensions on each of its sides, and two module arrays, one without
+// gaps and one with. Every dimension text of the file is turned as the
+// screen turns it (read upright: from -90 up to 90 degrees), text for text,
+// and every module cell is written once: its outline, and its module inside
+// it where there are gaps.
+TEST_F(FszDxf, DimensionTextsAsOnScreenAndEachModuleCellOnce) {
+    const Tpv database = Database();
+    auto house = FszTest::GableHouse();
+    house->Plan.AddItemCopy(FszTest::ModuleRow(*house, 0, 3));
+    TF_Panel spaced = FszTest::ModuleRow(*house, 1, 2);
+    house->Plan.AddItemCopy(spaced);
+    TFszEditor editor(*house, &database, Defaults());
+    editor.SetViewSize(600, 400);
+    ShowOnly(editor.Plan().info, true, true, true, true);
+    editor.Plan().info.sunpo_type = 1;
+    ASSERT_TRUE(editor.AddDormer({9.0, 3.5}, {7.5, 2.0}));
+    ASSERT_TRUE(editor.AddChimney({11.5, 8.5}, {10.5, 7.5}));
+    editor.points = {{6.0, 8.0}, {6.0, 6.0}, {4.0, 6.0}, {4.0, 8.0}, {6.0, 8.0}};
+    ASSERT_TRUE(editor.AddNoInstallArea());
+    TF_Panel* gaps = editor.Plan().GetPanel(1);
+    ASSERT_NE(gaps, nullptr);
+    gaps->pitch_LR = 0.2;
+    gaps->pitch_UD = 0.1;
+
+    const std::string path = Temporary("dimensions.dxf");
+    std::string error;
+    ASSERT_TRUE(editor.WriteDxfFile(path, error)) << error;
+    const auto written = BlockEntities(Bytes(path));
+
+    // The same blocks drawn on the screen's canvas in the export's view.
+    TRecordingCanvasBackend surface;
+    TDvkCanvas screen;
+    screen.SetHandle(&surface);
+    screen.SetTransform(editor.view.scale, editor.view.view_xmin, editor.view.scale,
+                        editor.view.view_ymin, 0, 0, 600, 400);
+    const std::string dimensionLayer = ToDxfName(Translation::Texts().Fusezu.Sunpo);
+    int itemTexts = 0;
+    int dimensionTexts = 0;
+    for (const TFszEditor::TDxfBlock& block : editor.CollectDxfBlocks()) {
+        SCOPED_TRACE(block.Name);
+        surface.Clear();
+        block.Draw(screen);
+        const std::vector<TCanvasCall> shown = surface.Of(TCanvasCall::Text);
+        std::vector<const TDxfEntity*> texts;
+        for (const TDxfEntity& e : written.at(block.Name)) {
+            if (e.type == "TEXT") {
+                texts.push_back(&e);
+            }
+        }
+        ASSERT_EQ(texts.size(), shown.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int rotation = static_cast<int>(texts[i]->Real(50));
+            EXPECT_EQ(rotation, shown[i].font.Log.lfEscapement / 10) << texts[i]->groups.at(1);
+            EXPECT_GT(rotation, -90) << texts[i]->groups.at(1);
+            EXPECT_LE(rotation, 90) << texts[i]->groups.at(1);
+        }
+        if (block.Layer == dimensionLayer) {
+            dimensionTexts += static_cast<int>(texts.size());
+        }
+        if (block.Name.rfind("DemadoSunpo", 0) == 0 || block.Name.rfind("EntotuSunpo", 0) == 0 ||
+            block.Name.rfind("ShogaiSunpo", 0) == 0) {
+            itemTexts += static_cast<int>(texts.size());
+        }
+    }
+    EXPECT_EQ(itemTexts, 8) << "two sides of the dormer and the chimney, four of the area";
+    EXPECT_GT(dimensionTexts, itemTexts) << "and the roof's";
+
+    // Each cell once: four lines of its outline; with gaps four more of its
+    // module inside it.
+    const auto lines = [&](const std::string& block) {
+        std::vector<TLine2> found;
+        for (const TDxfEntity& e : written.at(block)) {
+            if (e.type == "LINE") {
+                found.emplace_back(e.Real(10) * 0.001, e.Real(20) * 0.001, e.Real(11) * 0.001,
+                                   e.Real(21) * 0.001, false);
+            }
+        }
+        return found;
+    };
+    for (int k = 0; k < 2; ++k) {
+        const TF_Panel* array = editor.Plan().GetPanel(k);
+        SCOPED_TRACE(k);
+        const std::vector<TLine2> found = lines("Module" + std::to_string(k));
+        std::vector<TLine2> cellEdges;
+        for (const TPlanModule& cell : array->cells) {
+            if (cell.IsUsed() && cell.plan_plate) {
+                for (int i = 0; i < cell.plan_plate->GetPointCount(); ++i) {
+                    const TPoint3 a = cell.plan_plate->GetViewPoint(i);
+                    const TPoint3 b = cell.plan_plate->GetViewPoint(
+                        (i + 1) % cell.plan_plate->GetPointCount());
+                    cellEdges.emplace_back(a.x, a.y, b.x, b.y, false);
+                }
+            }
+        }
+        int used = 0;
+        for (const TPlanModule& cell : array->cells) {
+            if (!cell.IsUsed() || !cell.plan_plate) {
+                continue;
+            }
+            ++used;
+            const Tplate& outline = *cell.plan_plate;
+            ASSERT_EQ(outline.GetPointCount(), 4);
+            // An edge is written as often as cells have it: once, or twice
+            // where two cells meet.
+            const auto count = [](const auto& edges, TPoint2 a, TPoint2 b) {
+                const auto near = [](TPoint2 p, TPoint2 q) {
+                    return std::fabs(p.x - q.x) < 1e-3 && std::fabs(p.y - q.y) < 1e-3;
+                };
+                int times = 0;
+                for (const TLine2& l : edges) {
+                    times += (near(l.start, a) && near(l.end, b)) ||
+                                     (near(l.start, b) && near(l.end, a))
+                                 ? 1
+                                 : 0;
+                }
+                return times;
+            };
+            for (int i = 0; i < 4; ++i) {
+                const TPoint3 a = outline.GetViewPoint(i);
+                const TPoint3 b = outline.GetViewPoint((i + 1) % 4);
+                const TPoint2 a2(a.x, a.y);
+                const TPoint2 b2(b.x, b.y);
+                EXPECT_EQ(count(found, a2, b2), count(cellEdges, a2, b2)) << "edge " << i;
+            }
+        }
+        EXPECT_EQ(used, k == 0 ? 3 : 2);
+        EXPECT_EQ(found.size(), static_cast<std::size_t>(used * (k == 0 ? 4 : 8)));
+    }
 }
 
 TEST_F(FszDxf, AnExportedPlanImportedUnderAnotherPlanLiesOnItsOutline) {
