@@ -1,0 +1,48 @@
+// Text files as editors write them: the form of any bytes, their lines, their
+// decoding and their raw lines.
+
+#include "fuzz/fuzztarget.h"
+
+#include "platform/codec.h"
+#include "platform/textfile.h"
+
+#include <string>
+
+namespace FuzzTextFile {
+
+namespace TextFile = Platform::TextFile;
+
+void Read(std::string_view data) {
+    for (Platform::Codec::TCodePage page :
+         {Platform::Codec::TCodePage::Cp1252, Platform::Codec::TCodePage::Cp932}) {
+        const TextFile::TForm form = TextFile::FormOf(data, page);
+        VSM_FUZZ_CHECK(form.MarkSize() <= data.size());
+        // Decoded text is UTF-8, whatever the bytes.
+        const std::string text = TextFile::Decode(data, form);
+        VSM_FUZZ_CHECK(Platform::Codec::IsValidUtf8(text));
+        const TextFile::TText read = TextFile::Read(data, page);
+        VSM_FUZZ_CHECK(read.Form == form);
+        for (const std::string& line : read.Lines) {
+            VSM_FUZZ_CHECK(line.find('\n') == std::string::npos);
+        }
+        if (!form.IsWide()) {
+            for (const std::string& line : TextFile::RawLines(data, form)) {
+                VSM_FUZZ_CHECK(line.find('\n') == std::string::npos);
+            }
+        }
+    }
+}
+
+void Seeds(const Fuzz::TSeedSink& seed) {
+    seed("crlf", "OpenVsm a.vsm\r\nCalculation\r\n");
+    seed("cr-only", "MoveFile a b\rMoveFile c d\r");
+    seed("utf8-bom", "\xEF\xBB\xBF" "OutPowerCSV \xE7\xB5\x90\xE6\x9E\x9C.csv\n");
+    seed("utf16le-bom", std::string("\xFF\xFE" "a\0b\0\r\0\n\0", 10));
+    seed("utf16le-japanese", std::string("\x50\x5B\x9C\x67\r\0\n\0", 8));
+    seed("utf32be", std::string("\0\0\xFE\xFF\0\0\0a\0\0\0\n", 12));
+    seed("cp932", Platform::Codec::FromUtf8("方位角\r\n", Platform::Codec::TCodePage::Cp932));
+}
+
+} // namespace FuzzTextFile
+
+VSM_FUZZ_TARGET(textfile, FuzzTextFile::Read, FuzzTextFile::Seeds)
