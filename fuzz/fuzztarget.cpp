@@ -34,13 +34,14 @@ public:
 };
 
 std::string ScratchFolder() {
-    // Memory-backed where there is one: a target writes its input for every run.
+    // The system's temporary folder, not /dev/shm: the shared memory of other
+    // programs (a browser engine's above all) fills a small /dev/shm, and a
+    // target whose input or saved file is cut short there would report the
+    // reader as broken.
     static const std::string folder = [] {
         std::error_code error;
-        if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) {
-            return std::string("/dev/shm");
-        }
-        return std::filesystem::temp_directory_path().string();
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        return error ? std::string("/tmp") : temp.string();
     }();
     return folder;
 }
@@ -88,9 +89,17 @@ std::string ScratchPath(std::string_view suffix) {
 
 TInputFile::TInputFile(std::string_view data, std::string_view suffix)
     : path_(ScratchPath(suffix)) {
-    if (FILE* f = std::fopen(path_.c_str(), "wb")) {
-        std::fwrite(data.data(), 1, data.size(), f);
-        std::fclose(f);
+    FILE* f = std::fopen(path_.c_str(), "wb");
+    bool written = f != nullptr;
+    if (f) {
+        written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+        written = std::fclose(f) == 0 && written;
+    }
+    if (!written) {
+        // Not the reader's fault: the scratch folder is full or not writable.
+        std::fprintf(stderr, "the fuzz input cannot be written to %s\n", path_.c_str());
+        std::fflush(stderr);
+        std::abort();
     }
 }
 

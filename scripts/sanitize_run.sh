@@ -80,5 +80,10 @@ else
     grep -E -A40 "ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]" "$log" | head -80
     grep -E -A1 "not the library's own" "$log" | head -20
     grep -E "^(no test |timed out )" "$log"
+    # A program that stopped without a sanitizer's report (an abort, an
+    # exception no one caught) tells why in its last lines.
+    if ! grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]|^(no test |timed out )" "$log"; then
+        tail -n 15 "$log"
+    fi
     exit 1
 fi
