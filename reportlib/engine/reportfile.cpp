@@ -2,17 +2,20 @@
 
 #include "reportlib/engine/base64.h"
 
+#include "platform/files.h"
+
 #include <tinyxml2.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace Report::Engine {
@@ -755,43 +758,68 @@ TReportFileResult ReadFragment(std::string_view bytes, std::vector<TReportObject
                     });
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
+namespace {
+
+// Why a report file could not be written, in the editor's words; the
+// system's own text for a cause the user cannot act on.
+std::string WriteFailureText(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "アクセスが拒否されました(読み取り専用または保護されています)";
+    case ENOSPC:
+    case EDQUOT:
+        return "ディスクの空き領域が足りません";
+    case EFBIG:
+        return "ファイルが大きすぎます(ファイルサイズの上限を超えました)";
+    case EROFS:
+        return "読み取り専用のファイルシステムです";
+    case EISDIR:
+        return "同じ名前のフォルダーがあります";
+    case ENOENT:
+        return "フォルダーがありません";
+    case 0:
+        return "書き込みが完了しませんでした";
+    default:
+        return std::strerror(error);
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
+// The temporaries of the file's saves that a run left when it ended before
+// it put them in place (killed, or its machine stopped), beside the file
+// a save writes; the user's files there stay whatever their names.
+void RemoveStaleTemporariesOf(const std::string& path) {
+    const Platform::Files::TWriteTarget target = Platform::Files::ResolveWriteTarget(path);
+    if (target.Path.empty()) {
+        return;
+    }
+    const std::filesystem::path file(target.Path);
+    const std::string name = file.filename().string();
+    Platform::Files::RemoveStaleTemporaries(file.parent_path().string(),
+                                            [&name](std::string_view fileName) {
+                                                return Platform::Files::IsTemporaryNameOf(fileName,
+                                                                                          name);
+                                            });
+}
+
+} // namespace
+
 TReportFileResult SaveReportFile(const TReport& report, const std::string& path) {
-    if (!WriteFileAtomically(path, WriteReport(report))) {
-        return ReportFileFailure(TReportFileStatus::CannotWrite,
-                                 "ファイルに書き込めません: " + path);
+    RemoveStaleTemporariesOf(path);
+    const std::string bytes = WriteReport(report);
+    if (!Platform::Files::WriteFileAtomically(path, bytes)) {
+        const int error = errno;
+        TReportFileResult failed = ReportFileFailure(
+            TReportFileStatus::CannotWrite,
+            "ファイルに書き込めません: " + path + "\n" + WriteFailureText(error));
+        failed.Error = error;
+        return failed;
     }
     return {};
 }
 
 TReportFileResult LoadReportFile(const std::string& path, TReport& report) {
+    RemoveStaleTemporariesOf(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return ReportFileFailure(TReportFileStatus::CannotRead, "ファイルを開けません: " + path);

@@ -31,6 +31,7 @@ enum class TReportFileStatus {
 struct TReportFileResult {
     TReportFileStatus Status = TReportFileStatus::Ok;
     std::string Message; // for the user; empty when Ok
+    int Error = 0;       // the errno of a file that could not be written or read, else 0
     bool Ok() const { return Status == TReportFileStatus::Ok; }
 };
 
@@ -38,7 +39,11 @@ std::string WriteReport(const TReport& report);
 // Replaces report's name and pages on success; FileName and Modified stay.
 TReportFileResult ReadReport(std::string_view bytes, TReport& report);
 
-// Through a temporary file beside the target, renamed over it.
+// Written as every file of the program is (Platform::Files::WriteFileAtomically):
+// through a marked temporary beside the target, renamed over it; a link is
+// written through, a read-only file refused. A failure names the file and its
+// cause, Error its errno, and leaves the file as it was. Saving and loading
+// remove the temporaries of the file that an ended run left.
 TReportFileResult SaveReportFile(const TReport& report, const std::string& path);
 // Sets FileName to path and clears Modified on success.
 TReportFileResult LoadReportFile(const std::string& path, TReport& report);
@@ -47,8 +52,5 @@ TReportFileResult LoadReportFile(const std::string& path, TReport& report);
 std::string WriteFragment(const std::vector<TReportObject>& objects);
 TReportFileResult ReadFragment(std::string_view bytes, std::vector<TReportObject>& objects);
 
-// Writes bytes to path through a temporary file beside it; false on failure,
-// the file as it was.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace Report::Engine

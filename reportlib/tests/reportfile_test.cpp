@@ -2,18 +2,27 @@
 #include "reportlib/engine/reportfile.h"
 #include "reportlib/engine/reportundo.h"
 
+#include "core/tests/filesizelimit.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace reportlib_reportfile_test_file {
@@ -333,6 +342,149 @@ TEST(ReportFileTest, SavingGoesThroughATemporaryFileAndLoadingSetsTheFileName) {
     EXPECT_EQ(LoadReportFile((dir / "none.spt").string(), loaded).Status,
               TReportFileStatus::CannotRead);
     std::filesystem::remove_all(dir);
+}
+
+// What stands at the path of a save, and the bytes the save leaves there.
+struct TStandingFile {
+    std::filesystem::path Dir;
+    std::string Path;
+    std::string Target; // where the bytes of the file at Path are
+    std::string Bytes() const {
+        std::ifstream in(Target, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // Every name in the folder and in the link's, but the files themselves.
+    std::vector<std::string> Others() const {
+        std::vector<std::string> names;
+        for (const auto& folder : {Dir, Dir / "store"}) {
+            std::error_code ec;
+            for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+                const std::string name = e.path().filename().string();
+                if (e.path() != Path && e.path() != Target && name != "store") {
+                    names.push_back(name);
+                }
+            }
+        }
+        return names;
+    }
+};
+
+TStandingFile MakeStandingFile(const std::string& test, bool link) {
+    TStandingFile f;
+    f.Dir = std::filesystem::temp_directory_path() /
+            ("reportfile_" + test + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(f.Dir);
+    std::filesystem::create_directories(f.Dir / "store");
+    f.Path = (f.Dir / "レポート.spt").string();
+    f.Target = link ? (f.Dir / "store" / "real.spt").string() : f.Path;
+    std::ofstream(f.Target, std::ios::binary) << "the user's bytes";
+    if (link) {
+        std::filesystem::create_symlink("store/real.spt", f.Path);
+    }
+    return f;
+}
+
+// A report file is saved as every file of the program: a read-only file is
+// refused and kept, a link stays and the file it leads to takes the report,
+// and past the file-size limit the save fails saying so, the file kept and
+// no temporary left. Each refusal names the file and its cause.
+TEST(ReportFileTest, SavingTreatsWhatStandsAtThePathAsEveryWriterDoes) {
+    const TReport report = SampleReport();
+    const std::string written = WriteReport(report);
+    {
+        SCOPED_TRACE("read-only");
+        const TStandingFile f = MakeStandingFile("readonly", false);
+        std::filesystem::permissions(f.Path, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read);
+        const TReportFileResult r = SaveReportFile(report, f.Path);
+        EXPECT_EQ(r.Status, TReportFileStatus::CannotWrite);
+        EXPECT_EQ(r.Error, EACCES);
+        EXPECT_NE(r.Message.find(f.Path), std::string::npos) << r.Message;
+        EXPECT_NE(r.Message.find("読み取り専用"), std::string::npos) << r.Message;
+        EXPECT_EQ(f.Bytes(), "the user's bytes");
+        EXPECT_TRUE(f.Others().empty());
+        std::filesystem::remove_all(f.Dir);
+    }
+    {
+        SCOPED_TRACE("link");
+        const TStandingFile f = MakeStandingFile("link", true);
+        const TReportFileResult r = SaveReportFile(report, f.Path);
+        EXPECT_TRUE(r.Ok()) << r.Message;
+        EXPECT_TRUE(std::filesystem::is_symlink(f.Path));
+        EXPECT_EQ(f.Bytes(), written);
+        EXPECT_TRUE(f.Others().empty());
+        TReport loaded;
+        ASSERT_TRUE(LoadReportFile(f.Path, loaded).Ok());
+        EXPECT_TRUE(loaded.SameContent(report));
+        std::filesystem::remove_all(f.Dir);
+    }
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "file-size limit, through a link" : "file-size limit");
+        const TStandingFile f = MakeStandingFile("limit", link);
+        TReportFileResult r;
+        {
+            const TFileSizeLimit limit(written.size() / 2);
+            r = SaveReportFile(report, f.Path);
+        }
+        EXPECT_EQ(r.Status, TReportFileStatus::CannotWrite);
+        EXPECT_EQ(r.Error, EFBIG);
+        EXPECT_NE(r.Message.find(f.Path), std::string::npos) << r.Message;
+        EXPECT_NE(r.Message.find("大きすぎます"), std::string::npos) << r.Message;
+        EXPECT_EQ(f.Bytes(), "the user's bytes");
+        EXPECT_EQ(std::filesystem::is_symlink(f.Path), link);
+        EXPECT_TRUE(f.Others().empty());
+        std::filesystem::remove_all(f.Dir);
+    }
+}
+
+// A save killed while it writes (by the file-size limit's own signal) leaves
+// its temporary: the next open of the file removes it, as the next save
+// does, and the user's hidden files beside it stay whatever their names.
+TEST(ReportFileTest, AKilledSavesTemporaryGoesAtTheNextOpenOrSave) {
+    const TReport report = SampleReport();
+    const std::string written = WriteReport(report);
+    for (const bool open : {true, false}) {
+        for (const bool link : {false, true}) {
+            SCOPED_TRACE(std::string(open ? "open" : "save") + (link ? ", through a link" : ""));
+            const TStandingFile f = MakeStandingFile("killed", link);
+            const std::vector<std::string> users = {".レポート.spt.backup", "レポート.spt.tmp1",
+                                                    ".real.spt.Ab12Cd"};
+            for (const std::string& name : users) {
+                std::ofstream(std::filesystem::path(f.Target).parent_path() / name) << "mine";
+            }
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::signal(SIGXFSZ, SIG_DFL);
+                rlimit lowered{};
+                getrlimit(RLIMIT_FSIZE, &lowered);
+                lowered.rlim_cur = written.size() / 2;
+                setrlimit(RLIMIT_FSIZE, &lowered);
+                SaveReportFile(report, f.Path);
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_EQ(WTERMSIG(status), SIGXFSZ);
+            ASSERT_EQ(f.Others().size(), users.size() + 1) << "the killed save left no temporary";
+            if (open) {
+                TReport loaded;
+                EXPECT_EQ(LoadReportFile(f.Path, loaded).Status, TReportFileStatus::NotAReport);
+                EXPECT_EQ(f.Bytes(), "the user's bytes");
+            } else {
+                EXPECT_TRUE(SaveReportFile(report, f.Path).Ok());
+                EXPECT_EQ(f.Bytes(), written);
+            }
+            std::vector<std::string> left = f.Others();
+            std::sort(left.begin(), left.end());
+            std::vector<std::string> kept = users;
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(left, kept);
+            std::filesystem::remove_all(f.Dir);
+        }
+    }
 }
 
 TEST(ReportFileTest, Base64AgainstKnownTexts) {
