@@ -984,13 +984,17 @@ void TMainForm::RepaintActivePage() {
     case kIvPage:
         UpdateIvPaintBox();
         break;
+    // A page's update does not reach the paint boxes that draw its charts:
+    // each box is drawn anew.
     case kPowerPage:
         Watt_sht->update();
+        RepaintPowerGraph();
         break;
     case kEconomyPage:
         Sht_YearlyGraph->update();
         Sht_RecovGraph->update();
         Sht_ChargeGraph->update();
+        RepaintEconomyPages();
         break;
     default:
         break;

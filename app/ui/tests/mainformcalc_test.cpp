@@ -9,6 +9,7 @@
 #include "cadview/ui/locussurface.h"
 #include "core/programstate.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/numformat.h"
 #include "economics/econo.h"
@@ -124,6 +125,48 @@ TEST_F(MainFormCalc, PowerGraphSettingsChangeTheDisplayedChart) {
         }
     }
     EXPECT_TRUE(efficiency);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// Counts the paint events a widget receives, before the main window's own
+// filter of the application's events takes them.
+class TPaintCount : public QObject {
+public:
+    explicit TPaintCount(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
+    ~TPaintCount() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += watched == box_ && event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+
+private:
+    QWidget* box_;
+};
+
+TEST_F(MainFormCalc, PowerGraphSettingsOkRedrawsTheChartShown) {
+    Item("FileNewItem")->trigger();
+    MakeMonthResults();
+    window->SetActivePage(App::TMainForm::kPowerPage);
+    QApplication::processEvents();
+    auto* box = window->findChild<QWidget*>(QStringLiteral("WattGraph_Pb"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    TPaintCount count(box);
+    {
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<TWatt_Graph_frm*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->StreamChecks[9]->click(); // efficiency
+            count.paints = 0;
+            dialog->BtnOK->click();
+        }});
+        window->Button(QStringLiteral("TBtnPowerGraphConfig"))->click();
+        ASSERT_TRUE(answers.Done());
+    }
+    // The chart shown is drawn again with the stream it gained.
+    QApplication::processEvents();
+    EXPECT_GE(count.paints, 1);
     EXPECT_TRUE(Messages().empty());
 }
 
