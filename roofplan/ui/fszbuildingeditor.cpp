@@ -292,6 +292,7 @@ bool TFszBuildingEditor::AddChimney(TPoint2 first, TPoint2 second) {
         Invalidate();
         return true;
     }
+    Message::TErrorDialog().Show(strings.Fusezu.msg_StructureOverRoofEdge);
     return false;
 }
 

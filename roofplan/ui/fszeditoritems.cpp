@@ -258,12 +258,15 @@ bool TFszEditor::AddDormer(TPoint2 first, TPoint2 second) {
     TYanemen* face =
         fszeditoritems_detail::FaceOfCorners(*fusezu, yanemen, face_mode, first, second);
     if (!face) {
+        Message::TErrorDialog().Show(Translation::Texts().Fusezu.msg_DormerOverFaceEdge);
         return false;
     }
     auto dormer = std::make_unique<TDemado>();
     dormer->Place(first, second, *face, face_mode);
     dormer->SetFace(face);
     if (!fusezu->DormerShapeAllowed(*dormer, nullptr, *face)) {
+        // As the dormer dialog refuses a shape that does not fit or meets another item.
+        Message::TErrorDialog().Show(Translation::Texts().Fusezu.Msg0);
         return false;
     }
     fusezu->AddItem(std::move(dormer));
@@ -287,6 +290,7 @@ bool TFszEditor::AddChimney(TPoint2 first, TPoint2 second) {
     TYanemen* face =
         fszeditoritems_detail::FaceOfCorners(*fusezu, yanemen, face_mode, first, second);
     if (!face) {
+        Message::TErrorDialog().Show(Translation::Texts().Fusezu.msg_ChimneyOverFaceEdge);
         return false;
     }
     auto chimney = std::make_unique<TEntotu>();

@@ -111,6 +111,27 @@ TEST(FszBuilding, StructuresTurnByTheObjectAngle) {
     EXPECT_EQ(f.editor.GetChimneyCount(), 1);
 }
 
+// A structure drawn past the building's roof is refused saying so, through
+// the pointer; nothing is added and the tool stays on.
+TEST(FszBuilding, AStructureOverTheRoofEdgeIsRefusedSayingWhy) {
+    TBuildingFixture f;
+    const std::size_t steps = f.editor.com_manager->GetUndoCount();
+    f.editor.SetInputMode(TPlanCommandState::kChimney);
+    ASSERT_TRUE(f.editor.input.Active);
+    for (const TPoint2 p : {TPoint2(18, 2), TPoint2(22, 4)}) {
+        const TPoint at = f.editor.PlanToScreen(p);
+        f.editor.MouseMove(0, at.x, at.y);
+        f.editor.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
+        f.editor.MouseUp(TFszEditor::kLeftButton, at.x, at.y);
+    }
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text, Translation::Texts().Fusezu.msg_StructureOverRoofEdge);
+    EXPECT_EQ(f.messages.Shown()[0].type, Message::mtError);
+    EXPECT_EQ(f.editor.GetChimneyCount(), 0);
+    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps);
+    EXPECT_TRUE(f.editor.input.Active);
+}
+
 TEST(FszBuilding, TheObjectAngleField) {
     TBuildingFixture f;
     // Without the structure tool: stored while typed within (-180, 180].

@@ -126,6 +126,50 @@ TEST(FszInput, ANoInstallAreaOverAFaceEdgeIsRefusedSayingWhy) {
     }
 }
 
+// A dormer or chimney whose corners are not on one face is refused saying
+// so; a dormer that meets another item is refused as the dormer dialog
+// refuses it. Nothing is added and the tool stays on.
+TEST(FszInput, ADormerOrChimneyOverAFaceEdgeIsRefusedSayingWhy) {
+    const auto& texts = Translation::Texts().Fusezu;
+    struct TCase {
+        const char* name;
+        int32_t mode;
+        TPoint2 first;
+        TPoint2 second;
+        std::string said;
+    };
+    const TCase cases[] = {
+        {"dormer across the ridge", TPlanCommandState::kDormer, {1, 2}, {2, 7},
+         texts.msg_DormerOverFaceEdge},
+        {"dormer off the roof", TPlanCommandState::kDormer, {11, 1}, {13, 2},
+         texts.msg_DormerOverFaceEdge},
+        {"chimney across the ridge", TPlanCommandState::kChimney, {1, 2}, {2, 7},
+         texts.msg_ChimneyOverFaceEdge},
+        {"chimney off the roof", TPlanCommandState::kChimney, {11, 1}, {13, 2},
+         texts.msg_ChimneyOverFaceEdge},
+        {"dormer over a chimney", TPlanCommandState::kDormer, {5, 1}, {7, 3}, texts.Msg0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInputFixture f;
+        f.GableRoof();
+        ASSERT_TRUE(f.editor.AddChimney({5.5, 1.5}, {6.5, 2.5}));
+        const std::size_t steps = f.editor.com_manager->GetUndoCount();
+        f.editor.SetInputMode(c.mode);
+        f.Click(c.first);
+        f.Click(c.second);
+        ASSERT_EQ(f.messages.Shown().size(), 1u);
+        EXPECT_EQ(f.messages.Shown()[0].text, c.said);
+        EXPECT_EQ(f.messages.Shown()[0].type, Message::mtError);
+        EXPECT_EQ(f.editor.GetDormerCount(), 0);
+        EXPECT_EQ(f.editor.GetChimneyCount(), 1);
+        EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps);
+        EXPECT_TRUE(f.editor.input.Active);
+        EXPECT_EQ(f.editor.input.Mode, c.mode);
+        EXPECT_TRUE(f.editor.points.empty());
+    }
+}
+
 TEST(FszInput, DormersUpToTheLimitAndOnOneFaceOnly) {
     TInputFixture f;
     f.GableRoof();
