@@ -1,7 +1,7 @@
 #include "app/autosave.h"
 
 #include "app/programvalues.h"
-#include "app/writereason.h"
+#include "core/writereason.h"
 #include "core/programstate.h"
 #include "core/folders.h"
 #include "core/message.h"
@@ -336,7 +336,7 @@ bool TAutoSave::Recover() {
                 const int error = errno;
                 kept.push_back(backup);
                 Message::TErrorDialog().Show(UnescapeNewlines(Localisation::FormatText(
-                    texts.RecoveryFailed, document, WriteFailureReason(error), backup)));
+                    texts.RecoveryFailed, document, Message::WriteFailureReason(error), backup)));
             }
         } else {
             RemoveQuietly(backup);

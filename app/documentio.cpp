@@ -8,7 +8,7 @@
 #include "app/programvalues.h"
 #include "app/saveset.h"
 #include "app/sectionpayload.h"
-#include "app/writereason.h"
+#include "core/writereason.h"
 #include "core/documentversion.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
@@ -56,7 +56,7 @@ void Inform(const std::string& text) {
 
 // Why a write failed, in the user's words.
 std::string ReasonText(int error) {
-    return WriteFailureReason(error);
+    return Message::WriteFailureReason(error);
 }
 
 // Why a file that stands at its path could not be read, in the user's words.

@@ -6,6 +6,8 @@
 #include "core/programstate.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/qtcanvas.h"
+#include "core/writereason.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/layouthelpers.h"
@@ -25,6 +27,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -438,8 +441,11 @@ void TWatt_Graph_frm::BtnSaveClick() {
     if (path.empty()) {
         return;
     }
+    errno = 0;
     if (!settings_.SaveKsk(path)) {
-        Message::TErrorDialog().Show(Translation::Texts().Message.FailToAccess);
+        const int error = errno;
+        Message::TErrorDialog().Show(Localisation::FormatText(
+            Translation::Texts().Message.PlotFileNotWritten, path, Message::WriteFailureReason(error)));
     }
 }
 

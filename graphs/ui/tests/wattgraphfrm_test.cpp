@@ -35,6 +35,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace graphs_ui_wattgraphfrm_test_file {
@@ -147,7 +149,7 @@ TEST_F(WattGraphForm, CancelLeavesTheChartUnlessSaved) {
     EXPECT_TRUE(ChartHasChannel(loaded, 11));
 }
 
-TEST_F(WattGraphForm, UnreadableOrUnwritablePlotFilesShowFailToAccess) {
+TEST_F(WattGraphForm, UnreadableOrUnwritablePlotFilesAreNamed) {
     TRecordingSink sink;
     TWatt_Graph_frm form(nullptr, watt, day);
     form.show();
@@ -159,7 +161,10 @@ TEST_F(WattGraphForm, UnreadableOrUnwritablePlotFilesShowFailToAccess) {
     form.BtnOpen->click();
     const auto shown = sink.Shown();
     ASSERT_EQ(shown.size(), factory ? 1u : 2u);
-    EXPECT_EQ(shown[0].text, Translation::Texts().Message.FailToAccess);
+    EXPECT_EQ(shown[0].text,
+              Localisation::FormatText(Translation::Texts().Message.PlotFileNotWritten,
+                                       "/nonexistent-folder/plot.ksk",
+                                       Translation::Texts().Message.ReasonNoFolder));
     if (!factory) {
         const std::string path =
             (fs::path(ProgramFolder()) / "Env_data" / "Watt0.ksk").string();
@@ -170,6 +175,70 @@ TEST_F(WattGraphForm, UnreadableOrUnwritablePlotFilesShowFailToAccess) {
         EXPECT_EQ(message.type, Message::mtError);
     }
     form.BtnCancel->click();
+}
+
+// Save (KSKの保存) that cannot write its file names it and says why: a
+// read-only file in place, a folder in place, and the file-size limit (its
+// signal ignored), each leaving what stood there.
+TEST_F(WattGraphForm, APlotFileThatCannotBeWrittenIsNamedWithItsReason) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("vsm_wattgraphfrm_save_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    struct TRemoved {
+        fs::path path;
+        ~TRemoved() {
+            std::error_code ignored;
+            fs::permissions(path / "locked.ksk", fs::perms::owner_all, ignored);
+            fs::remove_all(path, ignored);
+        }
+    } removed{folder};
+    const auto& texts = Translation::Texts().Message;
+    const fs::path locked = folder / "locked.ksk";
+    std::ofstream(locked) << "kept";
+    fs::permissions(locked, fs::perms::owner_read);
+    fs::create_directories(folder / "folder.ksk");
+    struct TCase {
+        const char* name;
+        fs::path path;
+        std::string reason;
+        bool sizeLimit;
+    };
+    const TCase cases[] = {
+        {"a read-only file", locked, texts.ReasonPermission, false},
+        {"a folder", folder / "folder.ksk", texts.ReasonIsFolder, false},
+        {"past the file-size limit", folder / "big.ksk", texts.ReasonTooLarge, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordingSink sink;
+        TWatt_Graph_frm form(nullptr, watt, day);
+        form.show();
+        QApplication::processEvents();
+        form.AskSavePath = [&c] { return c.path.string(); };
+        struct rlimit kept {};
+        ::getrlimit(RLIMIT_FSIZE, &kept);
+        void (*oldHandler)(int) = nullptr;
+        if (c.sizeLimit) {
+            oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small = kept;
+            small.rlim_cur = 16;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        form.BtnSave->click();
+        if (c.sizeLimit) {
+            ::setrlimit(RLIMIT_FSIZE, &kept);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_EQ(sink.Shown()[0].text,
+                  Localisation::FormatText(texts.PlotFileNotWritten, c.path.string(), c.reason));
+        EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+        form.BtnCancel->click();
+    }
+    std::ifstream in(locked);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "kept");
+    EXPECT_FALSE(fs::exists(folder / "big.ksk"));
 }
 
 // The factory file of the day chart cut short or overwritten with other

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace App {
+namespace Message {
 
 // The reason of the errno of a failed write (a refusal of
 // Platform::Files::ResolveWriteTarget among them): permission, a full disk,
@@ -11,4 +11,4 @@ namespace App {
 // missing folder; the system's own text for any other.
 std::string WriteFailureReason(int error);
 
-} // namespace App
+} // namespace Message

@@ -1,11 +1,11 @@
-#include "app/writereason.h"
+#include "core/writereason.h"
 
 #include "localisation/transstring.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace App {
+namespace Message {
 
 std::string WriteFailureReason(int error) {
     const auto& t = Translation::Texts().Message;
@@ -31,4 +31,4 @@ std::string WriteFailureReason(int error) {
     }
 }
 
-} // namespace App
+} // namespace Message
