@@ -224,4 +224,165 @@ std::vector<std::string> RawLines(std::string_view bytes, const TForm& form) {
     return SplitLines(bytes);
 }
 
+namespace {
+
+// The form of the first bytes of a longer text: a UTF-8 character cut at
+// their end is taken as whole.
+TForm ProbeForm(std::string_view probe, bool whole, Codec::TCodePage page) {
+    const TForm form = FormOf(probe, page);
+    if (whole || form.Encoding != TEncoding::CodePage) {
+        return form;
+    }
+    std::size_t lead = probe.size();
+    while (lead > 0 && probe.size() - lead < 4 &&
+           (static_cast<unsigned char>(probe[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+    }
+    if (lead == 0) {
+        return form;
+    }
+    const auto b = static_cast<unsigned char>(probe[lead - 1]);
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    if (length > probe.size() - (lead - 1) && Codec::IsValidUtf8(probe.substr(0, lead - 1))) {
+        TForm utf8 = form;
+        utf8.Encoding = TEncoding::Utf8;
+        return utf8;
+    }
+    return form;
+}
+
+} // namespace
+
+TLineReader::TLineReader(TSource source, Codec::TCodePage page, std::size_t chunk)
+    : source_(std::move(source)), chunk_(std::max<std::size_t>(chunk, 1)) {
+    form_.Page = page;
+}
+
+TLineReader::TLineReader(std::FILE* file, Codec::TCodePage page)
+    : TLineReader(
+          [file](char* buffer, std::size_t size) -> std::ptrdiff_t {
+              const std::size_t n = std::fread(buffer, 1, size, file);
+              return n == 0 && std::ferror(file) ? -1 : static_cast<std::ptrdiff_t>(n);
+          },
+          page) {}
+
+bool TLineReader::ReadMore() {
+    if (ended_) {
+        return false;
+    }
+    const std::size_t before = raw_.size();
+    raw_.resize(before + chunk_);
+    const std::ptrdiff_t n = source_(raw_.data() + before, chunk_);
+    raw_.resize(before + (n > 0 ? static_cast<std::size_t>(n) : 0));
+    if (n <= 0) {
+        ended_ = true;
+        failed_ = n < 0;
+    } else {
+        bytesRead_ += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void TLineReader::Start() {
+    started_ = true;
+    while (raw_.size() < kFormProbe && ReadMore()) {
+    }
+    const std::string_view probe(raw_.data(), std::min(raw_.size(), kFormProbe));
+    const Codec::TCodePage page = form_.Page;
+    form_ = ProbeForm(probe, ended_ && raw_.size() <= kFormProbe, page);
+    raw_.erase(0, std::min(form_.MarkSize(), raw_.size()));
+    Take();
+}
+
+void TLineReader::Take() {
+    if (!form_.IsWide()) {
+        text_ += raw_;
+        raw_.clear();
+        return;
+    }
+    const bool utf16 = form_.Encoding == TEncoding::Utf16Le || form_.Encoding == TEncoding::Utf16Be;
+    const bool little = form_.Encoding == TEncoding::Utf16Le || form_.Encoding == TEncoding::Utf32Le;
+    std::size_t usable = raw_.size();
+    if (!ended_) {
+        usable -= usable % (utf16 ? 2 : 4);
+        // A high surrogate waits for its low half.
+        if (utf16 && usable >= 2) {
+            const std::uint32_t last = Unit(raw_, usable - 2, 2, little);
+            usable -= last >= 0xD800 && last < 0xDC00 ? 2 : 0;
+        }
+    }
+    const std::string_view units(raw_.data(), usable);
+    if (utf16) {
+        DecodeUtf16(units, little, text_);
+    } else {
+        DecodeUtf32(units, little, text_);
+    }
+    raw_.erase(0, usable);
+}
+
+std::string TLineReader::LineText(std::string_view piece) const {
+    if (form_.IsWide()) {
+        return std::string(piece); // decoded as read
+    }
+    TForm unmarked = form_;
+    unmarked.Marked = false;
+    return Decode(piece, unmarked);
+}
+
+bool TLineReader::Next(std::string& line, std::size_t limit) {
+    if (!started_) {
+        Start();
+    }
+    for (;;) {
+        if (at_ > kFormProbe && at_ * 2 > text_.size()) {
+            text_.erase(0, at_);
+            scanned_ -= at_;
+            at_ = 0;
+        }
+        const std::size_t end = text_.find_first_of("\r\n", std::max(scanned_, at_));
+        if (end != std::string::npos && text_[end] == '\r' && end + 1 == text_.size() && !ended_) {
+            // A CR at the end of what was read: a LF may follow.
+            scanned_ = end;
+            if (ReadMore()) {
+                Take();
+            }
+            continue;
+        }
+        if (end != std::string::npos) {
+            const std::size_t next = end + (text_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+            const std::string_view piece(text_.data() + at_, std::min(end - at_, limit));
+            const bool skipped = skipping_;
+            skipping_ = false;
+            if (!skipped) {
+                line = LineText(piece);
+            }
+            at_ = scanned_ = next;
+            if (skipped) {
+                continue;
+            }
+            return true;
+        }
+        scanned_ = text_.size();
+        if (!skipping_ && text_.size() - at_ > limit) {
+            line = LineText(std::string_view(text_.data() + at_, limit));
+            skipping_ = true;
+            at_ = text_.size();
+            scanned_ = at_;
+            return true;
+        }
+        if (skipping_) {
+            at_ = scanned_ = text_.size();
+        }
+        if (!ReadMore()) {
+            if (at_ < text_.size() && !skipping_) {
+                line = LineText(std::string_view(text_).substr(at_));
+                at_ = scanned_ = text_.size();
+                return true;
+            }
+            return false;
+        }
+        Take();
+    }
+}
+
 } // namespace Platform::TextFile

@@ -22,6 +22,8 @@
 #include "platform/codec.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,5 +73,54 @@ TText Read(std::string_view bytes);
 // The lines of a single-byte text as the bytes of its form, the mark dropped,
 // for a file rewritten byte for byte. The form must not be wide.
 std::vector<std::string> RawLines(std::string_view bytes, const TForm& form);
+
+// The lines of a text read piece by piece, for a reader that stops once it has
+// what it needs (a survey may run to hundreds of megabytes after its data,
+// a header is one line). The form is told by the first 64 KiB, or the whole
+// of a shorter text, as FormOf tells it (a UTF-8 character cut at the end of
+// them counts as whole); the lines are those Read gives, in UTF-8.
+class TLineReader {
+public:
+    // Reads up to size bytes into the buffer: the count read, 0 at the end,
+    // -1 when the source cannot be read.
+    using TSource = std::function<std::ptrdiff_t(char* buffer, std::size_t size)>;
+
+    static constexpr std::size_t kFormProbe = 64 * 1024;
+
+    TLineReader(TSource source, Codec::TCodePage page, std::size_t chunk = kFormProbe);
+    // The file from where it stands, in binary.
+    TLineReader(std::FILE* file, Codec::TCodePage page);
+
+    // The next line in UTF-8 without its line end; false at the end of the
+    // text or when the source failed. A line longer than limit bytes (of a
+    // single-byte form as it stands, of a wide form in UTF-8) is cut there and
+    // the rest of it is skipped, read only as far as its line end.
+    bool Next(std::string& line, std::size_t limit = std::string::npos);
+    // The text's form (known once Next has been called).
+    const TForm& Form() const { return form_; }
+    // The source could not be read; what was read before stands.
+    bool Failed() const { return failed_; }
+    // The bytes taken from the source so far.
+    std::size_t BytesRead() const { return bytesRead_; }
+
+private:
+    void Start();
+    bool ReadMore();
+    void Take();
+    std::string LineText(std::string_view piece) const;
+
+    TSource source_;
+    std::size_t chunk_;
+    TForm form_;
+    bool started_ = false;
+    bool ended_ = false;
+    bool failed_ = false;
+    bool skipping_ = false;
+    std::size_t bytesRead_ = 0;
+    std::string raw_;  // read and not yet taken (a wide form's cut unit)
+    std::string text_; // a single-byte form's bytes, a wide form's UTF-8
+    std::size_t at_ = 0;      // where the next line starts in text_
+    std::size_t scanned_ = 0; // text_ before it holds no line end after at_
+};
 
 } // namespace Platform::TextFile

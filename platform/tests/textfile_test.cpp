@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,151 @@ TEST(TextFile, DamagedWideTextsDecodeWithoutFailing) {
     const std::string stray("DeleteTopLine A\0x\n", 18);
     EXPECT_EQ(FormOf(stray).Encoding, TEncoding::Utf8);
     EXPECT_EQ(Read(stray).Lines, Lines{std::string("DeleteTopLine A\0x", 17)});
+}
+
+// The lines of a text read piece by piece, from a source that gives at most
+// the chunk's bytes at a time.
+struct TPieces {
+    std::string_view Bytes;
+    std::size_t Given = 0;
+    std::ptrdiff_t operator()(char* buffer, std::size_t size) {
+        const std::size_t n = std::min(size, Bytes.size() - Given);
+        std::copy_n(Bytes.data() + Given, n, buffer);
+        Given += n;
+        return static_cast<std::ptrdiff_t>(n);
+    }
+};
+
+Lines Streamed(std::string_view bytes, TCodePage page, std::size_t chunk, TForm* form = nullptr) {
+    TLineReader reader(TPieces{bytes}, page, chunk);
+    Lines lines;
+    std::string line;
+    while (reader.Next(line)) {
+        lines.push_back(line);
+    }
+    EXPECT_FALSE(reader.Failed());
+    if (form) {
+        *form = reader.Form();
+    }
+    return lines;
+}
+
+// Read piece by piece, every text gives the form and the lines the whole
+// text gives, whatever the pieces cut: a CR LF, a character of UTF-8 or of
+// the code page, a unit of UTF-16 or UTF-32, a surrogate pair.
+TEST(TextFile, ReadPieceByPieceGivesTheLinesOfTheWholeText) {
+    const std::u32string texts[] = {U"結果\r\nOpenVsm 移動.vsm\r\n\U0001F600\n", U"a\rb\r\r\nc",
+                                    U"x\r\n\r\n\ny\r", U"\U0001F600\U0001F601\r\U0001F602"};
+    // Each text repeated past the first 64 KiB, whose form the reader tells
+    // before it splits lines, so that the pieces after them cut everywhere.
+    const auto longer = [](std::string_view mark, std::string_view body) {
+        std::string bytes(mark);
+        while (bytes.size() < TLineReader::kFormProbe + 64) {
+            bytes += body;
+        }
+        return bytes;
+    };
+    std::vector<std::string> cases = {
+        std::string(TLineReader::kFormProbe + 1, '\r'),
+        longer("", "a\r\nb\r\n"),
+        longer("", "a\rb\rc"),
+        longer("", "a\r\n\rb\n\r\n\nc\r"),
+        longer("\xEF\xBB\xBF", "結果.csv\r\n移動\r"),
+        longer("", "結果.csv\n移動\r"),
+        longer("", "\x93\xFA\x96\x7B\x8C\xEA\rb\r\n\x93\xFA"),
+        longer("", "caf\xE9\r\n\xE9t\xE9"),
+        longer("\xEF\xBB\xBF", "a\xFF\n"),
+        longer("", std::string("DeleteTopLine A\0x\n", 18)),
+        std::string("\xFF\xFE\x00\xD8" "A\0B", 7), // damaged UTF-16
+        "",
+        "a\r\nb",
+    };
+    for (const std::u32string& text : texts) {
+        std::u32string repeated;
+        while (repeated.size() < TLineReader::kFormProbe / 2 + 64) {
+            repeated += text;
+        }
+        for (const TEncoding e :
+             {TEncoding::Utf16Le, TEncoding::Utf16Be, TEncoding::Utf32Le, TEncoding::Utf32Be}) {
+            cases.push_back(Wide(repeated, e, true));
+            cases.push_back(Wide(repeated, e, false));
+        }
+    }
+    for (const std::string& bytes : cases) {
+        for (const TCodePage page : {TCodePage::Cp1252, TCodePage::Cp932}) {
+            const TText whole = Read(bytes, page);
+            for (const std::size_t chunk : {1, 2, 3, 5, 4096}) {
+                SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 40)) + " (" +
+                             std::to_string(bytes.size()) + " bytes) in pieces of " +
+                             std::to_string(chunk));
+                TForm form;
+                EXPECT_EQ(Streamed(bytes, page, chunk, &form), whole.Lines);
+                EXPECT_EQ(form, whole.Form);
+            }
+        }
+    }
+}
+
+// A long text is read only as far as the lines taken need, a line longer
+// than the limit is cut there, and a source that fails ends the lines.
+TEST(TextFile, PieceByPieceReadsOnlyWhatTheLinesNeed) {
+    std::string big;
+    for (int i = 0; big.size() < 4 * TLineReader::kFormProbe; ++i) {
+        big += "row " + std::to_string(i) + "\r\n";
+    }
+    TPieces pieces{big};
+    {
+        TLineReader reader(std::ref(pieces), TCodePage::Cp1252, 4096);
+        std::string line;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(reader.Next(line));
+            EXPECT_EQ(line, "row " + std::to_string(i));
+        }
+        EXPECT_EQ(reader.BytesRead(), TLineReader::kFormProbe);
+        EXPECT_EQ(pieces.Given, TLineReader::kFormProbe);
+    }
+
+    // The limit cuts a long first line; the next line follows it.
+    const std::string header = std::string(5000, 'x') + "\r\nnext\r\n";
+    TLineReader cut(TPieces{header}, TCodePage::Cp1252, 7);
+    std::string line;
+    ASSERT_TRUE(cut.Next(line, 1023));
+    EXPECT_EQ(line, std::string(1023, 'x'));
+    ASSERT_TRUE(cut.Next(line, 1023));
+    EXPECT_EQ(line, "next");
+    EXPECT_FALSE(cut.Next(line, 1023));
+    // A line of just the limit is whole.
+    TLineReader exact(TPieces{"abc\ndef"}, TCodePage::Cp1252, 2);
+    ASSERT_TRUE(exact.Next(line, 3));
+    EXPECT_EQ(line, "abc");
+    ASSERT_TRUE(exact.Next(line, 3));
+    EXPECT_EQ(line, "def");
+    EXPECT_FALSE(exact.Next(line, 3));
+
+    // UTF-8 past the first 64 KiB whose character the probe cuts is UTF-8.
+    std::string straddling(TLineReader::kFormProbe - 1, 'a');
+    straddling += "ü\r\n";
+    TForm form;
+    EXPECT_EQ(Streamed(straddling, TCodePage::Cp1252, 4096, &form),
+              Lines{std::string(TLineReader::kFormProbe - 1, 'a') + "ü"});
+    EXPECT_EQ(form.Encoding, TEncoding::Utf8);
+
+    int calls = 0;
+    TLineReader failing(
+        [&calls](char* buffer, std::size_t) -> std::ptrdiff_t {
+            if (calls++ > 0) {
+                return -1;
+            }
+            std::copy_n("a\nb", 3, buffer);
+            return 3;
+        },
+        TCodePage::Cp1252);
+    ASSERT_TRUE(failing.Next(line));
+    EXPECT_EQ(line, "a");
+    ASSERT_TRUE(failing.Next(line));
+    EXPECT_EQ(line, "b");
+    EXPECT_FALSE(failing.Next(line));
+    EXPECT_TRUE(failing.Failed());
 }
 
 } // namespace
