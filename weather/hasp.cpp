@@ -1,9 +1,9 @@
 #include "weather/hasp.h"
 
-#include "core/gridtext.h"
 #include "model/meteokind.h"
 #include "model/setubi.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 #include "weather/siteposition.h"
 
 #include <cmath>
@@ -168,7 +168,7 @@ bool THASP::Load(const std::string& path) {
     if (!Platform::Files::ReadWholeFile(Platform::Files::NativePath(path), bytes)) {
         return false;
     }
-    const std::vector<std::string> lines = SplitTextLines(bytes);
+    const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
     std::vector<DayData> read;
     read.reserve(lines.size() / 7);
     std::array<LineData, 7> group;

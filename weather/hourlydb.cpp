@@ -4,10 +4,10 @@
 #include "core/numformat.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
 
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -40,22 +40,16 @@ namespace {
 // The first line of the file without its line end; false when the file
 // cannot be opened or is empty.
 bool ReadFirstLine(const std::string& path, std::string& line) {
-    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "r");
+    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "rb");
     if (!file) {
         return false;
     }
-    // A header line is far shorter; a longer first line is no header.
-    char buffer[1024];
-    const bool read = std::fgets(buffer, sizeof buffer, file) != nullptr;
+    // A header line is far shorter; a longer first line is cut, the rest of
+    // the file not read.
+    Platform::TextFile::TLineReader reader(file, Platform::Codec::AnsiCodePage());
+    const bool read = reader.Next(line, 1023);
     std::fclose(file);
-    if (!read) {
-        return false;
-    }
-    line = buffer;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-        line.pop_back();
-    }
-    return true;
+    return read;
 }
 
 // Field i of the header as a number in [low, high], nothing else in it.
@@ -97,9 +91,8 @@ bool ReadTmy3HeaderPosition(const std::string& path, double& latitude, double& l
     latitude = lat;
     longitude = lon;
     if (place) {
-        // The name as the station tables show theirs: the code page's text, no
-        // blanks around it.
-        std::string name = Platform::Codec::ToUtf8(f[1]);
+        // The name as the station tables show theirs: no blanks around it.
+        std::string name = f[1];
         const std::size_t first = name.find_first_not_of(' ');
         name = first == std::string::npos ? std::string()
                                           : name.substr(first, name.find_last_not_of(' ') - first + 1);
@@ -113,7 +106,7 @@ THourlyDatabase::THourlyDatabase(std::unique_ptr<TParser> p) : parser(std::move(
 }
 
 bool THourlyDatabase::Load(const std::string& path) {
-    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "r");
+    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "rb");
     if (!file) {
         error = TWeatherFileError();
         error.kind = TWeatherFileError::TKind::CannotOpen;
@@ -145,9 +138,6 @@ bool THourlyDatabase::ReadFile(std::FILE* file) {
     bool beyondYear = false;
 
     auto takeLine = [&]() {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
         const int number = lineNumber++;
         if (number == 0 && headerLines > 0) {
             headerOffset = HeaderUtcOffset(line, headerUtcOffset);
@@ -177,33 +167,18 @@ bool THourlyDatabase::ReadFile(std::FILE* file) {
         return false;
     };
 
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        const char* p = buffer;
-        const char* end = buffer + n;
-        while (p < end) {
-            const char* feed = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            line.append(p, feed ? feed : end);
-            if (!feed) {
-                break;
-            }
-            takeLine();
-            if (error.kind != TWeatherFileError::TKind::None) {
-                return false;
-            }
-            p = feed + 1;
-        }
-    }
-    if (std::ferror(file)) {
-        error.kind = TWeatherFileError::TKind::CannotOpen;
-        return false;
-    }
-    if (!line.empty()) {
+    // Line by line in whatever form the file was saved, up to the first
+    // line that fails.
+    Platform::TextFile::TLineReader reader(file, Platform::Codec::AnsiCodePage());
+    while (reader.Next(line)) {
         takeLine();
         if (error.kind != TWeatherFileError::TKind::None) {
             return false;
         }
+    }
+    if (reader.Failed()) {
+        error.kind = TWeatherFileError::TKind::CannotOpen;
+        return false;
     }
     if (beyondYear || (read.size() != 365 && read.size() != 366)) {
         return lineCountError();

@@ -1,10 +1,10 @@
 #include "weather/jwa.h"
 
-#include "core/gridtext.h"
 #include "core/numformat.h"
 #include "model/sun.h"
 #include "model/weatherfileerror.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -99,7 +99,7 @@ void LoadJwaFile(JWAFileData& data, const std::string& path) {
         throw EWeatherFileError(error);
     }
     std::vector<JWALineData> read;
-    const std::vector<std::string> lines = SplitTextLines(bytes);
+    const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
     read.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Blank lines (a trailing one is common) used to fail the whole load.

@@ -5,6 +5,7 @@
 #include "core/numformat.h"
 #include "model/weatherfileerror.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <cmath>
 #include <cstring>
@@ -100,7 +101,7 @@ void ReadNedoFile(TNedoSeries& series, int kind, const std::string& path) {
         throw EWeatherFileError(error);
     }
     // A blank line would make a step of zeros dated 2000: it is no record.
-    std::vector<std::string> lines = SplitTextLines(bytes);
+    std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
     std::erase_if(lines, [](const std::string& l) { return l.empty(); });
     if (lines.empty()) {
         error.kind = TWeatherFileError::TKind::NoData;

@@ -6,8 +6,8 @@
 #include "core/numformat.h"
 #include "core/programstate.h"
 #include "core/tolerance.h"
-#include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 #include "weather/meteodb.h"
 #include "weather/stationgeometry.h"
 
@@ -34,20 +34,10 @@ bool DataLines(const std::string& path, std::vector<std::string>& lines) {
     if (path.empty() || !Platform::Files::ReadWholeFile(path, bytes)) {
         return false;
     }
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        std::string_view line(bytes.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    for (std::string& line : Platform::TextFile::Read(bytes).Lines) {
         if (!line.empty() && line.front() != '#') {
-            lines.push_back(Platform::Codec::ToUtf8(line));
+            lines.push_back(std::move(line));
         }
-        start = end + 1;
     }
     return true;
 }

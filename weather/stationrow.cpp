@@ -4,6 +4,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/locale.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,9 +22,9 @@ Codec::TCodePage StationCodePage() {
     return Platform::IsJapaneseEdition() ? Codec::TCodePage::Cp932 : Codec::TCodePage::Cp1252;
 }
 
-std::string StationText(std::string_view bytes, std::size_t maxBytes = kMaxField) {
-    const auto page = StationCodePage();
-    return Codec::TruncateEncoded(Codec::ToUtf8(bytes, page), maxBytes, page);
+// A text of a line in UTF-8 as far as its bytes in the code page fit.
+std::string StationText(std::string_view utf8, std::size_t maxBytes = kMaxField) {
+    return Codec::TruncateEncoded(utf8, maxBytes, StationCodePage());
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -79,21 +80,13 @@ int32_t LeadingInt(std::string_view text) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-// Splits the text into lines ending at LF (a CR stays in the line: the field
-// reader stops there); an overlong line keeps its first 299 bytes only.
+// The lines of the text in UTF-8, in the form the text reader tells (the
+// edition's code page when it is none of the Unicode forms); an overlong line
+// keeps what its first 299 bytes in the code page hold.
 template <typename Fn> void ForEachLine(std::string_view bytes, Fn&& fn) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        std::string_view line = bytes.substr(start, end - start);
-        if (line.size() > kMaxLine) {
-            line = line.substr(0, kMaxLine);
-        }
-        fn(line);
-        start = end + 1;
+    for (const std::string& line : Platform::TextFile::Read(bytes, StationCodePage()).Lines) {
+        // UTF-8 never takes fewer bytes than the code page.
+        fn(line.size() > kMaxLine ? StationText(line, kMaxLine) : line);
     }
 }
 
@@ -279,18 +272,8 @@ std::vector<Ttiten_data> ParseStationText(std::string_view bytes, EMeteoDB kind,
 
 std::vector<Ttiten_data> ParseStationList(std::string_view bytes, TStationRowConverter converter) {
     std::vector<Ttiten_data> rows;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        rows.push_back(converter(SplitQuotedText(std::string(line), ',', '"', '"')));
-        start = end + 1;
+    for (const std::string& line : Platform::TextFile::Read(bytes, StationCodePage()).Lines) {
+        rows.push_back(converter(SplitQuotedText(line, ',', '"', '"')));
     }
     return rows;
 }

@@ -1,8 +1,8 @@
 #include "weather/tmymeta.h"
 
 #include "core/numformat.h"
-#include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <charconv>
 #include <cmath>
@@ -54,8 +54,8 @@ bool StationOfLine(const std::string& line, TStation& out) {
         !Strict(f[6], s.location.elevation)) {
         return false;
     }
-    s.name = Platform::Codec::ToUtf8(f[1]);
-    s.state = Platform::Codec::ToUtf8(f[2]);
+    s.name = f[1];
+    s.state = f[2];
     out = std::move(s);
     return true;
 }
@@ -64,21 +64,12 @@ bool StationOfLine(const std::string& line, TStation& out) {
 
 void TMeta::LoadFromText(std::string_view bytes) {
     std::vector<TStation> read;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        std::string line(bytes.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    // In UTF-8 whatever form the list was saved in.
+    for (const std::string& line : Platform::TextFile::Read(bytes).Lines) {
         TStation station;
         if (StationOfLine(line, station)) {
             read.push_back(std::move(station));
         }
-        start = end + 1;
     }
     stations = std::move(read);
 }

@@ -9,6 +9,7 @@
 #include "core/programstate.h"
 #include "model/setubi.h"
 #include "platform/files.h"
+#include "platform/tests/textforms.h"
 #include "weather/meteodb.h"
 #include "weather/stationrow.h"
 #include "weather/tmymeta.h"
@@ -122,6 +123,26 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     seed("csv-fields", Kind(kCsvFields) + "a,\"b,c\",,\"d\"\"e\",f\rg");
     seed("monthly-jpn", Kind(kMonthly, 5, 0) + "#,lat,min,lon,min\r\nK0,35,1,135,44,1,2,3,4,5,6,7,8,9,10,11,12,13,14\r\n"
                                                "K1,34,0,135,0,1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5,11.5,12.5\r\n");
+    // As editors save the tables again.
+    seed("stations-a-cr", Kind(kStations, 0) + PlatformTest::InForm(",6,Kyoto,690,35,1,135,44,41\n"
+                                                                    ",6,none,,35,0,135,0,1\n",
+                                                                    "CR"));
+    seed("stations-d-utf16le",
+         Kind(kStations, 3) + PlatformTest::InForm("1,Seoul,Korea,0,N,37,34,E,126,58,86\n",
+                                                   "UTF-16LE mark"));
+    seed("prefectures-utf8-mark",
+         Kind(kPrefectures) + PlatformTest::InForm(",26,京都府,近畿,6\n,13,東京都,関東,3\n", "UTF-8 mark"));
+    seed("user-stations-utf16be",
+         Kind(kUserStations) + PlatformTest::InForm("5,\"Place, A\",Zürich,Region,1,35,30,0,135,15,40\n",
+                                                    "UTF-16BE mark"));
+    seed("tmy-meta-cr", Kind(kTmyMeta) + PlatformTest::InForm(
+                                             "USAF,Site Name,State,Latitude,Longitude,TZ,Elev\n"
+                                             "690150,\"TWENTYNINE PALMS\",CA,34.3,-116.167,-8,626\n",
+                                             "CR"));
+    seed("monthly-jpn-utf16le",
+         Kind(kMonthly, 5, 0) + PlatformTest::InForm("K1,34,0,135,0,1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,"
+                                                     "9.5,10.5,11.5,12.5\n",
+                                                     "UTF-16LE mark"));
     seed("monthly-other", Kind(kMonthly, 3, 2) + "K1,0,35,0,0,135,42,1,2,3,4,5,6,7,8,9,10,11,12,13\r\n"
                                                  "K2,1,10,0,1,20,0,1,2,3,4,5,6,7,8,9,10,11,12,13\r\n");
 }

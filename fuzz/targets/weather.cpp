@@ -7,6 +7,7 @@
 
 #include "model/setubi.h"
 #include "model/weatherfileerror.h"
+#include "platform/tests/textforms.h"
 #include "weather/hasp.h"
 #include "weather/hourlydb.h"
 #include "weather/jwa.h"
@@ -258,6 +259,18 @@ void Seeds(const Fuzz::TSeedSink& seed) {
         }
     }
     seed("nedo-converted", Kind(kNedoConverted) + md2);
+    // Text files as editors save them again.
+    seed("user-hourly-cr", Kind(kUserHourly) + PlatformTest::InForm(hourly, "CR"));
+    seed("tmy3-utf16le", Kind(kTmy3) + PlatformTest::InForm(tmy3, "UTF-16LE mark"));
+    seed("tmy3-utf8-mark", Kind(kTmy3) + PlatformTest::InForm(tmy3, "UTF-8 mark"));
+    seed("hasp-cr", Kind(kHasp) + PlatformTest::InForm(hasp, "CR"));
+    seed("jwa-utf16be", Kind(kJwa) + PlatformTest::InForm("2011010112,500,100,5\n\"2011010113\","
+                                                          "9999,120,5.3\n",
+                                                          "UTF-16BE mark"));
+    seed("nedo-hourly-utf8-mark",
+         Kind(kNedoHourly) + PlatformTest::InForm("11,6,15,1,0,0.5,20,0,0,1,2,3,4\n"
+                                                  "11,6,15,2,0,0.7,20.5,x,0,5,300,4,6\n",
+                                                  "UTF-8 mark"));
 }
 
 } // namespace FuzzWeather

@@ -2,6 +2,7 @@
 
 #include "model/setubi.h"
 #include "model/sun.h"
+#include "platform/tests/textforms.h"
 #include "weather/tests/scratchtext.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,36 @@ TEST(Hasp, GoldenDayInAnyCodeOrder) {
     EXPECT_FLOAT_EQ(r.values[METPV_Data::Temperature][24], 20.0f);  // max
     EXPECT_FLOAT_EQ(r.values[METPV_Data::Temperature][25], -50.0f); // min
     EXPECT_FALSE(h.GetDayData(r, Ttime(2011, 6, 22, 0, 0, 0)));
+}
+
+// A file saved as editors save it (CR LF, CR alone, LF, a UTF-8 mark,
+// UTF-16 with a mark) reads as the same days.
+TEST(Hasp, EveryFormAnEditorSavesReadsTheSameDays) {
+    std::string text;
+    for (const std::string& line : Days(3)) {
+        text += line + "\n";
+    }
+    THASP reference = Reader();
+    {
+        TScratchText file(text, ".has");
+        ASSERT_TRUE(reference.Load(file.path()));
+    }
+    ASSERT_EQ(reference.Days().size(), 3u);
+    for (const PlatformTest::TTextForm& form : PlatformTest::TextForms(text)) {
+        TScratchText file(form.Bytes, ".has");
+        THASP h = Reader();
+        EXPECT_TRUE(h.Load(file.path())) << form.Name;
+        ASSERT_EQ(h.Days().size(), reference.Days().size()) << form.Name;
+        for (std::size_t i = 0; i < h.Days().size(); ++i) {
+            const THASP::DayData& d = h.Days()[i];
+            const THASP::DayData& r = reference.Days()[i];
+            EXPECT_EQ(d.hours, r.hours) << form.Name << " day " << i;
+            EXPECT_EQ(d.directNormal, r.directNormal) << form.Name << " day " << i;
+            EXPECT_EQ(d.missing, r.missing) << form.Name << " day " << i;
+            EXPECT_EQ(d.date.GetDay(), r.date.GetDay()) << form.Name << " day " << i;
+            EXPECT_EQ(d.weekday, r.weekday) << form.Name << " day " << i;
+        }
+    }
 }
 
 TEST(Hasp, DamagedGroupsAreDroppedAndTheRestLoads) {

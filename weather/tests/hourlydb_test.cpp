@@ -1,7 +1,10 @@
 #include "weather/hourlydb.h"
 
 #include "model/weatherfileerror.h"
+#include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/tests/codepagescope.h"
+#include "platform/tests/textforms.h"
 #include "weather/hourlyparser.h"
 #include "weather/tests/scratchtext.h"
 
@@ -12,6 +15,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 namespace weather_hourlydb_test_file {
 
@@ -318,6 +322,63 @@ TEST(HourlyDatabase, TheYearReadsAsItsLinesParsedOneByOne) {
         EXPECT_EQ(bits(read.windSpeed.values), bits(expected.windSpeed.values)) << d;
         EXPECT_EQ(bits(read.windDirection.values), bits(expected.windDirection.values)) << d;
         EXPECT_EQ(bits(read.snowDepth.values), bits(expected.snowDepth.values)) << d;
+    }
+}
+
+// A user hourly file and a TMY3 year saved as editors save them (CR LF, CR
+// alone, LF, a UTF-8 mark, UTF-16 with a mark, the code page with CR alone)
+// read as the same year, and the TMY3 header gives the same place and clock.
+TEST(HourlyDatabase, EveryFormAnEditorSavesReadsTheSameYear) {
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp1252);
+    const std::string user = UserHourlyLines(8760);
+    const std::string tmy3 = Tmy3File("723170,\"Zürich Flughafen\",NC,-5.0,36.1,-79.9,273", 8760);
+    const auto bits = [](const TDayData& day) {
+        std::vector<uint64_t> b;
+        for (const auto* series : {&day.global, &day.temperature, &day.windSpeed,
+                                   &day.windDirection}) {
+            for (const double x : series->values) {
+                b.push_back(std::bit_cast<uint64_t>(x));
+            }
+        }
+        return b;
+    };
+    for (const auto& [kind, text] : {std::pair{13, user}, std::pair{9, tmy3}}) {
+        TScratchText plain(text);
+        const auto reference = Loaded(kind, plain.path());
+        ASSERT_TRUE(reference) << kind;
+        ASSERT_EQ(reference->Days().size(), 365u);
+        std::vector<PlatformTest::TTextForm> forms = PlatformTest::TextForms(text);
+        std::string cp = Platform::Codec::FromUtf8(text, Platform::Codec::TCodePage::Cp1252);
+        for (char& c : cp) {
+            c = c == '\n' ? '\r' : c;
+        }
+        forms.push_back({"CP1252, CR", cp});
+        for (const PlatformTest::TTextForm& form : forms) {
+            TScratchText file(form.Bytes);
+            const auto db = Loaded(kind, file.path());
+            if (!db || db->Days().size() != 365u) {
+                ADD_FAILURE() << kind << " " << form.Name << ": not read as a year";
+                continue;
+            }
+            for (const auto& [month, day] : {std::pair{1, 1}, std::pair{6, 15}, std::pair{12, 31}}) {
+                EXPECT_EQ(bits(db->GetDay(month, day)), bits(reference->GetDay(month, day)))
+                    << kind << " " << form.Name << " " << month << "/" << day;
+            }
+            EXPECT_EQ(db->HasUtcOffset(), kind == 9) << form.Name;
+            if (kind != 9) {
+                continue;
+            }
+            EXPECT_EQ(db->UtcOffset(), -5.0) << form.Name;
+            double offset = 0, latitude = 0, longitude = 0;
+            std::string place;
+            EXPECT_TRUE(ReadTmy3HeaderUtcOffset(file.path(), offset)) << form.Name;
+            EXPECT_EQ(offset, -5.0) << form.Name;
+            EXPECT_TRUE(ReadTmy3HeaderPosition(file.path(), latitude, longitude, &place))
+                << form.Name;
+            EXPECT_EQ(latitude, 36.1) << form.Name;
+            EXPECT_EQ(longitude, -79.9) << form.Name;
+            EXPECT_EQ(place, "Zürich Flughafen") << form.Name;
+        }
     }
 }
 

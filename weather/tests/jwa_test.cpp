@@ -4,6 +4,7 @@
 #include "core/numformat.h"
 #include "model/setubi.h"
 #include "model/sun.h"
+#include "platform/tests/textforms.h"
 #include "weather/tests/scratchtext.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,44 @@ TEST(Jwa, DayRecord) {
     const METPV_Data none = DayOf(text, 2011, 3, 1);
     for (bool m : none.missing) {
         EXPECT_TRUE(m);
+    }
+}
+
+// A file saved as editors save it (CR LF, CR alone, LF, a UTF-8 mark,
+// UTF-16 with a mark) reads as the same lines; a bad field is still named by
+// its line in each form.
+TEST(Jwa, EveryFormAnEditorSavesReadsTheSameLines) {
+    const std::string text = "\"2011010112\",650.5,\"120\",5.3\n2011010113,8999,9000,6.0\n\n"
+                             "2011010211,700,70,-7.5\n";
+    const auto fields = [](const JWAFileData& data) {
+        std::vector<std::vector<double>> out;
+        for (const JWALineData& d : data.lines) {
+            out.push_back({double(d.year), double(d.month), double(d.day), double(d.hour),
+                           d.directNormalWh, d.diffuseWh, d.temperature});
+        }
+        return out;
+    };
+    const std::vector<std::vector<double>> expected = {{2011, 1, 1, 12, 650.5, 120, 5.3},
+                                                       {2011, 1, 1, 13, 8999, 9000, 6.0},
+                                                       {2011, 1, 2, 11, 700, 70, -7.5}};
+    for (const PlatformTest::TTextForm& form : PlatformTest::TextForms(text)) {
+        TScratchText file(form.Bytes);
+        JWAFileData data;
+        EXPECT_NO_THROW(LoadJwaFile(data, file.path())) << form.Name;
+        EXPECT_EQ(fields(data), expected) << form.Name;
+    }
+    for (const PlatformTest::TTextForm& form :
+         PlatformTest::TextForms("2011010112,650.5,120,5.3\n2011010113,1,x,6.0\n")) {
+        TScratchText file(form.Bytes);
+        JWAFileData data;
+        try {
+            LoadJwaFile(data, file.path());
+            ADD_FAILURE() << form.Name << ": the bad field was taken";
+        } catch (const EWeatherFileError& e) {
+            EXPECT_EQ(e.Error().kind, TWeatherFileError::TKind::BadField) << form.Name;
+            EXPECT_EQ(e.Error().line, 2) << form.Name;
+        }
+        EXPECT_TRUE(data.lines.empty()) << form.Name;
     }
 }
 

@@ -1,12 +1,14 @@
 #include "weather/nedo.h"
 
 #include "core/tests/recordingsink.h"
+#include "platform/tests/textforms.h"
 #include "weather/tests/scratchtext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace weather_nedo_test_file {
 
@@ -78,6 +80,33 @@ TEST(Nedo, HourlyDayStartsAtMidnight) {
     ASSERT_TRUE(SelectNedoDay(s, 6, 15));
     EXPECT_EQ(s.steps.size(), 24u);
     EXPECT_EQ(s.year, 2011);
+}
+
+// A measurement file saved as editors save it (CR LF, CR alone, LF, a UTF-8
+// mark, UTF-16 with a mark) reads as the same steps.
+TEST(Nedo, EveryFormAnEditorSavesReadsTheSameSteps) {
+    std::string text;
+    for (int h = 1; h <= 24; ++h) {
+        text += "11,6,15," + std::to_string(h) + ",0," + std::to_string(h) + ",20.5,x,0," +
+                std::to_string(h * 2) + ",300,4,6\n";
+    }
+    const TNedoSeries reference = ReadText(text, ".hdt");
+    ASSERT_EQ(reference.steps.size(), 25u);
+    ASSERT_EQ(reference.steps[1].time.GetYear(), 2011);
+    for (const PlatformTest::TTextForm& form : PlatformTest::TextForms(text)) {
+        const TNedoSeries s = ReadText(form.Bytes, ".hdt");
+        ASSERT_EQ(s.steps.size(), reference.steps.size()) << form.Name;
+        for (std::size_t i = 0; i < s.steps.size(); ++i) {
+            const Ttime& t = s.steps[i].time;
+            const Ttime& r = reference.steps[i].time;
+            EXPECT_EQ(std::vector<int>({t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(),
+                                        t.GetMinute()}),
+                      std::vector<int>({r.GetYear(), r.GetMonth(), r.GetDay(), r.GetHour(),
+                                        r.GetMinute()}))
+                << form.Name << " step " << i;
+            EXPECT_EQ(s.steps[i].values, reference.steps[i].values) << form.Name << " step " << i;
+        }
+    }
 }
 
 TEST(Nedo, OneMinuteRatesAndCellCounts) {
