@@ -4,6 +4,7 @@
 #include "equipment/moduledatabase.h"
 #include "equipment/moduleoptimiser.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,16 +21,12 @@ namespace {
 
 constexpr int kHeaderLines = 3;
 
-// The data rows of a list, split into fields.
-std::vector<std::vector<std::string>> Rows(const std::string& csv) {
+// The data rows of a list's lines, split into fields.
+std::vector<std::vector<std::string>> Rows(const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> rows;
-    std::istringstream in(csv);
-    std::string line;
-    for (int n = 0; std::getline(in, line); ++n) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (n < kHeaderLines || line.empty()) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (n < static_cast<std::size_t>(kHeaderLines) || line.empty()) {
             continue;
         }
         std::vector<std::string> fields;
@@ -43,7 +40,7 @@ std::vector<std::vector<std::string>> Rows(const std::string& csv) {
 // an index past every row, so that no row is read.
 class TColumns {
 public:
-    explicit TColumns(const std::string& csv);
+    explicit TColumns(const std::vector<std::string>& lines);
     std::size_t operator()(const char* name) const {
         const auto found = columns_.find(name);
         return found == columns_.end() ? static_cast<std::size_t>(-1) - 1 : found->second;
@@ -53,9 +50,9 @@ private:
     std::map<std::string, std::size_t> columns_;
 };
 
-TColumns::TColumns(const std::string& csv) {
+TColumns::TColumns(const std::vector<std::string>& lines) {
     std::vector<std::string> names;
-    SplitCsvLine(csv.substr(0, csv.find_first_of("\r\n")), names);
+    SplitCsvLine(lines.empty() ? std::string() : lines.front(), names);
     for (std::size_t i = 0; i < names.size(); ++i) {
         columns_[names[i]] = i;
     }
@@ -138,7 +135,9 @@ double Given(double v) {
 namespace PublicLists {
 
 Tpv ModulesFromSandiaList(const std::string& csv) {
-    const TColumns column(csv);
+    // In UTF-8, whatever form the list was saved in.
+    const std::vector<std::string> lines = Platform::TextFile::Read(csv).Lines;
+    const TColumns column(lines);
     const std::size_t name = column("Name");
     const std::size_t area = column("Area");
     const std::size_t material = column("Material");
@@ -155,7 +154,7 @@ Tpv ModulesFromSandiaList(const std::string& csv) {
 
     Tpv db;
     std::set<std::pair<std::string, std::string>> seen;
-    for (const auto& row : Rows(csv)) {
+    for (const auto& row : Rows(lines)) {
         if (row.size() <= last) {
             continue;
         }
@@ -190,7 +189,9 @@ Tpv ModulesFromSandiaList(const std::string& csv) {
 }
 
 Tinv_DataBase InvertersFromCecList(const std::string& csv) {
-    const TColumns column(csv);
+    // In UTF-8, whatever form the list was saved in.
+    const std::vector<std::string> lines = Platform::TextFile::Read(csv).Lines;
+    const TColumns column(lines);
     const std::size_t name = column("Name");
     const std::size_t vac = column("Vac");
     const std::size_t paco = column("Paco");
@@ -205,7 +206,7 @@ Tinv_DataBase InvertersFromCecList(const std::string& csv) {
 
     std::vector<Tinv> distinct;
     std::set<std::pair<std::string, std::string>> seen;
-    for (const auto& row : Rows(csv)) {
+    for (const auto& row : Rows(lines)) {
         if (row.size() <= last) {
             continue;
         }

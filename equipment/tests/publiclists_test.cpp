@@ -1,6 +1,7 @@
 #include "equipment/publiclists.h"
 #include "equipment/tests/equipmentfolders.h"
 #include "iv/singlediode.h"
+#include "platform/tests/textforms.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,36 @@ TEST_F(BundledEquipment, ConverterReproducesTheBundledFiles) {
     EXPECT_FALSE(PublicLists::Convert(Source("none.csv"), Source("none.csv"), root_.string(),
                                       ComputeModuleMaxPower, error));
     EXPECT_FALSE(error.empty());
+}
+
+// The public lists as an editor saves them again (CR LF, CR alone, LF, a
+// UTF-8 mark, UTF-16 with a mark) give the modules and inverters of the
+// lists as published, written byte for byte the same.
+TEST_F(BundledEquipment, ListsSavedByEditorsGiveTheSameRecords) {
+    const std::string sandia = Bytes(Source("sandia-modules-2015-6-30.csv"));
+    const std::string cec = Bytes(Source("cec-inverters-2019-03-05.csv"));
+    const auto written = [this](const Tpv& modules, const Tinv_DataBase& inverters) {
+        EXPECT_TRUE(ModuleDatabase::SaveFile(Path("m.mdl"), modules));
+        EXPECT_TRUE(inverters.SaveFile(Path("i.inv")));
+        return std::pair{Bytes(Path("m.mdl")), Bytes(Path("i.inv"))};
+    };
+    const Tpv modules = PublicLists::ModulesFromSandiaList(sandia);
+    const Tinv_DataBase inverters = PublicLists::InvertersFromCecList(cec);
+    ASSERT_GE(modules.Modules.size(), 300u);
+    ASSERT_GE(inverters.Inverters.size(), 100u);
+    const auto published = written(modules, inverters);
+    const auto sandiaForms = PlatformTest::TextForms(sandia);
+    const auto cecForms = PlatformTest::TextForms(cec);
+    ASSERT_EQ(sandiaForms.size(), cecForms.size());
+    for (std::size_t i = 0; i < sandiaForms.size(); ++i) {
+        const Tpv m = PublicLists::ModulesFromSandiaList(sandiaForms[i].Bytes);
+        const Tinv_DataBase v = PublicLists::InvertersFromCecList(cecForms[i].Bytes);
+        EXPECT_EQ(m.Modules.size(), modules.Modules.size()) << sandiaForms[i].Name;
+        EXPECT_EQ(v.Inverters.size(), inverters.Inverters.size()) << cecForms[i].Name;
+        const auto read = written(m, v);
+        EXPECT_TRUE(read.first == published.first) << sandiaForms[i].Name;
+        EXPECT_TRUE(read.second == published.second) << cecForms[i].Name;
+    }
 }
 
 TEST_F(BundledEquipment, ModulesLoadAndEveryOneFits) {

@@ -8,6 +8,7 @@
 
 #include "equipment/moduledatabase.h"
 #include "equipment/publiclists.h"
+#include "platform/tests/textforms.h"
 
 #include <cmath>
 
@@ -69,6 +70,11 @@ void Seeds(const Fuzz::TSeedSink& seed) {
         "6.487302,30,50,n/a,Utility Interactive\r\n";
     seed("sandia", std::string(1, '\0') + sandia);
     seed("cec", std::string(1, '\1') + cec);
+    // As editors save them again.
+    seed("sandia-cr", std::string(1, '\0') + PlatformTest::InForm(sandia, "CR"));
+    seed("sandia-utf8-mark", std::string(1, '\0') + PlatformTest::InForm(sandia, "UTF-8 mark"));
+    seed("cec-utf16le", std::string(1, '\1') + PlatformTest::InForm(cec, "UTF-16LE mark"));
+    seed("cec-utf16be", std::string(1, '\1') + PlatformTest::InForm(cec, "UTF-16BE mark"));
 }
 
 } // namespace FuzzPublicLists
