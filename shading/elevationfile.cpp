@@ -1,10 +1,12 @@
 #include "shading/elevationfile.h"
 
 #include "core/numformat.h"
+#include "platform/textfile.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -84,30 +86,29 @@ std::vector<Angle::TDegree> ParseElevations(const std::string& text) {
 }
 
 TElevations LoadElevations(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) {
         return {};
     }
     // Read only as far as the data needs: up to the marker, then the column
     // headers and a row for each azimuth (a file may go on for hundreds of
-    // megabytes after them).
+    // megabytes after them), in whatever form the file was saved.
+    Platform::TextFile::TLineReader in(file.get(), Platform::Codec::AnsiCodePage());
     std::string text;
     std::string line;
     const auto take = [&text, &line] {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
         text += line;
         text += '\n';
     };
     bool marked = false;
-    while (!marked && std::getline(in, line)) {
+    while (!marked && in.Next(line)) {
         take();
         marked = line == kMarker;
     }
-    if (marked && std::getline(in, line)) {
+    if (marked && in.Next(line)) {
         take();
-        for (int rows = 0; rows < kAzimuthCount && std::getline(in, line); ++rows) {
+        for (int rows = 0; rows < kAzimuthCount && in.Next(line); ++rows) {
             take();
         }
     }

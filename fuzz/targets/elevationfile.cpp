@@ -3,6 +3,7 @@
 
 #include "fuzz/fuzztarget.h"
 
+#include "platform/tests/textforms.h"
 #include "shading/elevationfile.h"
 #include "shading/farshading.h"
 
@@ -52,6 +53,10 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     seed("survey-southern", std::string(1, '\1') + survey);
     seed("short-survey", std::string(1, '\0') + "begin data\nA,B,C\n0,N,3\n1,N\n");
     seed("paste", std::string(1, '\2') + "10,5\r\n20 7\nabc,3\n\"400\",100\n");
+    // As editors save it again.
+    seed("survey-cr", std::string(1, '\0') + PlatformTest::InForm(survey, "CR"));
+    seed("survey-utf8-mark", std::string(1, '\0') + PlatformTest::InForm(survey, "UTF-8 mark"));
+    seed("survey-utf16le", std::string(1, '\0') + PlatformTest::InForm(survey, "UTF-16LE mark"));
 }
 
 } // namespace FuzzElevationFile

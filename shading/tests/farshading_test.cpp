@@ -2,6 +2,7 @@
 #include "shading/farshadingchart.h"
 
 #include "model/setubi.h"
+#include "platform/tests/textforms.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,48 @@ TEST_F(FarShadingFiles, ElevationsAreTakenWithinTheBoundsOfTypedInput) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
         edit.SetHorizon(Profile({{45, 6}}));
         unreadable.clear();
+        EXPECT_EQ(edit.ImportFiles(Quoted({path.string()}), unreadable),
+                  TFarShadingEdit::TImport::kNothingRead);
+        EXPECT_EQ(unreadable, std::vector<std::string>{path.string()});
+        EXPECT_EQ(Listed(edit), (TListed{{"45.00", "6.00"}}));
+    }
+}
+
+// A survey saved as editors save it (CR LF, CR alone, LF, a UTF-8 mark,
+// UTF-16 with a mark) imports the elevations of the survey as written; the
+// same survey holding an elevation past the zenith is refused in each form,
+// named, and the list stays.
+TEST_F(FarShadingFiles, EveryFormOfASurveyImportsTheSameElevations) {
+    std::string survey = "SunEye export\nbegin data\nAzimuth,Heading,Elevation\n";
+    std::string damaged = survey;
+    for (int i = 0; i < 360; ++i) {
+        const std::string row = std::to_string(i) + ",N," + std::to_string(i % 80) + ".25";
+        survey += row + "\n";
+        damaged += (i == 300 ? std::to_string(i) + ",N,90.5" : row) + "\n";
+    }
+    survey += "after the data\n";
+    damaged += "after the data\n";
+    TListed expected;
+    for (int i = 0; i < 360; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d.25", i % 80);
+        expected.emplace_back(std::to_string(i) + ".00", text);
+    }
+    const auto damagedForms = PlatformTest::TextForms(damaged);
+    const auto forms = PlatformTest::TextForms(survey);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        SCOPED_TRACE(forms[i].Name);
+        const auto path = root_ / "survey.csv";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << forms[i].Bytes;
+        TFarShadingEdit edit(false);
+        std::vector<std::string> unreadable;
+        EXPECT_EQ(edit.ImportFiles(Quoted({path.string()}), unreadable),
+                  TFarShadingEdit::TImport::kImported);
+        EXPECT_TRUE(unreadable.empty());
+        EXPECT_EQ(Listed(edit), expected);
+
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damagedForms[i].Bytes;
+        edit.SetHorizon(Profile({{45, 6}}));
         EXPECT_EQ(edit.ImportFiles(Quoted({path.string()}), unreadable),
                   TFarShadingEdit::TImport::kNothingRead);
         EXPECT_EQ(unreadable, std::vector<std::string>{path.string()});
