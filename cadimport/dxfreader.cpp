@@ -233,8 +233,10 @@ public:
     }
 
 private:
+    // UTF-8 from the release that writes it, and in a text whose UTF-8 mark
+    // says so whatever its header declares; else the drawing's code page.
     std::string Decode(const std::string& bytes) const {
-        const TCodePage page = utf8_ ? TCodePage::Utf8 : codePage_;
+        const TCodePage page = utf8_ || lines_.Utf8Marked() ? TCodePage::Utf8 : codePage_;
         return DxfExpandUnicodeEscapes(Platform::Codec::ToUtf8(bytes, page));
     }
 

@@ -65,6 +65,15 @@ bool TDxfScanner::Refill() {
 
 bool TDxfScanner::AtEnd() { return pos_ >= size_ && !Refill(); }
 
+void TDxfScanner::SkipMark() {
+    started_ = true;
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (!AtEnd() && std::string_view(data_ + pos_, size_ - pos_).substr(0, 3) == kUtf8Mark) {
+        pos_ += kUtf8Mark.size();
+        marked_ = true;
+    }
+}
+
 void TDxfScanner::Line(std::string& out) {
     out.clear();
     while (!AtEnd()) {
@@ -89,6 +98,9 @@ void TDxfScanner::Line(std::string& out) {
 }
 
 bool TDxfScanner::Pair(int32_t& code, std::string& value) {
+    if (!started_) {
+        SkipMark();
+    }
     if (pending_) {
         pending_ = false;
     } else {

@@ -2,8 +2,9 @@
 // The group pairs of a DXF text, read from bytes in memory or from a file in
 // blocks, so a drawing of any size streams through a fixed buffer. A line ends
 // at LF, CR, CR LF or NUL; the last line is kept when the text ends without a
-// line end. One pair can be stepped back. Reading a pair allocates nothing
-// once its strings have grown to the longest value met.
+// line end. A UTF-8 mark at the start is no part of the first line. One pair
+// can be stepped back. Reading a pair allocates nothing once its strings have
+// grown to the longest value met.
 
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,8 @@ public:
 
     // True once a read of the file failed (not at its end).
     bool Failed() const { return failed_; }
+    // The text began with a UTF-8 mark (known once a pair has been read).
+    bool Utf8Marked() const { return marked_; }
 
     // False at the end of the text. A code line at the very end gives an
     // empty value.
@@ -38,6 +41,7 @@ public:
 private:
     bool AtEnd();
     bool Refill();
+    void SkipMark();
     void Line(std::string& out);
 
     std::FILE* file_ = nullptr;
@@ -47,6 +51,8 @@ private:
     std::size_t pos_ = 0;
     bool failed_ = false;
     bool pending_ = false;
+    bool started_ = false;
+    bool marked_ = false;
     int32_t lastCode_ = 0;
     std::string lastValue_;
     std::string codeLine_;

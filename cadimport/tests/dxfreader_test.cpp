@@ -16,6 +16,7 @@
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/tests/codepagescope.h"
+#include "platform/tests/textforms.h"
 
 #include <gtest/gtest.h>
 
@@ -849,6 +850,51 @@ TEST(DxfReader, LineEndsOfEveryKindAndAnUnterminatedLastLine) {
     EXPECT_DOUBLE_EQ(lines[0].Start.x, 1.0);
     // Cut after the ENDSEC's code line: the section has not ended.
     EXPECT_EQ(DxfRun(out, DxfEntities("").substr(0, 22)), 3);
+}
+
+// A drawing saved again by an editor (CR LF, CR alone, LF, a UTF-8 mark)
+// gives the records of the drawing as written. A UTF-8 mark names the
+// texts' form whatever the header declares (an editor that saves in UTF-8
+// leaves $DWGCODEPAGE as it was), and a marked drawing may open with a
+// comment.
+TEST(DxfReader, EveryFormAnEditorSavesGivesTheSameRecords) {
+    for (const char* sample : {"ASCII_R12.dxf", "Minimal_DXF_AC1006.dxf", "text_alignments.dxf"}) {
+        const fs::path shipped = fs::path(VSM_TEST_DATA_DIR) / "dxf" / sample;
+        TDxfOutput reference;
+        TDxfReader reader(DxfTestSettings());
+        ASSERT_EQ(reader.Convert(reference.Path(), shipped.string()), 0) << sample;
+        ASSERT_GT(reference.Bytes().size(), 100u) << sample;
+        for (const char* form : {"LF", "CR LF", "CR", "UTF-8 mark"}) {
+            const fs::path in = fs::temp_directory_path() /
+                                ("vsm_dxf_form_" + std::to_string(::getpid()) + ".dxf");
+            std::ofstream(in, std::ios::binary | std::ios::trunc)
+                << PlatformTest::InForm(DxfTestSample(sample), form);
+            TDxfOutput out;
+            EXPECT_EQ(reader.Convert(out.Path(), in.string()), 0) << sample << " " << form;
+            fs::remove(in);
+            EXPECT_TRUE(out.Bytes() == reference.Bytes()) << sample << " " << form;
+        }
+    }
+
+    const PlatformTest::TCodePageScope cp(Platform::Codec::TCodePage::Cp932);
+    const std::string drawing =
+        DxfPairs({{999, "saved again"}, {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"},
+                  {9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}, {0, "ENDSEC"}}) +
+        DxfEntities(DxfPairs({{0, "TEXT"}, {8, "屋根"}, {1, "南面パネル"}}));
+    for (const char* form : {"LF", "CR LF", "CR"}) {
+        TDxfOutput out;
+        ASSERT_EQ(DxfRun(out, "\xEF\xBB\xBF" + PlatformTest::InForm(drawing, form)), 0) << form;
+        const auto texts = out.Items<TMoji>(kTagMojiRecord);
+        ASSERT_EQ(texts.size(), 1u) << form;
+        EXPECT_EQ(texts[0].Text, "南面パネル") << form;
+        EXPECT_EQ(texts[0].LayerName, "屋根") << form;
+    }
+    // Without the mark the declared page stands: the same bytes are no UTF-8 text.
+    TDxfOutput unmarked;
+    ASSERT_EQ(DxfRun(unmarked, drawing), 0);
+    const auto texts = unmarked.Items<TMoji>(kTagMojiRecord);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].Text, "南面パネル");
 }
 
 TEST(DxfReader, DimensionsAreInsertsOfTheirBlockAtTheTextPoint) {

@@ -6,6 +6,7 @@
 
 #include "cadimport/dxfreader.h"
 #include "core/binfile.h"
+#include "platform/tests/textforms.h"
 
 #include <filesystem>
 
@@ -82,6 +83,13 @@ void Seeds(const Fuzz::TSeedSink& seed) {
          "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nP\n0\nLWPOLYLINE\n10\n0\n20\n0\n10\n1\n20\n0\n0\nENDBLK\n"
          "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nP\n0\nINSERT\n2\nP\n10\n2\n0\nSPLINE\n"
          "0\nHATCH\n0\nENDSEC\n0\nEOF\n");
+    // As editors save a drawing again: CR alone, a UTF-8 mark over a
+    // declared code page.
+    const std::string commented = "999\nsaved again\n0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n"
+                                  "9\n$DWGCODEPAGE\n3\nANSI_1252\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                                  "0\nTEXT\n8\n屋根\n1\n南面\n0\nENDSEC\n0\nEOF\n";
+    seed("cr-only", PlatformTest::InForm(commented, "CR"));
+    seed("utf8-mark", PlatformTest::InForm(commented, "UTF-8 mark"));
 }
 
 } // namespace FuzzDxf
