@@ -235,30 +235,52 @@ void TTariffDialog::WarnOfDamagedFiles() {
                                &Tariff::TTablesRead::ResidentialWhole);
     industryDamaged_ = file(Tariff::kIndustryFileName, &Tariff::TTablesRead::IndustryFile,
                             &Tariff::TTablesRead::IndustryWhole);
+    const auto other = [](int32_t version) {
+        return version >= 0 && version != TCompanyPowerPrice::kFileVersion ? version : -1;
+    };
+    residentialOtherVersion_ = other(Company(0).ResidentialVersion);
+    industryOtherVersion_ = other(Company(0).IndustryVersion);
     if (!lines.Empty()) {
         WarnUser(lines.GetText(UnescapeNewlines(Texts().Econo.TariffFileDamaged)));
     }
 }
 
-bool TTariffDialog::KeepDamagedFiles() {
+bool TTariffDialog::KeepFilesBeforeWriting() {
     using namespace tariffdialog_detail;
-    for (auto [name, damaged] : {std::pair<const char*, bool*>{Tariff::kResidentialFileName,
-                                                              &residentialDamaged_},
-                                 std::pair<const char*, bool*>{Tariff::kIndustryFileName,
-                                                              &industryDamaged_}}) {
+    struct TStanding {
+        const char* name;
+        bool* damaged;
+        int* otherVersion;
+    };
+    for (const TStanding& file :
+         {TStanding{Tariff::kResidentialFileName, &residentialDamaged_, &residentialOtherVersion_},
+          TStanding{Tariff::kIndustryFileName, &industryDamaged_, &industryOtherVersion_}}) {
         // Only the settings folder's file is written over; one of the
         // program folder stays as it is.
-        const std::string target = GetSettingsDir() + name;
-        if (!*damaged || Tariff::TariffFileToRead(name) != target) {
+        const std::string target = GetSettingsDir() + file.name;
+        if ((!*file.damaged && *file.otherVersion < 0) ||
+            Tariff::TariffFileToRead(file.name) != target) {
             continue;
         }
-        const std::string copy = Platform::Files::KeepDamagedFile(target);
+        // A damaged file is kept as damaged; a whole one of another format
+        // version under its version, for the edition that wrote it.
+        std::string bytes;
+        const std::string copy =
+            *file.damaged ? Platform::Files::KeepDamagedFile(target)
+            : Platform::Files::ReadWholeFile(target, bytes)
+                ? Platform::Files::KeepCopyBeside(target, ".v" + std::to_string(*file.otherVersion),
+                                                  bytes)
+                : std::string();
         if (copy.empty()) {
             WarnUser(Texts().Message.FailToAccess + "\n" + target);
             return false;
         }
-        *damaged = false;
-        WarnUser(UnescapeNewlines(Localisation::FormatText(Texts().Econo.TariffDamagedKept, target, copy)));
+        WarnUser(UnescapeNewlines(
+            *file.damaged ? Localisation::FormatText(Texts().Econo.TariffDamagedKept, target, copy)
+                          : Localisation::FormatText(Texts().Econo.TariffVersionKept, target,
+                                                     std::to_string(*file.otherVersion), copy)));
+        *file.damaged = false;
+        *file.otherVersion = -1;
     }
     return true;
 }
@@ -889,7 +911,7 @@ bool TTariffDialog::Apply() {
     }
     bool written = true;
     if (!records.empty()) {
-        written = KeepDamagedFiles() && WritePowerPriceFiles(records, seasons, times);
+        written = KeepFilesBeforeWriting() && WritePowerPriceFiles(records, seasons, times);
     }
     if (!written) {
         WarnUser(Texts().Message.FailToAccess + "\n" + GetSettingsDir() +

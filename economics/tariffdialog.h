@@ -139,7 +139,7 @@ private:
     const TEnergyPrice::TIndustryPlanInfo* FindPlan(int kind) const;
     void SetText(const std::string& control, const std::string& text);
     void WarnOfDamagedFiles();
-    bool KeepDamagedFiles();
+    bool KeepFilesBeforeWriting();
 
     TEnergyPrice::TIndustryPlans catalogue_;
     std::array<TCompanyPowerPrice, kCompanies> companies_{};
@@ -149,6 +149,10 @@ private:
     // copy is not kept yet).
     bool residentialDamaged_ = false;
     bool industryDamaged_ = false;
+    // The format version of each tariff file in place when it is not the
+    // program's (its copy is not kept yet); -1 when it is, or none was read.
+    int residentialOtherVersion_ = -1;
+    int industryOtherVersion_ = -1;
     TView view_;
     std::map<std::string, TCombo> combos_;
     std::map<std::string, bool> enabled_;

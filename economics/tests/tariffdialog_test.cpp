@@ -530,6 +530,69 @@ TEST_F(TariffDialogTest, ATruncatedTariffFileIsNamedAndKeptBeforeOkWritesIt) {
     EXPECT_EQ(Bytes(copy), cut);
 }
 
+// A tariff file of another format version than the one the program writes
+// (an older or a later one) is read whole, and before OK writes it anew in the program's version it is kept
+// beside itself as <name>.v<version>, which a warning names; the file written
+// then has the program's version, so a second OK keeps nothing more.
+TEST_F(TariffDialogTest, ATariffFileOfAnotherFormatVersionIsKeptBeforeOkWritesIt) {
+    // The version's place in each file: the residential header's int16, the
+    // industrial file's first section's int32.
+    struct TCase {
+        const char* name;
+        bool residential;
+        int version;
+    };
+    const TCase cases[] = {{"residential 17", true, 17},
+                           {"residential 19", true, 19},
+                           {"industrial 17", false, 17},
+                           {"industrial 19", false, 19}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SettingsDir());
+        const fs::path file =
+            SettingsDir() / (c.residential ? Tariff::kResidentialFileName : Tariff::kIndustryFileName);
+        {
+            std::vector<TCompanyPowerPrice> all(10);
+            for (int i = 0; i < 10; ++i) {
+                all[static_cast<std::size_t>(i)].SetDefaults(i);
+            }
+            ASSERT_TRUE(WritePowerPriceFiles(all, std::vector<int>(10, 0), std::vector<int>(10, 0)));
+            std::string bytes = Bytes(file);
+            const std::size_t at = c.residential ? 4 : 8;
+            ASSERT_EQ(bytes[at], static_cast<char>(TCompanyPowerPrice::kFileVersion));
+            bytes[at] = static_cast<char>(c.version);
+            WriteText(file, bytes);
+        }
+        const std::string standing = Bytes(file);
+        warned_.clear();
+        TTariffDialog& d = Open();
+        EXPECT_EQ(warned_, std::vector<std::string>{});
+        d.EnableApply();
+        ASSERT_TRUE(d.Ok());
+        const fs::path copy = file.string() + ".v" + std::to_string(c.version);
+        EXPECT_EQ(Bytes(copy), standing);
+        ASSERT_EQ(warned_.size(), 1u);
+        EXPECT_NE(warned_[0].find(file.string()), std::string::npos) << warned_[0];
+        EXPECT_NE(warned_[0].find(copy.string()), std::string::npos) << warned_[0];
+        const std::string written = Bytes(file);
+        ASSERT_GT(written.size(), 8u);
+        EXPECT_EQ(written[c.residential ? 4 : 8], static_cast<char>(TCompanyPowerPrice::kFileVersion));
+        // Nothing else of the folder's is kept.
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(SettingsDir())) {
+            files += entry.is_regular_file() ? 1 : 0;
+        }
+        EXPECT_EQ(files, 3);
+        warned_.clear();
+        TTariffDialog& again = Open();
+        again.EnableApply();
+        ASSERT_TRUE(again.Ok());
+        EXPECT_EQ(warned_, std::vector<std::string>{});
+        EXPECT_EQ(Bytes(copy), standing);
+        EXPECT_FALSE(fs::exists(copy.string() + "2"));
+    }
+}
+
 // With the residential file gone, the industrial file is still read: the
 // dialog shows its prices and OK writes them back, not the defaults.
 TEST_F(TariffDialogTest, TheIndustrialFileAloneIsReadAndKept) {
