@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,40 @@ void SetHouseChildPoints(Tplate& plate, std::initializer_list<TPoint3> points) {
     int32_t i = 0;
     for (const TPoint3& p : points) {
         plate.SetPoint(i++, p);
+    }
+}
+
+// The points of a hip end's face without the ones its meeting folds away: a
+// point on the one before it (a ridge of no length) and a point where the
+// outline turns straight back (a gable standing at the wing's root).
+void SetFoldedFacePoints(Tplate& plate, std::initializer_list<TPoint3> points) {
+    std::vector<TPoint3> kept(points);
+    const auto same = [](const TPoint3& a, const TPoint3& b) {
+        return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9 &&
+               std::fabs(a.z - b.z) < 1e-9;
+    };
+    const auto turnsBack = [](const TPoint3& a, const TPoint3& b, const TPoint3& c) {
+        const TPoint3 u(b.x - a.x, b.y - a.y, b.z - a.z);
+        const TPoint3 v(c.x - b.x, c.y - b.y, c.z - b.z);
+        const TPoint3 n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+        return std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z) < 1e-9 &&
+               u.x * v.x + u.y * v.y + u.z * v.z < 0.0;
+    };
+    for (bool folded = true; folded && kept.size() > 3;) {
+        folded = false;
+        for (std::size_t i = 0; i < kept.size() && kept.size() > 3; ++i) {
+            const TPoint3& before = kept[(i + kept.size() - 1) % kept.size()];
+            const TPoint3& after = kept[(i + 1) % kept.size()];
+            if (same(kept[i], before) || turnsBack(before, kept[i], after)) {
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+                folded = true;
+                break;
+            }
+        }
+    }
+    plate.SetPointCount(static_cast<int32_t>(kept.size()));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        plate.SetPoint(static_cast<int32_t>(i), kept[i]);
     }
 }
 
@@ -317,6 +352,15 @@ void THus_child::MakeRoofPlates(int index, bool viewFlag, int32_t defaultShape) 
     const double j = withJoinFace
                          ? -(TopHeight - EaveEdgeHeight) * std::tan(kPi / 2.0 - JoinTilt)
                          : 0.0;
+    // A hip end whose run would carry it past the ridge's start (a short
+    // wing, a hip flatter than the face it joins) is made steeper until it
+    // meets it: a hip at the ridge's start, a hip-and-gable's gable where the
+    // valley is halfway down, so no face crosses another.
+    if (s == HUS_YOSEMUNE) {
+        h = std::min(h, W - j);
+    } else if (s == HUS_IRIMOYA) {
+        h = std::min(h, 2.0 * W - j);
+    }
 
     const double H = EaveHeight;
     const double E = EaveEdgeHeight;
@@ -369,9 +413,9 @@ void THus_child::MakeRoofPlates(int index, bool viewFlag, int32_t defaultShape) 
         SetHouseChildPoints(face(1), {P(x1, cyc, R), P(x0 + j, cyc, R), P(x0, yA, E), P(x1, yA, E)});
         break;
     case HUS_YOSEMUNE:
-        SetHouseChildPoints(face(0),
+        SetFoldedFacePoints(face(0),
                             {P(x0 + j, cyc, R), P(x1 - h, cyc, R), P(x1, yB, E), P(x0, yB, E)});
-        SetHouseChildPoints(face(1),
+        SetFoldedFacePoints(face(1),
                             {P(x1 - h, cyc, R), P(x0 + j, cyc, R), P(x0, yA, E), P(x1, yA, E)});
         SetHouseChildPoints(face(2), {P(x1 - h, cyc, R), P(x1, yA, E), P(x1, yB, E)});
         break;
@@ -386,9 +430,9 @@ void THus_child::MakeRoofPlates(int index, bool viewFlag, int32_t defaultShape) 
                             {P(x0, yA, c00), P(x1, yA, c10), P(x1, yB, c11), P(x0, yB, c01)});
         break;
     case HUS_IRIMOYA:
-        SetHouseChildPoints(face(0), {P(x0 + j, cyc, R), P(x1 - h / 2.0, cyc, R),
+        SetFoldedFacePoints(face(0), {P(x0 + j, cyc, R), P(x1 - h / 2.0, cyc, R),
                                       P(x1 - h / 2.0, cyc + q, m), P(x1, yB, E), P(x0, yB, E)});
-        SetHouseChildPoints(face(1), {P(x1 - h / 2.0, cyc, R), P(x0 + j, cyc, R), P(x0, yA, E),
+        SetFoldedFacePoints(face(1), {P(x1 - h / 2.0, cyc, R), P(x0 + j, cyc, R), P(x0, yA, E),
                                       P(x1, yA, E), P(x1 - h / 2.0, cyc - q, m)});
         SetHouseChildPoints(face(2), {P(x1 - h / 2.0, cyc + q, m), P(x1 - h / 2.0, cyc - q, m),
                                       P(x1, yA, E), P(x1, yB, E)});
