@@ -17,10 +17,10 @@
 # step shows the TMY3 folder in it), so that the program sees it as
 # /tmp/vesmira-guide/Vesmira on every machine, the run takes a /tmp of its own
 # (a private mount namespace, unshare; nothing there is another run's or
-# another user's, and it is gone with the run). Where the system refuses
-# namespaces, or the tree lies in /tmp, the program folder is the run's own
-# folder under its own name, and the pictures that show it differ from the
-# guide's. The fonts are those of scripts/fonts.conf (the ones
+# another user's, and it is gone with the run; a tree under /tmp is bound
+# again at its own path there). Where the system refuses namespaces, the
+# program folder is the run's own folder under its own name, and the pictures
+# that show it differ from the guide's. The fonts are those of scripts/fonts.conf (the ones
 # scripts/setup.sh installs), whatever else the machine has.
 #
 # Needs no display. With the tree built it takes about ten seconds (the year's
@@ -40,18 +40,26 @@ export FONTCONFIG_FILE="$root/scripts/fonts.conf"
 # Qt's runtime folder is the run's own too.
 export XDG_RUNTIME_DIR="$base/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-in_tmp() { [[ $1/ == /tmp/* ]]; }
 status=0
-if ! in_tmp "$root" && ! in_tmp "$build" &&
-   unshare --user --map-root-user --mount true 2>/dev/null; then
+if unshare --user --map-root-user --mount true 2>/dev/null; then
   # In a /tmp of its own the run keeps its configuration, documents and
   # program folder; the raw pictures come out in a folder of the build.
   shots="$(mktemp -d "$build/guide-shots.XXXXXX")"
   trap 'rm -rf "$base" "$shots"' EXIT
-  VSM_SHOTS="$shots" VSM_BUILD="$build" VSM_DATA="$root/data" \
+  VSM_SHOTS="$shots" VSM_BUILD="$build" VSM_ROOT="$root" VSM_DATA="$root/data" \
     unshare --user --map-root-user --mount bash -c '
       set -e
+      # A tree or build under /tmp is held open and bound again at its own
+      # path in the new /tmp.
+      exec 3<"$VSM_ROOT" 4<"$VSM_BUILD"
       mount -t tmpfs -o mode=700 guide /tmp
+      for held in "3:$VSM_ROOT" "4:$VSM_BUILD"; do
+        fd=${held%%:*} dir=${held#*:}
+        if [[ $dir/ == /tmp/* ]] && [ ! -d "$dir" ]; then
+          mkdir -p "$dir"
+          mount --no-canonicalize --bind "/proc/self/fd/$fd" "$dir"
+        fi
+      done
       program=/tmp/vesmira-guide/Vesmira
       mkdir -p "$program" /tmp/config /tmp/documents
       mkdir -m 700 /tmp/runtime
@@ -61,8 +69,8 @@ if ! in_tmp "$root" && ! in_tmp "$build" &&
         "$VSM_BUILD/app/makeguideimages" "$VSM_SHOTS"
     ' >"$base/run.log" 2>&1 || status=$?
 else
-  echo "make_guide_images: no /tmp of the run's own (namespaces refused, or the tree in" \
-    "/tmp): the pictures that show the program folder show $base/Vesmira" >&2
+  echo "make_guide_images: no /tmp of the run's own (namespaces refused):" \
+    "the pictures that show the program folder show $base/Vesmira" >&2
   shots="$base/shots"
   program="$base/Vesmira"
   mkdir -p "$program" "$base/config" "$base/documents" "$shots"
