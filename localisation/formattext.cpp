@@ -128,26 +128,12 @@ void Scan(std::string_view text, TLiteral&& literal, TVisit&& visit) {
     literal(text.substr(start));
 }
 
+// The character of a %c argument: nothing for a number that is no character.
 void AppendUtf8(std::string& out, long long codePoint) {
     if (codePoint <= 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
         return;
     }
-    const auto cp = static_cast<unsigned long>(codePoint);
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    Platform::Codec::AppendUtf8(out, static_cast<char32_t>(codePoint));
 }
 
 void Pad(std::string& out, std::string_view field, std::size_t fieldWidth, int width, bool left) {
