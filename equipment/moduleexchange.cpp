@@ -5,6 +5,7 @@
 #include "equipment/payload.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <cctype>
 #include <cmath>
@@ -48,8 +49,36 @@ constexpr TModuleFieldsTag kExchangeFieldRecords[] = {
     {kMd0PhotonIndex, TModuleFields::PhotonIndex},
     {kMd0Price, TModuleFields::Price},
 };
-constexpr int32_t kMakerLineLimit = 120;
-constexpr int32_t kModuleLineLimit = 200;
+constexpr std::size_t kMakerLineLimit = 120;
+constexpr std::size_t kModuleLineLimit = 200;
+
+// The lines of the maker list or of a maker's module file as the bytes of the
+// code page the line parsers take, whatever form the file was saved in (a
+// character the code page lacks becomes '?', as the database would store
+// it); a line keeps its first limit bytes. False when it cannot be read.
+bool ListLines(const std::string& path, std::size_t limit, std::vector<std::string>& lines) {
+    namespace TextFile = Platform::TextFile;
+    std::string bytes;
+    if (!Platform::Files::ReadWholeFile(path, bytes)) {
+        return false;
+    }
+    const Platform::Codec::TCodePage page = Platform::Codec::AnsiCodePage();
+    const TextFile::TForm form = TextFile::FormOf(bytes, page);
+    if (form.Encoding == TextFile::TEncoding::CodePage) {
+        lines = TextFile::RawLines(bytes, form);
+    } else {
+        lines.clear();
+        for (const std::string& line : TextFile::Read(bytes, page).Lines) {
+            lines.push_back(Platform::Codec::FromUtf8(line, page));
+        }
+    }
+    for (std::string& line : lines) {
+        if (line.size() > limit) {
+            line.resize(limit);
+        }
+    }
+    return true;
+}
 
 bool IsBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -213,26 +242,23 @@ bool ParseModuleLine(const std::string& line, Tpvmodule& m) {
 bool ImportMakerList(Tpv& database, const TEquipmentFolders& folders) {
     database.Modules.clear();
     database.Makers.clear();
-    HBINFILE list = BinOpen(EquipmentFilePath(folders.Program, kMakerListName), "rb");
-    if (!list) {
+    std::vector<std::string> makers;
+    if (!ListLines(EquipmentFilePath(folders.Program, kMakerListName), kMakerLineLimit, makers)) {
         return true;
     }
-    TBinFileCloser listCloser(list);
-    std::string line;
-    BinReadLine(list, line, kMakerLineLimit); // heading
-    while (BinReadLine(list, line, kMakerLineLimit)) {
+    // The first line of each file is its heading.
+    for (std::size_t i = 1; i < makers.size(); ++i) {
         std::string maker;
         std::string fileName;
-        if (!ParseMakerLine(line, maker, fileName)) {
+        if (!ParseMakerLine(makers[i], maker, fileName)) {
             continue;
         }
-        HBINFILE makerFile = BinOpen(EquipmentFilePath(folders.Program, fileName), "rb");
-        if (!makerFile) {
+        std::vector<std::string> lines;
+        if (!ListLines(EquipmentFilePath(folders.Program, fileName), kModuleLineLimit, lines)) {
             continue;
         }
-        TBinFileCloser makerCloser(makerFile);
-        BinReadLine(makerFile, line, kModuleLineLimit); // heading
-        while (BinReadLine(makerFile, line, kModuleLineLimit)) {
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            const std::string& line = lines[k];
             Tpvmodule m;
             if (!ParseModuleLine(line, m)) {
                 continue;

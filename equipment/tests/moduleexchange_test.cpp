@@ -1,10 +1,12 @@
 #include "equipment/moduleexchange.h"
 #include "equipment/tests/equipmentfolders.h"
+#include "platform/tests/textforms.h"
 
 #include "core/tests/recordbytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <functional>
@@ -66,6 +68,51 @@ TEST_F(ModuleExchangeFiles, MakerListImportWithoutAnyModuleDatabase) {
     ASSERT_TRUE(ModuleDatabase::LoadFromFile(back, false, folders_));
     EXPECT_TRUE(back.Modules.empty());
     EXPECT_FALSE(std::filesystem::exists(folders_.User + "/MODULE.MDL"));
+}
+
+// The maker list and a maker's module file saved as editors save them (the
+// code page with LF and with CR alone, UTF-8 with LF, CR LF, CR and a mark,
+// UTF-16 with a mark) give the same makers and modules, a Japanese maker and
+// model named as written.
+TEST_F(ModuleExchangeFiles, MakerListsSavedByEditorsGiveTheSameModules) {
+    using Platform::Codec::TCodePage;
+    const std::string list = "maker list\n京セラ KYOCERA.MDL\nDaybreak DAYBRK.MDL\n";
+    const std::string modules = "model Pmax Voc Isc Vpm Ipm\n"
+                                "太陽-100 100.0 21.5 6.30 17.4 5.75 1.0 2.0 3.0 4.0 5.0 36 1580x808 1.3\n"
+                                "SR-50 50.0 21.0 3.20 17.0 2.94 1.0 2.0 3.0 4.0 5.0 36 808x540 1.4\n";
+    const auto codePage = [](const std::string& utf8, char lineEnd) {
+        std::string bytes = Platform::Codec::FromUtf8(utf8, TCodePage::Cp932);
+        std::replace(bytes.begin(), bytes.end(), '\n', lineEnd);
+        return bytes;
+    };
+    std::vector<PlatformTest::TTextForm> lists = PlatformTest::TextForms(list);
+    std::vector<PlatformTest::TTextForm> files = PlatformTest::TextForms(modules);
+    for (const char lineEnd : {'\n', '\r'}) {
+        const std::string name = lineEnd == '\n' ? "CP932, LF" : "CP932, CR";
+        lists.push_back({name, codePage(list, lineEnd)});
+        files.push_back({name, codePage(modules, lineEnd)});
+    }
+    Install("DAYBRK.MDL", true);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        SCOPED_TRACE(lists[i].Name);
+        Put(folders_.Program + "/MAKER.MDL", lists[i].Bytes);
+        Put(folders_.Program + "/KYOCERA.MDL", files[i].Bytes);
+        Tpv db;
+        EXPECT_TRUE(ModuleExchange::ImportMakerList(db, folders_));
+        if (db.Modules.size() != 3u) {
+            ADD_FAILURE() << db.Modules.size() << " modules";
+            continue;
+        }
+        EXPECT_EQ(db.Modules[0].Maker, "京セラ");
+        EXPECT_EQ(db.Modules[0].Model, "太陽-100");
+        EXPECT_EQ(db.Modules[0].Isc, 6.3);
+        EXPECT_EQ(db.Modules[0].ShortSide, 808.0);
+        EXPECT_EQ(db.Modules[1].Model, "SR-50");
+        EXPECT_EQ(db.Modules[1].Dn, 1.4);
+        EXPECT_EQ(db.Modules[2].Maker, "Daybreak");
+        EXPECT_EQ(db.Modules[2].LongSide, 1650.0);
+        EXPECT_EQ(db.Makers, (std::vector<std::string>{"京セラ", "Daybreak"}));
+    }
 }
 
 TEST(ModuleTextLines, MakerAndModuleLines) {

@@ -8,8 +8,10 @@
 
 #include "equipment/inverterdatabase.h"
 #include "equipment/moduleexchange.h"
+#include "platform/tests/textforms.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace FuzzEquipment {
 
@@ -198,6 +200,16 @@ void Seeds(const Fuzz::TSeedSink& seed) {
                            "model Pmax Voc Isc Vpm Ipm\n"
                            "SR-100 100.0 21.5 6.30 17.4 5.75 1.0 2.0 3.0 4.0 5.0 36 1580x808 1.3\n"
                            "W 123456789\nP 50 20\n");
+    // As editors save the list and its maker file again.
+    const std::string list = std::string("maker list\n京セラ ") + kMakerFileName + "\n";
+    const std::string makerFile = "model Pmax Voc Isc Vpm Ipm\n"
+                                  "太陽-100 100.0 21.5 6.30 17.4 5.75 1.0 2.0 3.0 4.0 5.0 36 1580x808 1.3\n";
+    const std::pair<const char*, const char*> forms[] = {
+        {"maker-list-cr", "CR"}, {"maker-list-utf8-mark", "UTF-8 mark"}, {"maker-list-utf16le", "UTF-16LE mark"}};
+    for (const auto& [label, form] : forms) {
+        seed(label, Kind(kMakerList) + PlatformTest::InForm(list, form) + kMakerFileMark +
+                        PlatformTest::InForm(makerFile, form));
+    }
     const Tinv inverter = SampleInverter("Acme, Inc.", "AP-55");
     seed("inverter", Kind(kInverter) + Stored(inverter));
     Tinv_DataBase table;
