@@ -796,7 +796,12 @@ bool TModuleGridEditor::WriteList(const std::string& path, bool workbook, bool m
     const std::string csv = workbook ? MakeTempFileName() : path;
     const std::string bytes = Platform::Codec::FromUtf8(ListText(makerOnly));
     bool ok = false;
-    if (std::FILE* f = std::fopen(csv.c_str(), "wb")) {
+    if (!workbook) {
+        // The user's file, written as every file of the program: a link is
+        // written through, a read-only file refused, and a failed write
+        // keeps the file that stood there.
+        ok = Platform::Files::WriteFileAtomically(path, bytes);
+    } else if (std::FILE* f = std::fopen(csv.c_str(), "wb")) {
         ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         ok = std::fclose(f) == 0 && ok;
     }

@@ -6,6 +6,7 @@
 #include "core/folders.h"
 #include "core/numformat.h"
 #include "core/tests/recordingsink.h"
+#include "core/tests/writerrule.h"
 #include "core/tests/zipentries.h"
 #include "localisation/transstring.h"
 
@@ -189,6 +190,16 @@ TEST_F(ModuleEditorFiles, CsvListOfAllOrOneMaker) {
 
     EXPECT_FALSE(g.WriteList(Path("missing") + "/list.csv", false, false, remembered_));
     EXPECT_EQ(Texts().back(), "プロセスはファイルにアクセスできません");
+}
+
+// The CSV list is the user's file: a read-only one is refused and kept, a
+// link stays and the file it leads to takes the list, and past the file-size
+// limit the write fails and keeps the file that stood there.
+TEST_F(ModuleEditorFiles, TheCsvListIsWrittenAsEveryFileOfTheProgram) {
+    G& g = Open({Module("Acme", "A-1", -1), Module("Zeta", "Z-1"), Module("Acme", "A-2")});
+    WriterRule::ExpectWriterFollowsTheRule(
+        Path("out"), "list.csv",
+        [&](const std::string& path) { return g.WriteList(path, false, false, remembered_); }, 64);
 }
 
 TEST_F(ModuleEditorFiles, WorkbookLeavesNoCsvBehind) {

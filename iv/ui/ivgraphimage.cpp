@@ -6,11 +6,15 @@
 #include "document/kage.h"
 #include "iv/arraypattern.h"
 #include "iv/iv.h"
+#include "platform/files.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -48,7 +52,18 @@ bool SaveGraphImage(const TIV& iv, const Tkage& document, const std::string& pat
         drawn =
             iv.DrawGraphImage(canvas, {0, 0, w, rect.bottom - rect.top}, document, owner, answer);
     }
-    return drawn && image.save(QString::fromStdString(path), "BMP");
+    if (!drawn) {
+        return false;
+    }
+    // Encoded first and written as every file of the program: a link is
+    // written through, a read-only file refused, and a failed write keeps
+    // the file that stood there.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "BMP") &&
+           Platform::Files::WriteFileAtomically(
+               path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void PrintArrayPatterns(const TIV& iv, Common::Print::TPage& page, const TRect& first,

@@ -9,6 +9,8 @@
 #include "reportlib/ui/reportpdf.h"
 #include "reportlib/ui/reportpreview.h"
 
+#include "core/tests/writerrule.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -159,6 +161,18 @@ TEST_F(ReportPreviewTest, ABoundReportPreviewsWithItsPlaceholderAndTextsAndKeeps
     EXPECT_EQ(QColor(image.pixel(mx + 155, my + 155)), GraphBlue);
     EXPECT_EQ(QColor(image.pixel(mx + 500, my + 500)), QColor(166, 202, 240));
     EXPECT_TRUE(report_.SameContent(before));
+}
+
+// The exported PDF is the user's file: a read-only one is refused and kept, a
+// link stays and the file it leads to takes the document, and past the
+// file-size limit the export fails and keeps the file that stood there.
+TEST_F(ReportPreviewTest, TheExportedPdfIsWrittenAsEveryFileOfTheProgram) {
+    Build();
+    std::string error;
+    WriterRule::ExpectWriterFollowsTheRule(
+        std::filesystem::path(path_).parent_path().string(),
+        std::filesystem::path(path_).filename().string(),
+        [&](const std::string& path) { return WriteReportPdf(report_, path, &error); });
 }
 
 TEST_F(ReportPreviewTest, TheExportedPdfHasThePagesWithTheirSizesTextsAndVectorPictures) {

@@ -3,12 +3,17 @@
 #include "reportlib/engine/reportmodel.h"
 #include "reportlib/ui/pagerenderer.h"
 
-#include <QFile>
+#include "platform/files.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <string_view>
 
 namespace Report::Ui {
 
@@ -38,7 +43,13 @@ bool WriteReportPdf(const Engine::TReport& report, const std::string& path, std:
     if (report.Pages.empty()) {
         return fail("出力するページがありません: ");
     }
-    QPdfWriter writer(QString::fromStdString(path));
+    // The document is made in memory and written as every file of the
+    // program: a link is written through, a read-only file refused, and a
+    // failed write keeps the file that stood there.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(report.Name));
     writer.setCreator(QString());
     writer.setResolution(1200);
@@ -60,6 +71,11 @@ bool WriteReportPdf(const Engine::TReport& report, const std::string& path, std:
         painter.restore();
     }
     if (!painter.end()) {
+        return fail("ファイルに書き込めません: ");
+    }
+    buffer.close();
+    if (!Platform::Files::WriteFileAtomically(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         return fail("ファイルに書き込めません: ");
     }
     return true;

@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/folders.h"
 #include "core/message.h"
+#include "core/tests/writerrule.h"
 #include "core/tests/zipentries.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
@@ -328,6 +329,12 @@ TEST(IvGraphImage, ThreeArraysUnderTheChartSavedAsBitmap) {
     const std::string small = out.File("small.bmp");
     EXPECT_FALSE(SaveGraphImage(iv, document, small, {0, 0, 60, 500}, nullptr, 0));
     EXPECT_FALSE(std::filesystem::exists(small));
+    // The bitmap is the user's file: a read-only one is refused and kept, a
+    // link stays and the file it leads to takes the image, and past the
+    // file-size limit the save fails and keeps the file that stood there.
+    WriterRule::ExpectWriterFollowsTheRule(out.Path(), "iv.bmp", [&](const std::string& file) {
+        return SaveGraphImage(iv, document, file, {0, 0, 800, 500}, nullptr, 0);
+    });
 }
 
 TEST(LiveIvWindow, DrawsTheModelOfTheRun) {
