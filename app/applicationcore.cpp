@@ -5,12 +5,15 @@
 #include "app/documentplots.h"
 #include "app/saveset.h"
 #include "app/sectionpayload.h"
+#include "core/documentversion.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
 #include "core/programstate.h"
 #include "core/progress.h"
 #include "core/unitconverter.h"
 #include "platform/files.h"
+#include "document/documentfile.h"
+#include "economics/econo.h"
 #include "iv/ivsystem.h"
 #include "model/panel.h"
 #include "reports/econochohyo.h"
@@ -22,6 +25,45 @@
 #include <cstdio>
 
 namespace App {
+
+namespace {
+namespace applicationcore_detail {
+
+// Images one after the other, each after its length, as one image.
+std::vector<char> JoinedImages(const std::vector<std::vector<char>>& images) {
+    std::vector<char> joined;
+    for (const std::vector<char>& image : images) {
+        const auto size = static_cast<uint32_t>(image.size());
+        for (int shift = 0; shift < 32; shift += 8) {
+            joined.push_back(static_cast<char>((size >> shift) & 0xffu));
+        }
+        joined.insert(joined.end(), image.begin(), image.end());
+    }
+    return joined;
+}
+
+// The images JoinedImages joined.
+std::vector<std::vector<char>> SplitImages(const std::vector<char>& joined) {
+    std::vector<std::vector<char>> images;
+    std::size_t at = 0;
+    while (joined.size() - at >= 4) {
+        uint32_t size = 0;
+        for (int i = 0; i < 4; ++i) {
+            size |= static_cast<uint32_t>(static_cast<unsigned char>(joined[at + i])) << (8 * i);
+        }
+        at += 4;
+        if (size > joined.size() - at) {
+            break;
+        }
+        images.emplace_back(joined.begin() + static_cast<std::ptrdiff_t>(at),
+                            joined.begin() + static_cast<std::ptrdiff_t>(at + size));
+        at += size;
+    }
+    return images;
+}
+
+} // namespace applicationcore_detail
+} // namespace
 
 const TCarriedSection* TSettingCarry::Find(int32_t tag) const {
     for (const TCarriedSection& record : Records) {
@@ -201,7 +243,61 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
                 return economyReport_->ReadSettings(f, TEconoChohyo::kSettingsTag);
             });
         }};
-    return {iv, yield, wizard, report, economyReport};
+    using applicationcore_detail::JoinedImages;
+    using applicationcore_detail::SplitImages;
+    // The economy: the project currency, the cost record and tariff and a
+    // quotation too large for them (sections 18, 5 and the long quotation),
+    // read back as an open reads them, onto a cost record of its own.
+    Tkage::TProjectPart economy{
+        [this, image] {
+            TEcono& econo = *econo_;
+            std::vector<std::vector<char>> sections{
+                image([&econo](HBINFILE f) { econo.WriteCurrency(f, 1); }),
+                image([&econo](HBINFILE f) { econo.WriteEconomySection(f); })};
+            if (econo.HasLongQuotation()) {
+                sections.push_back(image([&econo](HBINFILE f) { econo.WriteLongQuotation(f); }));
+            }
+            return JoinedImages(sections);
+        },
+        [this, read](const std::vector<char>& bytes) {
+            TEcono& econo = *econo_;
+            const std::vector<std::vector<char>> sections = SplitImages(bytes);
+            if (sections.size() < 2) {
+                return;
+            }
+            // The images are the present writer's.
+            const int version = DocumentFormatVersion();
+            SetDocumentFormatVersion(DocumentFile::kWrittenVersion);
+            read(sections[0], [&econo](HBINFILE f) {
+                econo.ReadCurrency(f, 1);
+                return true;
+            });
+            econo.SystemCost = TSystemCost();
+            const bool fromSettings = econo.Tariff.LoadedFromSettings;
+            read(sections[1], [&econo](HBINFILE f) {
+                econo.ReadEconomySection(f);
+                return true;
+            });
+            econo.Tariff.LoadedFromSettings = fromSettings;
+            if (sections.size() > 2) {
+                read(sections[2], [&econo](HBINFILE f) {
+                    econo.ReadLongQuotation(f);
+                    return true;
+                });
+            }
+            SetDocumentFormatVersion(version);
+        }};
+    // The economy plots and their money units.
+    Tkage::TProjectPart economyPlots{
+        [this] {
+            std::optional<std::vector<char>> plots = plots_->EconomyStepImage();
+            if (!plots) {
+                throw std::runtime_error("a part of the project could not be written");
+            }
+            return std::move(*plots);
+        },
+        [this](const std::vector<char>& bytes) { plots_->ReadEconomyStepImage(bytes); }};
+    return {iv, yield, wizard, report, economyReport, economy, economyPlots};
 }
 
 std::unique_ptr<TIV> TApplicationCore::CreateIV() const {

@@ -90,7 +90,17 @@ void TCalcCommands::ShadowPattern() {
 void TCalcCommands::GraphConfig() {
     const bool ready = IsIvSystemReady();
     const Tpv modules = WorkingModules();
-    if (Dialogs.IvGraph && Dialogs.IvGraph(ready, modules) == Message::mrOk && ready) {
+    // The options as saved: one step named by the dialog. The calculation
+    // after it is no edit, as after any run.
+    int result = Message::mrCancel;
+    Dialogs.ShownTitle.clear();
+    core_.GetDocument()->RunProjectStep(
+        [&] {
+            result = Dialogs.IvGraph ? Dialogs.IvGraph(ready, modules) : Message::mrCancel;
+            return result;
+        },
+        [this] { return Dialogs.ShownTitle; });
+    if (result == Message::mrOk && ready) {
         IVPVCalculation();
     }
     Call(Window.PageChange);

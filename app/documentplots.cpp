@@ -272,6 +272,7 @@ std::optional<TCarriedSection> WrittenPlot(const Tgraph_plot& plot, int32_t tag)
 }
 
 constexpr int32_t kPlotTags[] = {8, 9, 10, 11, 12, 13, 14, 24};
+constexpr int32_t kEconomyPlotTags[] = {12, 13, 14};
 
 } // namespace
 
@@ -360,6 +361,45 @@ std::optional<std::vector<TCarriedSection>> TDocumentPlots::MoneyUnitSections() 
         sections.push_back(std::move(*section));
     }
     return sections;
+}
+
+std::optional<std::vector<char>> TDocumentPlots::EconomyStepImage() const {
+    HBINFILE file = BinOpenMemory();
+    bool written = true;
+    for (int32_t tag : kEconomyPlotTags) {
+        const std::optional<TCarriedSection> plot = WrittenPlot(*PlotOf(tag), tag);
+        if (!plot) {
+            written = false;
+            break;
+        }
+        BinWriteInt(file, static_cast<int32_t>(plot->Payload.size()));
+        BinWriteRaw(file, plot->Payload.data(), static_cast<int32_t>(plot->Payload.size()));
+    }
+    for (int32_t tag : kMoneyUnitTags) {
+        BinWriteInt(file, MoneyUnitPlot(*this, tag).GetMoneyUnit());
+    }
+    written = written && !BinFailed(file);
+    const std::string_view bytes = BinMemoryBytes(file);
+    std::vector<char> image(bytes.begin(), bytes.end());
+    BinClose(file);
+    if (!written) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+void TDocumentPlots::ReadEconomyStepImage(const std::vector<char>& image) {
+    HBINFILE file = BinOpenBytes(std::string_view(image.data(), image.size()));
+    for (int32_t tag : kEconomyPlotTags) {
+        TCarriedSection section{tag, {}};
+        section.Payload.resize(static_cast<std::size_t>(BinReadInt(file)));
+        BinReadRaw(file, section.Payload.data(), static_cast<int32_t>(section.Payload.size()));
+        ReadSection(section);
+    }
+    for (int32_t tag : kMoneyUnitTags) {
+        MoneyUnitPlot(*this, tag).SetMoneyUnit(BinReadInt(file));
+    }
+    BinClose(file);
 }
 
 } // namespace App

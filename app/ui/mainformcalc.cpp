@@ -171,6 +171,7 @@ void TMainForm::BuildCalcControls() {
     };
     calc_->Dialogs.IvGraph = [this](bool ready, const Tpv& modules) {
         TIV_Graph_frm dialog(this, ready, modules, *Document(), core_.GetIV());
+        calc_->Dialogs.ShownTitle = dialog.windowTitle().toStdString();
         return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
     };
     w.PageChange = [this] {

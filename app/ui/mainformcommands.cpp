@@ -387,15 +387,20 @@ void TMainForm::VersionInfoItemClick() {
 
 void TMainForm::CurrencyItemClick() {
     TFormCurrencySetting dialog(nullptr, core_.IsDocumentOpen(), &core_.GetEcono());
-    if (dialog.exec() != QDialog::Accepted) {
+    // The project's currency with the money scales and graphs it resets: one
+    // step named by the dialog.
+    if (RunDocumentDialog(dialog, [&] {
+            if (core_.IsDocumentOpen() && dialog.Changed()) {
+                // The money scales start again from the new currency's
+                // default; the economy run rebuilds the document report's rows.
+                core_.ResetEcoCurrencyScales();
+                core_.ApplyCurrencyToEconomyGraphs();
+                core_.GetStandardEconomyReport().InitColumns();
+            }
+        }) != QDialog::Accepted) {
         return;
     }
     if (core_.IsDocumentOpen() && dialog.Changed()) {
-        // The money scales start again from the new currency's default; the
-        // economy run rebuilds the document report's rows.
-        core_.ResetEcoCurrencyScales();
-        core_.ApplyCurrencyToEconomyGraphs();
-        core_.GetStandardEconomyReport().InitColumns();
         RepaintEconomyPages();
     }
     core_.WriteSettingFile();
@@ -411,7 +416,8 @@ void TMainForm::CostConfigItemClick() {
     TCost_Accounting_frm dialog(this, &core_.GetEcono(),
                                 core_.GetDocument()->FacilityInformation.get(), &extractor,
                                 &printer);
-    if (dialog.exec() == QDialog::Accepted) {
+    // The costs are one step named by the dialog; the economy run after it none.
+    if (RunDocumentDialog(dialog) == QDialog::Accepted) {
         RecalculateEconomy();
     }
     RepaintActivePage();

@@ -6,6 +6,7 @@
 #include "app/applicationcore.h"
 #include "app/documentplots.h"
 #include "app/economygraphtables.h"
+#include "document/kage.h"
 #include "graphs/ui/ecographfrm.h"
 #include "reports/ui/convertcoefficientform.h"
 
@@ -24,10 +25,21 @@ void TMainForm::EcoGraphConfigItemClick() {
                                    plots.EcoChargePlot.GetUnitScale()};
     TEco_Graph_frm dialog(this, core_.GetEcono().GetCurrency(1), tables, plots.EcoChargePlot,
                           plots.EcoRecoveryPlot, plots.EcoYearlyPlot);
-    // Whatever the result (Apply may have changed them): a chart whose money
-    // unit changed gets its table in the new unit: the run again, its money
-    // in the charts' units, all else as it was.
-    dialog.exec();
+    // What OK or Apply set is one step named by the dialog, whatever the
+    // result (a Cancel after Apply keeps what Apply set; without a change
+    // there is no step).
+    if (Tkage* document = Document()) {
+        document->RunProjectStep(
+            [&dialog] {
+                dialog.exec();
+                return 1;
+            },
+            [&dialog] { return dialog.windowTitle().toStdString(); });
+    } else {
+        dialog.exec();
+    }
+    // A chart whose money unit changed gets its table in the new unit: the
+    // run again, its money in the charts' units, all else as it was.
     const std::array<int, 3> chosen{plots.EcoYearlyPlot.GetUnitScale(),
                                     plots.EcoRecoveryPlot.GetUnitScale(),
                                     plots.EcoChargePlot.GetUnitScale()};

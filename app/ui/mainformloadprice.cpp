@@ -12,7 +12,9 @@ void TMainForm::LoadConfigItemClick() {
         return;
     }
     TEco_Fukaden_frm dialog(this, &core_.GetEcono());
-    if (dialog.exec() == QDialog::Accepted) {
+    // The loads and prices are one step named by the dialog; the economy run
+    // after it none.
+    if (RunDocumentDialog(dialog) == QDialog::Accepted) {
         RecalculateEconomy();
         // Outside the Japanese edition the tariff defaults are the settings file's.
         if (!Platform::IsJapaneseEdition()) {

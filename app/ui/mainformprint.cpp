@@ -279,19 +279,28 @@ void TMainForm::RunQuotation(int mode) {
     if (mode != kQuotationPrint) {
         printer.SetOrientation(false);
     }
-    const Report::TFacilityInformation& facility = document->SyncFacilityCapacity();
     const TCurrency& currency = econo.GetCurrency(1);
     switch (mode) {
     case kQuotationPrint:
-        Cost::PrintQuotation(cost, grid, facility, &printer, this, currency);
+        Cost::PrintQuotation(cost, grid, document->SyncFacilityCapacity(), &printer, this,
+                             currency);
         break;
     case kQuotationPreview:
-        Cost::PreviewQuotation(cost, grid, facility, &printer, this, currency);
+        Cost::PreviewQuotation(cost, grid, document->SyncFacilityCapacity(), &printer, this,
+                               currency);
         break;
     default:
-        if (Cost::EditQuotation(cost, grid, facility, &printer, currency)) {
-            econo.SetSystemCost(cost);
-        }
+        // The quotation kept with the costs is one step named by the editor.
+        document->RunProjectStep(
+            [&] {
+                const Report::TFacilityInformation& facility = document->SyncFacilityCapacity();
+                if (!Cost::EditQuotation(cost, grid, facility, &printer, currency)) {
+                    return 2;
+                }
+                econo.SetSystemCost(cost);
+                return 1;
+            },
+            [] { return PrintTitles().QuotationEditor; });
         break;
     }
 }

@@ -4,6 +4,7 @@
 // the file and makes no step. The dialogs are the program's own, opened by
 // their menu commands on a bundled sample in a shown window.
 
+#include "app/documentplots.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/tests/samplewindow.h"
 #include "core/progress.h"
@@ -12,6 +13,14 @@
 #include "core/ui/calabortfrm.h"
 #include "core/ui/stringgrid.h"
 #include "document/kage.h"
+#include "economics/econo.h"
+#include "economics/ui/costaccountingfrm.h"
+#include "economics/ui/ecofukadenfrm.h"
+#include "economics/ui/formcurrencysetting.h"
+#include "graphs/graphconfig.h"
+#include "graphs/ui/ecographfrm.h"
+#include "iv/iv.h"
+#include "iv/ui/ivgraphfrm.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "platform/locale.h"
 #include "reports/ui/chohyosetteifrm.h"
@@ -27,6 +36,7 @@
 #include <QRadioButton>
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,8 +52,27 @@ using namespace AppTest;
 
 class UndoWalkWindow : public TAppFixture {
 protected:
-    // The file Save writes, through the writer Save calls.
+    // The file Save writes, through the writer Save calls; after the run of
+    // runBeforeSave_'s menu command and the drawing of the page it shows
+    // when one is named. A run is no edit: it makes no step, and what it
+    // derives (each array's module fitted anew, the I-V results, the economy
+    // graphs' ranges fitted to its results, the I-V graph's ranges and
+    // colours set as it is drawn) is made anew by every run, so the same
+    // project is the same file after the same run.
     std::string Saved(TSampleWindow& sample) {
+        if (runBeforeSave_) {
+            QAction* run = sample.window.findChild<QAction*>(QString::fromUtf8(runBeforeSave_));
+            EXPECT_NE(run, nullptr) << runBeforeSave_;
+            if (run) {
+                Tkage& document = *sample.core.GetDocument();
+                const std::size_t steps = document.GetUndoCount();
+                run->trigger();
+                // The page the run shows drawn, as the window draws it.
+                QApplication::processEvents();
+                sample.window.grab();
+                EXPECT_EQ(document.GetUndoCount(), steps) << "the run makes no step";
+            }
+        }
         const std::string path = Work("walk.vsm");
         EXPECT_TRUE(sample.core.WriteDocument(path));
         std::string bytes = Bytes(path);
@@ -121,6 +150,7 @@ protected:
         });
         ASSERT_EQ(document.GetUndoCount(), steps + 1) << "OK is one step";
         EXPECT_EQ(document.GetUndoNames().front(), title_);
+        EXPECT_FALSE(title_.empty());
         const std::string saved1 = Saved(sample);
         const std::string value1 = value();
         ASSERT_NE(value1, value0) << "the setting changed";
@@ -168,6 +198,7 @@ protected:
     }
 
     std::string title_;
+    const char* runBeforeSave_ = nullptr;
 };
 
 // Power > Output power control, on and off: the control as saved.
@@ -212,6 +243,92 @@ TEST_F(UndoWalkWindow, TheReportSettingsAreOneStep) {
             ASSERT_EQ(form.Model().Row(1).digits, digits);
         },
         &Tfrm_Chohyosettei::OK_Btn, &Tfrm_Chohyosettei::Cancel_Btn);
+}
+
+// Economy > Currency: the project's currency, with the money units of the
+// economy graphs that start again from its default.
+TEST_F(UndoWalkWindow, TheCurrencyIsOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    TEcono& econo = sample.core.GetEcono();
+    App::TDocumentPlots& plots = sample.core.GetPlots();
+    const std::string name = econo.GetCurrency(1).CurrencyName == "Crowns" ? "Marks" : "Crowns";
+    StepThenSetting<TFormCurrencySetting>(
+        sample, "CurrencyItem",
+        [&](TFormCurrencySetting& form) {
+            form.EditCurrencyName->setText(QString::fromStdString(name));
+        },
+        [&] {
+            return econo.GetCurrency(1).CurrencyName + "/" +
+                   std::to_string(econo.GetCurrency(1).DecimalPlaces) + "/" +
+                   std::to_string(plots.EcoRecoveryPlot.GetMoneyUnit());
+        },
+        [](TFormCurrencySetting& form, bool ok) { return ok ? form.ButtonOK : form.ButtonCancel; });
+}
+
+// Economy > Cost settings: the yearly deterioration of the output.
+TEST_F(UndoWalkWindow, TheCostsAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    // OK runs the economy again.
+    runBeforeSave_ = "CalculateCostItem";
+    TEcono& econo = sample.core.GetEcono();
+    const std::string rate = econo.Tariff.DeteriorationRate == 0.7 ? "0.3" : "0.7";
+    StepThenSetting<TCost_Accounting_frm>(
+        sample, "CostConfigItem",
+        [&](TCost_Accounting_frm& form) {
+            form.LEdt_Deterioration->setText(QString::fromStdString(rate));
+            form.LEdt_DeteriorationExit();
+        },
+        [&econo] { return std::to_string(econo.Tariff.DeteriorationRate); },
+        [](TCost_Accounting_frm& form, bool ok) { return ok ? form.BtnOK : form.BtnCancel; });
+}
+
+// Economy > Load: the price of a purchased kWh.
+TEST_F(UndoWalkWindow, TheLoadsAndPricesAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    // OK runs the economy again.
+    runBeforeSave_ = "CalculateCostItem";
+    TEcono& econo = sample.core.GetEcono();
+    const std::string price = econo.Tariff.PurchasePrice == 31.0 ? "29" : "31";
+    StepThenSetting<TEco_Fukaden_frm>(
+        sample, "LoadConfigItem",
+        [&](TEco_Fukaden_frm& form) {
+            form.RBtn_KWTanka->click();
+            Type(form.Edt_KWTanka, price);
+        },
+        [&econo] { return std::to_string(econo.Tariff.PurchasePrice); },
+        [](TEco_Fukaden_frm& form, bool ok) { return ok ? form.Btn_OK : form.Btn_Cancel; });
+}
+
+// Economy > Graph settings: the yearly chart drawn in 3D or flat.
+TEST_F(UndoWalkWindow, TheEconomyGraphSettingsAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    App::TDocumentPlots& plots = sample.core.GetPlots();
+    StepThenSetting<TEco_Graph_frm>(
+        sample, "EcoGraphConfigItem",
+        [](TEco_Graph_frm& form) { form.Is3DChecks[kEcoPageYearly]->click(); },
+        [&plots] {
+            TEcoGraphConfig config;
+            config.ReadFromPlot(plots.EcoYearlyPlot);
+            return std::to_string(int{config.is3D});
+        },
+        [](TEco_Graph_frm& form, bool ok) { return ok ? form.BtnOK : form.BtnCancel; });
+}
+
+// I-V > Graph settings: the power curve drawn or not. OK calculates the I-V
+// curves again.
+TEST_F(UndoWalkWindow, TheIvGraphSettingsAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    runBeforeSave_ = "IVPVCalculationItem";
+    TIV& iv = sample.core.GetIV();
+    StepThenSetting<TIV_Graph_frm>(
+        sample, "GraphConfigItem", [](TIV_Graph_frm& form) { form.ChkPVGraph->click(); },
+        [&iv] { return std::to_string(int{iv.ShowPv}); },
+        [](TIV_Graph_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; });
 }
 
 // The yield settings' dialogs as the program installs them.
