@@ -3,6 +3,7 @@
 #include "core/command.h"
 #include "core/sharedptr.h"
 #include "core/ui/formcommandhistory.h"
+#include "core/ui/tests/modalanswers.h"
 #include "localisation/transstring.h"
 
 #include <QAbstractButton>
@@ -12,12 +13,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace core_ui_formcommandhistory_test_file {
 
@@ -47,15 +48,19 @@ struct TAnswer {
     QMessageBox::StandardButton button;
     QString text;
     QString caption;
+    std::unique_ptr<TestDriver::TModalAnswers> answers;
     void Arm() {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            text = box->text();
-            caption = box->windowTitle();
-            box->button(button)->click();
-        });
+        answers = std::make_unique<TestDriver::TModalAnswers>(
+            std::vector<TestDriver::TModalAnswers::TAct>{[this](QWidget* window) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                ASSERT_NE(box, nullptr);
+                text = box->text();
+                caption = box->windowTitle();
+                box->button(button)->click();
+            }});
     }
+    // The box opened and was answered.
+    bool Answered() const { return answers && answers->Done(); }
 };
 
 TEST(FormCommandHistory, ShowsTheMaximumAndOkSetsIt) {
@@ -95,9 +100,10 @@ TEST(FormCommandHistory, RemoveAsksThenClearsBothHistories) {
     dk_shared_ptr<TComManager> history = HistoryWith(3, 2);
     TFormCommandHistory form(nullptr, history);
     form.show();
-    TAnswer answer{QMessageBox::Cancel, {}, {}};
+    TAnswer answer{QMessageBox::Cancel, {}, {}, {}};
     answer.Arm();
     form.ButtonRemove->click();
+    EXPECT_TRUE(answer.Answered());
     const auto& message = Translation::TransString().GetVesmiraIni()->Message;
     EXPECT_EQ(answer.text.toStdString(), message.DeleteAllHistory);
     EXPECT_EQ(answer.caption.toStdString(), message.msg_Confirmation);
@@ -106,6 +112,7 @@ TEST(FormCommandHistory, RemoveAsksThenClearsBothHistories) {
     answer.button = QMessageBox::Ok;
     answer.Arm();
     form.ButtonRemove->click();
+    EXPECT_TRUE(answer.Answered());
     EXPECT_EQ(history->GetUndoCount(), 0u);
     EXPECT_EQ(history->GetRedoCount(), 0u);
     EXPECT_TRUE(form.isVisible()); // the dialog stays open

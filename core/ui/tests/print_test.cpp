@@ -1,4 +1,5 @@
 #include "core/drawfunc.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/message.h"
 #include "core/ui/print.h"
@@ -22,7 +23,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -289,8 +289,8 @@ struct TOrientationTexts {
 };
 
 std::pair<bool, bool> AnswerOrientation(const TOrientationTexts& texts, const char* button) {
-    QTimer::singleShot(0, [&texts, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&texts, button](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), QString::fromUtf8(texts.title));
         EXPECT_EQ(box->text(), QString::fromUtf8(texts.question));
@@ -311,9 +311,10 @@ std::pair<bool, bool> AnswerOrientation(const TOrientationTexts& texts, const ch
             }
         }
         box->reject();
-    });
+    }});
     bool landscape = false;
     const bool asked = AskPaperOrientation(landscape);
+    EXPECT_TRUE(answers.Done()) << "no question asked";
     return std::make_pair(asked, landscape);
 }
 
@@ -339,8 +340,8 @@ TEST_F(PrintTest, PaperOrientationQuestion) {
     }
     // Escape and closing the window cancel, whatever was asked before.
     const auto dismiss = [](bool byEscape) {
-        QTimer::singleShot(0, [byEscape] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[byEscape](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
             ASSERT_NE(box, nullptr);
             if (byEscape) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -348,9 +349,10 @@ TEST_F(PrintTest, PaperOrientationQuestion) {
             } else {
                 box->close();
             }
-        });
+        }});
         bool landscape = true;
         const bool asked = AskPaperOrientation(landscape);
+        EXPECT_TRUE(answers.Done()) << "no question asked";
         return std::make_pair(asked, landscape);
     };
     EXPECT_EQ(dismiss(true), std::make_pair(false, true));
@@ -501,16 +503,17 @@ TEST_F(PreviewTest, ScreenshotOfThePreview) {
 }
 
 TEST_F(PrintTest, ModalPreviewReturnsTheFormsResult) {
-    QTimer::singleShot(0, [] {
-        auto* form = qobject_cast<TdkPlPrevForm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[](QWidget* window) {
+        auto* form = qobject_cast<TdkPlPrevForm*>(window);
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->CurrentPage(), 1);
         auto* label = form->findChild<QLabel*>(QStringLiteral("PageLabel"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QStringLiteral("1 / 2")) << "the pages laid out";
         form->done(QDialog::Accepted);
-    });
+    }});
     EXPECT_EQ(printer.Preview(), QDialog::Accepted);
+    EXPECT_TRUE(answers.Done()) << "no preview shown";
     EXPECT_EQ(printer.Engine().PreviewForm, nullptr);
     EXPECT_TRUE(printer.Engine().FormName.empty());
     EXPECT_EQ(printer.Engine().PageCount(), 2);

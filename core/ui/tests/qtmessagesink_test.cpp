@@ -1,6 +1,7 @@
 #include "core/mainthread.h"
 #include "core/message.h"
 #include "core/ui/qtmessagesink.h"
+#include "core/ui/tests/modalanswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,36 +22,30 @@ using namespace Message;
 
 namespace {
 
-// Waits in the event loop for the message box and hands it to inspect, which
-// returns the button to click.
+// Hands the message box to inspect when it opens, which returns the button to
+// click (none: the box is closed). One box only: another fails the test.
 class TMessageBoxDriver {
 public:
     explicit TMessageBoxDriver(std::function<QAbstractButton*(QMessageBox&)> inspect)
-        : inspect_(std::move(inspect)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->isVisible()) {
-                timer_.stop();
-                ++seen_;
-                seenOnThread_ = std::this_thread::get_id();
-                if (QAbstractButton* b = inspect_(*box)) {
-                    b->click();
-                } else {
-                    box->reject();
-                }
-                timer_.start(5);
-            }
-        });
-        timer_.start(5);
-    }
+        : inspect_(std::move(inspect)), answers_({[this](QWidget* window) {
+              auto* box = qobject_cast<QMessageBox*>(window);
+              ASSERT_NE(box, nullptr) << "not a message box";
+              ++seen_;
+              seenOnThread_ = std::this_thread::get_id();
+              if (QAbstractButton* b = inspect_(*box)) {
+                  b->click();
+              } else {
+                  box->reject();
+              }
+          }}) {}
     int Seen() const { return seen_; }
     std::thread::id SeenOnThread() const { return seenOnThread_; }
 
 private:
     std::function<QAbstractButton*(QMessageBox&)> inspect_;
-    QTimer timer_;
     int seen_ = 0;
     std::thread::id seenOnThread_;
+    TestDriver::TModalAnswers answers_;
 };
 
 QAbstractButton* ButtonWithText(QMessageBox& box, const std::string& text) {
