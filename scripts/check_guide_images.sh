@@ -11,6 +11,16 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
-made="$build/guide_images"
-"$root/scripts/make_guide_images.sh" "$build" "$made" >/dev/null
-exec "$build/app/makeguideimages" --compare "$root/docs/images" "$made"
+# A folder of this run's own: two checks of one build side by side would
+# otherwise remove each other's pictures. It stays when the check fails.
+mkdir -p "$build/guide_images"
+made="$(mktemp -d "$build/guide_images/run.XXXXXX")"
+status=0
+"$root/scripts/make_guide_images.sh" "$build" "$made" >/dev/null &&
+  "$build/app/makeguideimages" --compare "$root/docs/images" "$made" || status=$?
+if [ "$status" -eq 0 ]; then
+  rm -rf "$made"
+else
+  echo "the pictures made: $made" >&2
+fi
+exit "$status"
