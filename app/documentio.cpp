@@ -9,6 +9,7 @@
 #include "app/saveset.h"
 #include "app/sectionpayload.h"
 #include "core/writereason.h"
+#include "core/damagedfile.h"
 #include "core/documentversion.h"
 #include "core/folders.h"
 #include "core/moneyscale.h"
@@ -61,16 +62,7 @@ std::string ReasonText(int error) {
 
 // Why a file that stands at its path could not be read, in the user's words.
 std::string ReadReasonText(int error) {
-    const auto& t = Texts().Message;
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return t.ReasonNoReadPermission;
-    case EISDIR:
-        return t.ReasonIsFolder;
-    default:
-        return error != 0 ? std::string(std::strerror(error)) : t.ReasonUnknown;
-    }
+    return ReadFailureReason(error);
 }
 
 // What could not be written of a file a save failed at: its folder, when no

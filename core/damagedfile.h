@@ -10,3 +10,7 @@
 // gives the line the message adds: where the copy is, or that none could be
 // made.
 std::string DamagedFileNote(const std::string& path);
+
+// Why a file that stands at its path could not be read (the errno of
+// Platform::Files::ReadFile), in the user's words.
+std::string ReadFailureReason(int error);

@@ -64,6 +64,19 @@ std::string TariffFileToRead(const std::string& name) {
     return ProgramFolder() + "/" + name;
 }
 
+std::vector<TUnreadableFile> UnreadableTariffFiles() {
+    std::vector<TUnreadableFile> unreadable;
+    for (const char* name : {kResidentialFileName, kIndustryFileName}) {
+        const std::string path = companytariff_detail::SettingsFile(name);
+        std::string bytes;
+        const Platform::Files::TFileRead read = Platform::Files::ReadFile(path, bytes);
+        if (read.IsUnreadable()) {
+            unreadable.push_back({path, read.Error});
+        }
+    }
+    return unreadable;
+}
+
 bool ReadCompanyTables(TCompanyPowerPrice& tables, int32_t company, TIndustryPlanCounts& counts,
                        bool* residentialRead, TTablesRead* read) {
     tables.SetDefaults(company);
@@ -97,6 +110,11 @@ bool ReadCompanyTables(TCompanyPowerPrice& tables, int32_t company, TIndustryPla
 bool WritePowerPriceFiles(const std::vector<TCompanyPowerPrice>& tables,
                           const std::vector<int>& seasonPlanCounts,
                           const std::vector<int>& seasonTimePlanCounts) {
+    // The companies not given keep what the files hold; a file that could
+    // not be read holds what no table here has.
+    if (!Tariff::UnreadableTariffFiles().empty()) {
+        return false;
+    }
     std::vector<TCompanyPowerPrice> companies(TCompanyPowerPrice::kCompanyCount);
     std::vector<Tariff::TIndustryPlanCounts> counts(TCompanyPowerPrice::kCompanyCount);
     for (int32_t c = 0; c < TCompanyPowerPrice::kCompanyCount; ++c) {

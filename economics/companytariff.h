@@ -86,6 +86,16 @@ inline constexpr const char* kIndustryFileName = "PowerPriceIndu.set";
 // program folder's.
 std::string TariffFileToRead(const std::string& name);
 
+// A tariff file of the settings folder that stands there and could not be
+// read (no permission, a folder, the medium), with the errno why. The readers
+// then read the program folder's file in its place, which is not the user's
+// file: nothing may write the settings folder's file until it can be read.
+struct TUnreadableFile {
+    std::string Path;
+    int Error = 0;
+};
+std::vector<TUnreadableFile> UnreadableTariffFiles();
+
 // How many industrial plans of each kind the file holds for the company
 // (0 when the file lacks it), as the tables were read.
 struct TIndustryPlanCounts {
@@ -131,8 +141,9 @@ bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company
 // (the i-th counts belong to the i-th table; at most 30 each). A company not
 // given keeps its tables and its counts. Each file goes to a temporary file
 // that replaces the old one only when both are complete, and the two replace
-// their predecessors together; false when a file could not be written (the
-// files already there are then as they were).
+// their predecessors together; false when a file could not be written or
+// when one of the settings folder stands there and cannot be read (the files
+// already there are then as they were).
 bool WritePowerPriceFiles(const std::vector<TCompanyPowerPrice>& tables,
                           const std::vector<int>& seasonPlanCounts,
                           const std::vector<int>& seasonTimePlanCounts);

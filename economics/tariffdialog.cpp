@@ -1,6 +1,7 @@
 #include "economics/tariffdialog.h"
 
 #include "core/binfile.h"
+#include "core/damagedfile.h"
 #include "core/folders.h"
 #include "core/message.h"
 #include "core/textutil.h"
@@ -191,6 +192,7 @@ void TTariffDialog::FormShow() {
     }
     currentCompany_ = TCompanyPowerPrice::kDefaultCompany;
     selectedCompany_ = currentCompany_;
+    unreadable_ = Tariff::UnreadableTariffFiles();
     const bool files = tariffdialog_detail::TariffFilesOpen();
     for (int i = 0; i < kCompanies; ++i) {
         TCompanyPowerPrice& record = Company(i);
@@ -216,6 +218,10 @@ void TTariffDialog::WarnOfDamagedFiles() {
     const std::array<const std::string*, kCompanies> utilities = {
         &names.EPCo0, &names.EPCo1, &names.EPCo2, &names.EPCo3, &names.EPCo4,
         &names.EPCo5, &names.EPCo6, &names.EPCo7, &names.EPCo8, &names.EPCo9};
+    for (const Tariff::TUnreadableFile& u : unreadable_) {
+        WarnUser(UnescapeNewlines(Localisation::FormatText(Texts().Econo.TariffFileUnreadable, u.Path,
+                                                           ReadFailureReason(u.Error))));
+    }
     Message::TMessageList lines;
     auto file = [&](const char* name, bool Tariff::TTablesRead::*opened,
                     bool Tariff::TTablesRead::*whole) {
@@ -243,6 +249,25 @@ void TTariffDialog::WarnOfDamagedFiles() {
     if (!lines.Empty()) {
         WarnUser(lines.GetText(UnescapeNewlines(Texts().Econo.TariffFileDamaged)));
     }
+}
+
+// A file that could not be read when the dialog opened, or cannot be now,
+// is not what the dialog shows: nothing is written over it (the dialog must
+// be opened again once it can be read).
+bool TTariffDialog::RefuseUnreadableFiles() {
+    using namespace tariffdialog_detail;
+    std::vector<Tariff::TUnreadableFile> refused = unreadable_;
+    for (const Tariff::TUnreadableFile& now : Tariff::UnreadableTariffFiles()) {
+        if (std::none_of(refused.begin(), refused.end(),
+                         [&](const Tariff::TUnreadableFile& u) { return u.Path == now.Path; })) {
+            refused.push_back(now);
+        }
+    }
+    for (const Tariff::TUnreadableFile& u : refused) {
+        WarnUser(UnescapeNewlines(Localisation::FormatText(Texts().Econo.TariffFileUnreadable, u.Path,
+                                                           ReadFailureReason(u.Error))));
+    }
+    return !refused.empty();
 }
 
 bool TTariffDialog::KeepFilesBeforeWriting() {
@@ -908,6 +933,9 @@ bool TTariffDialog::Apply() {
         } else {
             invalid = true;
         }
+    }
+    if (!records.empty() && RefuseUnreadableFiles()) {
+        return false;
     }
     bool written = true;
     if (!records.empty()) {

@@ -140,6 +140,7 @@ private:
     void SetText(const std::string& control, const std::string& text);
     void WarnOfDamagedFiles();
     bool KeepFilesBeforeWriting();
+    bool RefuseUnreadableFiles();
 
     TEnergyPrice::TIndustryPlans catalogue_;
     std::array<TCompanyPowerPrice, kCompanies> companies_{};
@@ -153,6 +154,9 @@ private:
     // program's (its copy is not kept yet); -1 when it is, or none was read.
     int residentialOtherVersion_ = -1;
     int industryOtherVersion_ = -1;
+    // The settings folder's tariff files that stood there and could not be
+    // read when the dialog opened: what it shows is not theirs.
+    std::vector<Tariff::TUnreadableFile> unreadable_;
     TView view_;
     std::map<std::string, TCombo> combos_;
     std::map<std::string, bool> enabled_;

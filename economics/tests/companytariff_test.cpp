@@ -1,8 +1,13 @@
 #include "economics/companytariff.h"
 
 #include "economics/tests/tarifffolders.h"
+#include "platform/tests/noreadaccess.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace economics_companytariff_test_file {
 
@@ -305,6 +310,42 @@ TEST_F(CompanyTariff, FailedWriteKeepsTheOldFiles) {
         EXPECT_TRUE(entry.path().filename().string()[0] != '.') << "no temporary file left";
     }
     (void)industry;
+}
+
+// A settings folder's file that stands there and cannot be read (no
+// permission; the folder lets anyone replace its files, so that a write would
+// pass) is not written over: its utilities not given would be taken from the
+// program folder's file in its place. Either file refuses the pair.
+TEST_F(CompanyTariff, AFileThatCannotBeReadIsNotWrittenOver) {
+    for (const char* name : {Tariff::kResidentialFileName, Tariff::kIndustryFileName}) {
+        SCOPED_TRACE(name);
+        TCompanyPowerPrice t;
+        t.SetDefaults(6);
+        t.ResidentialPrice = 11.0;
+        ASSERT_TRUE(WritePowerPriceFiles({t}, {1}, {1}));
+        const fs::path path = SettingsDir() / name;
+        const std::string residential = Bytes(SettingsDir() / Tariff::kResidentialFileName);
+        const std::string industry = Bytes(SettingsDir() / Tariff::kIndustryFileName);
+        ASSERT_EQ(::chmod(SettingsDir().c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+        const std::vector<Tariff::TUnreadableFile> unreadable = [&] {
+            const TNoReadAccess nobody;
+            return Tariff::UnreadableTariffFiles();
+        }();
+        bool written = true;
+        {
+            const TNoReadAccess nobody;
+            t.ResidentialPrice = 12.0;
+            written = WritePowerPriceFiles({t}, {1}, {1});
+        }
+        ::chmod(path.c_str(), 0644);
+        ASSERT_EQ(unreadable.size(), 1u);
+        EXPECT_EQ(unreadable[0].Path, path.string());
+        EXPECT_EQ(unreadable[0].Error, EACCES);
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(Bytes(SettingsDir() / Tariff::kResidentialFileName) == residential);
+        EXPECT_TRUE(Bytes(SettingsDir() / Tariff::kIndustryFileName) == industry);
+    }
 }
 
 TEST_F(CompanyTariff, DamagedFilesEndTheWalk) {

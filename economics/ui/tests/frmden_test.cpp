@@ -1,10 +1,13 @@
 #include "economics/ui/frmden.h"
 
+#include "core/binfile.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "economics/companytariff.h"
 #include "economics/econo.h"
 #include "economics/tests/tarifffolders.h"
 #include "economics/ui/hourstrip.h"
+#include "platform/tests/noreadaccess.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +19,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <optional>
 
 namespace economics_ui_frmden_test_file {
 
@@ -294,6 +302,136 @@ TEST_F(TariffForm, ARefusedUtilityChangeKeepsItsPages) {
     EXPECT_EQ(form->cmb_company->currentIndex(), 9);
     EXPECT_EQ(VisibleTabs(*form), ExpectedTabs()[9]);
     EXPECT_EQ(form->EditOf("edt_yoryo2")->text(), "5");
+}
+
+
+// The residential file of the given utilities, as the tariff files hold it.
+std::string ResidentialBytes(const fs::path& folder, const std::vector<TCompanyPowerPrice>& companies) {
+    const fs::path path = folder / "residential.bytes";
+    HBINFILE file = BinCreateForSave(path.string());
+    if (!file) {
+        return {};
+    }
+    Tariff::WriteResidentialFile(file, companies);
+    if (!BinCommit(file)) {
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(path);
+    return bytes;
+}
+
+// The tariff files on each outcome of their reading, through the form and its
+// OK: none there (the defaults shown, both written), one that stands there and
+// cannot be read (no permission: said on opening naming it, and OK writes
+// nothing, as the prices shown are not its own), and one cut at the boundary
+// between two utilities and inside a utility's block (the utilities it no
+// longer holds named, and OK keeps the cut file beside the one it writes).
+TEST_F(TariffForm, EachOutcomeOfReadingTheTariffFilesAndWhatOkThenWrites) {
+    enum class THow { Absent, NoPermission, CutBetweenUtilities, CutInsideAUtility };
+    struct TCase {
+        const char* name;
+        const char* file;
+        THow how;
+    };
+    const TCase cases[] = {
+        {"absent", Tariff::kResidentialFileName, THow::Absent},
+        {"residential without read permission", Tariff::kResidentialFileName, THow::NoPermission},
+        {"industrial without read permission", Tariff::kIndustryFileName, THow::NoPermission},
+        {"residential cut between utilities", Tariff::kResidentialFileName,
+         THow::CutBetweenUtilities},
+        {"residential cut inside a utility", Tariff::kResidentialFileName,
+         THow::CutInsideAUtility},
+    };
+    std::vector<TCompanyPowerPrice> all(10);
+    for (int i = 0; i < 10; ++i) {
+        all[static_cast<std::size_t>(i)].SetDefaults(i);
+        all[static_cast<std::size_t>(i)].ResidentialPrice = 100.0 + i;
+        all[static_cast<std::size_t>(i)].IndustryPrice = 50.0 + i;
+    }
+    // Where the residential file's block of utility 5 begins: the file of
+    // utilities 0 to 4 without its end section.
+    const std::string whole = ResidentialBytes(root_, all);
+    const std::string none = ResidentialBytes(root_, {});
+    const std::string five =
+        ResidentialBytes(root_, std::vector<TCompanyPowerPrice>(all.begin(), all.begin() + 5));
+    ASSERT_GT(none.size(), 6u);
+    const std::size_t boundary = five.size() - (none.size() - 6);
+    ASSERT_EQ(whole.substr(0, boundary), five.substr(0, boundary));
+
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SettingsDir());
+        warned_.clear();
+        std::string cut;
+        if (c.how != THow::Absent) {
+            ASSERT_TRUE(WritePowerPriceFiles(all, std::vector<int>(10, 0), std::vector<int>(10, 0)));
+        }
+        const fs::path file = SettingsDir() / c.file;
+        const fs::path other = SettingsDir() / (c.file == std::string(Tariff::kResidentialFileName)
+                                                    ? Tariff::kIndustryFileName
+                                                    : Tariff::kResidentialFileName);
+        if (c.how == THow::CutBetweenUtilities || c.how == THow::CutInsideAUtility) {
+            cut = whole.substr(0, c.how == THow::CutBetweenUtilities ? boundary
+                                                                     : boundary + (boundary - 6) / 10);
+            WriteText(file, cut);
+        }
+        const std::string before = c.how == THow::Absent ? std::string() : Bytes(file);
+        const std::string otherBefore = c.how == THow::Absent ? std::string() : Bytes(other);
+        // The folder lets anyone replace its files, so that a write would pass.
+        fs::create_directories(SettingsDir());
+        ASSERT_EQ(::chmod(SettingsDir().c_str(), 0777), 0);
+        if (c.how == THow::NoPermission) {
+            ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+        }
+        bool accepted = false;
+        {
+            std::optional<TNoReadAccess> nobody;
+            if (c.how == THow::NoPermission) {
+                nobody.emplace();
+            }
+            auto form = Show();
+            form->Btn_OK->click();
+            accepted = form->result() == QDialog::Accepted;
+        }
+        ::chmod(file.c_str(), 0644);
+        const fs::path copy = file.string() + ".damaged";
+        const std::string first = warned_.empty() ? std::string() : warned_.front();
+        const std::string last = warned_.empty() ? std::string() : warned_.back();
+        switch (c.how) {
+        case THow::Absent:
+            EXPECT_EQ(warned_, std::vector<std::string>{});
+            EXPECT_TRUE(accepted);
+            for (int i = 0; i < 10; ++i) {
+                TCompanyPowerPrice read;
+                EXPECT_TRUE(read.Read(i)) << i;
+                EXPECT_EQ(read.ResidentialPrice, 24.0) << i;
+            }
+            break;
+        case THow::NoPermission:
+            EXPECT_NE(first.find(file.string()), std::string::npos) << first;
+            EXPECT_NE(first.find("読み取りのアクセスが拒否されました"), std::string::npos) << first;
+            EXPECT_FALSE(accepted);
+            EXPECT_GE(warned_.size(), 2u);
+            EXPECT_NE(last.find(file.string()), std::string::npos) << last;
+            EXPECT_TRUE(Bytes(file) == before) << "the file was written over";
+            EXPECT_TRUE(Bytes(other) == otherBefore) << "the other file was written";
+            EXPECT_FALSE(fs::exists(copy));
+            break;
+        case THow::CutBetweenUtilities:
+        case THow::CutInsideAUtility:
+            EXPECT_NE(first.find(file.string()), std::string::npos) << first;
+            EXPECT_TRUE(accepted);
+            EXPECT_TRUE(Bytes(copy) == cut) << "no copy of the cut file";
+            for (int i = 0; i < 5; ++i) {
+                TCompanyPowerPrice read;
+                EXPECT_TRUE(read.Read(i)) << i;
+                EXPECT_EQ(read.ResidentialPrice, 100.0 + i) << i;
+            }
+            break;
+        }
+    }
 }
 
 } // namespace
