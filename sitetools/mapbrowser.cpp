@@ -164,7 +164,7 @@ void TMapBrowser::StoreOnClose(const std::string& address, const std::string& qu
 
 bool PlaceCapturedPicture(TDraftPicture& picture, const TDraftPicture& captured, int distanceX,
                           int distanceY, double azimuthDeg) {
-    if (captured.GetPixelWidth() <= 0) {
+    if (captured.GetPixelWidth() <= 0 || distanceX <= 0 || distanceY <= 0) {
         return false;
     }
     picture.Assign(captured);

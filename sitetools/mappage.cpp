@@ -337,6 +337,14 @@ bool CollectMapInfo(IMapPage& page, TMapInfo& info) {
         !ReadDouble(*dx, read.distanceX) || !ReadDouble(*dy, read.distanceY)) {
         return false;
     }
+    // A map spans at least a metre each way and less than any distance on
+    // the earth; a span of none, below none or beyond is no answer (it was
+    // captured as a picture of no size or turned inside out).
+    for (const double span : {read.distanceX, read.distanceY}) {
+        if (!(span >= 1.0 && span < 1e9)) {
+            return false;
+        }
+    }
     info = std::move(read);
     return true;
 }

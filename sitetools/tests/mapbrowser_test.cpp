@@ -253,6 +253,24 @@ TEST_F(MapBrowser, CaptureNeedsZoomFifteen) {
         EXPECT_EQ(info.distanceX, 310.9) << bad;
         EXPECT_EQ(info.imagerySet, "Aerial") << bad;
     }
+    // A span of no size, below none or beyond any map, either way, is no
+    // answer: nothing is collected and no capture starts.
+    for (const char* bad : {"0", "-310.9", "0.4", "1e300", "1e9"}) {
+        for (const char* key : {"DistanceX", "DistanceY"}) {
+            SCOPED_TRACE(std::string(key) + " " + bad);
+            page.buttons["ButtonCollectMapInfo"] = [this, bad, key] {
+                page.values["ZoomLevel"] = "18";
+                page.values["DistanceX"] = "200";
+                page.values["DistanceY"] = "200";
+                page.values[key] = bad;
+            };
+            EXPECT_FALSE(CollectMapInfo(page, info));
+            EXPECT_EQ(info.zoomLevel, 17);
+            EXPECT_EQ(info.distanceX, 310.9);
+            EXPECT_EQ(info.distanceY, 310.9);
+            EXPECT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kNotReady);
+        }
+    }
     browser.pageReady = false;
     zoom = "18";
     EXPECT_EQ(browser.PrepareCapture(page, p), TMapBrowser::TCaptureStart::kNotReady);
@@ -286,6 +304,11 @@ TEST(CapturedPicture, ScaledCentredAndTurned) {
     EXPECT_NEAR(centre.y, 0.0, 1e-9);
     // Nothing to scale by: refused, the picture as it was.
     EXPECT_FALSE(PlaceCapturedPicture(picture, TDraftPicture(), 400, 400, 0.0));
+    // A capture of no span either way is placed nowhere.
+    const double scale = picture.GetScale();
+    EXPECT_FALSE(PlaceCapturedPicture(picture, captured, 0, 400, 0.0));
+    EXPECT_FALSE(PlaceCapturedPicture(picture, captured, 400, -310, 0.0));
+    EXPECT_DOUBLE_EQ(picture.GetScale(), scale);
     EXPECT_EQ(picture.GetPixelWidth(), 640);
 }
 
