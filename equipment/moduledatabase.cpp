@@ -139,7 +139,10 @@ bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules) {
     std::vector<Tpvmodule> read;
     Tpvmodule working;
     bool started = false;
+    bool finite = true;
     auto commit = [&]() {
+        // A NaN or an infinity in any entry, of either list, is damage.
+        finite = finite && ModuleNumbersFinite(working);
         if ((working.PhotonIndex >= 0) == photon) {
             read.push_back(working);
         }
@@ -162,6 +165,9 @@ bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules) {
     }
     if (started) {
         commit();
+    }
+    if (!finite) {
+        return false;
     }
     modules = std::move(read);
     return true;

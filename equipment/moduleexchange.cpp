@@ -159,14 +159,7 @@ bool Acceptable(const Tpvmodule& m) {
     // Every other number the file gives is a number too: NaN passed the sign
     // test, and a NaN Voc was swapped with Vpm, a NaN Pmax shown as 0.00 and
     // a NaN price stored as 0.
-    for (double v : {m.Price, m.Df, m.Dfs, m.Dfb, m.Io, m.Ios, m.Iob, m.Il, m.Rp, m.Rs,
-                     m.TempCoef, m.ExpectedYield, m.UsedVoc, m.UsedIsc, m.RpDumpA, m.RpDumpB,
-                     m.IscCorrection, m.AuxValue, m.AuxData[0], m.AuxData[1], m.AuxData[2]}) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
+    return ModuleNumbersFinite(m);
 }
 
 template <typename Select>

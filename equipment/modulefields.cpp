@@ -1,5 +1,19 @@
 #include "equipment/modulefields.h"
 
+#include <cmath>
+
+bool ModuleNumbersFinite(const Tpvmodule& m) {
+    for (double v : {m.Pmax, m.Voc, m.Isc, m.Vpm, m.Ipm, m.CellCount, m.LongSide, m.ShortSide,
+                     m.Dn, m.Price, m.Df, m.Dfs, m.Dfb, m.Io, m.Ios, m.Iob, m.Il, m.Rp, m.Rs,
+                     m.TempCoef, m.ExpectedYield, m.UsedVoc, m.UsedIsc, m.RpDumpA, m.RpDumpB,
+                     m.IscCorrection, m.AuxValue, m.AuxData[0], m.AuxData[1], m.AuxData[2]}) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int16_t ModuleFieldsLength(TModuleFields fields) {
     switch (fields) {
     case TModuleFields::Sheet:

@@ -37,6 +37,13 @@ bool ReadModuleFieldsRecord(Tpvmodule& m, std::span<const TModuleFieldsTag> tags
 void WriteModuleFieldsRecords(HBINFILE file, const Tpvmodule& m,
                               std::span<const TModuleFieldsTag> tags);
 
+// Whether every number of the record is finite: a NaN or an infinity in a
+// module file is damage, whatever the field.
+bool ModuleNumbersFinite(const Tpvmodule& m);
+// The largest magnitude the files' 32-bit fields hold (the data sheet, the
+// cell count and the sides): a value typed past it has no place in the file.
+constexpr double kModuleFloatMax = 3.4028234663852886e38;
+
 // The payload's length in bytes.
 int16_t ModuleFieldsLength(TModuleFields fields);
 // The group from a payload whose fields start at byte at.

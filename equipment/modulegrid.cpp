@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/textutil.h"
+#include "equipment/modulefields.h"
 #include "equipment/editortext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
@@ -46,6 +47,21 @@ std::string DataText(double value, int col) {
     default:
         return FormatFixed(value, 2);
     }
+}
+
+// Whether the file's field of the column holds the value: the data sheet, the
+// cell count and the sides are 32-bit floats there.
+bool FitsTheFile(int col, double value) {
+    return col < TModuleGridEditor::kPmaxCol || col > TModuleGridEditor::kShortCol ||
+           std::fabs(value) <= kModuleFloatMax;
+}
+
+// The records the modules make in MODULE.MDL, in memory.
+std::string RecordBytes(const std::vector<Tpvmodule>& modules) {
+    HBINFILE file = BinOpenMemory();
+    TBinFileCloser closer(file);
+    ModuleDatabase::WriteModules(file, modules);
+    return std::string(BinMemoryBytes(file));
 }
 
 std::string DefaultText(int col) {
@@ -103,11 +119,20 @@ const TModuleGridEditor::TRowState& TModuleGridEditor::RowState(int row) const {
 
 void TModuleGridEditor::Load(const TEquipmentFolders& folders) {
     ModuleDatabase::LoadFromFile(working_, false, folders);
+    loadedRecords_ = RecordBytes(working_.Modules);
 }
 
 bool TModuleGridEditor::SaveDatabase(const TEquipmentFolders& folders) {
     if (mode_ == 0 && MakerShown()) {
         StoreGridToDatabase();
+    }
+    // Nothing changed since the user's file was read: it stays as it stands
+    // (the load repairs entries in memory, which a write would carry into a
+    // file no one edited).
+    std::error_code error;
+    if (!loadedRecords_.empty() && RecordBytes(working_.Modules) == loadedRecords_ &&
+        std::filesystem::is_regular_file(EquipmentFilePath(folders.User, ModuleDatabase::kFileName), error)) {
+        return true;
     }
     return ModuleDatabase::SaveToFile(working_, folders);
 }
@@ -316,9 +341,6 @@ void TModuleGridEditor::CommitCell(int col, int row) {
     const std::string text = grid_.Cell(currentCol_, currentRow_);
     if (text != entryText_) {
         const int c = currentCol_;
-        if (c != kModelCol && c != kPriceCol && c != kLongCol && c != kShortCol) {
-            MarkYet(currentRow_);
-        }
         bool readable = true;
         double value = 0.0;
         if (c == kPriceCol) {
@@ -329,10 +351,13 @@ void TModuleGridEditor::CommitCell(int col, int row) {
                 }
             }
         } else if (c != kModelCol && c != kCellTypeCol) {
-            readable = ReadFloat(text, value);
+            readable = ReadFloat(text, value) && FitsTheFile(c, value);
         }
         if (!readable) {
             grid_.SetCell(c, currentRow_, c == kCellsCol || c == kTempCoefCol ? "" : entryText_);
+        } else if (c != kModelCol && c != kPriceCol && c != kLongCol && c != kShortCol) {
+            // A value the fit depends on changed: the row is fitted again.
+            MarkYet(currentRow_);
         }
     }
     if (row != currentRow_) {
@@ -377,7 +402,7 @@ void TModuleGridEditor::StoreRow(int r) {
         if (text != fallback) {
             double value = 0.0;
             bool ok = c == kPriceCol ? text == "---" || EditorText::ReadSeparated(text, value)
-                                     : ReadFloat(text, value);
+                                     : ReadFloat(text, value) && FitsTheFile(c, value);
             // A count or side must be above 0 as shown (a whole number).
             if (ok && (c == kCellsCol || c == kLongCol || c == kShortCol) &&
                 !(std::round(value) > Tpvmodule::kThreshold)) {

@@ -169,6 +169,7 @@ private:
     TCurrency currency_;
     const Tpv* photon_;
     Tpv working_;
+    std::string loadedRecords_; // the records as Load read them
     int mode_ = 0;
     std::string currentMaker_;
     std::string entryText_;

@@ -12,7 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace equipment_moduledatabase_test_file {
 
@@ -277,6 +279,54 @@ TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
     EXPECT_FALSE(ModuleDatabase::LoadFromFile(photon, true, folders_));
     EXPECT_EQ(photon.Modules.size(), 1u);
     EXPECT_EQ(sink.Shown().size(), 1u);
+}
+
+// A MODULE.MDL whose entry holds a NaN or an infinity, in a float of the
+// data sheet or a double of the fit or the price, is damaged: nothing is
+// taken, the file is kept beside itself and named, as a file cut short.
+TEST_F(ModuleDatabaseFile, ANumberThatIsNoNumberMakesTheFileDamaged) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const std::string user = folders_.User + "/MODULE.MDL";
+    struct TCase {
+        const char* name;
+        double Tpvmodule::*field;
+        double value;
+    };
+    const TCase cases[] = {
+        {"a NaN Voc", &Tpvmodule::Voc, std::nan("")},
+        {"an infinite Pmax", &Tpvmodule::Pmax, HUGE_VAL},
+        {"a NaN temperature coefficient", &Tpvmodule::TempCoef, std::nan("")},
+        {"an infinite price", &Tpvmodule::Price, -HUGE_VAL},
+        {"a NaN Voc used", &Tpvmodule::UsedVoc, std::nan("")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(user);
+        std::filesystem::remove(user + ".damaged");
+        Tpv written;
+        Tpvmodule m;
+        m.Valid = true;
+        m.Maker = "Acme";
+        m.Model = "A-1";
+        m.Pmax = 250;
+        m.Voc = 37.5;
+        m.Vpm = 30;
+        m.HasTempCoef = true;
+        m.*c.field = c.value;
+        written.Modules.push_back(m);
+        ASSERT_TRUE(ModuleDatabase::SaveFile(user, written));
+        const std::string bytes = Bytes(user);
+        Tpv db = Preloaded();
+        TRecordingSink sink;
+        EXPECT_FALSE(ModuleDatabase::LoadFromFile(db, false, folders_));
+        ASSERT_EQ(db.Modules.size(), 1u);
+        EXPECT_EQ(db.Modules[0].Maker, "Kept");
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_EQ(sink.Shown()[0].text,
+                  texts.FailureRead + "\n" +
+                      Localisation::FormatText(texts.DamagedKept, user, user + ".damaged"));
+        EXPECT_EQ(Bytes(user + ".damaged"), bytes);
+    }
 }
 
 TEST_F(ModuleDatabaseFile, FailedSaveShowsCantSaveAndKeepsThePreviousFile) {

@@ -192,6 +192,60 @@ TEST_F(ModuleDatabaseForm, APriceTypedWithThousandsCommasIsStored) {
     }
 }
 
+// OK without an edit leaves MODULE.MDL as it stands, byte for byte, though
+// the load repairs its entries in memory (a used Voc and Isc of none are
+// taken as the data sheet's): the file the program wrote itself was written
+// anew with them on the first OK, every maker shown or not.
+TEST_F(ModuleDatabaseForm, OkWithoutAnEditLeavesTheFileAsItStands) {
+    const std::string before = Bytes(File());
+    for (const bool visit : {false, true}) {
+        SCOPED_TRACE(visit ? "every maker shown" : "as opened");
+        auto form = Form();
+        TestDriver::Activate(form.get());
+        if (visit) {
+            form->CombMaker->setCurrentIndex(1);
+            form->CombMaker->setCurrentIndex(0);
+            form->ModulesGrid->setCurrentCell(3, 4);
+        }
+        form->BtnOK->click();
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_TRUE(Bytes(File()) == before) << "MODULE.MDL changed";
+    }
+}
+
+// A number typed past what MODULE.MDL's fields hold (the data sheet, the cell
+// count and the sides are 32-bit floats there) is refused as an unreadable
+// one: the cell shows what it showed, the row stays fitted, and OK leaves the
+// file as it was. A Pmax of 1e300 was taken and written as an infinity, and
+// any refused text marked the row to be fitted again.
+TEST_F(ModuleDatabaseForm, ANumberTypedPastWhatTheFileHoldsIsRefused) {
+    const std::string before = Bytes(File());
+    struct TCase {
+        int col;
+        const char* typed;
+        const char* shown;
+    };
+    const TCase cases[] = {
+        {3, "1e300", "250.00"}, {4, "1e39", "37.50"},  {5, "-1e39", "8.900"},
+        {6, "3.5e38", "30.20"}, {9, "1e300", "1640"}, {10, "-1e300", "992"},
+        {7, "abc", "8.280"},
+    };
+    auto form = Form();
+    TestDriver::Activate(form.get());
+    TStringGrid* grid = form->ModulesGrid;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid->setCurrentCell(2, c.col);
+        grid->SetCells(c.col, 2, c.typed);
+        grid->setCurrentCell(2, c.col == 10 ? 3 : c.col + 1); // leaves the cell
+        EXPECT_EQ(grid->Cells(c.col, 2), c.shown);
+    }
+    grid->setCurrentCell(3, 4); // leaves the row
+    form->BtnOK->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_TRUE(Bytes(File()) == before) << "MODULE.MDL changed";
+}
+
 TEST_F(ModuleDatabaseForm, MakerCommandsAskForNames) {
     auto form = Form();
     TestDriver::Activate(form.get());
