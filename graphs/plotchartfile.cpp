@@ -13,10 +13,12 @@
 #include "core/sections.h"
 #include "graphs/plotelementfile.h"
 #include "graphs/plotrecordfields.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -584,7 +586,37 @@ bool Tgraph_plot::Read(HBINFILE file, int16_t tag) {
     return true;
 }
 
+namespace {
+
+// A graph settings file of another format version at the path (a later
+// edition's, whose records this one does not know, or an older one) is kept
+// beside itself as <name>.v<version> before it is written anew, for the
+// edition that wrote it. False when the copy cannot be made: nothing is then
+// written. Any other file there is the one the user chose to replace.
+bool KeepOtherVersionBeside(const std::string& fileName) {
+    const Platform::Files::TWriteTarget target = Platform::Files::ResolveWriteTarget(fileName);
+    std::string bytes;
+    if (target.Path.empty() || !Platform::Files::ReadFile(target.Path, bytes).IsRead() ||
+        bytes.size() < 6) {
+        return true;
+    }
+    const auto word = [&bytes](std::size_t at) {
+        return static_cast<int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    if (word(0) != kKskVersionTag || word(2) != 2 || word(4) == kKskVersion) {
+        return true;
+    }
+    return !Platform::Files::KeepCopyBeside(target.Path, ".v" + std::to_string(word(4)), bytes)
+                .empty();
+}
+
+} // namespace
+
 bool Tgraph_plot::SaveToFile(const std::string& fileName) const {
+    if (!KeepOtherVersionBeside(fileName)) {
+        return false;
+    }
     HBINFILE file = BinCreateForSave(fileName);
     if (!file) {
         return false;

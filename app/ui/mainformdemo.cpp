@@ -422,27 +422,19 @@ bool TMainForm::WriteLocusTrace(const std::string& documentPath, const Tkage& do
     if (document.Loci.empty() || documentPath.empty()) {
         return false;
     }
-    std::error_code error;
-    const std::filesystem::path temporary =
-        std::filesystem::temp_directory_path(error) /
-        ("vesmira_" + std::to_string(::getpid()) + "_tmp.trc");
-    if (error) {
-        return false;
-    }
-    HBINFILE file = BinOpen(temporary.string(), "wb");
+    // Beside the document, written as every file of the program: a link is
+    // written through, a read-only file refused, and a failed write keeps
+    // the trace that stood there.
+    HBINFILE file = BinCreateForSave(ReplaceExtension(documentPath, ".trc"));
     if (!file) {
         return false;
     }
     document.WriteLocus(file);
-    const bool written = !BinFailed(file);
-    BinClose(file);
-    const std::string target = ReplaceExtension(documentPath, ".trc");
-    const bool copied =
-        written && std::filesystem::copy_file(temporary, target,
-                                              std::filesystem::copy_options::overwrite_existing,
-                                              error);
-    std::filesystem::remove(temporary, error);
-    return copied;
+    if (BinFailed(file)) {
+        BinDiscard(file);
+        return false;
+    }
+    return BinCommit(file);
 }
 
 } // namespace App

@@ -5,12 +5,15 @@
 #include "graphs/plotchart.h"
 #include "graphs/powergraph.h"
 #include "graphs/resultplots.h"
+#include "platform/files.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace graphs_wattgraphsettings_test_file {
@@ -324,6 +327,62 @@ TEST_F(WattGraphSettings, SavedKskLoadsBackIntoTheSameLook) {
     EXPECT_FALSE(back.GetAxisTitle(1, 2).empty());
     // An unwritable place fails.
     EXPECT_FALSE(s.SaveKsk("/nonexistent-folder/x.ksk"));
+}
+
+// A graph settings file of another format version at the path is kept
+// beside itself as <name>.v<version> before the save writes it anew in this
+// version; one of this version, or any other file, is replaced without a
+// copy, and a second save keeps nothing more.
+TEST_F(WattGraphSettings, AKskOfAnotherVersionIsKeptBeforeItIsWrittenAnew) {
+    TWattGraphSettings s(watt, day);
+    s.Fill();
+    const fs::path folder =
+        fs::temp_directory_path() / ("vsm_wattgraph_versions_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string path = (folder / "graph.ksk").string();
+    ASSERT_TRUE(s.SaveKsk(path));
+    std::string ours;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(path, ours));
+    ASSERT_EQ(ours.substr(0, 6), std::string("\0\0\2\0\0\5", 6));
+    struct TCase {
+        const char* name;
+        std::string standing;
+        const char* kept; // the copy's suffix, or none
+    };
+    std::string later = ours;
+    later[4] = 1; // version 1281
+    std::string older = ours;
+    older[5] = 4; // version 1024
+    const TCase cases[] = {{"a later version", later, ".v1281"},
+                           {"an older version", older, ".v1024"},
+                           {"this version", ours, nullptr},
+                           {"no graph file", "the user's bytes", nullptr}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.standing;
+        ASSERT_TRUE(s.SaveKsk(path));
+        ASSERT_TRUE(s.SaveKsk(path));
+        std::string written;
+        ASSERT_TRUE(Platform::Files::ReadWholeFile(path, written));
+        EXPECT_EQ(written, ours);
+        std::vector<std::string> others;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename() != "graph.ksk") {
+                others.push_back(entry.path().filename().string());
+            }
+        }
+        if (c.kept) {
+            ASSERT_EQ(others, std::vector<std::string>{std::string("graph.ksk") + c.kept});
+            std::string copy;
+            ASSERT_TRUE(Platform::Files::ReadWholeFile(path + c.kept, copy));
+            EXPECT_EQ(copy, c.standing);
+            fs::remove(path + c.kept);
+        } else {
+            EXPECT_EQ(others, std::vector<std::string>{});
+        }
+    }
+    fs::remove_all(folder);
 }
 
 TEST_F(WattGraphSettings, FactoryPlotsComeFromTheProgramFolder) {

@@ -15,6 +15,7 @@
 #include "core/progress.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/stringgrid.h"
+#include "core/tests/writerrule.h"
 #include "core/textutil.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
@@ -197,6 +198,26 @@ TEST_F(DemoWindow, ALocusStepLeavesItsTraceAndTheNextRunDrawsIt) {
     EXPECT_TRUE(window->IsDemoLocusShown());
     EXPECT_FALSE(Exists(trace)) << "simulated again";
     EXPECT_FALSE(before.empty());
+}
+
+// The trace the locus step leaves beside the document is written as every
+// file of the program: a read-only trace is refused and kept, a link stays
+// and the file it leads to takes the trace, and past the file-size limit the
+// write fails and keeps the trace that stood there.
+TEST_F(DemoWindow, TheLocusTraceIsWrittenAsEveryFileOfTheProgram) {
+    DemoPlaying = true;
+    Play(DemoStep(App::kDemoDrawLocus, 0, House()));
+    const Tkage& document = *core.GetDocument();
+    ASSERT_FALSE(document.Loci.empty());
+    const std::size_t size = Bytes(ProgramFile("demo/house.trc")).size();
+    ASSERT_GT(size, 64u);
+    WriterRule::ExpectWriterFollowsTheRule(
+        Work("rule"), "house.trc",
+        [&](const std::string& trace) {
+            return App::TMainForm::WriteLocusTrace(fs::path(trace).replace_extension(".vsm").string(),
+                                              document);
+        },
+        size / 2);
 }
 
 // A sample saved under a new name records the trace it took along. The locus
