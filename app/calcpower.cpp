@@ -79,9 +79,12 @@ void TCalcCommands::ShadowPattern() {
         CalcMessages::Error(CalcMessages::Texts().Message.ArrayIntersectError);
         return;
     }
-    if (Dialogs.ShadePattern) {
-        Dialogs.ShadePattern();
-    }
+    // The shade tree and density the I-V calculator keeps: one step named by
+    // the window.
+    Dialogs.ShownTitle.clear();
+    core_.GetDocument()->RunProjectStep(
+        [this] { return Dialogs.ShadePattern ? Dialogs.ShadePattern() : Message::mrCancel; },
+        [this] { return Dialogs.ShownTitle; });
     Call(Window.InvalidateView);
     Call(Window.RepaintActivePage);
     Call(Window.RefreshConditionsList);

@@ -167,6 +167,7 @@ void TMainForm::BuildCalcControls() {
     };
     calc_->Dialogs.ShadePattern = [this] {
         TIV_Zuzi_Pattern_frm dialog(this, *Document(), core_.GetIV());
+        calc_->Dialogs.ShownTitle = dialog.windowTitle().toStdString();
         return dialog.exec() == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
     };
     calc_->Dialogs.IvGraph = [this](bool ready, const Tpv& modules) {

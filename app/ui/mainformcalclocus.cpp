@@ -55,8 +55,17 @@ private:
 
 void TMainForm::BindLocusDialogs() {
     calc_->Dialogs.SimulationTime = [this](Tkage& document) {
+        // The continuous display's times kept in the document: one step
+        // named by the dialog; the replay after it is none.
         Tkage_simulation_frm dialog(this, document);
-        return dialog.exec();
+        int result = Tkage_simulation_frm::kCancelResult;
+        document.RunProjectStep(
+            [&] {
+                result = dialog.exec();
+                return result == QDialog::Accepted ? Message::mrOk : Message::mrCancel;
+            },
+            [&dialog] { return dialog.windowTitle().toStdString(); });
+        return result;
     };
     calc_->Dialogs.LocusSettings = [this](Tkage& document) {
         // The locus period and patterns kept in the document, stored by OK

@@ -7,8 +7,11 @@
 #include "app/documentplots.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/tests/samplewindow.h"
+#include "cadview/ui/formdate.h"
+#include "cadview/ui/formviewpoint.h"
 #include "core/progress.h"
 #include "core/ui/dialogcontrols.h"
+#include "shading/ui/kagesimulationfrm.h"
 #include "shading/ui/zuzianimationform.h"
 #include "core/ui/calabortfrm.h"
 #include "core/ui/stringgrid.h"
@@ -21,6 +24,7 @@
 #include "graphs/ui/ecographfrm.h"
 #include "iv/iv.h"
 #include "iv/ui/ivgraphfrm.h"
+#include "iv/ui/zuzipatternfrm.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "platform/locale.h"
 #include "reports/ui/chohyosetteifrm.h"
@@ -40,6 +44,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -60,6 +65,10 @@ protected:
     // colours set as it is drawn) is made anew by every run, so the same
     // project is the same file after the same run.
     std::string Saved(TSampleWindow& sample) {
+        if (drawBeforeSave_ && !runBeforeSave_) {
+            QApplication::processEvents();
+            sample.window.grab();
+        }
         if (runBeforeSave_) {
             QAction* run = sample.window.findChild<QAction*>(QString::fromUtf8(runBeforeSave_));
             EXPECT_NE(run, nullptr) << runBeforeSave_;
@@ -190,6 +199,66 @@ protected:
         EXPECT_EQ(std::to_string(watt.intervalMinutes), minutes) << "the time step after Redo";
     }
 
+    // The model's time and the view are the viewer's state that the project
+    // saves: the time bar and every scroll or turn of the view move them
+    // without a step, so no step holds them and no Undo or Redo writes over
+    // them, and their dialogs make no step either. After a step of the yield
+    // settings' time step, the dialog's change cancelled, then accepted: no
+    // step. Undo and Redo leave what the dialog set, and the rest of the file
+    // is that of their point (the file saved with the state put back as it
+    // was before the dialog, then as the dialog set it again; take returns
+    // what puts the state of now back).
+    template <class TForm>
+    void ViewerStateAfterAStep(TSampleWindow& sample, const char* item,
+                               const std::function<void(TForm&)>& change,
+                               const std::function<std::string()>& value,
+                               const std::function<std::function<void()>()>& take,
+                               const std::function<QPushButton*(TForm&, bool ok)>& button) {
+        SCOPED_TRACE(item);
+        Tkage& document = *sample.core.GetDocument();
+        const std::size_t steps = document.GetUndoCount();
+        const std::string value0 = value();
+        const std::function<void()> put0 = take();
+        const std::string saved0 = Saved(sample);
+        Twatt& watt = sample.core.GetWatt();
+        const std::string minutes = watt.intervalMinutes == 60 ? "10" : "60";
+        Command<TWatt_Settei_frm>(sample, "SettingsForPowerCalcItem", [&](TWatt_Settei_frm& form) {
+            form.Watt_Set_Min_edt->setFocus();
+            form.Watt_Set_Min_edt->setText(QString::fromStdString(minutes));
+            DialogControls::RunEditExit(form.Watt_Set_Min_edt);
+            form.OKBtn->click();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the time step is one step";
+        const std::string saved1 = Saved(sample);
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, false)->click();
+        });
+        EXPECT_EQ(value(), value0) << "Cancel leaves the setting";
+        EXPECT_TRUE(Saved(sample) == saved1) << "Cancel leaves the file";
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, true)->click();
+        });
+        EXPECT_EQ(document.GetUndoCount(), steps + 1) << "the viewer's state makes no step";
+        const std::string value1 = value();
+        const std::function<void()> put1 = take();
+        ASSERT_NE(value1, value0) << "the dialog set it";
+        ASSERT_TRUE(Saved(sample) != saved1) << "the project saves it";
+        const auto expect = [&](const std::string& saved) {
+            EXPECT_EQ(value(), value1) << "what the dialog set stays";
+            put0();
+            EXPECT_TRUE(Saved(sample) == saved) << "the saved bytes of the point";
+            put1();
+        };
+        document.Undo(1);
+        expect(saved0);
+        EXPECT_NE(std::to_string(watt.intervalMinutes), minutes) << "the time step undone";
+        document.Redo(1);
+        expect(saved1);
+        EXPECT_EQ(std::to_string(watt.intervalMinutes), minutes);
+    }
+
     static void Type(QLineEdit* edit, const std::string& text) {
         edit->setFocus();
         edit->selectAll();
@@ -199,6 +268,9 @@ protected:
 
     std::string title_;
     const char* runBeforeSave_ = nullptr;
+    // The window drawn before each save: the sun the views keep is set from
+    // the model's time as they draw it.
+    bool drawBeforeSave_ = false;
 };
 
 // Power > Output power control, on and off: the control as saved.
@@ -329,6 +401,82 @@ TEST_F(UndoWalkWindow, TheIvGraphSettingsAreOneStep) {
         sample, "GraphConfigItem", [](TIV_Graph_frm& form) { form.ChkPVGraph->click(); },
         [&iv] { return std::to_string(int{iv.ShowPv}); },
         [](TIV_Graph_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; });
+}
+
+// Shading > Shadow simulation's times, kept in the document: the interval
+// of the frames. OK replays the shadows, which turns the sun through the
+// frames and gives the model its time back; each point is compared drawn,
+// as the view then puts the sun it keeps back at the model's time.
+TEST_F(UndoWalkWindow, TheShadowSimulationTimesAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const std::string interval = document.SimStep == 120 ? "180" : "120";
+    StepThenSetting<Tkage_simulation_frm>(
+        sample, "ShadowSimulationItem",
+        [&](Tkage_simulation_frm& form) { Type(form.Date_kankaku_edt, interval); },
+        [&document] { return std::to_string(document.SimStep); },
+        [](Tkage_simulation_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; });
+}
+
+// Shading > Date and time: the hour of the model's time.
+TEST_F(UndoWalkWindow, TheModelTimeIsTheViewersAndNoStepHoldsIt) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const int hour = document.GetTime().GetHour() == 9 ? 15 : 9;
+    ViewerStateAfterAStep<TZuzi_Date_frm>(
+        sample, "TimeOfDateItem",
+        [hour](TZuzi_Date_frm& form) {
+            form.Date_hour_csedt->setFocus();
+            form.Date_hour_csedt->setValue(hour);
+            form.OKBtn->setFocus();
+        },
+        [&document] { return std::to_string(document.GetTime().GetTotalSeconds()); },
+        [&document]() -> std::function<void()> {
+            const Ttime time = document.GetTime();
+            return [&document, time] { document.SetTime(time); };
+        },
+        [](TZuzi_Date_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; });
+}
+
+// View > View point: the direction the view looks from.
+TEST_F(UndoWalkWindow, TheViewIsTheViewersAndNoStepHoldsIt) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const std::string direction = std::lround(document.GetViewAzimuth()) == 30 ? "-45" : "30";
+    ViewerStateAfterAStep<TZuzi_Siten_frm>(
+        sample, "ViewPointItem",
+        [&](TZuzi_Siten_frm& form) {
+            Type(form.Siten_x_edt, direction);
+            form.Siten_x_edtExit();
+        },
+        [&document] { return std::to_string(document.GetViewAzimuth()); },
+        [&document]() -> std::function<void()> {
+            const TViewInfo view = document.GetCadManager().GetView();
+            return [&document, view] { document.GetCadManager().GetView() = view; };
+        },
+        [](TZuzi_Siten_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; });
+}
+
+// I-V > Shade pattern: the shadow density the I-V calculator keeps.
+TEST_F(UndoWalkWindow, TheShadePatternIsOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    TIV& iv = sample.core.GetIV();
+    const std::string density = iv.ShadeDensity == 40 ? "60" : "40";
+    StepThenSetting<TIV_Zuzi_Pattern_frm>(
+        sample, "ShadowPatternItem",
+        [&](TIV_Zuzi_Pattern_frm& form) {
+            Type(form.IV_Zuzi_Nodo_edt, density);
+            form.IV_Zuzi_Nodo_edtExit();
+        },
+        [&iv] { return std::to_string(iv.ShadeDensity); },
+        [](TIV_Zuzi_Pattern_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; });
 }
 
 // The yield settings' dialogs as the program installs them.
