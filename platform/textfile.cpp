@@ -31,34 +31,42 @@ std::uint32_t Unit(std::string_view bytes, std::size_t at, std::size_t width, bo
     return value;
 }
 
-// Every unit of four bytes is a character.
+// Every unit of four bytes is a character of a plane that holds characters.
+// Two UTF-16 units whose second is a control character (a text of one
+// character a line, of line ends only) make a unit of planes 4 to 13, which
+// hold none.
 bool AllUtf32(std::string_view bytes, bool little) {
     if (bytes.size() % 4 != 0) {
         return false;
     }
     for (std::size_t at = 0; at < bytes.size(); at += 4) {
         const std::uint32_t c = Unit(bytes, at, 4, little);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        const std::uint32_t plane = c >> 16;
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (plane >= 4 && plane <= 13)) {
             return false;
         }
     }
     return true;
 }
 
-// UTF-16 in the byte order holds what a text does: a line end, or ASCII in
+// UTF-16 in the byte order holds what a text does: line ends, or ASCII in
 // half its characters at least. A single-byte text with a NUL byte in it
-// (a damaged one) holds neither.
+// (a damaged one) holds neither: a NUL beside one of its line ends makes a
+// unit of a line end, but its other line ends fall as often in the high
+// byte of a unit, where a UTF-16 text has them hardly ever (characters
+// U+0Axx and U+0Dxx).
 bool LooksUtf16(std::string_view bytes, bool little) {
     const std::size_t units = bytes.size() / 2;
     std::size_t ascii = 0;
+    std::size_t lineEnds = 0;
+    std::size_t highLineEnds = 0;
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
         const std::uint32_t c = Unit(bytes, at, 2, little);
-        if (c == '\r' || c == '\n') {
-            return true;
-        }
+        lineEnds += c == '\r' || c == '\n' ? 1 : 0;
+        highLineEnds += (c >> 8) == '\r' || (c >> 8) == '\n' ? 1 : 0;
         ascii += c != 0 && c < 0x80 ? 1 : 0;
     }
-    return units > 0 && ascii * 2 >= units;
+    return lineEnds > highLineEnds || (units > 0 && ascii * 2 >= units);
 }
 
 // The form of a text without a mark that holds a NUL byte: UTF-32 when every

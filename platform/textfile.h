@@ -7,9 +7,11 @@
 // byte order) and is dropped. Without a mark, a text that holds NUL bytes is
 // one of the wide forms, told by where its NUL bytes lie (a text of single
 // bytes holds none), whatever its first character: UTF-32 when every unit of
-// four is a character, UTF-16 when its units hold a line end or are ASCII in
-// half of them at least (a single-byte text with a stray NUL is none of
-// them and stays a single-byte text); any other text is
+// four is a character of a plane that holds characters, UTF-16 when its
+// units hold more line ends than units whose high byte is a line end's, or
+// are ASCII in half of them at least (a single-byte text with a stray NUL
+// is none of them and stays a single-byte text, unless it is so short that
+// all its line ends fall on one side of the units); any other text is
 // UTF-8 when its bytes are valid UTF-8, the system encoding of this platform,
 // else in the code page given (the edition's: CP932 in the Japanese edition,
 // CP1252 otherwise). A wide text without a mark whose every character lies

@@ -153,6 +153,44 @@ TEST(TextFile, DamagedWideTextsDecodeWithoutFailing) {
     EXPECT_EQ(Read(stray).Lines, Lines{std::string("DeleteTopLine A\0x", 17)});
 }
 
+// Where a text's NUL bytes fall does not mistake one form for another: a
+// single-byte text with a NUL just after a line end (LF and NUL make one
+// UTF-16 unit of a line end) is no UTF-16, and a UTF-16 text of one
+// character a line or of line ends only (two units make one UTF-32 unit
+// of an unassigned plane) is no UTF-32.
+TEST(TextFile, NulBytesDoNotMistakeOneFormForAnother) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        TEncoding encoding;
+        Lines lines;
+    } cases[] = {
+        {"a NUL after an LF at an even place", std::string("OpenVsm ab.vsm\n\0SaveVsm\nMinimize\n", 33),
+         TEncoding::Utf8, {"OpenVsm ab.vsm", std::string("\0SaveVsm", 8), "Minimize"}},
+        {"a NUL before an LF at an odd place",
+         std::string("OpenVsm ab.vsm\0\nSaveVsm\nMinimize 1\nMinimize\n", 44), TEncoding::Utf8,
+         {std::string("OpenVsm ab.vsm\0", 15), "SaveVsm", "Minimize 1", "Minimize"}},
+        {"a NUL after the last line end", std::string("a,12\nb,34\nc,56\nd,7\n\0", 20),
+         TEncoding::Utf8, {"a,12", "b,34", "c,56", "d,7", std::string("\0", 1)}},
+        {"UTF-16 LE, one character a line", Wide(U"1\n2\n3\n4\n", TEncoding::Utf16Le, false),
+         TEncoding::Utf16Le, {"1", "2", "3", "4"}},
+        {"UTF-16 LE, line ends only", Wide(U"\r\n\r\n", TEncoding::Utf16Le, false),
+         TEncoding::Utf16Le, {"", ""}},
+        {"UTF-16 BE, one character a line", Wide(U"1\n2\n", TEncoding::Utf16Be, false),
+         TEncoding::Utf16Be, {"1", "2"}},
+        {"UTF-32 LE outside the basic plane", Wide(U"\U0001F600\n\U00020000\n", TEncoding::Utf32Le, false),
+         TEncoding::Utf32Le, {"\xF0\x9F\x98\x80", "\xF0\xA0\x80\x80"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const TCodePage page : {TCodePage::Cp1252, TCodePage::Cp932}) {
+            const TText text = Read(c.bytes, page);
+            EXPECT_EQ(text.Form.Encoding, c.encoding);
+            EXPECT_EQ(text.Lines, c.lines);
+        }
+    }
+}
+
 // The lines of a text read piece by piece, from a source that gives at most
 // the chunk's bytes at a time.
 struct TPieces {
