@@ -232,6 +232,7 @@ void Tinv_DataBase::Load(const TEquipmentFolders& folders) {
     Inverters.clear();
     DroppedLines = 0;
     DamagedFile.clear();
+    LoadedRecords.clear();
     const std::string user = EquipmentFilePath(folders.User, kFileName);
     if (!Platform::Files::FileExists(user)) {
         LoadFile(EquipmentFilePath(folders.Program, kFileName));
@@ -241,7 +242,19 @@ void Tinv_DataBase::Load(const TEquipmentFolders& folders) {
     // without its copy, as one of which lines were dropped.
     if (!LoadFile(user) || DroppedLines > 0) {
         DamagedFile = user;
+    } else {
+        LoadedRecords = RecordsText();
     }
+}
+
+std::string Tinv_DataBase::RecordsText() const {
+    std::string text;
+    for (const Tinv& v : Inverters) {
+        if (v.Active) {
+            text += FormatLine(v) + '\n';
+        }
+    }
+    return text;
 }
 
 bool Tinv_DataBase::SaveFile(const std::string& path) const {
@@ -251,11 +264,7 @@ bool Tinv_DataBase::SaveFile(const std::string& path) const {
         text += (i == 0 ? "" : ",") + titles[i];
     }
     text += '\n';
-    for (const Tinv& v : Inverters) {
-        if (v.Active) {
-            text += FormatLine(v) + '\n';
-        }
-    }
+    text += RecordsText();
     const std::string bytes = Platform::Codec::FromUtf8(text);
     HBINFILE file = BinCreateForSave(path);
     if (!file) {
@@ -270,6 +279,13 @@ bool Tinv_DataBase::SaveFile(const std::string& path) const {
 
 bool Tinv_DataBase::Save(const TEquipmentFolders& folders) {
     const std::string path = EquipmentFilePath(folders.User, kFileName);
+    // Nothing changed since the user's table was read: it stays as it stands
+    // (its line ends, its titles in the edition they were written in, its
+    // numbers as typed), which a write in this edition's form would change.
+    if (DamagedFile.empty() && !LoadedRecords.empty() && RecordsText() == LoadedRecords &&
+        Platform::Files::FileExists(path)) {
+        return true;
+    }
     if (!DamagedFile.empty() && DamagedFile == path) {
         // The lines dropped on reading are not written again: their bytes are
         // kept first, and without the copy the table stays as it is.
@@ -286,6 +302,7 @@ bool Tinv_DataBase::Save(const TEquipmentFolders& folders) {
         ShowError(Translation::TransString().GetVesmiraIni()->Message.CantSave);
         return false;
     }
+    LoadedRecords = RecordsText();
     return true;
 }
 

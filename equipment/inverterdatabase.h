@@ -26,6 +26,9 @@ public:
     // beside itself before it writes it anew. Empty otherwise (the program
     // folder's table is never written over).
     std::string DamagedFile;
+    // The records of the user's table as the last Load read them (RecordsText):
+    // Save leaves the table as it stands while they are unchanged.
+    std::string LoadedRecords;
 
     // The titles in the current language, then the records of the user's table
     // that pass Tinv::Validate; an unreadable table gives none. Says nothing:
@@ -39,6 +42,8 @@ public:
     bool Save(const TEquipmentFolders& folders = DefaultEquipmentFolders());
     // As Save, to the file, without a message.
     bool SaveFile(const std::string& path) const;
+    // The active records as the table's lines write them.
+    std::string RecordsText() const;
     // Appends the records of the program folder's inverters.invp. A damaged
     // table shows FailureRead and appends nothing: false. Without the file
     // nothing changes.

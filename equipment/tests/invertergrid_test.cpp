@@ -7,6 +7,7 @@
 #include "core/tests/recordingsink.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "platform/locale.h"
 #include "platform/tests/noreadaccess.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 
 namespace equipment_invertergrid_test_file {
@@ -186,6 +188,55 @@ TEST_F(InverterGrid, OkWithoutAnEditLeavesTheTableByteForByte) {
         const int f = Tinv_DataBase::GetFieldColumn(c);
         EXPECT_EQ(*Tinv_DataBase::NumberField(a, f), *Tinv_DataBase::NumberField(b, f)) << c;
     }
+}
+
+// A user's table as another editor left it (CR LF line ends, a number as a
+// spreadsheet writes it, the titles of the other edition): OK without an
+// edit leaves it as it stands in either edition. Each OK wrote it anew in
+// this edition's form: LF, three decimals, the titles in this edition's
+// language (the English edition's for the shipped table's Japanese ones).
+TEST_F(InverterGrid, OkWithoutAnEditLeavesATableOfEitherEditionAsItStands) {
+    std::string shipped = WholeFile(std::string(VSM_SHARED_DATA_DIR) + "/inverters.inv");
+    const std::size_t second = shipped.find('\n') + 1;
+    const std::size_t comma = shipped.find(",", shipped.find(",", second) + 1) + 1;
+    const std::size_t price = shipped.find(",", comma);
+    ASSERT_EQ(shipped.substr(price - 4, 4), ".000") << "the first row's price";
+    shipped.erase(price - 4, 4); // as a spreadsheet writes a whole number
+    std::string crlf;
+    for (const char c : shipped) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const std::string locale = Platform::ActiveLocale();
+    const std::filesystem::path program = folders_.Program;
+    for (const char* edition : {"JPN", "ENU"}) {
+        SCOPED_TRACE(edition);
+        const bool japanese = std::string(edition) == "JPN";
+        std::filesystem::create_directories(program / "Lang");
+        const char* language = japanese ? "japanese.ini" : "default.ini";
+        std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/Lang/" + language,
+                                   program / "Lang" / language,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(program / "setting.ini") << "[Localization]\nLocale=" << edition << "\n";
+        Platform::SetActiveLocale(edition);
+        Translation::ResetTransString(
+            std::make_unique<Translation::TTransString>(program.string()));
+        for (const std::string& bytes : {shipped, crlf}) {
+            const std::string user = folders_.User + "/inverters.inv";
+            std::ofstream(user, std::ios::binary | std::ios::trunc) << bytes;
+            G& g = OpenWritten();
+            ASSERT_GT(g.Makers().Items().size(), 3u);
+            for (int i = 0; i < static_cast<int>(g.Makers().Items().size()); ++i) {
+                g.SelectMaker(i);
+                g.LeaveCell(3, kRow + 1); // walked over, nothing typed
+            }
+            g.SelectMaker(0);
+            ASSERT_TRUE(g.CommitAndSave(folders_));
+            EXPECT_TRUE(WholeFile(user) == bytes) << "the table was written anew";
+            EXPECT_TRUE(sink_.Shown().empty());
+        }
+    }
+    Translation::ResetTransString();
+    Platform::SetActiveLocale(locale);
 }
 
 TEST_F(InverterGrid, ANewInverterWithoutAnEfficiencyIsSaidBeforeAnythingIsDropped) {
