@@ -1,5 +1,7 @@
 #include "core/savedtext.h"
 
+#include "core/message.h"
+
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
@@ -21,4 +23,13 @@ std::string NotHeldCharacterText(const TSavedTextCheck& check) {
     return Localisation::FormatText(
         texts.CharacterNotInCodePage, check.notHeld,
         Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage()));
+}
+
+bool RefuseNotHeldText(std::string_view text) {
+    const TSavedTextCheck check = CheckSavedText(text);
+    if (check.notHeld.empty()) {
+        return false;
+    }
+    Message::TErrorDialog().Show(NotHeldCharacterText(check));
+    return true;
 }

@@ -27,3 +27,8 @@ TSavedTextCheck CheckSavedText(std::string_view text,
 // What the field says of a character the code page cannot hold: the
 // character and why; empty when the text has none.
 std::string NotHeldCharacterText(const TSavedTextCheck& check);
+
+// A text typed where it is taken for a save: when it holds a character the
+// code page cannot hold, says which and why as an error and is true (the
+// caller keeps the text out); false when the code page holds it all.
+bool RefuseNotHeldText(std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/gridtext.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/savedtext.h"
 #include "core/textutil.h"
 #include "equipment/editortext.h"
 #include "localisation/formattext.h"
@@ -360,6 +361,9 @@ void TInverterGridEditor::LeaveCell(int col, int row) {
             grid_.SetCell(currentCol_, currentRow_, entryText_);
         } else if (text.empty()) {
             grid_.SetCell(currentCol_, currentRow_, "---");
+        } else if (IsTextColumn(currentCol_) && RefuseNotHeldText(text)) {
+            // The texts are saved in the edition's code page.
+            grid_.SetCell(currentCol_, currentRow_, entryText_);
         } else if (!IsTextColumn(currentCol_) && text != "---") {
             double value = 0.0;
             if (currentCol_ == kPriceCol) {

@@ -5,6 +5,7 @@
 #include "core/folders.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/savedtext.h"
 #include "core/textutil.h"
 #include "equipment/modulefields.h"
 #include "equipment/editortext.h"
@@ -350,7 +351,10 @@ void TModuleGridEditor::CommitCell(int col, int row) {
                     grid_.SetCell(c, currentRow_, entryText_);
                 }
             }
-        } else if (c != kModelCol && c != kCellTypeCol) {
+        } else if (c == kModelCol) {
+            // The model is saved in the edition's code page.
+            readable = !RefuseNotHeldText(text);
+        } else if (c != kCellTypeCol) {
             readable = ReadFloat(text, value) && FitsTheFile(c, value);
         }
         if (!readable) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidgetItem>
 #include <QVariant>
 
 namespace {
@@ -79,4 +80,20 @@ bool CheckSavedTextFields(std::initializer_list<QWidget*> fields) {
         }
     }
     return true;
+}
+
+void ShowSavedTextCell(QTableWidgetItem* cell) {
+    if (!cell) {
+        return;
+    }
+    const std::string problem =
+        NotHeldCharacterText(CheckSavedText(cell->text().toStdString()));
+    const QBrush background = problem.empty() ? QBrush() : QBrush(QColor(255, 255, 0));
+    if (cell->background() != background) {
+        cell->setBackground(background);
+    }
+    const QString tip = QString::fromStdString(problem);
+    if (cell->toolTip() != tip) {
+        cell->setToolTip(tip);
+    }
 }

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+class QTableWidgetItem;
 class QWidget;
 
 // Watches a line edit, a plain-text edit or an editable combo box; maxBytes
@@ -23,3 +24,8 @@ std::string SavedTextProblem(const QWidget* field);
 // Shows the first field's problem as an error and gives it the focus: false
 // then, true when every field can be saved as typed.
 bool CheckSavedTextFields(std::initializer_list<QWidget*> fields);
+
+// A grid cell whose text a save writes in the code page: yellow while it holds
+// a character the code page cannot hold, its tool tip saying which and why;
+// the grid's owner refuses the text where it takes the grid.
+void ShowSavedTextCell(QTableWidgetItem* cell);

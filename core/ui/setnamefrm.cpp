@@ -1,5 +1,8 @@
 #include "core/ui/setnamefrm.h"
 
+#include "core/savedtext.h"
+#include "core/ui/savedtextfield.h"
+
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 
@@ -55,6 +58,7 @@ void TZuzi_Set_Name_frm::Build() {
 
     ApplyUiFont(this);
     Translation::Translate("TZuzi_Set_Name_frm", this);
+    WatchSavedText(name_edt);
 }
 
 void TZuzi_Set_Name_frm::ShowInitialText(const std::string& base) {
@@ -68,11 +72,18 @@ std::string TZuzi_Set_Name_frm::Text() const {
 
 void TZuzi_Set_Name_frm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    shownText_ = Text();
     name_edt->setFocus();
 }
 
 void TZuzi_Set_Name_frm::OKBtnClick() {
-    if (rule_.Accept(Text())) {
+    // Every name the dialog gives is saved in the edition's code page; the
+    // text it was opened with is the program's own proposal.
+    const std::string text = Text();
+    if (text != shownText_ && RefuseNotHeldText(text)) {
+        return;
+    }
+    if (rule_.Accept(text)) {
         accept();
     }
 }

@@ -2,7 +2,10 @@
 // The modal box that asks for an object's name. With a name maker it proposes
 // base + "-%03d" (the first number not in use), accepts the caller's current
 // name typed back unchanged and refuses an empty, too long or used name with
-// an error box, staying open until the name passes or the user cancels.
+// an error box, staying open until the name passes or the user cancels. A
+// typed name holding a character the edition's code page cannot hold (the
+// saves write the names in it) is refused the same way, with or without a
+// name maker; the edit is yellow and its tool tip names the character.
 
 #include "model/objectnamerule.h"
 
@@ -48,6 +51,8 @@ private:
     void ShowInitialText(const std::string& base);
 
     TObjectNameRule rule_;
+    // The text the dialog showed when it opened.
+    std::string shownText_;
 };
 
 // Shows the form until it closes with OK (the edit's text) or Cancel (empty).

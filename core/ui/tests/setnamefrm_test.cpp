@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,52 @@ TEST_F(SetNameForm, AcceptsOrKeepsTheDialogOpen) {
             EXPECT_FALSE(run.stayedOpen);
             EXPECT_EQ(run.result, expected);
             EXPECT_TRUE(sink.Shown().empty());
+        }
+    }
+}
+
+// Every name the dialog gives is saved in the edition's code page: a typed
+// character that page cannot hold turns the edit yellow, its tool tip names
+// it, and OK says so and stays open, with a name maker and without; what the
+// page holds is taken as typed.
+TEST_F(SetNameForm, ACharacterTheSaveCannotKeepIsNamedAndRefused) {
+    const QColor yellow(255, 255, 0);
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named; // nullptr: the page holds the whole name
+    } cases[] = {
+        {TCodePage::Cp1252, "\u5c71\u7530 Oak", "\u5c71"},
+        {TCodePage::Cp1252, "M\u00fcller", nullptr},
+        {TCodePage::Cp932, "M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "\u5c71\u7530", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const bool maker : {true, false}) {
+            SCOPED_TRACE(std::string(c.typed) + (maker ? " (named objects)" : " (any text)"));
+            const PlatformTest::TCodePageScope page(c.page);
+            TRecordingSink sink;
+            const auto made = maker ? std::make_unique<TZuzi_Set_Name_frm>(
+                                          nullptr, "", 1, "Tree", std::vector<std::string>{})
+                                    : std::make_unique<TZuzi_Set_Name_frm>(nullptr);
+            TZuzi_Set_Name_frm& form = *made;
+            const TRun run = RunWith(form, c.typed);
+            const bool marked = form.name_edt->palette().color(QPalette::Base) == yellow;
+            const std::string tip = form.name_edt->toolTip().toStdString();
+            if (c.named) {
+                EXPECT_TRUE(marked);
+                EXPECT_NE(tip.find(c.named), std::string::npos) << tip;
+                EXPECT_TRUE(run.stayedOpen);
+                ASSERT_EQ(sink.Shown().size(), 1u);
+                EXPECT_EQ(sink.Shown()[0].text, tip);
+                EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+            } else {
+                EXPECT_FALSE(marked);
+                EXPECT_EQ(tip, "");
+                EXPECT_FALSE(run.stayedOpen);
+                EXPECT_EQ(run.result, c.typed);
+                EXPECT_TRUE(sink.Shown().empty());
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/widgetdriver.h"
 #include "localisation/transstring.h"
+#include "platform/tests/codepagescope.h"
 #include "localisation/ui/stdcontrols.h"
 
 #include <QComboBox>
@@ -150,6 +151,53 @@ TEST_F(InverterDatabaseForm, APriceTypedWithThousandsCommasIsStored) {
         find.Model = "AP-30";
         ASSERT_TRUE(read.Find(find));
         EXPECT_EQ(find.Price, 12500);
+    }
+}
+
+// The model typed is saved in the edition's code page: a character that page
+// cannot hold is named when the cell is left and the model stays as it was,
+// in both editions; what the page holds reaches the file as typed.
+TEST_F(InverterDatabaseForm, AModelTheSaveCannotKeepIsNamedAndRefused) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named; // nullptr: kept as typed
+    } cases[] = {
+        {TCodePage::Cp1252, "AP-\u592a\u967d", "\u592a"},
+        {TCodePage::Cp1252, "AP-30 \u00e9t\u00e9", nullptr},
+        {TCodePage::Cp932, "AP-M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "AP-\u592a\u967d", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const PlatformTest::TCodePageScope page(c.page);
+        Tinv_DataBase table;
+        table.Inverters.push_back(Record("Acme Power", "AP-30", 3.0));
+        ASSERT_TRUE(table.SaveFile(File()));
+        const std::size_t shown = sink_.Shown().size();
+        TInverter_DataBase_frm form(nullptr, TCurrency("\u5186", 0), false, folders_);
+        TestDriver::Activate(&form);
+        TStringGrid* grid = form.InvDataGrid;
+        grid->setCurrentCell(2, 1);
+        grid->SetCells(1, 2, c.typed);
+        grid->setCurrentCell(2, 2);
+        EXPECT_EQ(grid->Cells(1, 2), c.named ? "AP-30" : c.typed);
+        form.BtnOK->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        Tinv_DataBase read;
+        ASSERT_TRUE(read.LoadFile(File()));
+        ASSERT_EQ(read.Inverters.size(), 1u);
+        if (c.named) {
+            ASSERT_EQ(sink_.Shown().size(), shown + 1);
+            EXPECT_NE(sink_.Shown().back().text.find(c.named), std::string::npos)
+                << sink_.Shown().back().text;
+            EXPECT_EQ(sink_.Shown().back().type, Message::mtError);
+            EXPECT_EQ(read.Inverters[0].Model, "AP-30");
+        } else {
+            EXPECT_EQ(sink_.Shown().size(), shown);
+            EXPECT_EQ(read.Inverters[0].Model, c.typed);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/widgetdriver.h"
 #include "localisation/transstring.h"
+#include "platform/tests/codepagescope.h"
 #include "localisation/ui/stdcontrols.h"
 
 #include <QComboBox>
@@ -244,6 +245,53 @@ TEST_F(ModuleDatabaseForm, ANumberTypedPastWhatTheFileHoldsIsRefused) {
     form->BtnOK->click();
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_TRUE(Bytes(File()) == before) << "MODULE.MDL changed";
+}
+
+// The model typed is saved in the edition's code page: a character that page
+// cannot hold is named when the cell is left and the model stays as it was,
+// in both editions; what the page holds reaches the file as typed.
+TEST_F(ModuleDatabaseForm, AModelTheSaveCannotKeepIsNamedAndRefused) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named; // nullptr: kept as typed
+    } cases[] = {
+        {TCodePage::Cp1252, "AS-\u592a\u967d", "\u592a"},
+        {TCodePage::Cp1252, "AS-250 \u00e9t\u00e9", nullptr},
+        {TCodePage::Cp932, "AS-M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "AS-\u592a\u967d", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const PlatformTest::TCodePageScope page(c.page);
+        Tpv db;
+        db.Modules.push_back(Module("Acme Solar", "AS-250"));
+        ASSERT_TRUE(ModuleDatabase::SaveFile(File(), db));
+        const std::size_t shown = sink_.Shown().size();
+        auto form = Form();
+        TestDriver::Activate(form.get());
+        TStringGrid* grid = form->ModulesGrid;
+        grid->setCurrentCell(2, 1);
+        grid->SetCells(1, 2, c.typed);
+        grid->setCurrentCell(2, 3);
+        grid->setCurrentCell(3, 3); // leaves the row
+        form->BtnOK->click();
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        Tpv read;
+        ASSERT_TRUE(ModuleDatabase::LoadFile(File(), false, read));
+        ASSERT_EQ(read.Modules.size(), 1u);
+        if (c.named) {
+            ASSERT_EQ(sink_.Shown().size(), shown + 1);
+            EXPECT_NE(sink_.Shown().back().text.find(c.named), std::string::npos)
+                << sink_.Shown().back().text;
+            EXPECT_EQ(sink_.Shown().back().type, Message::mtError);
+            EXPECT_EQ(read.Modules[0].Model, "AS-250");
+        } else {
+            EXPECT_EQ(sink_.Shown().size(), shown);
+            EXPECT_EQ(read.Modules[0].Model, c.typed);
+        }
+    }
 }
 
 TEST_F(ModuleDatabaseForm, MakerCommandsAskForNames) {
