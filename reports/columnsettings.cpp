@@ -1,6 +1,7 @@
 #include "reports/columnsettings.h"
 
 #include "core/message.h"
+#include "core/savedtext.h"
 #include "core/textutil.h"
 #include "reports/econochohyo.h"
 #include "localisation/formattext.h"
@@ -49,6 +50,7 @@ void TItemRow::Empty() {
     countingType = kRowNone;
     inUse = false;
     chosenChannel = kRowNone;
+    namesTyped = false;
 }
 
 void TItemRow::TakeFrom(const TItemRow& other) {
@@ -368,6 +370,7 @@ void TColumnSettingsEditor::CommitCell(int column, int row) {
     case 1:
         if (Cell(1, row) != record.itemName) {
             record.itemName = Cell(1, row);
+            record.namesTyped = true;
         }
         break;
     case 2: {
@@ -425,6 +428,7 @@ void TColumnSettingsEditor::CommitCell(int column, int row) {
     case 6:
         if (policy_.instNameColumn && Cell(6, row) != record.instName) {
             record.instName = Cell(6, row);
+            record.namesTyped = true;
         }
         break;
     default:
@@ -541,6 +545,15 @@ bool TColumnSettingsEditor::CommitAndCheck() {
             (lower.digits != kRowNone && upper.digits == kRowNone)) {
             const auto& ini = *Translation::TransString().GetVesmiraIni();
             TColumnSettingsNotice().Show(UnescapeNewlines(ini.frm_chohyo.ErrMsg0));
+            return false;
+        }
+    }
+    // The names typed are saved in the edition's code page.
+    for (int k = 1; k <= LastDataRow(); ++k) {
+        if (!Row(k).namesTyped) {
+            continue;
+        }
+        if (RefuseNotHeldText(Row(k).itemName) || RefuseNotHeldText(Row(k).instName)) {
             return false;
         }
     }

@@ -37,6 +37,9 @@ struct TItemRow {
     // two channels may share a name (the PV efficiency of the modules and of
     // the system), and the name alone would take the lower one.
     int32_t chosenChannel = kRowNone;
+    // The item name or the instantaneous-value name was typed in the grid:
+    // OK checks it against the code page the save writes it in.
+    bool namesTyped = false;
 
     // Every field but the row number to the empty state.
     void Empty();
@@ -106,6 +109,11 @@ public:
     void SetCell(int column, int row, const std::string& text);
     // Data row 1 .. capacity.
     const TItemRow& Row(int row) const { return rows_[static_cast<size_t>(row - 1)]; }
+    // The row's item or instantaneous-value name was typed; false outside the rows.
+    bool NamesTyped(int row) const {
+        return row >= 1 && row <= LastDataRow() && row <= static_cast<int>(rows_.size()) &&
+               Row(row).namesTyped;
+    }
     int ColumnWidth(int column) const;
     // The previous cell committed; the new one current.
     void SGridSelectCell(int column, int row);
@@ -121,7 +129,8 @@ public:
     void DeleteItemClick();
 
     // ---- files ----
-    // OK's commit and gap check (the message shown when refused).
+    // OK's commit, gap check and check of the typed names against the
+    // edition's code page (the message shown when refused).
     bool CommitAndCheck();
     // The committed rows as a settings file; the edited report and the grid
     // stay. False after the FailToAccess message when it could not be

@@ -1,5 +1,6 @@
 #include "reports/ui/chohyosetteifrm.h"
 
+#include "core/ui/savedtextfield.h"
 #include "core/ui/stringgrid.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -322,6 +323,26 @@ void Tfrm_Chohyosettei::ShowRow(int row) {
     for (int c = 0; c < TColumnSettingsEditor::kGridColumns; ++c) {
         SGrid->SetCells(c, row, model_.Cell(c, row));
     }
+    MarkTypedNames(row, model_.NamesTyped(row));
+    syncing_ = was;
+}
+
+void Tfrm_Chohyosettei::MarkTypedNames(int row, bool typed) {
+    // The typed names, the item name and the instantaneous-value name, are
+    // saved in the edition's code page.
+    if (row < 1) {
+        return;
+    }
+    const bool was = syncing_;
+    syncing_ = true;
+    for (QTableWidgetItem* cell : {SGrid->item(row, 1), SGrid->item(row, 6)}) {
+        if (typed) {
+            ShowSavedTextCell(cell);
+        } else if (cell) {
+            cell->setBackground(QBrush());
+            cell->setToolTip(QString());
+        }
+    }
     syncing_ = was;
 }
 
@@ -345,6 +366,7 @@ void Tfrm_Chohyosettei::ShowGrid() {
 
 void Tfrm_Chohyosettei::CellEdited(int column, int row) {
     model_.SetCell(column, row, SGrid->Cells(column, row));
+    MarkTypedNames(row, true);
 }
 
 void Tfrm_Chohyosettei::CurrentCellMoved(int column, int row) {

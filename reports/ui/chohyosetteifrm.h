@@ -85,6 +85,7 @@ private:
     void FitColumns();
     void ShowInverterChoices();
     void ShowRow(int row);
+    void MarkTypedNames(int row, bool typed);
     void CellEdited(int column, int row);
     void CurrentCellMoved(int column, int row);
     QString FileFilter() const;

@@ -7,6 +7,9 @@
 
 #include "core/tests/recordingsink.h"
 #include "core/ui/stringgrid.h"
+#include "economics/econo.h"
+#include "platform/tests/codepagescope.h"
+#include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
@@ -23,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -132,6 +136,80 @@ TEST(ChohyoSetteiForm, DefaultAndTheSettingsFiles) {
     EXPECT_EQ(saved, 1);
     EXPECT_TRUE(sink.Shown().empty());
     std::filesystem::remove_all(dir);
+}
+
+// The item names the project saves in the edition's code page, in the power
+// and the economy report's settings: a character that page cannot hold turns
+// its cell yellow and is named in its tool tip, and OK and Export say so and
+// leave the report as it was; what the page holds is kept as typed.
+TEST(ChohyoSetteiForm, AnItemNameTheSaveCannotKeepIsNamedAndRefused) {
+    using Platform::Codec::TCodePage;
+    const QColor yellow(255, 255, 0);
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named;
+        const char* kept;
+    } cases[] = {
+        {TCodePage::Cp1252, "\u58f2\u96fb\u6599\u91d1 (sell)", "\u58f2", "Sell \u00e9t\u00e9"},
+        {TCodePage::Cp932, "M\u00fcller \u592a\u967d", "\u00fc", "\u58f2\u96fb\u6599\u91d1"},
+    };
+    Twatt watt;
+    TEcono econo;
+    for (const auto& c : cases) {
+        for (const bool economy : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (economy ? " (economy)" : " (power)"));
+            const PlatformTest::TCodePageScope page(c.page);
+            TRecordingSink sink;
+            TPowerChohyo power(&watt, nullptr, nullptr);
+            power.columns.resize(4);
+            power.columnCount = 4;
+            TEconoChohyo econoReport(&econo);
+            Tchohyo& edited = economy ? static_cast<Tchohyo&>(econoReport) : power;
+            const std::string before = edited.GetColumnTitle(1);
+            std::unique_ptr<Tfrm_Chohyosettei> made;
+            if (economy) {
+                made = std::make_unique<TFrm_EcoChohyosettei>(nullptr, nullptr, &econoReport,
+                                                              nullptr);
+            } else {
+                made = std::make_unique<Tfrm_Chohyosettei>(nullptr, &power, nullptr, -1, 0,
+                                                           nullptr);
+            }
+            Tfrm_Chohyosettei& form = *made;
+            form.FormShow();
+            const auto type = [&](const char* text) {
+                form.SGrid->setCurrentCell(1, 1);
+                form.SGrid->item(1, 1)->setText(QString::fromUtf8(text));
+                form.SGrid->setCurrentCell(1, 4);
+            };
+            type(c.typed);
+            const QTableWidgetItem* cell = form.SGrid->item(1, 1);
+            EXPECT_EQ(cell->background().color(), yellow);
+            const std::string tip = cell->toolTip().toStdString();
+            EXPECT_NE(tip.find(c.named), std::string::npos) << tip;
+            form.OK_BtnClick();
+            EXPECT_NE(form.result(), QDialog::Accepted);
+            ASSERT_EQ(sink.Shown().size(), 1u);
+            EXPECT_EQ(sink.Shown()[0].text, tip);
+            EXPECT_EQ(edited.GetColumnTitle(1), before);
+            bool asked = false;
+            form.AskExportPath = [&](const std::string&, const QString&) {
+                asked = true;
+                return std::string();
+            };
+            form.Export_BtnClick();
+            EXPECT_FALSE(asked);
+            EXPECT_EQ(sink.Shown().size(), 2u);
+
+            type(c.kept);
+            EXPECT_NE(form.SGrid->item(1, 1)->background().color(), yellow);
+            EXPECT_EQ(form.SGrid->item(1, 1)->toolTip(), QString());
+            form.OK_BtnClick();
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+            EXPECT_EQ(edited.GetColumnTitle(1), c.kept);
+            EXPECT_EQ(sink.Shown().size(), 2u) << sink.Shown().back().text;
+        }
+    }
 }
 
 TEST(FormPeriodChoiceView, MirrorsItsModel) {
