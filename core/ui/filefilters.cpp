@@ -1,6 +1,9 @@
 #include "core/ui/filefilters.h"
 
 #include "core/exportfolder.h"
+#include "core/message.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,21 +32,33 @@ TExportChoice RunExportSaveDialog(QWidget* parent, const std::string& folder,
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder(folder)));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, filters](const QString& f) {
-                         dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("xlsx")
-                                                                         : QStringLiteral("csv"));
-                     });
+    // The question before replacing a file is asked below, about the file
+    // that is then written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        const QString chosen = dialog.selectedFiles().front();
-        // A read-only file is not written over; the dialog asks again.
-        if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
-            continue;
+        const int filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+        QString chosen = dialog.selectedFiles().front();
+        // The workbook filter always writes a workbook; a name without an
+        // extension takes its filter's.
+        if (filterIndex == 2 && !chosen.endsWith(QStringLiteral(".xlsx"))) {
+            chosen += QStringLiteral(".xlsx");
+        } else if (QFileInfo(chosen).suffix().isEmpty()) {
+            chosen += QStringLiteral(".csv");
         }
-        return {chosen.toStdString(),
-                static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+        const QFileInfo file(chosen);
+        if (file.exists()) {
+            // A read-only file is not written over; the dialog asks again.
+            if (!file.isWritable()) {
+                continue;
+            }
+            const std::string question = Localisation::FormatText(
+                Translation::Texts().Message.ReplaceFile, chosen.toStdString());
+            if (Message::TDataLossQuestion().Show(question) != Message::mrYes) {
+                continue;
+            }
+        }
+        return {chosen.toStdString(), filterIndex};
     }
     return {};
 }

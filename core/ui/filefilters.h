@@ -12,8 +12,11 @@ class QWidget;
 QStringList QtNameFilters(const std::string& filter);
 
 // The result windows' export question: a save dialog over the filters,
-// starting in folder when the export start folder's rule takes it, whose second filter is the workbook (.xlsx) and the
-// others CSV; a read-only file is asked for again. An empty path: cancelled.
+// starting in folder when the export start folder's rule takes it, whose
+// second filter is the workbook (.xlsx, added to a name without it) and the
+// others CSV; a read-only file is asked for again, and an existing one is
+// replaced only when the user says so, asked about the file that is written.
+// An empty path: cancelled.
 struct TExportChoice {
     std::string path;
     int filterIndex = 1; // counted from 1
