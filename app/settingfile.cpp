@@ -260,6 +260,10 @@ bool TApplicationCore::WriteSettingFile() {
     if (Files::ReadFile(UserSettingPath(), standing).IsUnreadable()) {
         return false;
     }
+    // Nor one found damaged whose copy could not be made.
+    if (!DamagedFileMayBeWritten(UserSettingPath())) {
+        return false;
+    }
     HBINFILE file = BinCreateForSave(UserSettingPath());
     if (!file) {
         return false;
@@ -601,7 +605,9 @@ int TApplicationCore::ReadSettingFile() {
     if (result == kSettingsCutShort && refused.Empty()) {
         refused.Add("SETTING.SET (from byte " + std::to_string(BinTell(file)) + ")");
     }
-    if (!refused.Empty()) {
+    if (refused.Empty()) {
+        DamagedFileReadWhole(path);
+    } else {
         const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
         // The settings file written at the end of the run replaces this one:
         // what could not be read is kept beside it first. The program

@@ -11,6 +11,19 @@
 // made.
 std::string DamagedFileNote(const std::string& path);
 
+// Whether a file found damaged may be written anew now: true unless
+// DamagedFileNote could not keep its copy. That copy is tried again here, and
+// while it cannot be made nothing may write the file: what was not read whole
+// is never written over without its copy.
+bool DamagedFileMayBeWritten(const std::string& path);
+// A later reading found the file whole: what was found of it before is past.
+void DamagedFileReadWhole(const std::string& path);
+
+// Whether a text ends inside a line: the program writes every line of its
+// text files with its line end, so a text whose last line has none (in any
+// of the forms the text reader takes) was cut short there.
+bool TextEndsInsideALine(const std::string& bytes);
+
 // Why a file that stands at its path could not be read (the errno of
 // Platform::Files::ReadFile), in the user's words.
 std::string ReadFailureReason(int error);

@@ -2,6 +2,7 @@
 
 #include "core/csv.h"
 #include "core/currency.h"
+#include "core/damagedfile.h"
 #include "core/message.h"
 #include "localisation/formattext.h"
 #include "platform/files.h"
@@ -93,7 +94,8 @@ bool ExpenseItemFileIsWhole(const std::string& path) {
     }
     TCsv csv;
     csv.options = {TCsv::TrailingEmptyField, TCsv::Quoted, TCsv::EmptyLinesPassed};
-    if (!outcome.IsRead() || !csv.LoadFromFile(path) || csv.linesNotRead > 0) {
+    if (!outcome.IsRead() || !csv.LoadFromFile(path) || csv.linesNotRead > 0 ||
+        TextEndsInsideALine(bytes)) {
         return false;
     }
     int named = 0;

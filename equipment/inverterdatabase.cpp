@@ -196,6 +196,7 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
     }
     std::vector<Tinv> records;
     int dropped = 0;
+    bool lastTaken = false;
     const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
     // The first line holds the titles.
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -203,6 +204,7 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
         Tinv v = ParseLine(line);
         if (v.Validate()) {
             records.push_back(std::move(v));
+            lastTaken = i + 1 == lines.size();
         } else if (!line.empty()) {
             ++dropped;
         }
@@ -221,6 +223,11 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
         (title != 0 && !bytes.empty() ? 1 : 0) + static_cast<int>(records.size()) + dropped;
     if (held > looked) {
         dropped += held - looked;
+    }
+    // A last line without its line end was cut short: its inverter is read
+    // as far as it goes, and the line counts as one not read whole.
+    if (lastTaken && TextEndsInsideALine(bytes)) {
+        ++dropped;
     }
     Inverters = std::move(records);
     DroppedLines = dropped;

@@ -242,6 +242,7 @@ bool LoadFromFile(Tpv& database, bool photon, const TEquipmentFolders& folders) 
         }
         return false;
     }
+    DamagedFileReadWhole(path);
     return true;
 }
 
@@ -258,11 +259,13 @@ bool SaveFile(const std::string& path, const Tpv& database) {
 }
 
 bool SaveToFile(Tpv& database, const TEquipmentFolders& folders) {
-    // A user's database that stands there and cannot be read is not written
-    // over with the list in memory, which does not hold it.
+    // A user's database that stands there and cannot be read, or was found
+    // damaged and could not be kept, is not written over with the list in
+    // memory, which does not hold it.
     const std::string path = EquipmentFilePath(folders.User, kFileName);
     std::string standing;
-    if (Platform::Files::ReadFile(path, standing).IsUnreadable()) {
+    if (Platform::Files::ReadFile(path, standing).IsUnreadable() ||
+        !DamagedFileMayBeWritten(path)) {
         const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
         ShowMessage(texts.CantSave + "\n" + Localisation::FormatText(texts.DamagedNotKept, path));
         return false;
