@@ -1,4 +1,5 @@
 #include "core/drawfunc.h"
+#include "core/tests/writerrule.h"
 #include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/message.h"
@@ -18,6 +19,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -278,6 +280,68 @@ TEST_F(PrintTest, CancelledDialogPrintsNothing) {
     EXPECT_FALSE(PrintWithNotice(printer));
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_TRUE(messages.texts.empty());
+}
+
+// A print to a PDF file is written as every file of the program: the file
+// chosen when there is no printer, and the print dialog's output file alike.
+// A read-only file is refused and kept, a link stays and the file it leads to
+// takes the document, and a print cut short by the file-size limit fails,
+// keeps the file and leaves no temporary; each failure names the file.
+TEST_F(PrintTest, PrintToAFileFollowsTheWritersRule) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const auto said = [this](const std::string& path, bool printed) {
+        if (printed) {
+            EXPECT_TRUE(messages.texts.empty());
+        } else {
+            ASSERT_EQ(messages.texts.size(), 1u);
+            EXPECT_NE(messages.texts[0].find(path), std::string::npos) << messages.texts[0];
+        }
+        messages.texts.clear();
+    };
+    {
+        SCOPED_TRACE("the print dialog's output file");
+        printer.Engine().OnExecPrintDialog = [](QPrintDialog&) {
+            return static_cast<int>(QDialog::Accepted);
+        };
+        WriterRule::ExpectWriterFollowsTheRule(folder, "dialog.pdf", [&](const std::string& path) {
+            QPrinter& q = printer.Engine().SetPrinter().Printer();
+            q.setOutputFileName(QString::fromStdString(path));
+            const bool printed = printer.Print();
+            EXPECT_EQ(q.outputFileName().toStdString(), path);
+            said(path, printed);
+            return printed;
+        });
+    }
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed: no print asks for its file";
+    }
+    SCOPED_TRACE("the file chosen without a printer");
+    WriterRule::ExpectWriterFollowsTheRule(folder, "chosen.pdf", [&](const std::string& path) {
+        printer.Engine().SetPrinter().Printer().setOutputFileName(QString());
+        // The file question, then its replace question (or, for a file it
+        // refuses itself, the question again: cancelled).
+        TestDriver::TModalAnswers answers;
+        bool askedAgain = false;
+        answers.Add(TestDriver::FileAnswer(QString::fromStdString(path)));
+        answers.Add([&askedAgain](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            askedAgain = true;
+            TestDriver::Reject(modal);
+        });
+        const bool printed = printer.Print();
+        EXPECT_TRUE(answers.Done());
+        EXPECT_TRUE(printer.Engine().SetPrinter().Printer().outputFileName().isEmpty());
+        if (askedAgain) {
+            EXPECT_FALSE(printed);
+            messages.texts.clear();
+        } else {
+            said(path, printed);
+        }
+        return printed;
+    });
 }
 
 // The edition's texts: the built-in Japanese, or the English of the language file.
