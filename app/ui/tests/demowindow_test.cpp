@@ -17,6 +17,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/tests/writerrule.h"
 #include "core/textutil.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
@@ -33,7 +34,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -404,21 +404,16 @@ TEST_F(DemoWindow, FromTheMenuTheEditorsScriptPlaysUntilStopDemo) {
     App::ProgramValues().DemoItemsShown = true;
     window->UpdateMenuStates();
     // デモ編集: three steps typed in, OK.
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* editor = qobject_cast<App::TDemoSettings_frm*>(QApplication::activeModalWidget());
-        if (!editor) {
-            return;
-        }
+    TestDriver::TModalAnswers answers({[](QWidget* modal) {
+        auto* editor = qobject_cast<App::TDemoSettings_frm*>(modal);
+        ASSERT_NE(editor, nullptr);
         editor->SetRow(1, {"OpenCAD", "1", "house.vsm", "", "The house sample"});
         editor->SetRow(2, {"MdlColString", "0", "house.vsm", "", ""});
         editor->SetRow(3, {"OpenInvGrp", "0", "house.vsm", "", ""});
         editor->BtnOK->click();
-    });
-    answer.start();
+    }});
     window->Item(QStringLiteral("ModifyDemoItem"))->trigger();
-    answer.stop();
+    EXPECT_TRUE(answers.Done());
     TDemoDirector saved;
     saved.Load(Script());
     ASSERT_EQ(saved.Actions.size(), 3u);

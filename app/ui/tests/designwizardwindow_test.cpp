@@ -5,6 +5,7 @@
 
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "iv/iv.h"
@@ -34,7 +35,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -87,8 +87,8 @@ protected:
     // leaves open is cancelled.
     int RunWizard(const std::function<void(TCADwizard_frm&)>& act) {
         bool seen = false;
-        QTimer::singleShot(10, [&] {
-            auto* form = qobject_cast<TCADwizard_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* form = qobject_cast<TCADwizard_frm*>(modal);
             if (!form) {
                 return;
             }
@@ -97,9 +97,10 @@ protected:
             if (form->isVisible()) {
                 form->reject();
             }
-        });
+        }});
         const int undoBefore = static_cast<int>(core.GetDocument()->GetUndoCount());
         window->CADWizardItemClick();
+        EXPECT_TRUE(answers.Done());
         EXPECT_TRUE(seen) << "the wizard's dialog did not open";
         return static_cast<int>(core.GetDocument()->GetUndoCount()) - undoBefore;
     }
@@ -257,8 +258,8 @@ template <class TEditor>
 void OpenPlanEditor(TCADwizard_frm& form, const char* button,
                     const std::function<void(TEditor&)>& act) {
     bool seen = false;
-    QTimer::singleShot(10, [&] {
-        auto* editor = dynamic_cast<TEditor*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* editor = dynamic_cast<TEditor*>(modal);
         if (!editor) {
             return;
         }
@@ -267,8 +268,9 @@ void OpenPlanEditor(TCADwizard_frm& form, const char* button,
         if (editor->isVisible()) {
             editor->reject();
         }
-    });
+    }});
     Click(form, button);
+    EXPECT_TRUE(answers.Done());
     EXPECT_TRUE(seen) << button << " opened no plan editor";
 }
 

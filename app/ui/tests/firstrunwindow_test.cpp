@@ -6,6 +6,7 @@
 #include "app/startupdata.h"
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/kage.h"
 #include "iv/iv.h"
 #include "localisation/ui/stdcontrols.h"
@@ -24,7 +25,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -77,8 +77,8 @@ TEST_F(FirstRun, FileNewOpensTheWizardOnTheInstalledStationAndItsHouseYieldsAsAt
 
     bool seen = false;
     std::vector<std::string> beforeWizard;
-    QTimer::singleShot(10, [&] {
-        auto* form = qobject_cast<TCADwizard_frm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* form = qobject_cast<TCADwizard_frm*>(modal);
         if (!form) {
             return;
         }
@@ -116,8 +116,9 @@ TEST_F(FirstRun, FileNewOpensTheWizardOnTheInstalledStationAndItsHouseYieldsAsAt
         Enter(*form, "Parallel_LblEdt", QStringLiteral("2"));
         ASSERT_TRUE(form->OK_Btn->isEnabled());
         form->OK_Btn->click();
-    });
+    }});
     window.FileNewItemClick();
+    EXPECT_TRUE(answers.Done());
     ASSERT_TRUE(seen) << "the wizard did not open";
     EXPECT_EQ(beforeWizard, std::vector<std::string>{}) << "a box before the wizard";
     EXPECT_EQ(Messages(), std::vector<std::string>{});

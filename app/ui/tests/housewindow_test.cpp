@@ -5,6 +5,7 @@
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "objectdialogs/ui/zuzihousefrm.h"
 #include "core/colorsetting.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/cadmanager.h"
 #include "model/cadtype.h"
@@ -18,7 +19,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 
@@ -185,8 +185,8 @@ TEST_F(TAppFixture, TheHouseDialogFromTheViewTurnsTheRoofArrayWithTheTiltAndCanc
         ASSERT_EQ(doc.GetObject(static_cast<unsigned>(window.PointedObjectIndex()))->GetCadType(),
                   CAD_HOUSE);
         std::string shown;
-        QTimer::singleShot(50, [&shown, ok] {
-            auto* form = dynamic_cast<TZuzi_House_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[&shown, ok](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_House_frm*>(modal);
             if (!form) {
                 return;
             }
@@ -196,8 +196,9 @@ TEST_F(TAppFixture, TheHouseDialogFromTheViewTurnsTheRoofArrayWithTheTiltAndCanc
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(form->House_Keisha_edt, &out);
             (ok ? form->OKBtn : form->CancelBtn)->click();
-        });
+        }});
         frame->ActionEdit->trigger();
+        EXPECT_TRUE(answers.Done());
         EXPECT_EQ(shown, "hip and gable");
         if (!ok) {
             EXPECT_EQ(ObjectDialogTest::ObjectBytes(doc), bytes);

@@ -14,6 +14,7 @@
 #include "model/polyhedron.h"
 #include "model/sun.h"
 #include "model/tree.h"
+#include "core/ui/tests/modalanswers.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "objectdialogs/ui/zuzipolyfrm.h"
 #include "objectdialogs/ui/zuzitettofrm.h"
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <QCheckBox>
@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace app_ui_mainformcad_test_file {
 
@@ -78,13 +79,15 @@ protected:
             Document().AddObject(&tree);
         }
     }
-    // Closes the next modal dialog with the result.
-    static void CloseNextModal(int result) {
-        QTimer::singleShot(20, [result] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->done(result);
-            }
-        });
+    // Runs the action, closing the modal dialog it opens with the result.
+    static void CloseNextModal(int result, const std::function<void()>& action) {
+        TestDriver::TModalAnswers answers({[result](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->done(result);
+        }});
+        action();
+        EXPECT_TRUE(answers.Done()) << "no dialog opened";
     }
     double Width() { return Document().GetViewXMax() - Document().GetViewXMin(); }
 
@@ -418,20 +421,20 @@ TEST_F(MainFormCad, HorizonCopiesBackOnlyOnOk) {
     sun.Horizon.Clear();
     sun.Horizon.Insert(Angle::TDegree(90), Angle::TDegree(5));
     const std::size_t steps = Document().GetUndoCount();
-    CloseNextModal(QDialog::Rejected);
-    Item("HorizonItem")->trigger();
+    CloseNextModal(QDialog::Rejected, [&] { Item("HorizonItem")->trigger(); });
     EXPECT_EQ(sun.Horizon.Count(), 1u);
 
-    QTimer::singleShot(20, [] {
-        if (auto* dialog = qobject_cast<TFormFarShading*>(QApplication::activeModalWidget())) {
+    TestDriver::TModalAnswers answers({[](QWidget* modal) {
+        if (auto* dialog = qobject_cast<TFormFarShading*>(modal)) {
             THorizon edited;
             edited.Insert(Angle::TDegree(90), Angle::TDegree(5));
             edited.Insert(Angle::TDegree(180), Angle::TDegree(10));
             dialog->SetHorizon(edited);
             dialog->done(QDialog::Accepted);
         }
-    });
+    }});
     Item("HorizonItem")->trigger();
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(sun.Horizon.Count(), 2u);
     EXPECT_EQ(Document().GetUndoCount(), steps); // not an undo step
 }
@@ -561,8 +564,7 @@ TEST_F(MainFormCad, TheViewsEditOpensTheCheckAreaAndTheBackgroundSetPointedAt) {
 TEST_F(MainFormCad, BackgroundDataComeFromTheCadDataDialogWhenThereAreNone) {
     OpenNew();
     // Cancelled: nothing added, and no background dialog follows.
-    CloseNextModal(QDialog::Rejected);
-    window->HaikeiItemClick();
+    CloseNextModal(QDialog::Rejected, [&] { window->HaikeiItemClick(); });
     EXPECT_TRUE(Document().GetHaikeiList().empty());
 
     const std::string dxf =

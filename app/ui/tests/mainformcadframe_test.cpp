@@ -3,6 +3,7 @@
 // settings and the windows disabled while a modal window runs.
 
 #include "app/tests/appfixture.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "app/ui/mainform.h"
 #include "cadview/ui/cadoptionaccess.h"
@@ -27,10 +28,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 namespace app_ui_mainformcadframe_test_file {
 
@@ -92,12 +93,14 @@ protected:
         return ScreenOf(Frame(), building == 0 ? TPoint3(4, 4, 3) : TPoint3(-11, -6, 3));
     }
     QMenu* Menu() { return Frame()->PopupMenuRightClick; }
-    static void CloseNextModal(int result) {
-        QTimer::singleShot(20, [result] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->done(result);
-            }
-        });
+    static void CloseNextModal(int result, const std::function<void()>& action) {
+        TestDriver::TModalAnswers answers({[result](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->done(result);
+        }});
+        action();
+        EXPECT_TRUE(answers.Done()) << "no dialog opened";
     }
     // The building dialog records the index it was opened with.
     std::vector<int>& InstallBuildingDialog() {
@@ -176,8 +179,8 @@ TEST_F(MainFormCadFrame, HeightAdjustmentIsOfferedWithASkylineAndAsksWhichOne) {
     const double height = static_cast<const Tbuild*>(Document().GetObject(0))->Height;
     QString seen;
     QStringList listed;
-    QTimer::singleShot(20, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             seen = dialog->objectName();
             for (auto* list : dialog->findChildren<QListWidget*>()) {
                 for (int i = 0; i < list->count(); ++i) {
@@ -186,8 +189,9 @@ TEST_F(MainFormCadFrame, HeightAdjustmentIsOfferedWithASkylineAndAsksWhichOne) {
             }
             dialog->reject();
         }
-    });
+    }});
     Frame()->Action(TCadAction::AdjustHeightSelected)->trigger();
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(seen, QStringLiteral("FormSelectSkyline"));
     EXPECT_EQ(listed, QStringList{QStringLiteral("View point")});
     // Cancelled: nothing changes.
@@ -270,8 +274,7 @@ TEST_F(MainFormCadFrame, WindowCommandsEndTheMouseRotation) {
     window->Button(QStringLiteral("TBtnUndo"))->click();
     EXPECT_FALSE(Frame()->IsRotating());
     start();
-    CloseNextModal(QDialog::Rejected);
-    Item("TimeOfDateItem")->trigger();
+    CloseNextModal(QDialog::Rejected, [&] { Item("TimeOfDateItem")->trigger(); });
     EXPECT_FALSE(Frame()->IsRotating());
     // A window key (Ctrl+A) ends it too; a plain letter does not.
     start();
@@ -288,12 +291,10 @@ TEST_F(MainFormCadFrame, WindowCommandsEndTheMouseRotation) {
 TEST_F(MainFormCadFrame, ViewSettingsMakeOrDropTheOverlayWhateverTheAnswer) {
     EXPECT_NE(Frame()->Overlay(), nullptr);
     Document().GetViewSetting().UseOverlayForm = false;
-    CloseNextModal(QDialog::Rejected);
-    Item("ViewSettingItem")->trigger();
+    CloseNextModal(QDialog::Rejected, [&] { Item("ViewSettingItem")->trigger(); });
     EXPECT_EQ(Frame()->Overlay(), nullptr);
     Document().GetViewSetting().UseOverlayForm = true;
-    CloseNextModal(QDialog::Rejected);
-    Item("ViewSettingItem")->trigger();
+    CloseNextModal(QDialog::Rejected, [&] { Item("ViewSettingItem")->trigger(); });
     EXPECT_NE(Frame()->Overlay(), nullptr);
 }
 

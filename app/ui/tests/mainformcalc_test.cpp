@@ -38,7 +38,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -105,16 +104,17 @@ TEST_F(MainFormCalc, PowerGraphSettingsChangeTheDisplayedChart) {
     ASSERT_TRUE(window->IsButtonShown(QStringLiteral("TBtnPowerGraphConfig")));
     EXPECT_TRUE(window->Button(QStringLiteral("TBtnPowerGraphConfig"))->isEnabled());
     QString seen;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TWatt_Graph_frm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<TWatt_Graph_frm*>(modal);
         if (!dialog) {
             return;
         }
         seen = dialog->metaObject()->className();
         dialog->StreamChecks[9]->click(); // efficiency
         dialog->BtnOK->click();
-    });
+    }});
     window->Button(QStringLiteral("TBtnPowerGraphConfig"))->click();
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(seen, QStringLiteral("TWatt_Graph_frm"));
     // The month chart now holds the efficiency stream.
     Tgraph_plot& plot = window->ResultPages().PowerMonthPlot();
@@ -181,13 +181,12 @@ TEST_F(MainFormCalc, MenuItemsReachTheirCommands) {
     EXPECT_EQ(Messages(), std::vector<std::string>(3, "モジュールの結線が不完全です。"));
     // The reference-time dialog, cancelled.
     QString seen;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            seen = modal->metaObject()->className();
-            static_cast<QDialog*>(modal)->reject();
-        }
-    });
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        seen = modal->metaObject()->className();
+        static_cast<QDialog*>(modal)->reject();
+    }});
     Item("TimeSettingsItem")->trigger();
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(seen, QStringLiteral("TZuzi_Sonota_frm"));
 }
 
@@ -215,13 +214,14 @@ TEST_F(MainFormCalc, ReportSettingsRebuildTheRowsOfOneInvertersResults) {
     ASSERT_EQ(core.GetPowerReport().GetRowCount(), 0);
     ASSERT_TRUE(Item("ReportSettingsItem")->isEnabled());
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
-        auto* dialog = qobject_cast<Tfrm_Chohyosettei*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&seen](QWidget* modal) {
+        auto* dialog = qobject_cast<Tfrm_Chohyosettei*>(modal);
         ASSERT_NE(dialog, nullptr);
         seen = true;
         dialog->OK_BtnClick();
-    });
+    }});
     Item("ReportSettingsItem")->trigger();
+    EXPECT_TRUE(answers.Done());
     EXPECT_TRUE(seen);
     EXPECT_GT(core.GetPowerReport().GetRowCount(), 10);
 }
@@ -234,9 +234,9 @@ TEST_F(MainFormCalc, OutputControlItemAppliesTheDialogToTheResults) {
     control.Capacity.PvCapacities = {5.0, 5.0};
     ASSERT_TRUE(Item("OutputPowerControlSettingItem")->isEnabled());
     QString seen;
-    QTimer::singleShot(0, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
         auto* dialog =
-            qobject_cast<TFormOutputPowerControlSetting*>(QApplication::activeModalWidget());
+            qobject_cast<TFormOutputPowerControlSetting*>(modal);
         if (!dialog) {
             return;
         }
@@ -244,8 +244,9 @@ TEST_F(MainFormCalc, OutputControlItemAppliesTheDialogToTheResults) {
         dialog->CheckBoxValid->click();
         dialog->ComboBoxTarget->setCurrentIndex(PowerControl::TargetPv);
         dialog->ButtonRecalculation->click();
-    });
+    }});
     Item("OutputPowerControlSettingItem")->trigger();
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(seen, QStringLiteral("TFormOutputPowerControlSetting"));
     const PowerControl::TOutputPowerControl& after = core.GetWatt().GetOutputPowerControl();
     EXPECT_TRUE(after.Enabled);
@@ -321,13 +322,8 @@ TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
     std::vector<QString> seen;
     int tabs = -1;
     int inked = 0;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || (!seen.empty() && seen.back() == modal->metaObject()->className())) {
-            return;
-        }
+    // The run's settings, then its output window.
+    const auto answer = [&](QWidget* modal) {
         seen.push_back(modal->metaObject()->className());
         if (seen.back() == QStringLiteral("TZuziAnimationForm")) {
             static_cast<QDialog*>(modal)->done(1);
@@ -345,10 +341,10 @@ TEST_F(TAppFixture, LocusRunOfTheHouseSampleShowsItsDays) {
             UiGrab::Save(shown, QStringLiteral("locus_output.png"));
             static_cast<QDialog*>(modal)->reject();
         }
-    });
-    poll.start();
+    };
+    TestDriver::TModalAnswers answers({answer, answer});
     window.Item(QStringLiteral("ShadowLocusRunItem"))->trigger();
-    poll.stop();
+    EXPECT_TRUE(answers.Done());
     ASSERT_EQ(seen.size(), 2u) << (Messages().empty() ? "" : Messages()[0]);
     EXPECT_EQ(seen[1], QStringLiteral("TZuziAnimationOutputForm"));
     EXPECT_EQ(tabs, 4);
@@ -459,8 +455,8 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     QApplication::processEvents();
     ASSERT_TRUE(report->isEnabled());
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
-        auto* shown = qobject_cast<Tfrm_chohyo*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&seen](QWidget* modal) {
+        auto* shown = qobject_cast<Tfrm_chohyo*>(modal);
         ASSERT_NE(shown, nullptr);
         seen = true;
         EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 26);
@@ -468,8 +464,9 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
         EXPECT_TRUE(shown->btn_print->isEnabled());
         UiGrab::Save(shown->grab().toImage(), QStringLiteral("house_power_report.png"));
         shown->btn_ok->click();
-    });
+    }});
     report->trigger();
+    EXPECT_TRUE(answers.Done());
     EXPECT_TRUE(seen);
 
     // The economy report command opens its window on the economy run's
@@ -478,8 +475,8 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     ASSERT_NE(economy, nullptr);
     ASSERT_TRUE(economy->isEnabled());
     seen = false;
-    QTimer::singleShot(0, [&seen, &loadPrices] {
-        auto* shown = qobject_cast<Tfrm_eco_chohyo*>(QApplication::activeModalWidget());
+    answers.Add([&seen, &loadPrices](QWidget* modal) {
+        auto* shown = qobject_cast<Tfrm_eco_chohyo*>(modal);
         ASSERT_NE(shown, nullptr);
         seen = true;
         EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 14);
@@ -490,6 +487,7 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
         shown->btn_ok->click();
     });
     economy->trigger();
+    EXPECT_TRUE(answers.Done());
     EXPECT_TRUE(seen);
     EXPECT_EQ(core.GetEconomyReport().GetRowCount(), 12);
 }

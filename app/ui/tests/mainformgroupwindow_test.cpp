@@ -3,6 +3,7 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
 #include "core/ui/spingrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/kage.h"
 #include "model/tree.h"
 #include "sitetools/ui/formobjectgroup.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace app_ui_mainformgroupwindow_test_file {
 
@@ -49,8 +49,8 @@ TEST_F(MainFormGroupWindow, GroupItemGroupsTwoObjectsInOneUndoableStep) {
     ASSERT_TRUE(Item("ObjectsGroupItem")->isEnabled());
     const std::size_t steps = Document().GetUndoCount();
     bool seen = false;
-    QTimer::singleShot(20, [&] {
-        auto* form = qobject_cast<TFormObjectGroup*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* form = qobject_cast<TFormObjectGroup*>(modal);
         ASSERT_NE(form, nullptr);
         seen = true;
         form->AskName = [](const TGroups&, std::string&) { return true; };
@@ -60,8 +60,9 @@ TEST_F(MainFormGroupWindow, GroupItemGroupsTwoObjectsInOneUndoableStep) {
         form->ButtonNewGroup->click();
         form->ButtonAddObject->click();
         form->ButtonOk->click();
-    });
+    }});
     Item("ObjectsGroupItem")->trigger();
+    EXPECT_TRUE(answers.Done());
     ASSERT_TRUE(seen);
     const TGroups& groups = Document().GetCadManager().GetGroups();
     ASSERT_EQ(groups.size(), 1u);

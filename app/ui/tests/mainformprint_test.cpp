@@ -14,6 +14,7 @@
 #include "core/ui/filefilters.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "economics/econo.h"
@@ -45,7 +46,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVariant>
@@ -281,27 +281,29 @@ TEST_F(MainFormPrint, EveryExportAndPrintDialogStartsInTheDocumentOrDocumentsFol
 
         // The print driver without a printer asks for the PDF file.
         std::string asked;
-        QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 asked = dialog->directory().absolutePath().toStdString();
                 dialog->reject();
-            } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            } else if (auto* other = qobject_cast<QDialog*>(modal)) {
                 other->reject();
             }
-        });
+        }});
         window->PrintLocusItemClick();
+        EXPECT_TRUE(answers.Done());
         EXPECT_TRUE(same(asked, c.expected)) << asked;
 
         // The result windows' CSV and workbook export.
         std::string exported;
-        QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        answers.Add([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 exported = dialog->directory().absolutePath().toStdString();
                 dialog->reject();
             }
         });
         RunExportSaveDialog(window.get(), App::ProgramValues().ExportFolder,
                             Translation::Texts().FileType.CSVAndExcel);
+        EXPECT_TRUE(answers.Done());
         EXPECT_TRUE(same(exported, c.expected)) << exported;
     }
 }
@@ -581,26 +583,24 @@ TEST_F(MainFormPrint, TheQuotationEditorKeepsTheCostsOnlyWhenConfirmed) {
     window->PrintDriver().SetOrientation(true);
     bool save = false;
     int shown = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* form =
-            qobject_cast<Quotation::Ui::TQuotationForm*>(QApplication::activeModalWidget());
-        if (form) {
-            ++shown;
-            QTest::mouseClick(save ? form->ButtonSave : form->ButtonCancel, Qt::LeftButton);
-        }
-    });
-    poll.start();
+    const auto answer = [&](QWidget* modal) {
+        auto* form = qobject_cast<Quotation::Ui::TQuotationForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        ++shown;
+        QTest::mouseClick(save ? form->ButtonSave : form->ButtonCancel, Qt::LeftButton);
+    };
+    TestDriver::TModalAnswers answers({answer});
     Trigger("QuotationTemplateItem");
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(econo.SystemCost.Quotation.has_value());
     EXPECT_FALSE(window->PrintDriver().Engine().SetPrinter().Landscape());
     EXPECT_EQ(window->PrintDriver().Engine().Title,
               Translation::TransString().GetVesmiraIni()->PrintTitle.QuotationEditor);
     save = true;
+    answers.Add(answer);
     Trigger("QuotationTemplateItem");
-    poll.stop();
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(econo.SystemCost.Quotation.has_value());
     Quotation::SetFrontEnd({});

@@ -4,6 +4,7 @@
 #include "core/progress.h"
 #include "core/textutil.h"
 #include "core/ui/calabortfrm.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "equipment/moduledatabase.h"
 #include "localisation/transstring.h"
@@ -13,9 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -113,19 +112,11 @@ TEST_F(ModuleConversionWindow, TheProgressWindowCountsAndItsCancelKeepsWhatWasCo
 TEST_F(ModuleConversionWindow, TheEditorsOkAsksAboutModulesNotYetConverted) {
     Tpv user = BundledModules(1);
     ASSERT_TRUE(ModuleDatabase::SaveToFile(user));
-    QTimer poll;
-    poll.setInterval(10);
-    QPointer<QWidget> answered;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != answered.data()) {
-            answered = modal;
-            static_cast<QDialog*>(modal)->accept();
-        }
-    });
-    poll.start();
+    TestDriver::TModalAnswers answers(
+        {[](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); }});
     sink_.Answer(Message::mrNo);
     window->Item(QStringLiteral("PVModuleDatabaseItem"))->trigger();
+    EXPECT_TRUE(answers.Done());
     ASSERT_FALSE(sink_.Shown().empty());
     EXPECT_EQ(sink_.Shown().back().text, UnescapeNewlines(Texts().ModuleDB.CnvMdlMsg4));
     ASSERT_EQ(core.ModuleDatabase.Modules.size(), 1u);

@@ -18,6 +18,7 @@
 #include "core/colorsetting.h"
 #include "core/progress.h"
 #include "core/ui/calabortfrm.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
 #include "document/plategeneration.h"
@@ -46,7 +47,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <set>
@@ -225,20 +225,17 @@ private:
     int foreign_ = 0;
 };
 
-// Every modal window that opens while a command runs: its class name kept,
-// the main window's CAD frame (and the calculation view window's, when one is
-// open) repainted at once, then the window answered by `answer` (closed when
-// it gives false).
+// Every modal window that opens while a command runs, when it opens: its
+// class name kept, the main window's CAD frame (and the calculation view
+// window's, when one is open) repainted at once, then the window answered by
+// `answer` (closed when it gives false).
 class TModalPaints {
 public:
     using TAnswer = std::function<bool(QDialog& dialog)>;
     TModalPaints(App::TMainForm& window, TAnswer answer)
         : window_(window), answer_(std::move(answer)) {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start();
+        answers_.AnswerEvery([this](QWidget* modal) { Answer(modal); });
     }
-    ~TModalPaints() { poll_.stop(); }
 
     const std::vector<QString>& Seen() const { return seen_; }
 
@@ -247,13 +244,11 @@ public:
     int ForcedPaints() const { return forced_; }
 
 private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
+    void Answer(QWidget* modal) {
         auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!dialog || handled_.count(dialog)) {
+        if (!dialog) {
             return;
         }
-        handled_.insert(dialog);
         seen_.push_back(dialog->metaObject()->className());
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             texts_.push_back(box->text());
@@ -267,11 +262,10 @@ private:
 
     App::TMainForm& window_;
     TAnswer answer_;
-    QTimer poll_;
-    std::set<QDialog*> handled_;
     std::vector<QString> seen_;
     std::vector<QString> texts_;
     int forced_ = 0;
+    TestDriver::TModalAnswers answers_;
 };
 
 // What the program installs for its runs, for one test: the period and

@@ -13,6 +13,7 @@
 #include "cadview/ui/framecadview.h"
 #include "cadview/ui/locussurface.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
 #include "model/cadtype.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -48,27 +48,19 @@ TVec Cross(const TVec& a, const TVec& b) {
 }
 TVec At(const TPoint3& p) { return {p.x, p.y, p.z}; }
 
-// Answers the locus dialogs: the settings as stored, then the output window,
-// whose first day's impact table is kept.
+// Answers the locus dialogs when they open: the settings as stored, then the
+// output window, whose first day's impact table is kept.
 class TLocusAnswers {
 public:
-    TLocusAnswers() {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
-        poll_.start();
-    }
-    ~TLocusAnswers() { poll_.stop(); }
+    TLocusAnswers()
+        : answers_({[this](QWidget* modal) { Answer(modal); },
+                    [this](QWidget* modal) { Answer(modal); }}) {}
 
     std::vector<std::string> seen;
     std::vector<std::vector<std::string>> rows;
 
 private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_) {
-            return;
-        }
-        last_ = modal;
+    void Answer(QWidget* modal) {
         seen.push_back(modal->metaObject()->className());
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (auto* output = qobject_cast<TZuziAnimationOutputForm*>(modal)) {
@@ -87,8 +79,7 @@ private:
         }
     }
 
-    QTimer poll_;
-    QWidget* last_ = nullptr;
+    TestDriver::TModalAnswers answers_;
 };
 
 // One case: the object's kind and the hemisphere. North of the equator the

@@ -12,6 +12,7 @@
 #include "cadview/ui/framecadview.h"
 #include "cadview/ui/locussurface.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/cadmanager.h"
 #include "geometry/plate.h"
 #include "model/build.h"
@@ -26,7 +27,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -176,16 +176,13 @@ std::vector<TFace> VerticalFaces(Tbuttai& object) {
     return faces;
 }
 
-// Answers the locus dialogs: the settings as stored, then the output window,
-// whose first day's impact table and date are kept.
+// Answers the locus dialogs when they open: the settings as stored, then the
+// output window, whose first day's impact table and date are kept.
 class TLocusAnswers {
 public:
-    TLocusAnswers() {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
-        poll_.start();
-    }
-    ~TLocusAnswers() { poll_.stop(); }
+    TLocusAnswers()
+        : answers_({[this](QWidget* modal) { Answer(modal); },
+                    [this](QWidget* modal) { Answer(modal); }}) {}
 
     std::vector<std::string> seen;
     std::vector<std::vector<std::string>> rows;
@@ -193,12 +190,7 @@ public:
     int tabs = -1;
 
 private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_) {
-            return;
-        }
-        last_ = modal;
+    void Answer(QWidget* modal) {
         seen.push_back(modal->metaObject()->className());
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (auto* output = qobject_cast<TZuziAnimationOutputForm*>(modal)) {
@@ -219,8 +211,7 @@ private:
         }
     }
 
-    QTimer poll_;
-    QWidget* last_ = nullptr;
+    TestDriver::TModalAnswers answers_;
 };
 
 int MinuteOf(const std::string& hhmm) {

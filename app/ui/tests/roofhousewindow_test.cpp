@@ -9,6 +9,7 @@
 #include "app/ui/tests/samplewindow.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/locussurface.h"
+#include "core/ui/tests/modalanswers.h"
 #include "document/plategeneration.h"
 #include "iv/iv.h"
 #include "platform/locale.h"
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -36,29 +36,21 @@ namespace {
 
 using namespace AppTest;
 
-// Answers each modal dialog a command opens, after painting the CAD view
+// Answers each modal dialog a command opens when it opens, after painting the CAD view
 // while it is open: the period dialog with 21 June 2013, the locus dialogs
 // with their runs, any other with its close.
-class TModalAnswers {
+class TCommandAnswers {
 public:
-    explicit TModalAnswers(App::TMainForm& window) : window_(window) {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
-        poll_.start();
+    explicit TCommandAnswers(App::TMainForm& window) : window_(window) {
+        answers_.AnswerEvery([this](QWidget* modal) { Answer(modal); });
     }
-    ~TModalAnswers() { poll_.stop(); }
 
     std::vector<std::string> seen;
     int paintsWhileOpen = 0;
     int locusTabs = -1;
 
 private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_) {
-            return;
-        }
-        last_ = modal;
+    void Answer(QWidget* modal) {
         seen.push_back(modal->metaObject()->className());
         // The paint a modal dialog lets through.
         window_.CadFrame()->repaint();
@@ -87,8 +79,7 @@ private:
     }
 
     App::TMainForm& window_;
-    QTimer poll_;
-    QWidget* last_ = nullptr;
+    TestDriver::TModalAnswers answers_;
 };
 
 class RoofHouseWindow : public TAppFixture {
@@ -112,7 +103,7 @@ TEST_F(RoofHouseWindow, YieldCalculateFromTheCadPageWithThePeriodDialogOpen) {
     QApplication::processEvents();
     PlateGeneration::ResetStaleReads();
     {
-        TModalAnswers answers(window);
+        TCommandAnswers answers(window);
         window.Item(QStringLiteral("PowerCalcItem"))->trigger();
         ASSERT_FALSE(answers.seen.empty()) << (Messages().empty() ? "" : Messages()[0]);
         EXPECT_EQ(answers.seen[0], "TWatt_Date_frm");
@@ -155,7 +146,7 @@ TEST_F(RoofHouseWindow, ShadowPatternLocusAndIvCalculationPaintTheView) {
         SCOPED_TRACE(c.item);
         window.SetActivePage(App::TMainForm::kCadPage);
         QApplication::processEvents();
-        TModalAnswers answers(window);
+        TCommandAnswers answers(window);
         window.Item(QString::fromLatin1(c.item))->trigger();
         if (c.firstDialog) {
             ASSERT_FALSE(answers.seen.empty()) << (Messages().empty() ? "" : Messages().back());

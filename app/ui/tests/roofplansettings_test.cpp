@@ -1,5 +1,6 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/mainform.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "roofplan/ui/fszsetteifrm.h"
 
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,17 @@ TEST_F(TAppFixture, DetailedPlanSettingsFromTheMainWindowAreSavedInTheSettingsFi
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->isEnabled());
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TFsz_settei_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<TFsz_settei_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             seen = true;
             EXPECT_FALSE(dialog->Standard_Btn->isVisible());
             UiGrab::Save(dialog->grab(), QStringLiteral("plan_settings_from_main.png"));
             dialog->Edt_GridPerModule->setText(QStringLiteral("2"));
             dialog->Btn_ok->click();
-        });
+        }});
         item->trigger();
+        EXPECT_TRUE(answers.Done());
         ASSERT_TRUE(seen);
         EXPECT_DOUBLE_EQ(core.DefaultPlanSettings.grid_unit_x, 2.0);
     }

@@ -1,6 +1,7 @@
 #include "app/tests/appfixture.h"
 #include "app/ui/qtdocumentdialogs.h"
 #include "core/ui/setnamefrm.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
@@ -19,10 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 
 namespace app_ui_siteplans_test_file {
@@ -30,35 +29,6 @@ namespace app_ui_siteplans_test_file {
 namespace {
 
 using namespace AppTest;
-
-// Runs each step on the modal window that is open when its turn comes; a
-// step may open the next one.
-class TModalScript {
-public:
-    void Queue(std::function<void(QWidget*)> step) { steps_.push_back(std::move(step)); }
-    void Start() { Advance(); }
-    bool Done() const { return steps_.empty(); }
-
-private:
-    void Advance() {
-        if (steps_.empty()) {
-            return;
-        }
-        QTimer::singleShot(30, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) {
-                Advance();
-                return;
-            }
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            // The next step waits for the window this one may open.
-            Advance();
-            step(modal);
-        });
-    }
-    std::deque<std::function<void(QWidget*)>> steps_;
-};
 
 // The modal window as the step expects it; any other is closed, so the script
 // never waits on a window it does not know.
@@ -138,7 +108,9 @@ protected:
     TCadManager& Model() { return Doc().GetCadManager(); }
 
     App::TApplicationCore core;
-    TModalScript script;
+    // Each step runs on the next modal window that opens, or on the same one
+    // while it stays open; a step may open the next one.
+    TestDriver::TModalAnswers script;
 };
 
 } // namespace
@@ -148,8 +120,8 @@ protected:
 // degrees turns the arrays with it.
 TEST_F(SitePlans, ANewSectionDrawnInItsPlanIsStoredWithItsArrays) {
     const std::size_t sections = Model().GetSections().size();
-    script.Queue([](QWidget* modal) { AnswerName(modal, "Field"); });
-    script.Queue([](QWidget* modal) {
+    script.Add([](QWidget* modal) { AnswerName(modal, "Field"); });
+    script.Add([](QWidget* modal) {
         auto* form = As<TFormSectionSetting>(modal);
         if (!form) {
             return;
@@ -157,8 +129,8 @@ TEST_F(SitePlans, ANewSectionDrawnInItsPlanIsStoredWithItsArrays) {
         ASSERT_TRUE(form->FrameSetting->ButtonPlanSetting->isEnabled());
         form->FrameSetting->ButtonPlanSetting->click();
     });
-    script.Queue([](QWidget* modal) { DrawOutlineAndOk(modal, 20, 10, true); });
-    script.Queue([](QWidget* modal) {
+    script.Add([](QWidget* modal) { DrawOutlineAndOk(modal, 20, 10, true); });
+    script.Add([](QWidget* modal) {
         auto* form = As<TFormSectionSetting>(modal);
         if (!form) {
             return;
@@ -167,7 +139,6 @@ TEST_F(SitePlans, ANewSectionDrawnInItsPlanIsStoredWithItsArrays) {
         UiGrab::Save(form->grab(), "section_setting_with_plan.png");
         form->FrameSetting->ButtonOk->click();
     });
-    script.Start();
     const Tpv modules = core.WorkingModuleDatabase();
     EXPECT_EQ(Doc().EditSection(static_cast<int>(sections), &modules, TRect()), 1);
     EXPECT_TRUE(script.Done());
@@ -182,7 +153,7 @@ TEST_F(SitePlans, ANewSectionDrawnInItsPlanIsStoredWithItsArrays) {
     const double before = hosted[0]->Direction;
 
     // Turned by 30 degrees in the dialog: the arrays turn with it.
-    script.Queue([](QWidget* modal) {
+    script.Add([](QWidget* modal) {
         auto* form = As<TFormSectionSetting>(modal);
         if (!form) {
             return;
@@ -191,7 +162,6 @@ TEST_F(SitePlans, ANewSectionDrawnInItsPlanIsStoredWithItsArrays) {
         form->FrameSetting->ReadFields();
         form->FrameSetting->ButtonOk->click();
     });
-    script.Start();
     EXPECT_EQ(Doc().EditSection(static_cast<int>(sections), &modules, TRect()), 1);
     const std::vector<const Tpanel*> turned = Model().GetPanelsOnHost(section.Id);
     ASSERT_EQ(turned.size(), static_cast<std::size_t>(arrays));
@@ -201,8 +171,8 @@ TEST_F(SitePlans, ANewSectionDrawnInItsPlanIsStoredWithItsArrays) {
 // A site outlined in its plan editor is stored with the plan as one step.
 TEST_F(SitePlans, ASiteOutlinedInItsPlanIsStoredAsOneStep) {
     const std::size_t steps = Doc().GetUndoCount();
-    script.Queue([](QWidget* modal) { AnswerName(modal, "Garden"); });
-    script.Queue([](QWidget* modal) {
+    script.Add([](QWidget* modal) { AnswerName(modal, "Garden"); });
+    script.Add([](QWidget* modal) {
         auto* form = As<TFormSiteSetting>(modal);
         if (!form) {
             return;
@@ -211,15 +181,14 @@ TEST_F(SitePlans, ASiteOutlinedInItsPlanIsStoredAsOneStep) {
         ASSERT_TRUE(form->FrameSetting->ButtonPlanSetting->isEnabled());
         form->FrameSetting->ButtonPlanSetting->click();
     });
-    script.Queue([](QWidget* modal) { DrawOutlineAndOk(modal, 16, 12, false); });
-    script.Queue([](QWidget* modal) {
+    script.Add([](QWidget* modal) { DrawOutlineAndOk(modal, 16, 12, false); });
+    script.Add([](QWidget* modal) {
         auto* form = As<TFormSiteSetting>(modal);
         if (!form) {
             return;
         }
         form->FrameSetting->ButtonOk->click();
     });
-    script.Start();
     EXPECT_EQ(Doc().EditSite(0), 1);
     EXPECT_TRUE(script.Done());
     ASSERT_EQ(Model().GetSites().Count(), 1);

@@ -13,6 +13,7 @@
 #include "core/ui/metafile.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "equipment/moduledatabase.h"
@@ -38,7 +39,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -511,17 +511,12 @@ TEST_F(SummaryPrint, ConditionsListShowsItsRowsAndOpensTheSiteDialog) {
     UiGrab::Save(list->grab(), "conditions_list_jpn.png");
 
     std::vector<QString> opened;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened.push_back(modal->metaObject()->className());
-            static_cast<QDialog*>(modal)->reject();
-        }
-    });
-    poll.start();
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        opened.push_back(modal->metaObject()->className());
+        static_cast<QDialog*>(modal)->reject();
+    }});
     list->SpinGridGridCaptionClick(0, 3); // the place name: the site dialog
-    poll.stop();
+    EXPECT_TRUE(answers.Done());
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.front(), QStringLiteral("TZuzi_Setubi_Form")) << opened.front().toStdString();
 

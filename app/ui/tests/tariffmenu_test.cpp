@@ -9,6 +9,7 @@
 #include "core/folders.h"
 #include "core/moneyscale.h"
 #include "core/programstate.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "economics/companytariff.h"
 #include "economics/econo.h"
@@ -22,7 +23,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -111,8 +111,8 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
     ASSERT_TRUE(item->isEnabled());
     const int company = tariff.CompanyIndex;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<Tfrm_den*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<Tfrm_den*>(modal);
         ASSERT_NE(dialog, nullptr);
         seen = true;
         TariffDialog::TTariffDialog& model = dialog->Model();
@@ -141,8 +141,9 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
         }
         UiGrab::Save(dialog->grab(), QStringLiteral("tariff_from_menu.png"));
         dialog->Btn_OK->click();
-    });
+    }});
     item->trigger();
+    EXPECT_TRUE(answers.Done());
     ASSERT_TRUE(seen);
     TCompanyPowerPrice read;
     ASSERT_TRUE(read.Read(company));

@@ -7,12 +7,15 @@
 // after its act takes the next act. A modal window that opens (or stays open)
 // with no act left fails the test, naming the window, and is closed: a test
 // that meets a window it did not expect fails instead of waiting for ever.
+// Of several alive at once (an act that opens a window answered by acts of
+// its own), the newest answers: the others wait until it is gone.
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -36,13 +40,30 @@ public:
         // Only windows that open from now on: one already open is the test's
         // own, which it drives itself.
         qApp->installEventFilter(this);
+        Alive().push_back(this);
     }
-    ~TModalAnswers() override { qApp->removeEventFilter(this); }
+    ~TModalAnswers() override {
+        qApp->removeEventFilter(this);
+        Alive().erase(std::find(Alive().begin(), Alive().end(), this));
+    }
     TModalAnswers(const TModalAnswers&) = delete;
     TModalAnswers& operator=(const TModalAnswers&) = delete;
 
+    // Runs the test's own dialog modally, the next act answering it inside
+    // its loop whether it is shown already or not: one shown before has had
+    // its Show, and exec shows it no more.
+    int Exec(QDialog& dialog) {
+        if (dialog.isVisible()) {
+            Post(&dialog);
+        }
+        return dialog.exec();
+    }
     // One more act, after those given.
     void Add(TAct act) { acts_.push_back(std::move(act)); }
+    // The act for every modal window that opens once the acts are used up,
+    // for a command whose windows are not known one by one: it runs once on
+    // each window, and a window it leaves open fails the test and is closed.
+    void AnswerEvery(TAct act) { every_ = std::move(act); }
     // Every act ran.
     bool Done() const { return acts_.empty(); }
     // The object names of the windows the acts ran on, in order, once each.
@@ -56,7 +77,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && Alive().back() == this) {
             auto* w = static_cast<QWidget*>(watched);
             if (IsModalWindow(w)) {
                 Post(w);
@@ -66,6 +87,11 @@ protected:
     }
 
 private:
+    static std::vector<TModalAnswers*>& Alive() {
+        static std::vector<TModalAnswers*> alive;
+        return alive;
+    }
+
     void Post(QWidget* w) {
         QPointer<QWidget> window(w);
         QMetaObject::invokeMethod(
@@ -76,13 +102,20 @@ private:
         if (!window || !window->isVisible()) {
             return; // closed meanwhile
         }
-        if (acts_.empty()) {
+        const bool standing = acts_.empty() && every_ && !everyAnswered_.contains(window);
+        if (acts_.empty() && !standing) {
             ADD_FAILURE() << "a modal window that no act answers: " << Name(window);
             Close(window);
             return;
         }
-        TAct act = std::move(acts_.front());
-        acts_.pop_front();
+        TAct act;
+        if (standing) {
+            act = every_;
+            everyAnswered_.push_back(window);
+        } else {
+            act = std::move(acts_.front());
+            acts_.pop_front();
+        }
         const QString name = window->objectName();
         if (last_ != window) {
             seen_.push_back(name);
@@ -112,6 +145,8 @@ private:
     }
 
     std::deque<TAct> acts_;
+    TAct every_;
+    QList<QPointer<QWidget>> everyAnswered_;
     QStringList seen_;
     QPointer<QWidget> last_;
 };
