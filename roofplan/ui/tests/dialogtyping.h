@@ -2,13 +2,13 @@
 // Driving the roof-plan editor's dialogs as a user does: shown and active,
 // typing into an edit and leaving it, reading what it shows and its colour.
 
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -44,14 +44,14 @@ inline bool IsYellow(const QLineEdit* edit) {
 // its first showing saved under grab (none when empty).
 template <class D>
 int ExecWith(D& dialog, const std::string& grab, const std::function<void(D&)>& act) {
-    QTimer::singleShot(0, &dialog, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         ShowActive(dialog);
         if (!grab.empty()) {
             UiGrab::Save(dialog.grab(), QString::fromStdString(grab));
         }
         act(dialog);
-    });
-    return dialog.exec();
+    }});
+    return answers.Exec(dialog);
 }
 
 } // namespace FszTest

@@ -1,3 +1,4 @@
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/formsectionplan.h"
 #include "roofplan/ui/formsiteplan.h"
 
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ TEST(FormSitePlan, AnOutlineDrawnInTheSiteEditorComesBackInItsPlan) {
     const std::unique_ptr<TFormSitePlan> form = CreateForm(maker);
     TFsz_Input_Bil_frm& window = form->Editor();
     EXPECT_DOUBLE_EQ(window.Building().Direction, -30.0) << "the site's rotation turned back";
-    QTimer::singleShot(0, &window, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         EXPECT_EQ(window.windowTitle().toStdString(), strings.FormSiteSetting.FormPlanInput);
         for (const char* hidden : {"tbt_module", "tbt_demado", "tbt_entotu", "tbt_shogai",
@@ -129,7 +129,7 @@ TEST(FormSitePlan, AnOutlineDrawnInTheSiteEditorComesBackInItsPlan) {
         EXPECT_EQ(strings.Items.Yane, roofName) << "the string table is left alone";
         UiGrab::Save(window.grab(), "site_plan_editor.png");
         PressOk(window);
-    });
+    }});
     ASSERT_EQ(form->ShowModal(), 1);
     const TFusezu plan = form->GetPlan();
     ASSERT_EQ(plan.GetYaneCount(), 1);
@@ -192,16 +192,14 @@ TEST(FormSitePlan, CancelLeavesTheCallersPlan) {
     TFormSitePlanMaker maker(ExactSettings(), {});
     maker.SetSite(site);
     TFusezu plan = OutlinePlan(3, 3);
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* editor = dynamic_cast<TFsz_Input_Bil_frm*>(w);
-                editor && editor->isVisible()) {
-                editor->BuildingEditor().DeleteItemsOfKind(TPlanCommandState::kRoof, false);
-                editor->findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
-            }
-        }
-    });
+    TestDriver::TModalAnswers answers({[](QWidget* modal) {
+        auto* editor = dynamic_cast<TFsz_Input_Bil_frm*>(modal);
+        ASSERT_NE(editor, nullptr);
+        editor->BuildingEditor().DeleteItemsOfKind(TPlanCommandState::kRoof, false);
+        editor->findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
+    }});
     EXPECT_EQ(EditSitePlan(maker, plan), 2);
+    EXPECT_TRUE(answers.Done());
     ASSERT_EQ(plan.GetYaneCount(), 1);
     EXPECT_NEAR(plan.GetYane(0)->GetOutline().GetViewPoint(2).x, 3.0, 1e-9);
 }
@@ -246,10 +244,10 @@ std::vector<int> EditedMap(const Cad::TSection& section, const Tpv& modules,
     maker.SetSection(section);
     const auto form = Section::CreateForm(maker);
     TFsz_Input_Bil_frm& window = form->Editor();
-    QTimer::singleShot(0, &window, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         edit(window.BuildingEditor());
         PressOk(window);
-    });
+    }});
     EXPECT_EQ(form->ShowModal(), 1);
     return form->IndexMap();
 }
@@ -272,7 +270,7 @@ TEST(FormSectionPlan, TheEditorKeepsTheDirectionAndNamesTheSection) {
     const auto* confirm = dynamic_cast<const TConfirmPlan*>(window.BuildingEditor().GetConfirm());
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->Question(), UnescapeNewlines(strings.FormSectionSetting.Confirm));
-    QTimer::singleShot(0, &window, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         EXPECT_EQ(window.windowTitle().toStdString(), strings.FormSectionSetting.FormPlanInput);
         for (const char* hidden : {"tbt_demado", "tbt_entotu", "Panel_fusezu_dodai",
@@ -289,7 +287,7 @@ TEST(FormSectionPlan, TheEditorKeepsTheDirectionAndNamesTheSection) {
         ASSERT_TRUE(window.BuildingEditor().AutoPlaceModules());
         UiGrab::Save(window.grab(), "section_plan_editor.png");
         PressOk(window);
-    });
+    }});
     ASSERT_EQ(form->ShowModal(), 1);
     EXPECT_TRUE(form->IndexMap().empty()) << "no arrays at opening";
     const Section::TFormSectionPlan::TResult result(*form);
@@ -347,10 +345,10 @@ TEST(FormSectionPlan, TheIndexMapFollowsTheArraysThroughDeletionsAndUndo) {
     Section::TFormSectionPlanMaker maker(SectionParams(&modules, nullptr));
     maker.SetSection(section);
     const auto form = Section::CreateForm(maker);
-    QTimer::singleShot(0, &form->Editor(), [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         ASSERT_TRUE(form->Editor().BuildingEditor().AutoPlaceModules());
         form->Editor().findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
-    });
+    }});
     EXPECT_EQ(form->ShowModal(), 2);
     EXPECT_EQ(form->IndexMap(), (std::vector<int>{-1, -1})) << "made whatever the result";
 }
@@ -366,28 +364,25 @@ TEST(FormSectionPlan, TheRackHoursReachTheSiteSettingsOnlyOnOk) {
         maker.SetSection(section);
         TFusezu plan = section.GetPlan();
         std::vector<int> indices = {7};
-        QTimer::singleShot(0, [ok] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* editor = dynamic_cast<TFsz_Input_Bil_frm*>(w);
-                if (!editor || !editor->isVisible()) {
-                    continue;
-                }
-                TFszBuildingEditor& e = editor->BuildingEditor();
-                e.OnEditRackParam = [](const Tmdl_set_param& current, int& hours,
-                                       Tmdl_set_param& edited, std::string& caption) {
-                    EXPECT_EQ(hours, 2);
-                    edited = current;
-                    hours = 5;
-                    caption = "racks";
-                    return true;
-                };
-                ASSERT_TRUE(e.EditRackParam());
-                ASSERT_TRUE(e.AutoPlaceModules());
-                editor->findChild<QPushButton*>(QString::fromUtf8(ok ? "Btn_OK" : "Btn_Cancel"))
-                    ->click();
-            }
-        });
+        TestDriver::TModalAnswers answers({[ok](QWidget* modal) {
+            auto* editor = dynamic_cast<TFsz_Input_Bil_frm*>(modal);
+            ASSERT_NE(editor, nullptr);
+            TFszBuildingEditor& e = editor->BuildingEditor();
+            e.OnEditRackParam = [](const Tmdl_set_param& current, int& hours,
+                                   Tmdl_set_param& edited, std::string& caption) {
+                EXPECT_EQ(hours, 2);
+                edited = current;
+                hours = 5;
+                caption = "racks";
+                return true;
+            };
+            ASSERT_TRUE(e.EditRackParam());
+            ASSERT_TRUE(e.AutoPlaceModules());
+            editor->findChild<QPushButton*>(QString::fromUtf8(ok ? "Btn_OK" : "Btn_Cancel"))
+                ->click();
+        }});
         const int result = Section::EditSectionPlan(maker, plan, indices);
+        EXPECT_TRUE(answers.Done());
         if (!ok) {
             EXPECT_EQ(result, 2);
             EXPECT_EQ(settings.noonOffset, 2) << "a cancelled editor leaves the hours";

@@ -1,3 +1,4 @@
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszbuildingeditor.h"
 #include "roofplan/ui/fszinputbilfrm.h"
 
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -285,7 +285,7 @@ TEST(FszBuilding, TheEditorLaysRacksOverTheRoofAndOkHandsThemBack) {
     const Tpv database = FszTest::Database();
     int hours = 2;
     TFsz_Input_Bil_frm form(nullptr, *building, &database, BuildingInfo(), &hours);
-    QTimer::singleShot(0, &form, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         EXPECT_EQ(form.windowTitle().toStdString(), Translation::Texts().Fusezu.FramingBuilding);
         EXPECT_FALSE(form.findChild<QToolButton*>(QStringLiteral("tbt_demado"))->isVisible());
@@ -303,8 +303,8 @@ TEST(FszBuilding, TheEditorLaysRacksOverTheRoofAndOkHandsThemBack) {
         form.LabeledEdit_muki->setFocus();
         UiGrab::Save(form.grab(), "fsz_input_building.png");
         form.findChild<QPushButton*>(QStringLiteral("Btn_OK"))->click();
-    });
-    ASSERT_EQ(form.exec(), QDialog::Accepted);
+    }});
+    ASSERT_EQ(answers.Exec(form), QDialog::Accepted);
     const Tbuild& taken = form.Building();
     const std::vector<TF_Panel*> racks = taken.Plan.GetPanelList();
     ASSERT_GT(racks.size(), 4u);

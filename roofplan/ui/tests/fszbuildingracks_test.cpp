@@ -2,6 +2,7 @@
 // picked rack and of new racks in a chosen group, the rack limit, the
 // overall dimension chains, and the shade-free hours of a cancelled editor.
 
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszbuildingeditor.h"
 #include "roofplan/ui/fszinputbilfrm.h"
 
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -181,15 +181,15 @@ TEST(FszBuildingRacks, ACancelledEditorLeavesTheHours) {
             caption = "太陽電池アレイ設定";
             return true;
         };
-        QTimer::singleShot(0, &form, [&form, ok] {
+        TestDriver::TModalAnswers answers({[&form, ok](QWidget*) {
             QApplication::processEvents();
             form.findChild<QAction*>(QStringLiteral("Menu_auto_module_settei"))->trigger();
             EXPECT_EQ(form.BuildingEditor().HoursValue(), 5);
             form.findChild<QPushButton*>(ok ? QStringLiteral("Btn_OK")
                                             : QStringLiteral("Btn_Cancel"))
                 ->click();
-        });
-        form.exec();
+        }});
+        answers.Exec(form);
         EXPECT_EQ(hours, ok ? 5 : 2) << (ok ? "OK" : "Cancel");
     }
 }
@@ -262,7 +262,7 @@ TEST(FszToolImages, TheBuildingWindowShowsThem) {
     const Tpv database = FszTest::Database();
     int hours = 2;
     TFsz_Input_Bil_frm form(nullptr, *building, &database, FszTest::BuildingInfo(), &hours);
-    QTimer::singleShot(0, &form, [&form] {
+    TestDriver::TModalAnswers answers({[&form](QWidget*) {
         QApplication::processEvents();
         auto* shogai = form.findChild<QToolButton*>(QStringLiteral("tbt_shogai"));
         ASSERT_NE(shogai, nullptr);
@@ -273,8 +273,8 @@ TEST(FszToolImages, TheBuildingWindowShowsThem) {
         EXPECT_NE(shogai->icon().pixmap(24, 24).toImage(), idle) << "the active picture";
         UiGrab::Save(form.grab(), "fsz_input_building_tools.png");
         form.findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
-    });
-    form.exec();
+    }});
+    answers.Exec(form);
 }
 
 // The plan's undo and redo keys work whatever child has the focus: the object
@@ -287,7 +287,7 @@ TEST(FszBuildingKeys, UndoAndRedoKeysReachThePlanFromAFocusedEdit) {
     int hours = 2;
     TFsz_Input_Bil_frm form(nullptr, *building, &database, FszTest::BuildingInfo(), &hours);
     std::size_t laid = 0, afterUndo = 99, afterRedo = 0;
-    QTimer::singleShot(0, &form, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         TFszBuildingEditor& editor = form.BuildingEditor();
         ASSERT_TRUE(editor.AutoPlaceModules());
@@ -305,8 +305,8 @@ TEST(FszBuildingKeys, UndoAndRedoKeysReachThePlanFromAFocusedEdit) {
         QApplication::processEvents();
         afterRedo = editor.Plan().GetPanelList().size();
         form.findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
-    });
-    form.exec();
+    }});
+    answers.Exec(form);
     ASSERT_GT(laid, 4u);
     EXPECT_EQ(afterUndo, 0u);
     EXPECT_EQ(afterRedo, laid);

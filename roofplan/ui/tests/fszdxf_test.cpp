@@ -6,6 +6,7 @@
 #include "cadimport/dxfwriter.h"
 #include "cadimport/tests/dxfnamerules.h"
 #include "core/errorcode.h"
+#include "core/ui/tests/modalanswers.h"
 #include "platform/tests/codepagescope.h"
 #include "core/command.h"
 #include "core/tests/recordingsink.h"
@@ -36,7 +37,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -838,12 +838,12 @@ TEST_F(FszDxf, TheSingleFaceEditorPrintsNoUnderlays) {
 // ---- the window, as a designer uses it ----
 
 int RunWindow(TFsz_Input_frm& form, const std::function<void(TFsz_Input_frm&)>& action) {
-    QTimer::singleShot(0, &form, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         action(form);
         form.reject();
-    });
-    return form.exec();
+    }});
+    return answers.Exec(form);
 }
 
 TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscapePage) {
@@ -855,14 +855,15 @@ TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscape
     RunWindow(source, [&](TFsz_Input_frm& f) {
         ASSERT_TRUE(f.findChild<TFszInputMenus*>()->SaveDxfFile(path));
         // The read settings from their menu: metres, then OK.
-        QTimer::singleShot(0, &f, [] {
-            auto* dialog = qobject_cast<TFormFszDXFSetting*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[](QWidget* modal) {
+            auto* dialog = qobject_cast<TFormFszDXFSetting*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->ComboBoxUnit->setCurrentIndex(1);
             dialog->ComboBoxUnitChange(1);
             dialog->ButtonOk->click();
-        });
+        }});
         f.findChild<QAction*>(QStringLiteral("MenuDXFFileSetting"))->trigger();
+        EXPECT_TRUE(answers.Done());
         EXPECT_DOUBLE_EQ(f.Editor().dxf_read_settings.metres_per_unit, 1.0);
     });
 
@@ -886,8 +887,8 @@ TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscape
 
         const TPlanViewport before = editor.view;
         bool landscape = false;
-        QTimer::singleShot(0, &f, [&landscape] {
-            auto* preview = qobject_cast<TdkPlPrevForm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[&landscape](QWidget* modal) {
+            auto* preview = qobject_cast<TdkPlPrevForm*>(modal);
             ASSERT_NE(preview, nullptr);
             preview->FitWholePage();
             QApplication::processEvents();
@@ -895,8 +896,9 @@ TEST_F(FszDxf, TheWindowExportsAPlanImportsItUnderAnotherAndPreviewsOneLandscape
             landscape = image->width() > image->height();
             UiGrab::Save(preview->grab(), "fsz_print_preview.png");
             preview->reject();
-        });
+        }});
         f.findChild<QAction*>(QStringLiteral("Menu_preview"))->trigger();
+        EXPECT_TRUE(answers.Done());
         EXPECT_TRUE(landscape);
         EXPECT_EQ(editor.view.view_xmin, before.view_xmin);
         EXPECT_EQ(editor.view.view_ymin, before.view_ymin);

@@ -1,3 +1,4 @@
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszinputfrm.h"
 
 #include "core/message.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -158,12 +158,12 @@ protected:
 // Shows the form, grabs it, then runs the action inside its modal loop.
 int RunModal(TFsz_Input_frm& form, const std::string& grab,
              const std::function<void(TFsz_Input_frm&)>& action) {
-    QTimer::singleShot(0, &form, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         UiGrab::Save(form.grab(), QString::fromStdString(grab));
         action(form);
-    });
-    return form.exec();
+    }});
+    return answers.Exec(form);
 }
 
 TEST_F(FszInputForm, OpensOnAGableHouseDrawsItAndOkReturnsTheEditedCopy) {
@@ -421,12 +421,13 @@ TEST_F(FszInputForm, DrawingWithThePointerEveryItemIsOneStepOfTheHistory) {
 
         // A double click on the dormer opens its dialog; OK is one step.
         const TPoint dormer = f.Editor().PlanToScreen({2, 1.75});
-        QTimer::singleShot(0, &f, [] {
-            auto* dialog = dynamic_cast<TFsz_Demado_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFsz_Demado_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->OK_Button->click();
-        });
+        }});
         QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(dormer.x, dormer.y));
+        EXPECT_TRUE(answers.Done());
         ASSERT_EQ(f.Editor().com_manager->GetUndoCount(), 8u);
         EXPECT_EQ(f.Editor().com_manager->GetUndoNames().front(),
                   Translation::Texts().Undo.Edit + "ドーマー(屋根窓)詳細設定");
@@ -464,15 +465,16 @@ TEST_F(FszInputForm, MenusSwitchTheDisplayAndOpenTheRoofShapeInOneStep) {
         f.findChild<QAction*>(QStringLiteral("Menu_big"))->trigger();
         EXPECT_NEAR(f.Editor().view.view_height, height * 5.0 / 6.0, 1e-9);
 
-        QTimer::singleShot(0, &f, [] {
-            auto* dialog = dynamic_cast<TFsz_roof_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFsz_roof_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->ToolBar1->isEnabled()) << "the menu edits the wings' shape too";
             UiGrab::Save(dialog->grab(), "fsz_roof_from_menu.png");
             dialog->Tlbt_2->click();
             dialog->Btn_OK->click();
-        });
+        }});
         f.findChild<QAction*>(QStringLiteral("Menu_yane_settei"))->trigger();
+        EXPECT_TRUE(answers.Done());
         EXPECT_EQ(f.House().GetRoofShape(), HUS_YOSEMUNE);
         EXPECT_EQ(f.Editor().Plan().GetYane(0)->GetYanemenCount(), 4) << "a hip roof";
         EXPECT_EQ(f.findChild<QLabel*>("Lbl_yane")->text().toStdString(),
@@ -532,27 +534,29 @@ TEST_F(FszInputForm, AGableRoofRedrawnAsAnLWithItsWingsEavesAndShapeWalksTheHist
         const TPoint at = editor.PlanToScreen(marker);
         QTest::mouseMove(box, QPoint(at.x, at.y));
         EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
-        QTimer::singleShot(0, &f, [] {
-            auto* dialog = dynamic_cast<TFsz_Noki_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers eaves({[](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFsz_Noki_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->kobetu_keijo_CB->click();
             dialog->Tlbt_2->click();
             dialog->kobetu_CB->click();
             dialog->Btn_OK->click();
-        });
+        }});
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+        EXPECT_TRUE(eaves.Done());
         EXPECT_EQ(f.House().SubRoofs[0].GetRoofShape(), HUS_YOSEMUNE);
         EXPECT_FALSE(editor.pick.Active) << "the eaves edit ends the pick";
         records.push_back(WrittenHouse(f.House()));
 
         // The house's roof shape from the menu: hip.
-        QTimer::singleShot(0, &f, [] {
-            auto* dialog = dynamic_cast<TFsz_roof_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers roof({[](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFsz_roof_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->Tlbt_2->click();
             dialog->Btn_OK->click();
-        });
+        }});
         f.findChild<QAction*>(QStringLiteral("Menu_yane_settei"))->trigger();
+        EXPECT_TRUE(roof.Done());
         EXPECT_EQ(f.House().GetRoofShape(), HUS_YOSEMUNE);
         records.push_back(WrittenHouse(f.House()));
         UiGrab::Save(f.grab(), "fsz_input_l_hip.png");

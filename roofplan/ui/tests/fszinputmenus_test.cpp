@@ -1,6 +1,7 @@
 // The editor window's history drop-downs, underlay menus, picture loads,
 // grid steps and detailed settings, driven as a user drives them.
 
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszinputmenus.h"
 
 #include "core/closure.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -48,12 +48,12 @@ using FszTest::Defaults;
 using FszTest::GableHouse;
 
 int RunEditor(TFsz_Input_frm& form, const std::function<void(TFsz_Input_frm&)>& action) {
-    QTimer::singleShot(0, &form, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         action(form);
         form.reject();
-    });
-    return form.exec();
+    }});
+    return answers.Exec(form);
 }
 
 void Click(TFsz_Input_frm& form, TPoint2 p) {
@@ -86,15 +86,17 @@ std::string TempFile(const std::string& name) {
         .string();
 }
 
-// Accepts the placement dialog that the next load opens.
-void AcceptPlacement(QWidget& owner, bool& opened) {
-    QTimer::singleShot(0, &owner, [&opened] {
-        auto* dialog = dynamic_cast<TFormDraftPictureEditor*>(QApplication::activeModalWidget());
-        opened = dialog != nullptr;
-        if (dialog) {
-            dialog->ButtonOk->click();
-        }
-    });
+// Runs the load, accepting the placement dialog it opens; whether one opened.
+bool AcceptPlacement(const std::function<void()>& load) {
+    bool opened = false;
+    TestDriver::TModalAnswers answers({[&opened](QWidget* modal) {
+        auto* dialog = dynamic_cast<TFormDraftPictureEditor*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        opened = true;
+        dialog->ButtonOk->click();
+    }});
+    load();
+    return opened;
 }
 
 TEST(FszInputMenus, HistoryEntriesUndoDownToTheirNamedStepAndNeverDuringAnInput) {
@@ -236,9 +238,9 @@ TEST(FszInputMenus, ATypedRoofClosesAndTheHistoryMenuTakesItBack) {
         auto* direct = f.findChild<QToolButton*>(QStringLiteral("Button_direct_input"));
         ASSERT_TRUE(direct->isEnabled());
         // The vertex table: an outline pasted in metres, then OK.
-        QTimer::singleShot(0, &f, [] {
+        TestDriver::TModalAnswers answers({[](QWidget* modal) {
             auto* table =
-                dynamic_cast<TFsz_Point_Position_frm*>(QApplication::activeModalWidget());
+                dynamic_cast<TFsz_Point_Position_frm*>(modal);
             ASSERT_NE(table, nullptr);
             FszTest::ShowActive(*table);
             table->mdl_m_RB->click();
@@ -247,8 +249,9 @@ TEST(FszInputMenus, ATypedRoofClosesAndTheHistoryMenuTakesItBack) {
             table->PasteItem->trigger();
             UiGrab::Save(table->grab(), "fsz_point_position_from_editor.png");
             table->Button_OK->click();
-        });
+        }});
         direct->click();
+        EXPECT_TRUE(answers.Done());
         ASSERT_EQ(editor.Plan().GetYaneCount(), 1);
         EXPECT_FALSE(editor.input.Active);
         const Tplate& outline = editor.Plan().GetYane(0)->GetOutline();
@@ -349,12 +352,8 @@ TEST(FszInputMenus, PicturesFromAFileAndTheClipboardAreNamedPlacedAndAddedInOneS
     RunEditor(form, [&](TFsz_Input_frm& f) {
         TFszEditor& editor = f.Editor();
         TFszInputMenus& menus = Menus(f);
-        bool opened = false;
-        AcceptPlacement(f, opened);
-        menus.LoadImageFile(png);
-        EXPECT_TRUE(opened);
-        AcceptPlacement(f, opened);
-        menus.LoadImageFile(png);
+        EXPECT_TRUE(AcceptPlacement([&] { menus.LoadImageFile(png); }));
+        AcceptPlacement([&] { menus.LoadImageFile(png); });
         const auto name = [&editor](int i) {
             return editor.Plan().GetDraftPictures()[static_cast<std::size_t>(i)]->GetName();
         };
@@ -364,14 +363,12 @@ TEST(FszInputMenus, PicturesFromAFileAndTheClipboardAreNamedPlacedAndAddedInOneS
         EXPECT_EQ(name(1), base + "-002");
         EXPECT_EQ(editor.com_manager->GetUndoCount(), 2u);
 
-        opened = false;
         menus.LoadImageFile(junk);
         EXPECT_EQ(editor.Plan().GetDraftPictures().size(), 2u) << "a failed load adds nothing";
         EXPECT_EQ(editor.com_manager->GetUndoCount(), 2u);
 
         QApplication::clipboard()->setImage(image);
-        AcceptPlacement(f, opened);
-        menus.LoadClipboard();
+        AcceptPlacement([&] { menus.LoadClipboard(); });
         ASSERT_EQ(editor.Plan().GetDraftPictures().size(), 3u);
         EXPECT_EQ(name(2), Translation::Texts().Fusezu.Clipboard + "-001");
         EXPECT_TRUE(f.findChild<QAction*>(QStringLiteral("DXFD1"))->isEnabled());
@@ -387,13 +384,14 @@ TEST(FszInputMenus, PicturesFromAFileAndTheClipboardAreNamedPlacedAndAddedInOneS
         EXPECT_EQ(editor.Plan().GetDraftPictures().size(), 3u);
 
         // Editing one placement is one step.
-        QTimer::singleShot(0, &f, [] {
-            auto* dialog = dynamic_cast<TFormDraftPictureEditor*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFormDraftPictureEditor*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->MPP->setText(QStringLiteral("0.050000"));
             dialog->ButtonOk->click();
-        });
+        }});
         menus.EditDraftPicture(0);
+        EXPECT_TRUE(answers.Done());
         EXPECT_EQ(editor.com_manager->GetUndoCount(), 4u);
         menus.EditDraftPicture(9); // no such picture
         EXPECT_EQ(editor.com_manager->GetUndoCount(), 4u);
@@ -536,15 +534,16 @@ TEST(FszInputMenus, TheEditorsSettingsMenuOpensTheDialogOnThePlan) {
     auto house = GableHouse();
     TFsz_Input_frm form(nullptr, *house, &database, Defaults());
     RunEditor(form, [](TFsz_Input_frm& f) {
-        QTimer::singleShot(0, &f, [] {
-            auto* dialog = dynamic_cast<TFsz_settei_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFsz_settei_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->Standard_Btn->isVisible());
             dialog->Standard_Btn->click();
             dialog->Edt_GridPerModule->setText(QStringLiteral("2"));
             dialog->Btn_ok->click();
-        });
+        }});
         Action(f, "Menu_settei")->trigger();
+        EXPECT_TRUE(answers.Done());
         EXPECT_DOUBLE_EQ(f.Editor().Plan().info.grid_unit_x, 2.0);
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("LblGridPerModuleX"))->text().toStdString(),
                   "2.000P");

@@ -1,3 +1,4 @@
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszmoduleautosetfrm.h"
 #include "roofplan/ui/fszpanelautosetfrm.h"
 #include "roofplan/ui/fszpanelfrm.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -427,7 +427,7 @@ TEST_F(LayoutDialogs, TheEditorFillsTheRoofMovesAnArrayInItsDialogAndUndoesBoth)
     auto house = FszTest::GableHouse();
     house->Plan.mdl_set_param = LaidParams();
     TFsz_Input_frm form(nullptr, *house, &database, FszTest::Defaults());
-    QTimer::singleShot(0, &form, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         TFszEditor& editor = form.Editor();
         const std::string start = WrittenPlan(editor.Plan());
@@ -445,8 +445,8 @@ TEST_F(LayoutDialogs, TheEditorFillsTheRoofMovesAnArrayInItsDialogAndUndoesBoth)
         const TPoint at = editor.PlanToScreen(
             {(cell.GetMinX() + cell.GetMaxX()) / 2, (cell.GetMinY() + cell.GetMaxY()) / 2});
         const double left = arrays[0]->xl1;
-        QTimer::singleShot(0, &form, [left] {
-            auto* dialog = dynamic_cast<TFsz_Panel_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers panel({[left](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFsz_Panel_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             ShowActive(*dialog);
             dialog->mdl_m_RB->click();
@@ -454,7 +454,7 @@ TEST_F(LayoutDialogs, TheEditorFillsTheRoofMovesAnArrayInItsDialogAndUndoesBoth)
             Type(dialog->edt_xl1, moved.c_str(), dialog->edt_yl1);
             UiGrab::Save(dialog->grab(), "fsz_panel_from_editor.png");
             dialog->OK_Button->click();
-        });
+        }});
         auto* box = form.findChild<QWidget*>(QStringLiteral("Zumen"));
         int calls = 0;
         auto inner = editor.OnEditItem;
@@ -463,6 +463,7 @@ TEST_F(LayoutDialogs, TheEditorFillsTheRoofMovesAnArrayInItsDialogAndUndoesBoth)
             return inner(item, face, caption);
         };
         QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+        EXPECT_TRUE(panel.Done());
         EXPECT_NE(WrittenPlan(editor.Plan()), filled) << "the array moved";
         EXPECT_EQ(calls, 1);
         ASSERT_GT(left, 0.01) << "a centred array has room to move";
@@ -476,8 +477,8 @@ TEST_F(LayoutDialogs, TheEditorFillsTheRoofMovesAnArrayInItsDialogAndUndoesBoth)
         EXPECT_EQ(WrittenPlan(editor.Plan()), start);
         EXPECT_FALSE(undo->isEnabled());
         form.findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
-    });
-    form.exec();
+    }});
+    answers.Exec(form);
     EXPECT_TRUE(sink.Shown().empty());
 }
 

@@ -1,3 +1,4 @@
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszpanelbilfrm.h"
 
 #include "core/command.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -344,7 +344,7 @@ TEST_F(RackArrayDialog, TheEditorTurnsAGroupInOneStep) {
     const Tpv database = FszTest::Database();
     int hours = 2;
     TFsz_Input_Bil_frm form(nullptr, *building, &database, FszTest::BuildingInfo(), &hours);
-    QTimer::singleShot(0, &form, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         QApplication::processEvents();
         TFszBuildingEditor& editor = form.BuildingEditor();
         form.findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"))->click();
@@ -359,16 +359,17 @@ TEST_F(RackArrayDialog, TheEditorTurnsAGroupInOneStep) {
         const Tplate& cell = *racks[0]->cells[0].plan_plate;
         const TPoint at = editor.PlanToScreen(
             {(cell.GetMinX() + cell.GetMaxX()) / 2, (cell.GetMinY() + cell.GetMaxY()) / 2});
-        QTimer::singleShot(0, &form, [] {
-            auto* dialog = dynamic_cast<TFsz_Panel_Bil_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers panel({[](QWidget* modal) {
+            auto* dialog = dynamic_cast<TFsz_Panel_Bil_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             ShowActive(*dialog);
             Type(dialog->LabeledEdit_muki, "30", dialog->LabeledEdit_Z0);
             UiGrab::Save(dialog->grab(), "fsz_panel_bil_from_editor.png");
             dialog->OK_Button->click();
-        });
+        }});
         QTest::mouseDClick(form.findChild<QWidget*>(QStringLiteral("Zumen")), Qt::LeftButton,
                            Qt::NoModifier, QPoint(at.x, at.y));
+        EXPECT_TRUE(panel.Done());
         EXPECT_EQ(editor.com_manager->GetUndoCount(), steps + 1);
         EXPECT_EQ(editor.com_manager->GetUndoNames().front(),
                   Translation::Texts().Undo.Edit + "架台アレイ詳細設定");
@@ -386,8 +387,8 @@ TEST_F(RackArrayDialog, TheEditorTurnsAGroupInOneStep) {
             EXPECT_NEAR(undone[i]->origin.y, before[i].y, 1e-12);
         }
         form.findChild<QPushButton*>(QStringLiteral("Btn_Cancel"))->click();
-    });
-    form.exec();
+    }});
+    answers.Exec(form);
 }
 
 } // namespace

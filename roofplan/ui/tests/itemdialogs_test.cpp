@@ -1,3 +1,4 @@
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszdemadofrm.h"
 #include "roofplan/ui/fszentotufrm.h"
 
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -73,11 +73,11 @@ struct TChimneyPlan {
 // Runs the dialog as the editor does, the action inside its modal loop.
 template <class D>
 int RunModal(D& dialog, TFusezu& plan, const std::string& grab, const std::function<void(D&)>& act) {
-    QTimer::singleShot(0, &dialog, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         ShowActive(dialog);
         UiGrab::Save(dialog.grab(), QString::fromStdString(grab));
         act(dialog);
-    });
+    }});
     return RunFaceItemDialog(dialog, plan);
 }
 

@@ -1,3 +1,4 @@
+#include "core/ui/tests/modalanswers.h"
 #include "roofplan/ui/fszshogaifrm.h"
 
 #include "core/command.h"
@@ -64,13 +65,13 @@ class AreaDialog : public FszTest::TDialogTest {};
 
 int RunArea(TFsz_Shogai_frm& dialog, TFusezu& plan, const std::string& grab,
             const std::function<void(TFsz_Shogai_frm&)>& act) {
-    QTimer::singleShot(0, &dialog, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget*) {
         FszTest::ShowActive(dialog);
         if (!grab.empty()) {
             UiGrab::Save(dialog.grab().toImage(), QString::fromStdString(grab));
         }
         act(dialog);
-    });
+    }});
     return RunFaceItemDialog(dialog, plan);
 }
 
