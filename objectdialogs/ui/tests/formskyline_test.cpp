@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,8 +52,8 @@ protected:
     // window in place of the user; Cancel unless the script closed it.
     int Run(int index, const std::function<void(TFormSkyline&)>& script) {
         bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<TFormSkyline*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* form = qobject_cast<TFormSkyline*>(modal);
             ASSERT_NE(form, nullptr);
             ran = true;
             form->FrameSkyline1->RunNamePrompt = names_.Prompt();
@@ -63,8 +62,9 @@ protected:
             if (form->isVisible()) {
                 form->ButtonCancel->click();
             }
-        });
+        }});
         const int result = doc_.EditSkyline(index, &colors_);
+        EXPECT_TRUE(answers.Done());
         EXPECT_TRUE(ran);
         return result;
     }
@@ -92,41 +92,42 @@ protected:
 TEST_F(SkylineWindow, WithoutSkylinesTheNameIsAskedFirstAndCancelShowsNothing) {
     const std::string before = ObjectBytes(doc_);
     bool shown = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
         shown = qobject_cast<TFormSkyline*>(modal) != nullptr;
         auto* box = qobject_cast<TZuzi_Set_Name_frm*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->Text(), "スカイライン-001");
         box->CancelBtn->click();
-    });
+    }});
     EXPECT_EQ(doc_.EditSkyline(0, &colors_), 2);
+    EXPECT_TRUE(answers.Done());
     EXPECT_FALSE(shown);
     EXPECT_EQ(doc_.GetSkylineCount(), 0u);
     EXPECT_EQ(ObjectBytes(doc_), before);
 }
 
 TEST_F(SkylineWindow, AFirstSkylineIsMadeUnderTheNameAndOkIsOneEditStep) {
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<TZuzi_Set_Name_frm*>(QApplication::activeModalWidget());
+    // The name box, then the skyline window.
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* box = qobject_cast<TZuzi_Set_Name_frm*>(modal);
         ASSERT_NE(box, nullptr);
         box->OKBtnClick();
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<TFormSkyline*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            Settle();
-            EXPECT_EQ(form->FrameSkyline1->ComboBoxSelect->currentText().toStdString(),
-                      "スカイライン-001");
-            EXPECT_EQ(form->FrameSkyline1->LabelPosXUnit->text().toStdString(), "m");
-            Enter(form->FrameSkyline1->Skyline_PosX_edt, "12.5");
-            Enter(form->FrameSkyline1->Skyline_PosY_edt, "30");
-            form->FrameSkyline1->CheckBoxDrawName->setChecked(true);
-            UiGrab::Save(form->grab(), QStringLiteral("formskyline.png"));
-            form->ButtonOk->click();
-        });
+    }});
+    answers.Add([&](QWidget* modal) {
+        auto* form = qobject_cast<TFormSkyline*>(modal);
+        ASSERT_NE(form, nullptr);
+        Settle();
+        EXPECT_EQ(form->FrameSkyline1->ComboBoxSelect->currentText().toStdString(),
+                  "スカイライン-001");
+        EXPECT_EQ(form->FrameSkyline1->LabelPosXUnit->text().toStdString(), "m");
+        Enter(form->FrameSkyline1->Skyline_PosX_edt, "12.5");
+        Enter(form->FrameSkyline1->Skyline_PosY_edt, "30");
+        form->FrameSkyline1->CheckBoxDrawName->setChecked(true);
+        UiGrab::Save(form->grab(), QStringLiteral("formskyline.png"));
+        form->ButtonOk->click();
     });
     EXPECT_EQ(doc_.EditSkyline(0, &colors_), 1);
+    EXPECT_TRUE(answers.Done());
     ASSERT_EQ(doc_.GetSkylineCount(), 1u);
     const TSkyline& s = *doc_.GetSkyline(0);
     EXPECT_EQ(s.Name, "スカイライン-001");

@@ -4,6 +4,7 @@
 #include "core/colorsetting.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/colorpanel.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,13 +60,13 @@ protected:
         TZuzi_Haikei_frm form(nullptr, &colors_, doc_);
         if (setUp)
             setUp(form);
-        QTimer::singleShot(0, &form, [&] {
+        TestDriver::TModalAnswers answers({[&](QWidget*) {
             script(form);
             if (form.isVisible()) {
                 form.CancelBtn->click();
             }
-        });
-        return form.exec();
+        }});
+        return answers.Exec(form);
     }
     static void Type(QLineEdit* edit, const char* text) {
         edit->selectAll();

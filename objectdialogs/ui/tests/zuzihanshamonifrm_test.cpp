@@ -4,6 +4,7 @@
 #include "core/tests/recordingsink.h"
 #include "core/ui/previewbox.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/ui/tests/widgetdriver.h"
 #include "core/unitconverter.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,12 +63,12 @@ protected:
     // Cancel unless the script closed it.
     int Run(TCheckAreas& areas, const std::function<void(TZuzi_Hansha_moni_frm&)>& script) {
         TZuzi_Hansha_moni_frm form(nullptr, &colors_, areas, doc_);
-        QTimer::singleShot(0, &form, [&] {
+        TestDriver::TModalAnswers answers({[&](QWidget*) {
             script(form);
             if (form.isVisible()) {
                 form.CancelBtn->click();
             }
-        });
+        }});
         return form.ShowModal();
     }
 

@@ -3,6 +3,7 @@
 #include "core/progress.h"
 #include "core/programstate.h"
 #include "core/ui/calabortfrm.h"
+#include "core/ui/tests/modalanswers.h"
 #include "localisation/ui/stdcontrols.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -83,19 +83,22 @@ TEST(QtRunDisplay, StepModeWaitsForNext) {
     EXPECT_EQ(window->CancelBtn->x(), 90);
     QString shown;
     int cancelLeft = 0;
-    QTimer::singleShot(20, [&] {
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        ASSERT_EQ(modal, window);
         shown = window->Cal_lbl->text();
         cancelLeft = window->CancelBtn->x();
         Grab(*window, "yieldrun_step.png");
         window->OkBtn->click();
-    });
+    }});
     display.Pause(Ttime(1970, 6, 21, 12, 0, 0));
+    EXPECT_TRUE(answers.Done());
     EXPECT_TRUE(shown.startsWith(QStringLiteral(" 6/21 12:00...\r\n"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("Continue?")));
     EXPECT_EQ(cancelLeft, 90);
     EXPECT_FALSE(ProgramState().Abort);
-    QTimer::singleShot(0, [&] { window->CancelBtn->click(); });
+    answers.Add([&](QWidget*) { window->CancelBtn->click(); });
     display.Pause(Ttime(1970, 6, 21, 12, 10, 0));
+    EXPECT_TRUE(answers.Done());
     EXPECT_TRUE(ProgramState().Abort);
     Progress::ClearAbort();
 }

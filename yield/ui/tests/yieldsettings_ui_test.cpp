@@ -6,6 +6,7 @@
 
 #include "core/programstate.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "localisation/ui/stdcontrols.h"
 #include "platform/locale.h"
 #include "yield/pvtempchoice.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -387,14 +387,15 @@ TEST(WattSetteiForm, StandardModeAndCancel) {
     EXPECT_EQ(watt.stdIntervalMinutes, 10);
     int result = 0;
     bool handed = false;
-    QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<TWatt_Settei_frm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* form = qobject_cast<TWatt_Settei_frm*>(modal);
         ASSERT_NE(form, nullptr);
         TypeAndLeave(form->Watt_Set_Min_edt, "20", form->Albedo_edt);
         form->OKBtn->click();
-    });
+    }});
     result = OpenPowerSettingsDialog(nullptr, true, setubi, watt,
                                      [&](const Tsetubi&) { handed = true; });
+    EXPECT_TRUE(answers.Done());
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(handed);
     EXPECT_EQ(watt.stdIntervalMinutes, 20);
@@ -433,22 +434,23 @@ TEST(WattSetteiForm, CorrectionFactorsAndMonthlyAlbedoGoThroughTheWorkingCopy) {
     for (bool ok : {false, true}) {
         TWatt_Settei_frm form(nullptr, false, setubi, watt);
         ShowActive(form);
-        QTimer::singleShot(0, [] {
+        TestDriver::TModalAnswers correction({[](QWidget* modal) {
             auto* dialog =
-                qobject_cast<TFormCorrectionFactorSetting*>(QApplication::activeModalWidget());
+                qobject_cast<TFormCorrectionFactorSetting*>(modal);
             ASSERT_NE(dialog, nullptr);
             ShowActive(*dialog);
             TypeAndLeave(dialog->Edits[3], "0.5", dialog->Edits[4]);
             dialog->ButtonOK->click();
-        });
+        }});
         form.ButtonCorrectionDetailSetting->click();
+        EXPECT_TRUE(correction.Done());
         EXPECT_EQ(form.Rules().Working().lossFactors[0].OtherDc.annualValue, 0.5);
         EXPECT_EQ(watt.lossFactors[0].OtherDc.annualValue, 1.0);
 
         form.RBtn_Albedo_mnt->click();
         ASSERT_TRUE(form.Btn_Albedo_set->isEnabled());
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<TMonthlyInput_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers albedo({[](QWidget* modal) {
+            auto* dialog = qobject_cast<TMonthlyInput_frm*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle().toStdString(), "地面反射係数(Albedo)");
             ShowActive(*dialog);
@@ -462,8 +464,9 @@ TEST(WattSetteiForm, CorrectionFactorsAndMonthlyAlbedoGoThroughTheWorkingCopy) {
             editor->del();
             KeyClicks(editor, "0.55");
             dialog->OKBtnClick();
-        });
+        }});
         form.Btn_Albedo_set->click();
+        EXPECT_TRUE(albedo.Done());
         EXPECT_EQ(form.Rules().Albedo().monthly[6], 0.55);
         (ok ? form.OKBtn : form.CancelBtn)->click();
         EXPECT_EQ(watt.lossFactors[0].OtherDc.annualValue, ok ? 0.5 : 1.0);
@@ -480,24 +483,26 @@ TEST(YieldSettingsDialogs, InstalledDialogsOpenThroughTheEntryPoints) {
     Twatt watt;
     Tsetubi setubi;
     setubi.meteoDB = kMonthlyTable;
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TWatt_Date_frm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers period({[](QWidget* modal) {
+        auto* dialog = qobject_cast<TWatt_Date_frm*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->Watt_Date_rbtn[1]->click();
         dialog->OKBtn->click();
-    });
+    }});
     EXPECT_EQ(YieldSettingsDialogs::ShowCalcPeriod(setubi, watt), 1);
+    EXPECT_TRUE(period.Done());
     EXPECT_EQ(watt.calcMode, 0);
     EXPECT_EQ(watt.averageDayPattern, 1);
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TWatt_Settei_frm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers power({[](QWidget* modal) {
+        auto* dialog = qobject_cast<TWatt_Settei_frm*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->CancelBtn->click();
-    });
+    }});
     bool handed = false;
     EXPECT_EQ(YieldSettingsDialogs::ShowPowerSettings(false, setubi, watt,
                                                       [&](const Tsetubi&) { handed = true; }),
               2);
+    EXPECT_TRUE(power.Done());
     EXPECT_FALSE(handed);
     YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
     YieldSettingsDialogs::SetPowerSettingsDialog(nullptr);
