@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "core/ui/qtcanvas.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tests/modalanswers.h"
 #include "electrical/mousewiring.h"
 #include "localisation/ui/stdcontrols.h"
 #include "model/panel.h"
@@ -17,7 +18,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -252,26 +252,28 @@ TEST(MouseKessenForm, CancelLeavesTheCallersModel) {
     std::vector<Tpanel> arrays{Array(3, 2, "A")};
     TwiringControl caller = Model(arrays, {6});
     const TwiringControl before = caller;
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<TIV_mdl_Mouse_Kessen_frm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers cancelled({[](QWidget* modal) {
+        auto* d = qobject_cast<TIV_mdl_Mouse_Kessen_frm*>(modal);
         ASSERT_NE(d, nullptr);
         Drag(d->PaintBox, {10, 60}, {80, 10});
         d->Hoko_RG->Button(1)->click();
         d->Unset_all_btn->click();
         d->CancelBtn->click();
-    });
+    }});
     EXPECT_FALSE(ShowMouseWiring(nullptr, caller, 0));
+    EXPECT_TRUE(cancelled.Done());
     EXPECT_EQ(caller.GetWiredModuleCount(0, 0), 0);
     EXPECT_EQ(caller.GetWiringDirection(), before.GetWiringDirection());
     EXPECT_TRUE(caller.IsStringTarget(0, 0));
 
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<TIV_mdl_Mouse_Kessen_frm*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers confirmed({[](QWidget* modal) {
+        auto* d = qobject_cast<TIV_mdl_Mouse_Kessen_frm*>(modal);
         ASSERT_NE(d, nullptr);
         Drag(d->PaintBox, {10, 60}, {80, 10});
         d->OKBtn->click();
-    });
+    }});
     EXPECT_TRUE(ShowMouseWiring(nullptr, caller, 0));
+    EXPECT_TRUE(confirmed.Done());
     EXPECT_EQ(caller.GetWiredModuleCount(0, 0), 6);
 }
 

@@ -5,6 +5,7 @@
 
 #include "cadview/caddrawer.h"
 #include "core/colorsetting.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/unitconverter.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -124,14 +124,15 @@ protected:
         Show();
         int panel = -2;
         std::string name;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TIV_mdl_Mouse_Kessen_frm*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* d = qobject_cast<TIV_mdl_Mouse_Kessen_frm*>(modal);
             ASSERT_NE(d, nullptr);
             panel = d->PanelIndex();
             name = d->Working().GetPanelName(panel);
             d->OKBtn->click();
-        });
+        }});
         Click(&frame, Over(2));
+        EXPECT_TRUE(answers.Done());
         EXPECT_EQ(panel, firstValid ? 1 : 0);
         EXPECT_EQ(name, "B");
         EXPECT_TRUE(frame.AnyAccepted());
@@ -247,8 +248,8 @@ TEST_F(Picker, TheProjectsViewComesBackAfterTurningPanningAndZooming) {
     view.OnChange = [&](void*) { ++changes; };
     bool changed = false;
     QSize size;
-    QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<TFormSelectWireArray*>(QApplication::activeModalWidget());
+    TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+        auto* form = qobject_cast<TFormSelectWireArray*>(modal);
         ASSERT_NE(form, nullptr);
         size = form->size();
         form->Frame->repaint();
@@ -264,8 +265,9 @@ TEST_F(Picker, TheProjectsViewComesBackAfterTurningPanningAndZooming) {
         form->Frame->repaint();
         GrabTo(*form, "picker_form");
         form->reject();
-    });
+    }});
     const bool accepted = ShowSelectWireArray(wiring, doc, &colours, QRect(50, 60, 480, 360));
+    EXPECT_TRUE(answers.Done());
     EXPECT_FALSE(accepted);
     EXPECT_TRUE(changed);
     EXPECT_EQ(size, QSize(480, 360));

@@ -1,12 +1,12 @@
 #include "sitetools/ui/formdirectionsetting.h"
 
+#include "core/ui/tests/modalanswers.h"
 #include "document/kage.h"
 #include "sitetools/ui/installsitedialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,23 +60,22 @@ TEST(FormDirectionSetting, ShowsAndKeepsOnlyAnglesWithinHalfATurn) {
 TEST(FormDirectionSetting, TheAzimuthCommandSetsTheAzimuthAsOneStep) {
     Tkage document;
     InstallSiteDialogs(document, nullptr);
-    const auto answer = [](const char* text, bool ok) {
-        QTimer::singleShot(20, [text, ok] {
-            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            auto* direction = dynamic_cast<TFormDirectionSetting*>(form);
-            if (!direction) {
-                return;
-            }
+    // The azimuth command with the text typed and OK or Cancel pressed.
+    const auto answer = [&document](const char* text, bool ok) {
+        TestDriver::TModalAnswers answers({[text, ok](QWidget* modal) {
+            auto* direction = dynamic_cast<TFormDirectionSetting*>(modal);
+            ASSERT_NE(direction, nullptr);
             direction->EditValue->setText(QString::fromUtf8(text));
             (ok ? direction->ButtonOk : direction->ButtonCancel)->click();
-        });
+        }});
+        const int result = document.EditAzimuth();
+        EXPECT_TRUE(answers.Done());
+        return result;
     };
-    answer("30", false);
-    EXPECT_EQ(document.EditAzimuth(), 2);
+    EXPECT_EQ(answer("30", false), 2);
     EXPECT_DOUBLE_EQ(document.GetAzimuth(), 0.0);
     EXPECT_EQ(document.GetUndoCount(), 0u);
-    answer("45", true);
-    EXPECT_EQ(document.EditAzimuth(), 1);
+    EXPECT_EQ(answer("45", true), 1);
     EXPECT_DOUBLE_EQ(document.GetAzimuth(), 45.0);
     ASSERT_EQ(document.GetUndoCount(), 1u);
     EXPECT_EQ(document.GetUndoNames().front(), "[編集]方位設定");

@@ -2,6 +2,7 @@
 
 #include "core/colorsetting.h"
 #include "core/command.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/cadmanager.h"
 #include "document/kage.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,13 +38,15 @@ protected:
     }
     // Runs the dialog; the step acts on the shown form once it is up.
     int Run(const std::function<void(TFormLocate&)>& step, Tbuttai* withTarget) {
-        QTimer::singleShot(0, [step] {
-            auto* form = qobject_cast<TFormLocate*>(QApplication::activeModalWidget());
+        TestDriver::TModalAnswers answers({[step](QWidget* modal) {
+            auto* form = qobject_cast<TFormLocate*>(modal);
             ASSERT_NE(form, nullptr);
             step(*form);
-        });
-        return ShowLocateDialog([this] { return &model; }, &setting, &colours,
-                                TRect(50, 50, 50 + 480, 50 + 360), withTarget);
+        }});
+        const int result = ShowLocateDialog([this] { return &model; }, &setting, &colours,
+                                            TRect(50, 50, 50 + 480, 50 + 360), withTarget);
+        EXPECT_TRUE(answers.Done());
+        return result;
     }
     // The move's preview dropped at the plan point (metres), then finished.
     static void DropAt(TFormLocate& form, const TPoint3& at) {

@@ -1,6 +1,7 @@
 #include "sitetools/ui/formobjectgroup.h"
 
 #include "core/tests/recordingsink.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "document/kage.h"
 #include "model/tree.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -87,14 +87,12 @@ TEST(FormObjectGroup, NewGroupProposesTheFreeNumberAndRenamingToItsOwnNameIsAcce
     TFormObjectGroup real(nullptr, 0, &d.doc);
     real.show();
     TRecordingSink messages;
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QStringLiteral("FormGroupName") && w->isVisible()) {
-                w->findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
-            }
-        }
-    });
+    TestDriver::TModalAnswers answers({[](QWidget* modal) {
+        ASSERT_EQ(modal->objectName(), QStringLiteral("FormGroupName"));
+        modal->findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+    }});
     real.ButtonRenameGroup->click();
+    EXPECT_TRUE(answers.Done());
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ(real.ComboBoxGroup->currentText().toStdString(), "グループ1");
 }

@@ -1,6 +1,7 @@
 #include "sitetools/ui/formsitesetting.h"
 
 #include "core/tests/recordingsink.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/unitconverter.h"
 #include "core/ui/setnamefrm.h"
 #include "core/ui/stringgrid.h"
@@ -15,12 +16,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -35,32 +34,6 @@ void Grab(QWidget* widget, const char* name) {
         widget->grab().toImage().save(QString::fromUtf8(folder) + "/" + name + ".png");
     }
 }
-
-// Runs each step on the modal window that is open when its turn comes.
-class TModalScript {
-public:
-    void Queue(std::function<void(QWidget*)> step) { steps_.push_back(std::move(step)); }
-    void Start() { Advance(); }
-
-private:
-    void Advance() {
-        if (steps_.empty()) {
-            return;
-        }
-        QTimer::singleShot(30, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) {
-                Advance();
-                return;
-            }
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            step(modal);
-            Advance();
-        });
-    }
-    std::deque<std::function<void(QWidget*)>> steps_;
-};
 
 void AnswerName(QWidget* modal, const char* name) {
     auto* form = dynamic_cast<TZuzi_Set_Name_frm*>(modal);
@@ -108,14 +81,15 @@ protected:
 
     TRecordingSink messages;
     Tkage document;
-    TModalScript script;
+    // Each step runs on the next modal window that opens, or on the same one
+    // while it stays open.
+    TestDriver::TModalAnswers script;
 };
 
 } // namespace
 
 TEST_F(SiteSetting, NoSiteAndNoNameGivesCancelWithoutShowing) {
-    script.Queue([](QWidget* modal) { AnswerName(modal, nullptr); });
-    script.Start();
+    script.Add([](QWidget* modal) { AnswerName(modal, nullptr); });
     TSiteAccess sites(&Model());
     TFormSiteSetting form(nullptr, &sites);
     EXPECT_EQ(form.ShowModal(), 2);
@@ -125,9 +99,8 @@ TEST_F(SiteSetting, NoSiteAndNoNameGivesCancelWithoutShowing) {
 }
 
 TEST_F(SiteSetting, TheSiteCommandStoresAFourPointSiteAsOneStep) {
-    script.Queue([](QWidget* modal) { AnswerName(modal, "Garden"); });
-    script.Queue(TypeSquareAndOk);
-    script.Start();
+    script.Add([](QWidget* modal) { AnswerName(modal, "Garden"); });
+    script.Add(TypeSquareAndOk);
     EXPECT_EQ(document.EditSite(0), 1);
     ASSERT_EQ(Model().GetSites().Count(), 1);
     const Tsikiti& site = *Model().GetSites().At(0);
@@ -144,18 +117,17 @@ TEST_F(SiteSetting, AStoredWizardSiteLosesItsFlagAndStoresStayAfterCancel) {
     TSiteAccess sites(&Model());
     sites.Add(Tsikiti::MakeWizardCopy(Square("Wizard")));
     ASSERT_TRUE(sites.Get(0)->GetIsWizardSite());
-    script.Queue([](QWidget* modal) {
+    script.Add([](QWidget* modal) {
         auto* form = dynamic_cast<TFormSiteSetting*>(modal);
         ASSERT_NE(form, nullptr);
         form->FrameSetting->ButtonOk->click();
     });
-    script.Start();
     TFormSiteSetting form(nullptr, &sites);
     EXPECT_EQ(form.ShowModal(), 1);
     EXPECT_FALSE(sites.Get(0)->GetIsWizardSite());
 
     // Copy stores the current site and adds its copy; Cancel keeps both.
-    script.Queue([](QWidget* modal) {
+    script.Add([](QWidget* modal) {
         auto* form = dynamic_cast<TFormSiteSetting*>(modal);
         ASSERT_NE(form, nullptr);
         form->FrameSetting->AskNameDialog = [](const std::string&, const std::string&,
@@ -165,7 +137,6 @@ TEST_F(SiteSetting, AStoredWizardSiteLosesItsFlagAndStoresStayAfterCancel) {
         form->FrameSetting->ButtonCopy->click();
         form->FrameSetting->ButtonCancel->click();
     });
-    script.Start();
     TFormSiteSetting again(nullptr, &sites);
     EXPECT_EQ(again.ShowModal(), 2);
     ASSERT_EQ(sites.GetCount(), 2);
