@@ -12,6 +12,7 @@
 #include "platform/codec.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -284,6 +285,16 @@ std::vector<std::string> TInverterGridEditor::CommitGrid(const std::string& make
     if (asFilled) {
         return {};
     }
+    // The maker's records take the place of its first one: an edit moves no
+    // maker to the end of the table.
+    std::size_t at = standard_.Inverters.size();
+    for (std::size_t i = 0; i < standard_.Inverters.size(); ++i) {
+        if (standard_.Inverters[i].Active && standard_.Inverters[i].Maker == maker) {
+            at = i;
+            break;
+        }
+    }
+    std::vector<Tinv> placed;
     for (Tinv& v : standard_.Inverters) {
         if (v.Active && v.Maker == maker) {
             v.Active = false;
@@ -310,7 +321,7 @@ std::vector<std::string> TInverterGridEditor::CommitGrid(const std::string& make
         if (was && was->texts == texts) {
             Tinv kept = was->record;
             kept.Active = true;
-            standard_.Inverters.push_back(std::move(kept));
+            placed.push_back(std::move(kept));
             continue;
         }
         Tinv v;
@@ -348,8 +359,11 @@ std::vector<std::string> TInverterGridEditor::CommitGrid(const std::string& make
         if (!v.Active) {
             dropped.push_back(v.Model);
         }
-        standard_.Inverters.push_back(std::move(v));
+        placed.push_back(std::move(v));
     }
+    standard_.Inverters.insert(standard_.Inverters.begin() + static_cast<std::ptrdiff_t>(at),
+                               std::make_move_iterator(placed.begin()),
+                               std::make_move_iterator(placed.end()));
     return dropped;
 }
 

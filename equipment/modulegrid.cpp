@@ -507,16 +507,28 @@ void TModuleGridEditor::StoreGridToDatabase() {
     if (currentMaker_ == shownMaker_ && RowsSnapshot() == shownRows_) {
         return;
     }
-    for (Tpvmodule& m : working_.Modules) {
+    // The maker's modules take the place of its first one: an edit moves no
+    // maker to the end of the database.
+    std::vector<Tpvmodule>& modules = working_.Modules;
+    std::size_t at = modules.size();
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        if (modules[i].Valid && modules[i].Maker == currentMaker_) {
+            at = i;
+            break;
+        }
+    }
+    for (Tpvmodule& m : modules) {
         if (m.Valid && m.Maker == currentMaker_) {
             m.Valid = false;
         }
     }
+    std::vector<Tpvmodule> placed;
     for (const Tpvmodule& m : rows_) {
         if (m.Valid) {
-            working_.Modules.push_back(m);
+            placed.push_back(m);
         }
     }
+    modules.insert(modules.begin() + static_cast<std::ptrdiff_t>(at), placed.begin(), placed.end());
 }
 
 std::vector<std::string> TModuleGridEditor::RowsSnapshot() const {

@@ -239,6 +239,41 @@ TEST_F(InverterGrid, OkWithoutAnEditLeavesATableOfEitherEditionAsItStands) {
     Platform::SetActiveLocale(locale);
 }
 
+// A value typed in one maker's row leaves every other line of the shipped
+// table as it was and where it was: the edited maker's lines were moved to
+// the end of the table.
+TEST_F(InverterGrid, AnEditLeavesEveryOtherLineInItsPlace) {
+    const std::string user = folders_.User + "/inverters.inv";
+    std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/inverters.inv", user,
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto lines = [](const std::string& bytes) {
+        std::vector<std::string> out;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t end = bytes.find('\n', at);
+            out.push_back(bytes.substr(at, end - at));
+            at = end == std::string::npos ? bytes.size() : end + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> before = lines(WholeFile(user));
+    G& g = OpenWritten();
+    ASSERT_GT(g.Makers().Items().size(), 3u);
+    g.SelectMaker(1);
+    const std::string maker = g.CurrentMaker();
+    Type(3, kRow, "333");
+    ASSERT_TRUE(g.CommitAndSave(folders_));
+    const std::vector<std::string> after = lines(WholeFile(user));
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (after[i] != before[i]) {
+            ++changed;
+            EXPECT_EQ(after[i].rfind(maker + ",", 0), 0u) << "line " << i << " moved or changed";
+        }
+    }
+    EXPECT_EQ(changed, 1);
+}
+
 TEST_F(InverterGrid, ANewInverterWithoutAnEfficiencyIsSaidBeforeAnythingIsDropped) {
     G& g = Open({Inverter("Acme", "A-55"), Inverter("Zeta", "Z-1")});
     const std::string user = folders_.User + "/inverters.inv";

@@ -7,6 +7,8 @@
 #include "core/tests/recordingsink.h"
 #include "core/tests/zipentries.h"
 #include "localisation/transstring.h"
+#include "platform/codec.h"
+#include "platform/locale.h"
 
 #include <gtest/gtest.h>
 
@@ -411,6 +413,68 @@ TEST_F(ModuleGrid, SaveStoresTheGridAndCancelLeavesTheFile) {
     ASSERT_TRUE(ModuleDatabase::LoadFile(folders_.User + "/MODULE.MDL", false, read));
     ASSERT_EQ(read.Modules.size(), 1u);
     EXPECT_EQ(read.Modules[0].Maker, "Renamed");
+}
+
+// An edit of one module in either edition leaves every other entry of the
+// shipped database byte for byte and in its place: the edited maker's
+// modules were moved to the end of the file (every later entry renumbered),
+// and its makers' names, written in the Japanese code page, pass through the
+// English edition's reading and writing unchanged.
+TEST_F(ModuleGrid, AnEditInEitherEditionLeavesEveryOtherEntryByteForByte) {
+    // The file's entries, each from its maker record (tag 258) to the next.
+    const auto entries = [](const std::string& bytes) {
+        std::vector<std::string> out;
+        std::size_t at = 0;
+        while (at + 4 <= bytes.size()) {
+            const int tag = static_cast<unsigned char>(bytes[at]) |
+                            (static_cast<unsigned char>(bytes[at + 1]) << 8);
+            const auto length = static_cast<std::size_t>(
+                static_cast<unsigned char>(bytes[at + 2]) |
+                (static_cast<unsigned char>(bytes[at + 3]) << 8));
+            if (tag == 258 || out.empty()) {
+                out.emplace_back();
+            }
+            out.back() += bytes.substr(at, 4 + length);
+            at += 4 + length;
+        }
+        return out;
+    };
+    const Platform::Codec::TCodePage page = Platform::Codec::AnsiCodePage();
+    const std::string locale = Platform::ActiveLocale();
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English edition" : "Japanese edition");
+        Platform::SetActiveLocale(english ? "ENU" : "JPN");
+        Platform::Codec::SetAnsiCodePage(english ? Platform::Codec::TCodePage::Cp1252
+                                                 : Platform::Codec::TCodePage::Cp932);
+        const std::string user = folders_.User + "/MODULE.MDL";
+        std::filesystem::copy_file(std::string(VSM_SHARED_DATA_DIR) + "/MODULE.MDL", user,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto before = entries(Bytes(user));
+        G g(cells_, TCurrency("円", 0), nullptr);
+        g.Load(folders_);
+        g.SwitchDatabase(0);
+        const int makers = static_cast<int>(g.Makers().Items().size());
+        ASSERT_GT(makers, 3);
+        for (int i = 0; i < makers; ++i) {
+            g.SelectMaker(i);
+            g.CommitCell(3, kRow + 1);
+        }
+        g.SelectMaker(0);
+        const Tpvmodule first = g.RowRecord(0);
+        g.CommitCell(kPmaxColumn, kRow);
+        cells_.SetCell(kPmaxColumn, kRow, "123.45");
+        g.CommitCell(1, kRow + 1);
+        ASSERT_TRUE(g.SaveDatabase(folders_));
+        const auto after = entries(Bytes(user));
+        ASSERT_EQ(after.size(), before.size());
+        int changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            changed += before[i] != after[i] ? 1 : 0;
+        }
+        EXPECT_EQ(changed, 1) << "entries changed";
+    }
+    Platform::SetActiveLocale(locale);
+    Platform::Codec::SetAnsiCodePage(page);
 }
 
 TEST_F(ModuleGrid, OkWithoutAnEditLeavesTheDatabaseByteForByte) {
