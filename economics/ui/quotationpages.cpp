@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPicture>
 
@@ -53,7 +54,9 @@ void Text(QPainter& p, const TDocument& d, TElement e, const QRect& box, int fla
         return;
     }
     p.setFont(FontOf(element.Font));
-    p.drawText(box, flags | Qt::TextSingleLine, Q(element.Text));
+    // A text wider than its box is cut with a mark, never silently.
+    p.drawText(box, flags | Qt::TextSingleLine,
+               p.fontMetrics().elidedText(Q(element.Text), Qt::ElideRight, box.width()));
 }
 
 // A money text with the document's sign for negative amounts.

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QPlainTextEdit>
@@ -295,6 +297,100 @@ TEST_F(QuotationDialog, TextsFitInBothEditions) {
     EXPECT_TRUE(clipped.empty()) << clipped;
     form.SelectElement(Quotation::ElementClientCompany);
     UiGrab::Save(form.grab(), "formquotation_eng.png");
+}
+
+// Records the texts a picture draws.
+class TTextRecorder : public QPaintDevice {
+public:
+    std::vector<QString> texts;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+        case PdmWidthMM:
+            return Quotation::Ui::kSheetWidth;
+        case PdmHeight:
+        case PdmHeightMM:
+            return Quotation::Ui::kSheetHeight;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class TEngine : public QPaintEngine {
+    public:
+        explicit TEngine(TTextRecorder* owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override {
+            owner_->texts.push_back(item.text());
+        }
+        Type type() const override { return User; }
+
+    private:
+        TTextRecorder* owner_;
+    };
+    mutable TEngine engine_{this};
+};
+
+// A client name wider than its box is cut with a mark; one that fits is
+// drawn whole.
+TEST_F(QuotationDialog, AClientNameCutAtItsBoxIsMarked) {
+    Fill({Item("item 1", "1000", "2", "2000")});
+    BindNew();
+    const std::string fits = "Yamada Solar";
+    std::string wide;
+    while (wide.size() < 400) {
+        wide += "Client Company With A Very Long Name ";
+    }
+    for (const std::string& name : {fits, wide}) {
+        SCOPED_TRACE(name.substr(0, 20));
+        Quotation::CurrentDocument().Elements[Quotation::ElementClientCompany].Text = name;
+        const std::vector<std::string> pages =
+            Quotation::Ui::RenderQuotationPages(Quotation::CurrentDocument(), Quotation::Host());
+        ASSERT_FALSE(pages.empty());
+        QPicture picture;
+        picture.setData(pages[0].data(), static_cast<uint>(pages[0].size()));
+        TTextRecorder recorder;
+        {
+            QPainter painter(&recorder);
+            painter.drawPicture(0, 0, picture);
+        }
+        QString all;
+        for (const QString& text : recorder.texts) {
+            all += text;
+        }
+        const QString typed = QString::fromStdString(name).trimmed();
+        const int mark = all.indexOf(QChar(0x2026));
+        if (name == fits) {
+            EXPECT_TRUE(all.contains(typed)) << all.toStdString();
+            EXPECT_EQ(mark, -1);
+        } else {
+            EXPECT_FALSE(all.contains(typed));
+            ASSERT_GE(mark, 12) << all.toStdString();
+            EXPECT_TRUE(typed.startsWith(all.mid(mark - 12, 12).trimmed()) ||
+                        typed.contains(all.mid(mark - 12, 12)))
+                << all.mid(mark - 12, 13).toStdString();
+        }
+    }
 }
 
 TEST_F(QuotationDialog, PagesSpreadTheTableAndPrintStretched) {
