@@ -28,6 +28,11 @@
 
 namespace Report {
 
+// The free text's frame on the page (background units) and its lines.
+constexpr double kFreeTextLeft = 1040;
+constexpr double kFreeTextRight = 1300;
+constexpr int kFreeTextLines = 5;
+
 namespace {
 namespace summaryprint_detail {
 
@@ -330,6 +335,35 @@ int DrawSummaryTextBlock(TCanvas& canvas, const TSummaryPageMap& map, const std:
     return printed;
 }
 
+TSummaryTextsFit SummaryTextsFit(TCanvas& canvas, const std::string& title,
+                                 const std::string& freeTitle, const std::string& freeWords) {
+    namespace detail = summaryprint_detail;
+    const auto& ini = Translation::Texts();
+    const TSummaryPageMap map =
+        SummaryPageMap(TRect(0, 0, kSummaryPageWidth, kSummaryPageHeight), 0, 0);
+    detail::TFontBack back(canvas);
+    TSummaryTextsFit fit;
+    detail::Font(canvas, map.L(30), detail::kHeadingColor);
+    fit.title = canvas.TextWidth(title) <= 725 * map.s;
+    detail::Font(canvas, map.L(20), detail::kHeadingColor);
+    fit.freeTitle =
+        IsSummaryPlaceholder(freeTitle, ini.TotalPrint.DefaultFreeTitle) ||
+        map.X(1000) + canvas.TextWidth(Localisation::FormatText(ini.TotalPrint.DecorTitle_s,
+                                                                freeTitle)) <=
+            map.X(kFreeTextRight);
+    // The free text's lines as the page cuts them, all of them.
+    detail::Font(canvas, map.L(18), clBlack);
+    const int room = map.X(kFreeTextRight) - map.X(kFreeTextLeft);
+    const std::vector<std::string> sources = SummarySourceLines(freeWords, freeWords.size() + 1);
+    SummaryFitWords(canvas, sources, room);
+    std::size_t lines = 0;
+    for (const std::string& source : sources) {
+        lines += SummaryLinePieces(canvas, source, room).size();
+    }
+    fit.freeWords = lines <= static_cast<std::size_t>(kFreeTextLines);
+    return fit;
+}
+
 std::string DefaultSummaryText(const std::string& tableText) {
     std::string text = tableText;
     for (std::size_t at = text.find("\\n"); at != std::string::npos;
@@ -483,7 +517,8 @@ void TSummaryPrintPage::DrawSiteAndSystem(TCanvas& canvas, const TSummaryPageMap
     }
     if (!IsSummaryPlaceholder(document_.FreeWords,
                               DefaultSummaryText(ini.TotalPrint.DefaultFreeWords))) {
-        DrawSummaryTextBlock(canvas, map, document_.FreeWords, 1040, 205, 23, 1300, 5);
+        DrawSummaryTextBlock(canvas, map, document_.FreeWords, kFreeTextLeft, 205, 23,
+                             kFreeTextRight, kFreeTextLines);
     }
 
     const TSysInf& info = watt_.GetSysInf();

@@ -78,6 +78,18 @@ void SummaryFitWords(TCanvas& canvas, const std::vector<std::string>& lines, int
 int DrawSummaryTextBlock(TCanvas& canvas, const TSummaryPageMap& map, const std::string& text,
                          double x, double y, double step, double rightLimit, int maxLines);
 
+// The page's texts against their frames, measured on the canvas as the page
+// draws them: the title at its size within its frame (725 units), the free
+// title in its brackets within its room right of the location heading (up to
+// 1300), the free text within its five lines.
+struct TSummaryTextsFit {
+    bool title = true;
+    bool freeTitle = true;
+    bool freeWords = true;
+};
+TSummaryTextsFit SummaryTextsFit(TCanvas& canvas, const std::string& title,
+                                 const std::string& freeTitle, const std::string& freeWords);
+
 // A document's text of the page (free title, free text, address) that its
 // user never set: empty, or the placeholder the document was created with
 // (the string table's default, "\n" pairs read as CR LF by

@@ -1,5 +1,6 @@
 #include "reports/ui/totalprintfrm.h"
 
+#include "core/canvas.h"
 #include "core/inputcheck.h"
 #include "core/message.h"
 #include "core/numformat.h"
@@ -7,6 +8,7 @@
 #include "core/ui/editregulation.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
+#include "core/ui/qtcanvas.h"
 #include "core/ui/savedtextfield.h"
 #include "document/kage.h"
 #include "economics/econo.h"
@@ -23,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 namespace totalprintfrm_detail {
@@ -335,8 +339,33 @@ bool TTotalPrint_frm::CheckPrintable() const {
 }
 
 bool TTotalPrint_frm::CheckSavedTexts() {
-    return CheckSavedTextFields({Title_edt, Addr_memo, FreeTitle_edt, Cmnt_memo, NoteMemos[0],
-                                 NoteMemos[1], NoteMemos[2]});
+    if (!CheckSavedTextFields({Title_edt, Addr_memo, FreeTitle_edt, Cmnt_memo, NoteMemos[0],
+                               NoteMemos[1], NoteMemos[2]})) {
+        return false;
+    }
+    // The page's texts against their frames, measured as the page draws them.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TQtCanvasBackend backend(&painter);
+    TCanvas canvas(&backend);
+    const Report::TSummaryTextsFit fit =
+        Report::SummaryTextsFit(canvas, Title_edt->text().toStdString(),
+                                FreeTitle_edt->text().toStdString(),
+                                totalprintfrm_detail::ModelText(Cmnt_memo));
+    const auto& texts = Translation::TransString().GetVesmiraIni()->TotalPrint;
+    const std::pair<bool, std::pair<QWidget*, const std::string*>> checks[] = {
+        {fit.title, {Title_edt, &texts.TooLongPrintTitle}},
+        {fit.freeTitle, {FreeTitle_edt, &texts.TooLongFreeTitle}},
+        {fit.freeWords, {Cmnt_memo, &texts.TooLongFreeWords}},
+    };
+    for (const auto& [fits, field] : checks) {
+        if (!fits) {
+            Message::TErrorDialog().Show(*field.second);
+            field.first->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void TTotalPrint_frm::PreviewOrPrint(bool preview) {

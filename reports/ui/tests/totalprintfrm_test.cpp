@@ -141,6 +141,52 @@ TEST_F(TotalPrintDialog, ACharacterTheSaveCannotKeepIsNamedAndRefused) {
     EXPECT_EQ(econo.Notes[1], "Resume");
 }
 
+// The title, the free title and the free text say when they do not fit their
+// frames on the page (the title wider than its frame at its size, the free
+// title wider than its room right of the location heading, the free text
+// past its five lines) where the page would run them off or drop a line; OK
+// refuses until they fit.
+TEST_F(TotalPrintDialog, TextsTooLongForTheirFramesAreRefused) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->TotalPrint;
+    const std::string wide(200, 'W');
+    const struct {
+        QWidget* field;
+        std::string typed;
+        std::string said;
+    } cases[] = {
+        {dialog->Title_edt, wide, texts.TooLongPrintTitle},
+        {dialog->FreeTitle_edt, wide, texts.TooLongFreeTitle},
+        {dialog->Cmnt_memo, "1\n2\n3\n4\n5\n6", texts.TooLongFreeWords},
+    };
+    const auto put = [](QWidget* field, const std::string& text) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+            edit->setText(QString::fromStdString(text));
+        } else {
+            static_cast<QPlainTextEdit*>(field)->setPlainText(QString::fromStdString(text));
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        TRecordingSink sink;
+        put(c.field, c.typed);
+        dialog->Ok_Button->click();
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        ASSERT_EQ(sink.Shown().size(), 1u);
+        EXPECT_EQ(sink.Shown()[0].text, c.said);
+        EXPECT_EQ(document.PrintTitle, "Title");
+        put(c.field, "Fits");
+    }
+    // Five lines fit the free text's frame.
+    dialog->Cmnt_memo->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
+    TRecordingSink sink;
+    dialog->Ok_Button->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(sink.Shown().empty());
+    EXPECT_EQ(document.PrintTitle, "Fits");
+    EXPECT_EQ(document.FreeTitle, "Fits");
+    EXPECT_EQ(document.FreeWords, "1\r\n2\r\n3\r\n4\r\n5");
+}
+
 TEST_F(TotalPrintDialog, FactorEditsAreCheckedAndRepairedWhenLeft) {
     const QColor yellow(255, 255, 0);
     const QColor white(255, 255, 255);
