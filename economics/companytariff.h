@@ -106,7 +106,9 @@ struct TIndustryPlanCounts {
 // How the two files held one company's tables: whether each file could be
 // opened, and whether it held the company's tables whole (found, and read to
 // their end section; a file cut short or damaged inside them holds them in
-// part or not at all).
+// part or not at all). A residential file of the old 16-bit form need not
+// hold every utility: it is whole when every section it was read through
+// fits the file, whether or not it holds the company.
 struct TTablesRead {
     bool ResidentialFile = false;
     bool IndustryFile = false;

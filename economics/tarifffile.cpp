@@ -27,8 +27,10 @@ template <typename Handler> TReadResult ReadBlock(HBINFILE file, Handler handler
 namespace Tariff {
 
 // The 16-bit form of old residential files (tarifffile16.cpp): the walk from
-// byte 0 to the company's data and its sections.
-bool ReadResidentialFile16(HBINFILE file, TCompanyPowerPrice& tables, int32_t company);
+// byte 0 to the company's data and its sections; whole when every section
+// the walk met fits the file.
+bool ReadResidentialFile16(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,
+                           bool* whole);
 
 void WriteResidentialFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& companies) {
     BinWriteShort(file, tarifffile_detail::kHeaderTag);
@@ -75,11 +77,7 @@ bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t comp
     BinReadShort(file);
     tables.ResidentialVersion = BinReadShort(file);
     if (tables.ResidentialVersion <= tarifffile_detail::kLastSixteenBitVersion) {
-        const bool found = ReadResidentialFile16(file, tables, company);
-        if (whole) {
-            *whole = found;
-        }
-        return found;
+        return ReadResidentialFile16(file, tables, company, whole);
     }
     bool found = false;
     bool ended = false;

@@ -164,12 +164,21 @@ void ReadSection(HBINFILE file, const TSection16& section, TCompanyPowerPrice& t
 
 namespace Tariff {
 
-bool ReadResidentialFile16(HBINFILE file, TCompanyPowerPrice& tables, int32_t company) {
+bool ReadResidentialFile16(HBINFILE file, TCompanyPowerPrice& tables, int32_t company,
+                           bool* whole) {
     using namespace tarifffile16_detail;
     BinSeek(file, 0, BIN_BEGIN);
     TSection16 section;
     bool found = false;
-    while (NextSection(file, section)) {
+    // The form has no end mark, and a file of it need not hold every
+    // utility: what tells a damaged file is a section that does not fit the
+    // file, or a piece too short for a section's header at its end.
+    bool framed = true;
+    while (BinRemaining(file) > 0) {
+        if (!NextSection(file, section)) {
+            framed = false;
+            break;
+        }
         const int32_t next = section.start + section.length;
         if (!found && section.tag == kCompanyTag && section.length >= 4) {
             found = BinReadInt(file) == company;
@@ -180,6 +189,9 @@ bool ReadResidentialFile16(HBINFILE file, TCompanyPowerPrice& tables, int32_t co
             ReadSection(file, section, tables);
         }
         BinSeek(file, next, BIN_BEGIN);
+    }
+    if (whole) {
+        *whole = framed;
     }
     return found;
 }

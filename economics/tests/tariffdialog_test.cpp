@@ -593,6 +593,78 @@ TEST_F(TariffDialogTest, ATariffFileOfAnotherFormatVersionIsKeptBeforeOkWritesIt
     }
 }
 
+// A residential file of the old 16-bit form need not hold every utility: one
+// whose sections all fit the file is read whole (the utilities it lacks take
+// the defaults, as without a file) and is kept under its version before OK
+// writes it anew; one cut inside a section is damaged, naming the utilities
+// it could not give whole, and is kept as such.
+TEST_F(TariffDialogTest, AnOldFormTariffFileIsDamagedOnlyWhenItsSectionsAreCut) {
+    const char* const names[] = {"北海道電力", "東北電力", "東京電力", "中部電力", "北陸電力",
+                                 "関西電力",   "中国電力", "四国電力", "九州電力", "沖縄電力"};
+    const std::string old = Bytes(Fixture("PowerPriceInfo16.set"));
+    // The fixture holds utilities 0, 2 and 3; its last section (utility 3's
+    // prices, tag 46 of 152 bytes) ends the file.
+    ASSERT_EQ(old.size(), 809u);
+    struct TCase {
+        const char* name;
+        std::size_t size;
+        const char* kept;
+        std::vector<int> named;
+    };
+    const TCase cases[] = {{"whole, three utilities", old.size(), ".v16", {}},
+                           {"cut in utility 3's last section", old.size() - 20, ".damaged",
+                            {1, 3, 4, 5, 6, 7, 8, 9}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SettingsDir());
+        fs::create_directories(SettingsDir());
+        const fs::path file = SettingsDir() / Tariff::kResidentialFileName;
+        const std::string standing = old.substr(0, c.size);
+        WriteText(file, standing);
+        warned_.clear();
+        TTariffDialog& d = Open();
+        if (c.named.empty()) {
+            EXPECT_EQ(warned_, std::vector<std::string>{});
+            EXPECT_EQ(d.Company(3).ResidentialPrice, 22.5);
+        } else {
+            ASSERT_EQ(warned_.size(), 1u);
+            EXPECT_NE(warned_[0].find(file.string()), std::string::npos) << warned_[0];
+            for (int i = 0; i < 10; ++i) {
+                const bool named = std::find(c.named.begin(), c.named.end(), i) != c.named.end();
+                EXPECT_EQ(warned_[0].find(names[i]) != std::string::npos, named) << i;
+            }
+        }
+        EXPECT_EQ(d.Company(0).ResidentialPrice, 21.5);
+        warned_.clear();
+        d.EnableApply();
+        ASSERT_TRUE(d.Ok());
+        const fs::path copy = file.string() + c.kept;
+        EXPECT_EQ(Bytes(copy), standing);
+        ASSERT_EQ(warned_.size(), 1u);
+        EXPECT_NE(warned_[0].find(copy.string()), std::string::npos) << warned_[0];
+        // Only the one copy, the two files written.
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(SettingsDir())) {
+            files += entry.is_regular_file() ? 1 : 0;
+        }
+        EXPECT_EQ(files, 3);
+        // The file written holds what the old one gave, in this version.
+        const std::string written = Bytes(file);
+        ASSERT_GT(written.size(), 8u);
+        EXPECT_EQ(written[4], static_cast<char>(TCompanyPowerPrice::kFileVersion));
+        Tariff::TIndustryPlanCounts counts;
+        TCompanyPowerPrice zero;
+        ASSERT_TRUE(Tariff::ReadCompanyTables(zero, 0, counts));
+        EXPECT_EQ(zero.ResidentialPrice, 21.5);
+        if (c.named.empty()) {
+            TCompanyPowerPrice three;
+            ASSERT_TRUE(Tariff::ReadCompanyTables(three, 3, counts));
+            EXPECT_EQ(three.ResidentialPrice, 22.5);
+            EXPECT_EQ(three.ResidentialSellPrice, 32.5);
+        }
+    }
+}
+
 // With the residential file gone, the industrial file is still read: the
 // dialog shows its prices and OK writes them back, not the defaults.
 TEST_F(TariffDialogTest, TheIndustrialFileAloneIsReadAndKept) {
