@@ -197,6 +197,8 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
     std::vector<Tinv> records;
     int dropped = 0;
     bool lastTaken = false;
+    // Every line the file holds, as the one reader reads it whatever its form
+    // and line ends: one that is no inverter is dropped, and counted.
     const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
     // The first line holds the titles.
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -208,21 +210,6 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
         } else if (!line.empty()) {
             ++dropped;
         }
-    }
-    // The lines the file holds, whatever their ends (CR LF, LF, CR alone): a
-    // line the reader did not come to is not read either.
-    int held = 0;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t end = bytes.find_first_of("\r\n", i);
-        const std::size_t stop = end == std::string::npos ? bytes.size() : end;
-        held += stop > i ? 1 : 0;
-        i = stop + 1;
-    }
-    const std::size_t title = bytes.find_first_of("\r\n");
-    const int looked =
-        (title != 0 && !bytes.empty() ? 1 : 0) + static_cast<int>(records.size()) + dropped;
-    if (held > looked) {
-        dropped += held - looked;
     }
     // A last line without its line end was cut short: its inverter is read
     // as far as it goes, and the line counts as one not read whole.

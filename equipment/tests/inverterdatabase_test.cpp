@@ -6,6 +6,7 @@
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/textfile.h"
+#include "platform/tests/textforms.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,29 @@ TEST_F(InverterTable, EveryLineEndAnEditorWritesIsReadWhole) {
             EXPECT_EQ(table.Inverters[1].Maker, "Calm Power");
             EXPECT_EQ(table.Inverters[1].Frequency, "---");
         }
+    }
+}
+
+// The user's table in every form an editor saves it, UTF-16 included, drops
+// no more lines than the shipped one: its lines are counted as the reader
+// reads them, not as its bytes hold line-end bytes.
+TEST_F(InverterTable, TheUsersTableInEveryFormDropsNoLineItHolds) {
+    const std::string program = Install("inverters.inv", true);
+    Tinv_DataBase shipped;
+    ASSERT_TRUE(shipped.LoadFile(program));
+    std::string text;
+    for (const std::string& line : Platform::TextFile::Read(Bytes(program)).Lines) {
+        text += line + "\n";
+    }
+    for (const PlatformTest::TTextForm& form : PlatformTest::TextForms(text)) {
+        SCOPED_TRACE(form.Name);
+        Put(folders_.User + "/inverters.inv", form.Bytes);
+        Tinv_DataBase table;
+        table.Load(folders_);
+        ASSERT_EQ(table.Inverters.size(), 2u);
+        EXPECT_EQ(table.DroppedLines, shipped.DroppedLines);
+        EXPECT_EQ(table.Inverters[0].Maker, "Acme, Inc.");
+        EXPECT_EQ(table.Inverters[1].Frequency, "---");
     }
 }
 
