@@ -50,10 +50,16 @@ std::string LanguageFileDamage(const std::string& fileName) {
     if (!Platform::Files::ReadWholeFile(fileName, bytes)) {
         return "it cannot be read";
     }
-    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
+    // The checks read the text after its byte-order mark: a mark alone is an
+    // empty file, and a last line is not cut short by the mark before it.
+    const Platform::TextFile::TForm form = Platform::TextFile::FormOf(bytes);
+    bytes.erase(0, form.MarkSize());
+    if (bytes.find_first_not_of(form.IsWide() ? std::string_view(" \t\r\n\0", 5)
+                                              : std::string_view(" \t\r\n")) ==
+        std::string::npos) {
         return "it is empty";
     }
-    if (const Platform::TextFile::TForm form = Platform::TextFile::FormOf(bytes); form.IsWide()) {
+    if (form.IsWide()) {
         return "it is written in " + form.Name();
     }
     for (const char c : bytes) {

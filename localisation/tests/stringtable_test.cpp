@@ -360,6 +360,10 @@ TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed
         {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + bytes.substr(0, 100),
          "it is no text file"},
         {"UTF-16", utf16, "it is written in UTF-16"},
+        {"a UTF-8 mark alone", "\xEF\xBB\xBF", "it is empty"},
+        {"a UTF-8 mark and line ends", "\xEF\xBB\xBF\r\n\r\n", "it is empty"},
+        {"a UTF-16 mark and a line end", std::string("\xFF\xFE\r\0\n\0", 6), "it is empty"},
+        {"a UTF-8 mark and a section cut inside", "\xEF\xBB\xBF[Mess", "it is cut short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -383,6 +387,12 @@ TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed
     TReports reports;
     Dovuvaz_VesmiraIni t(whole);
     EXPECT_EQ(t.Message.Error, "Oops");
+    // A file of one section and no line end, with its UTF-8 mark, is whole.
+    const std::string marked = dir.File("marked.ini");
+    WriteBytes(marked, "\xEF\xBB\xBF[Message]");
+    Dovuvaz_VesmiraIni one(marked);
+    EXPECT_EQ(reports.messages.size(), 0u)
+        << (reports.messages.empty() ? "" : reports.messages.front());
     const std::string few = dir.File("few.ini");
     WriteBytes(few, "[Message]\nError=Oops\n");
     Dovuvaz_VesmiraIni partial(few);
