@@ -83,6 +83,11 @@ TCoveredPeriod CoveredPeriod(const Twatt& watt) {
     period.last = Ttime(records.back().time.GetTotalSeconds());
     period.calcMode = watt.GetResultCalcMode();
     period.months = watt.GetResultMonths();
+    // A result that recorded no month asked for ran to the year's end (as
+    // its asked end says): every month was asked for.
+    if (std::none_of(period.months.begin(), period.months.end(), [](bool asked) { return asked; })) {
+        period.months.fill(true);
+    }
     // A run still going has not stopped: its records end where it is now.
     if (watt.RunInProgress()) {
         return period;
@@ -126,9 +131,10 @@ bool CoversWholeYear(const TCoveredPeriod& period) {
     if (!period.records) {
         return true;
     }
-    // A run of one day ran to its end still prices its day's month as a
-    // year's (its day stands for the month, the other months at their load).
+    // A run of one day or of one month covers one month (a day stands for
+    // its month); twelve representative days stand for the year.
     switch (period.calcMode) {
+    case 0:
     case 1:
         return false;
     case 3:
@@ -145,6 +151,7 @@ double CoveredShareOfMonth(const TCoveredPeriod& period, int month) {
     }
     if (!period.cut) {
         switch (period.calcMode) {
+        case 0:
         case 1:
             return month == period.first.GetMonth() ? 1.0 : 0.0;
         case 3:
@@ -206,6 +213,12 @@ std::string PartYearText(const TCoveredPeriod& period) {
         }
     }
     const auto& ini = *Translation::TransString().GetVesmiraIni();
+    if (period.calcMode == 0) {
+        return Localisation::FormatText(
+            ini.CutRun.DayRun, Localisation::FormatText(ini.Common.MonDay_d_d,
+                                                        period.first.GetMonth(),
+                                                        period.first.GetDay()));
+    }
     return Localisation::FormatText(ini.CutRun.MonthsRun, months);
 }
 

@@ -40,14 +40,15 @@ std::string CutPeriodText(const TCoveredPeriod& period);
 
 // The records cover every month of a year: a run of twelve representative
 // days or of all twelve months, not stopped (and a result without records,
-// of which nothing is told). A run of a month or of some months is no year's:
-// it gives no payback period and its money names its months. A run of one
-// day that ran to its end is still priced as before.
+// of which nothing is told). A run of a day, a month or some months is no
+// year's: it gives no payback period and its money names its day or months
+// (a day's money is its month's, the day standing for it).
 bool CoversWholeYear(const TCoveredPeriod& period);
 
 // What every figure made from the records says of their period when they
 // are no whole year: the stopped run's words (CutPeriodText), else the months
-// run ("Months run: January, February, March"); empty for a whole year.
+// run ("Months run: January, February, March") or the day ("Day run:
+// 6/21"); empty for a whole year.
 std::string PartYearText(const TCoveredPeriod& period);
 // The same in the few words of an axis title (CutPeriodShortText when cut).
 std::string PartYearShortText(const TCoveredPeriod& period);

@@ -16,6 +16,7 @@
 #include "model/setubi.h"
 #include "platform/codec.h"
 #include "platform/locale.h"
+#include "yield/watt.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,18 @@ inline bool UseBundledModulesAndWeather(App::TApplicationCore& core) {
 // A sample opened ready for a run: its file, the bundled modules and weather.
 inline bool OpenBundledSample(App::TApplicationCore& core, const std::string& path) {
     return core.OpenDocumentFile(path) && UseBundledModulesAndWeather(core);
+}
+
+// A run of the twelve representative days of the year (a day of each month),
+// the shortest run that is priced as a whole year.
+inline bool CalculateTwelveDays(App::TApplicationCore& core, int year,
+                                TYieldRunDisplay* display) {
+    Twatt& watt = core.GetWatt();
+    watt.calcMode = 2;
+    watt.calcYear = year;
+    watt.SnapshotReportSelection();
+    watt.SnapshotPageSelection();
+    return core.CalculateYield(display);
 }
 
 class TAppFixture : public ::testing::Test {

@@ -235,14 +235,16 @@ TEST_F(FreshInstallation, ADamagedTariffFileIsNamedWhereItPrices) {
         ASSERT_TRUE(core.OpenDocumentFile(ProgramFile("samples/house.vsm")));
         THeadlessRunDisplay display;
         fs::remove(path);
-        ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
+        // The twelve representative days: a whole year, whose money names no
+        // period beside its prices.
+        ASSERT_TRUE(CalculateTwelveDays(core, 2013, &display));
         const std::string plain = core.GetEcono().PriceNotice();
         EXPECT_EQ(plain.find("PowerPriceInfo"), std::string::npos) << plain;
         EXPECT_EQ(core.GetEcono().DamagedTariffWarning(), "");
 
         fs::create_directories(GetSettingsDir());
         Put(path, AppTest::DamagedResidentialTariffFile(core.GetEcono().Tariff.CompanyIndex));
-        ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
+        ASSERT_TRUE(CalculateTwelveDays(core, 2013, &display));
         EXPECT_EQ(core.GetEcono().PriceNotice(), edition.notice);
         EXPECT_EQ(core.GetEconomyReport().TitleLine(), edition.notice);
         EXPECT_NE(core.GetEcono().DamagedTariffWarning().find(path), std::string::npos)

@@ -277,12 +277,12 @@ TEST_F(SampleProjects, TheRunsConditionsHoldFromItsFirstStep) {
     EXPECT_EQ(display.first.spec.inverterCount, 1);
 }
 
-// After a yield run of the house, a project with costs shows a payback; it
-// saves with its economy sections and results file, reopens and runs again
-// to the same series.
+// After a yield run of the house (its twelve representative days, a whole
+// year), a project with costs shows a payback; it saves with its economy
+// sections and results file, reopens and runs again to the same series.
 TEST_F(SampleProjects, TheHousesEconomyPaysBackAndSurvivesSaveAndOpen) {
     OpenHouse();
-    ASSERT_TRUE(core_.CalculateSpecificDay(2013, 6, 21, &display_));
+    ASSERT_TRUE(CalculateTwelveDays(core_, 2013, &display_));
     TEcono& econo = core_.GetEcono();
     TInitialCostItem modules;
     modules.Number = 1;

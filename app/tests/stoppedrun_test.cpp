@@ -105,7 +105,8 @@ private:
 // report is headed with the period instead of "[Annual]", its CSV title and
 // the economy graphs' money units name it, and its rows are the day's month
 // alone, so that its mean is that month's and not a twelfth of it. The same
-// day run to its end gives the year's report of twelve months as before.
+// day run to its end is no year either: it is named by its day, in the one
+// row of its month.
 TEST_F(StoppedRunNotes, AStoppedRunsMoneyNamesThePeriodItsRecordsCover) {
     OpenHouse();
     App::TApplicationCore& core = *core_;
@@ -163,11 +164,15 @@ TEST_F(StoppedRunNotes, AStoppedRunsMoneyNamesThePeriodItsRecordsCover) {
 
     ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display_));
     EXPECT_EQ(CutPeriodText(watt), "");
-    EXPECT_EQ(econo.PeriodNotice(), "");
-    EXPECT_EQ(econo.MoneyNotice(), prices);
-    EXPECT_EQ(report.TypeText(), Translation::Texts().Report.Yearlydate);
-    EXPECT_EQ(report.TitleLine(), prices);
-    EXPECT_EQ(report.GetRowCount(), 12);
+    const std::string day = Localisation::FormatText(
+        Translation::Texts().CutRun.DayRun,
+        Localisation::FormatText(Translation::Texts().Common.MonDay_d_d, 6, 21));
+    EXPECT_EQ(econo.PeriodNotice(), day);
+    EXPECT_EQ(econo.MoneyNotice(), day + "; " + prices);
+    EXPECT_EQ(report.TypeText(), day);
+    EXPECT_EQ(report.TitleLine(), day + "; " + prices);
+    ASSERT_EQ(report.GetRowCount(), 1);
+    EXPECT_EQ(report.GetCellText(0, 0), Translation::TransString().GetMonthName(6));
 }
 
 // The header of the yield page while a run of the twelve representative days
@@ -291,12 +296,13 @@ TEST_F(StoppedRunNotes, TheRoofHouseStoppedInMarchIsPricedForWhatItsRecordsCover
 }
 
 // A run of less than a year is no year's money, whether it ran to its end or
-// not. The roof house run for January to March (selected months) and for
-// March alone, a step an hour: neither tells a payback period, a month not run
-// is not priced (no load charged against no output), the report holds the
-// months run alone and is headed with them instead of "[Annual]" (the window,
-// the CSV's report-type row), and every row of the integrated report names
-// them.
+// not. The roof house run for January to March (selected months), for March
+// alone and for 15 March alone (its day standing for its month), a step an
+// hour: none tells a payback period, a month not run is not priced (no load
+// charged against no output), the report holds the months run alone and is
+// headed with them (the day run with its day) instead of "[Annual]" (the
+// window, the CSV's report-type row), and every row of the integrated report
+// names them.
 TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
     App::TApplicationCore& core = *core_;
     ASSERT_TRUE(OpenBundledSample(core, kData + "/samples/roofhouse.vsm"));
@@ -308,6 +314,7 @@ TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
     } cases[] = {
         {"January to March", 3, {1, 2, 3}},
         {"March", 1, {3}},
+        {"15 March", 0, {3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,6 +325,7 @@ TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
             watt.monthSelected[static_cast<std::size_t>(month - 1)] = true;
         }
         watt.calcMonth = c.months.front();
+        watt.calcDay = 15;
         watt.intervalMinutes = 60;
         ASSERT_TRUE(core.CalculateYield(&display_));
         EXPECT_EQ(CutPeriodText(watt), "");
@@ -326,7 +334,11 @@ TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
             monthNames += (monthNames.empty() ? "" : ", ") + names.GetMonthName(month);
         }
         const std::string notice =
-            Localisation::FormatText(Translation::Texts().CutRun.MonthsRun, monthNames);
+            c.mode == 0
+                ? Localisation::FormatText(Translation::Texts().CutRun.DayRun,
+                                           Localisation::FormatText(
+                                               Translation::Texts().Common.MonDay_d_d, 3, 15))
+                : Localisation::FormatText(Translation::Texts().CutRun.MonthsRun, monthNames);
 
         const TEcono& econo = core.GetEcono();
         EXPECT_EQ(econo.PeriodNotice(), notice);
@@ -367,7 +379,8 @@ TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
         EXPECT_EQ(table.GetCell(0, 0), Translation::Texts().Report.ReportName);
         // The type in the edition's code page: the month names read the same
         // in any.
-        EXPECT_NE(table.GetCell(1, 0).find(monthNames), std::string::npos) << table.GetCell(1, 0);
+        EXPECT_NE(table.GetCell(1, 0).find(c.mode == 0 ? "3/15" : monthNames), std::string::npos)
+            << table.GetCell(1, 0);
         EXPECT_NE(table.GetCell(1, 0), Translation::Texts().Report.Yearlydate);
 
         // The integrated report: every row made from the records names them.

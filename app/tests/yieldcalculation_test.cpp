@@ -222,16 +222,19 @@ TEST_F(YieldCalculation, TheDocumentsTariffPricesItsEconomyHoweverItIsOpened) {
         modules.Number = 1;
         modules.Kind = TInitialCostItem::Item;
         modules.Name = "modules";
-        modules.Price = modules.Amount = "40";
+        modules.Price = modules.Amount = "400";
         modules.Quantity = "1";
         econo.SystemCost.InitialCosts = {modules};
+        // Its period the twelve representative days of 2013, a whole year.
+        designer.GetWatt().calcMode = 2;
+        designer.GetWatt().calcYear = 2013;
         designer.SetDocumentPath(priced);
         ASSERT_TRUE(designer.SaveDocument());
         designer.SetSystemStep(&step_);
-        ASSERT_TRUE(designer.CalculateSpecificDay(2013, 6, 21, &display_));
+        ASSERT_TRUE(CalculateTwelveDays(designer, 2013, &display_));
         expected = EconomyValues(designer.GetEcono());
         soldInJune = designer.GetEcono().Tariff.SoldTable.Money(5);
-        // The day's sale at the document's price, by hand.
+        // June's sale at the document's price, by hand.
         ASSERT_GT(soldInJune, 0.0);
         EXPECT_EQ(designer.GetEcono().MonthlySeries[5].values[2], soldInJune * 0.375);
         EXPECT_GT(designer.GetEcono().PaybackMonths, 12);
@@ -265,7 +268,7 @@ TEST_F(YieldCalculation, TheDocumentsTariffPricesItsEconomyHoweverItIsOpened) {
         program.SetSystemStep(&step_);
         App::TBatchRunner runner(program);
         App::WireYieldCommands(runner, program, display_);
-        Put(Work("run.txt"), "OpenVsm " + priced + "\nCalcSpecificDay 20130621\n");
+        Put(Work("run.txt"), "OpenVsm " + priced + "\nCalculation\n");
         ASSERT_TRUE(runner.RunFile(Work("run.txt"))) << Error();
         EXPECT_EQ(program.GetEcono().Tariff.SellPrice, 0.375);
         EXPECT_EQ(program.GetEcono().Tariff.PurchasePrice, 0.25);
@@ -280,7 +283,7 @@ TEST_F(YieldCalculation, TheDocumentsTariffPricesItsEconomyHoweverItIsOpened) {
         ASSERT_TRUE(program.OpenDocumentFile(priced));
         EXPECT_EQ(program.GetEcono().Tariff.SellPrice, 0.375);
         EXPECT_EQ(program.GetEcono().Tariff.PurchasePrice, 0.25);
-        ASSERT_TRUE(program.CalculateSpecificDay(2013, 6, 21, &display_));
+        ASSERT_TRUE(CalculateTwelveDays(program, 2013, &display_));
         EXPECT_EQ(firstDifference(program.GetEcono()), "") << "by File Open after another project";
     }
 }

@@ -1260,8 +1260,9 @@ TEST_F(MainForm, TheLoadCommandSetsTheMonthlyLoadsAndRunsTheEconomy) {
     EXPECT_EQ(shown, QStringLiteral("1200.00"));
 }
 
-// On the house sample with a day's yield (21 June, which stands for June):
-// the bill, the savings and the payback month follow by hand from the prices,
+// On the house sample with the yield of its twelve representative days (each
+// standing for its month, a whole year): the bill, the savings and the
+// payback month follow by hand from the prices,
 // the costs typed into the costs dialog and the energies of the run; Cancel
 // changes nothing.
 TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
@@ -1273,7 +1274,7 @@ TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
     site.tmy3Folder = data + "/TMY3";
     core.GetDocument()->SetSetubi(site);
     THeadlessRunDisplay display(nullptr);
-    ASSERT_TRUE(core.CalculateSpecificDay(2013, 6, 21, &display));
+    ASSERT_TRUE(CalculateTwelveDays(core, 2013, &display));
     TEcono& econo = core.GetEcono();
     TInitialCostItem modules;
     modules.Number = 1;
@@ -1309,11 +1310,8 @@ TEST_F(MainForm, TheCostsDialogChangesThePaybackOnOkAndNothingOnCancel) {
         saved[static_cast<std::size_t>(m)] =
             bill(tariff.PurchaseWithoutPvTable, m) - bill(tariff.PurchaseWithPvTable, m) +
             sold * 0.125;
-        if (m != 5) {
-            EXPECT_EQ(saved[static_cast<std::size_t>(m)], 0.0) << "no yield in month " << m + 1;
-        }
+        EXPECT_GT(saved[static_cast<std::size_t>(m)], 0.0) << "a yield in month " << m + 1;
     }
-    ASSERT_GT(saved[5], 0.0);
     const double scale = ScaleDivisor(core.GetPlots().EcoYearlyPlot.GetMoneyUnit());
     const double recoveryScale = ScaleDivisor(core.GetPlots().EcoRecoveryPlot.GetMoneyUnit());
     EXPECT_NEAR(econo.MonthlySeries.at(5).values[2] * scale, saved[5], 1e-9);

@@ -399,6 +399,34 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     };
     EXPECT_GT(count(live, 0x50B030, 0x30B050), 500);
     EXPECT_GT(count(shown, 0x0000FF, 0xFF0000), 500);
+
+    // The report command opens the report window on the day's hours; OK
+    // closes it and keeps the settings.
+    QAction* report = window.Item(QStringLiteral("ShowReportItem"));
+    ASSERT_NE(report, nullptr);
+    pages->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("Watt_sht")));
+    QApplication::processEvents();
+    ASSERT_TRUE(report->isEnabled());
+    bool seen = false;
+    TestDriver::TModalAnswers answers({[&seen](QWidget* modal) {
+        auto* shown = qobject_cast<Tfrm_chohyo*>(modal);
+        ASSERT_NE(shown, nullptr);
+        seen = true;
+        EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 26);
+        EXPECT_TRUE(shown->btn_csv->isEnabled());
+        EXPECT_TRUE(shown->btn_print->isEnabled());
+        UiGrab::Save(shown->grab().toImage(), QStringLiteral("house_power_report.png"));
+        shown->btn_ok->click();
+    }});
+    report->trigger();
+    EXPECT_TRUE(answers.Done());
+    EXPECT_TRUE(seen);
+
+    // The economy of a whole year: the twelve representative days (a day's
+    // run is no year's money).
+    ASSERT_TRUE(CalculateTwelveDays(core, 2013, display))
+        << (Messages().empty() ? "" : Messages()[0]);
+    QApplication::processEvents();
     // The run fed the economics model: its yearly energy balance draws on
     // the economy page.
     ASSERT_NE(window.EconomyGraphTables(), nullptr);
@@ -446,28 +474,6 @@ TEST_F(TAppFixture, ADayRunOfTheHouseSampleDrawsTheLiveDayGraph) {
     EXPECT_GE(recovery.axes[0].max, 11.8);
     EXPECT_LE(recovery.axes[0].max, 100.0);
     EXPECT_EQ(recovery.dataRow.units[2], "1,000 $, " + loadPrices);
-
-    // The report command opens the report window on the day's hours; OK
-    // closes it and keeps the settings.
-    QAction* report = window.Item(QStringLiteral("ShowReportItem"));
-    ASSERT_NE(report, nullptr);
-    pages->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("Watt_sht")));
-    QApplication::processEvents();
-    ASSERT_TRUE(report->isEnabled());
-    bool seen = false;
-    TestDriver::TModalAnswers answers({[&seen](QWidget* modal) {
-        auto* shown = qobject_cast<Tfrm_chohyo*>(modal);
-        ASSERT_NE(shown, nullptr);
-        seen = true;
-        EXPECT_EQ(shown->SGrid_rowdata->RowCount(), 26);
-        EXPECT_TRUE(shown->btn_csv->isEnabled());
-        EXPECT_TRUE(shown->btn_print->isEnabled());
-        UiGrab::Save(shown->grab().toImage(), QStringLiteral("house_power_report.png"));
-        shown->btn_ok->click();
-    }});
-    report->trigger();
-    EXPECT_TRUE(answers.Done());
-    EXPECT_TRUE(seen);
 
     // The economy report command opens its window on the economy run's
     // months, saying whose prices they show.

@@ -92,7 +92,8 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
     econo.SystemCost.RunningCosts.clear();
     auto* display = house.RunDisplay();
     ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(core.CalculateSpecificDay(2013, 8, 5, display));
+    // Its twelve representative days: a whole year's money.
+    ASSERT_TRUE(AppTest::CalculateTwelveDays(core, 2013, display));
     QApplication::processEvents();
     ASSERT_NE(window.EconomyGraphTables(), nullptr);
     EXPECT_EQ(econo.PriceSource, TEcono::TPriceSource::BuiltIn);
@@ -174,10 +175,7 @@ TEST_F(TAppFixture, TheTariffDialogsFilesReplaceTheBuiltInPrices) {
         ASSERT_FALSE(tariff.UseYearlySellPrices);
         saved[static_cast<std::size_t>(m)] =
             MeteredBill(without) - MeteredBill(with) + sold * tariff.SellPrice;
-        if (m != 7) {
-            EXPECT_DOUBLE_EQ(with, without) << "no yield in month " << m + 1;
-            EXPECT_EQ(sold, 0.0) << m;
-        }
+        EXPECT_LT(with, without) << "a yield in month " << m + 1;
     }
     EXPECT_NEAR(tariff.PurchaseWithoutPvTable.Money(0), 11225.0, 1e-9);
     ASSERT_GT(saved[7], 0.0) << "August saves";
