@@ -29,7 +29,8 @@ constexpr double kGraphViewWidth = 639.0;
 constexpr double kGraphViewHeight = 399.0;
 // Axis 7 above this maximum is the output-control rate without a step line.
 constexpr double kGraphStepLineMax = 1000.0;
-// A value of exactly this is a gap: the line joins its neighbours.
+// A value of exactly this is a gap: the line joins its neighbours and starts
+// at its first value that is none, and no bar stands for it.
 constexpr double kGraphGapValue = 1e-10;
 
 class Tgraph_view {

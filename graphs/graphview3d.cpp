@@ -279,6 +279,9 @@ bool Tgraph_view_3d::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int
     const double back = -static_cast<double>(count - barIndex) * slice;
     const TPoint corner = PlotCorner();
     for (std::size_t i = 0; i < values->size(); ++i) {
+        if ((*values)[i] == kGraphGapValue) {
+            continue;
+        }
         const double top = std::clamp(wr.bottom - ((*values)[i] - axis.min) * k,
                                       static_cast<double>(wr.top), static_cast<double>(wr.bottom));
         TGraphDrawOrigin origin(canvas, corner.x, corner.y);

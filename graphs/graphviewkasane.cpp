@@ -30,6 +30,9 @@ bool Tgraph_view_kasane::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style,
     const double unit = slot / (2.0 * count + 3.0);
     FitBarOutline(canvas, style, 3.0 * unit);
     for (std::size_t k = 0; k < values->size(); ++k) {
+        if ((*values)[k] == kGraphGapValue) {
+            continue;
+        }
         const double y = std::clamp(ValueToY((*values)[k], axis.min, yScale),
                                     static_cast<double>(w.top), static_cast<double>(w.bottom));
         const double left =

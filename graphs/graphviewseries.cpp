@@ -85,7 +85,10 @@ bool Tgraph_view::DrawLineSeries(TCanvas& canvas, const t_keiretsu& style, int j
     // Points beyond a shorter x list are placed by their index.
     const int withXCount = withX ? std::min(n, static_cast<int>(f.size())) : 0;
 
+    // The line starts at its first real point: gap marks before it (periods
+    // with nothing to draw) are not drawn as the axis's minimum.
     double previousY = 0.0;
+    bool started = false;
     for (int i = 0; i < n; ++i) {
         double x = x0 + i * pitch;
         double y = yOf(i);
@@ -104,8 +107,11 @@ bool Tgraph_view::DrawLineSeries(TCanvas& canvas, const t_keiretsu& style, int j
         }
         y = std::clamp(y, static_cast<double>(w.top), static_cast<double>(w.bottom));
         const int px = ChartTrunc(XPx(x));
-        if (i == 0) {
-            canvas.MoveTo(px, ChartTrunc(YPx(y)));
+        if (!started) {
+            if (v[i] != kGraphGapValue) {
+                canvas.MoveTo(px, ChartTrunc(YPx(y)));
+                started = true;
+            }
         } else if (v[i] != kGraphGapValue) {
             if (stepLine && y != previousY) {
                 canvas.LineTo(px, ChartTrunc(YPx(previousY)));
@@ -174,6 +180,9 @@ bool Tgraph_view::DrawBarSeries(TCanvas& canvas, const t_keiretsu& style, int ji
     const double barWidth = (static_cast<double>(w.right) - w.left) / (count * length);
     FitBarOutline(canvas, style, barWidth);
     for (std::size_t k = 0; k < values->size(); ++k) {
+        if ((*values)[k] == kGraphGapValue) {
+            continue;
+        }
         const double y = std::clamp(ValueToY((*values)[k], axis.min, yScale),
                                     static_cast<double>(w.top), static_cast<double>(w.bottom));
         const double slot = barIndex + static_cast<double>(k) * count;

@@ -2,6 +2,7 @@
 
 #include "graphs/wattgraphsettings.h"
 #include "localisation/transstring.h"
+#include "yield/coveredperiod.h"
 #include "yield/reportcalculator.h"
 #include "yield/resultrows.h"
 #include "yield/watt.h"
@@ -99,6 +100,21 @@ Tgraph_plot& PreparePowerGraphPlot(Twatt& watt, const TPowerGraphPlots& plots) {
 
 namespace {
 
+// The months of a year's rows that the run did not cover (a run of some
+// months passes over the others with empty records): nothing of them is
+// drawn, neither output nor weather, which would read 0 degrees and no sun.
+void LeaveOutMonthsNotRun(std::vector<Tch>& rows, const Twatt& watt) {
+    const TCoveredPeriod period = CoveredPeriod(watt);
+    if (CoversWholeYear(period)) {
+        return;
+    }
+    for (Tch& row : rows) {
+        if (!(CoveredShareOfMonth(period, row.time.GetMonth()) > 0.0)) {
+            row.values.fill(GraphFillerValue);
+        }
+    }
+}
+
 // The graph of the displayed kind built in the controller, ready to draw;
 // the kind.
 int BuildPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const Twatt& watt,
@@ -142,6 +158,9 @@ int BuildPowerGraph(Tgraph_ctrl_vsx& ctrl, const TPowerGraphPlots& plots, const 
                                    : Reportcalculator::PeriodMonth;
             Reportcalculator::AggregatePeriods(inverter, rows, range.first, range.second, period,
                                                PowerSource(watt));
+            if (kind == kPowerYear) {
+                LeaveOutMonthsNotRun(rows, watt);
+            }
         }
         ctrl.SetViewType(PowerViewType(plot));
         ctrl.LoadSettingsFrom(folder + (kind == kPowerMonth ? "watt_month.ksk" : "watt_year.ksk"));
@@ -213,6 +232,9 @@ void DrawYearlyPowerGraph(Tgraph_ctrl_vsx& ctrl, Tgraph_plot& yearPlot, const Tw
     const int inverter = watt.GetSysInf().spec.inverterCapacities.empty() ? 0 : -1;
     if (!watt.results.empty()) {
         Reportcalculator::AggregateResultOwnPeriod(inverter, rows, watt.results, PowerSource(watt));
+        if (watt.GetResultCalcMode() >= 2) {
+            LeaveOutMonthsNotRun(rows, watt);
+        }
     }
     ctrl.SetViewType(PowerViewType(yearPlot));
     ctrl.LoadSettingsFrom(programFolder + "/Env_data/watt_year.ksk");

@@ -3,15 +3,19 @@
 // priced, in the yield's own words; a run in progress is never told as
 // stopped.
 
+#include "app/documentplots.h"
 #include "app/economygraphtables.h"
 #include "app/tests/appfixture.h"
 #include "core/csv.h"
 #include "core/progress.h"
+#include "core/recordingcanvas.h"
 #include "economics/econo.h"
 #include "equipment/moduledatabase.h"
 #include "graphs/economygraphs.h"
 #include "graphs/graphctrlvsx.h"
 #include "graphs/graphitem.h"
+#include "graphs/graphview.h"
+#include "graphs/powergraph.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
@@ -395,6 +399,104 @@ TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
         }
         EXPECT_EQ(Report::PaybackPeriodText(econo.PaybackMonths),
                   Translation::Texts().EcoGraph.NeedsWholeYear);
+    }
+}
+
+// A run of February and April of the roof house, a step an hour: the year
+// graphs of the yield page and of the summary print draw nothing of the
+// months not run (January, March, May to December), whose records are
+// empty: no output bar, and no irradiance or temperature point (which read 0
+// and 0 degrees). Each line joins February to April; each bar series has the
+// two months' bars.
+TEST_F(StoppedRunNotes, TheYearGraphDrawsNothingOfTheMonthsNotRun) {
+    App::TApplicationCore& core = *core_;
+    ASSERT_TRUE(OpenBundledSample(core, kData + "/samples/roofhouse.vsm"));
+    Twatt& watt = core.GetWatt();
+    watt.calcMode = 3;
+    watt.monthSelected.fill(false);
+    watt.monthSelected[1] = true;
+    watt.monthSelected[3] = true;
+    watt.intervalMinutes = 60;
+    ASSERT_TRUE(core.CalculateYield(&display_));
+    ASSERT_EQ(watt.pageSelection.periodKind, 3);
+    App::TDocumentPlots& plots = core.GetPlots();
+    const TPowerGraphPlots power{&plots.PowerDayPlot, &plots.PowerMonthPlot, &plots.PowerYearPlot};
+    PreparePowerGraphPlot(watt, power);
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "summary print" : "yield page");
+        Tgraph_ctrl_vsx ctrl;
+        ASSERT_TRUE(ctrl.Create());
+        TRecordingCanvasBackend backend;
+        TCanvas canvas(&backend);
+        const TRect rect{0, 0, 800, 500};
+        if (print) {
+            DrawYearlyPowerGraph(ctrl, plots.PowerYearPlot, watt, kData, canvas, rect);
+        } else {
+            ASSERT_EQ(DrawPowerGraph(ctrl, power, watt, kData, canvas, rect), 2);
+        }
+        Tgraph_model& model = *ctrl.Model();
+        const Tgraph_view& view = *ctrl.View();
+        // The plot area, the first rectangle drawn; a month's point stands
+        // in the middle of its twelfth.
+        const std::vector<TCanvasCall> boxes = backend.Of(TCanvasCall::Rectangle);
+        ASSERT_FALSE(boxes.empty());
+        const TRect area = boxes.front().rect;
+        const auto monthAt = [&](int x) {
+            const double pitch = (area.right - area.left) / 12.0;
+            for (int m = 0; m < 12; ++m) {
+                if (std::abs(x - (area.left + (m + 0.5) * pitch)) <= 1.0) {
+                    return m;
+                }
+            }
+            return -1;
+        };
+        int lineSeries = 0;
+        for (int a = 0; a < kGraphJikuCount - 1; ++a) {
+            for (int k = 0; k < kGraphKeiCount; ++k) {
+                const std::vector<double>* values = model.GetKei(a, k);
+                if (!model.IsKeiUsed(a, k) || !values) {
+                    continue;
+                }
+                SCOPED_TRACE("axis " + std::to_string(a) + " series " + std::to_string(k));
+                ASSERT_EQ(values->size(), 12u);
+                for (int m = 0; m < 12; ++m) {
+                    const bool run = m == 1 || m == 3;
+                    EXPECT_EQ((*values)[static_cast<std::size_t>(m)] == kGraphGapValue, !run) << m;
+                }
+                const Tgraph_view::t_keiretsu& style = view.y_jiku[static_cast<std::size_t>(a)]
+                                                           .keiretsu[static_cast<std::size_t>(k)];
+                if (style.style == 1) {
+                    // Its strokes (the legend's sample is level): February's
+                    // point to April's, none to a month not run.
+                    ++lineSeries;
+                    int strokes = 0;
+                    for (const TCanvasCall& line : backend.Of(TCanvasCall::Line)) {
+                        if (line.pen.Color != style.sen_color || line.pen.Width != style.sen_width ||
+                            line.points[0].y == line.points[1].y) {
+                            continue;
+                        }
+                        ++strokes;
+                        EXPECT_EQ(monthAt(line.points[0].x), 1) << line.points[0].x;
+                        EXPECT_EQ(monthAt(line.points[1].x), 3) << line.points[1].x;
+                    }
+                    EXPECT_EQ(strokes, 1);
+                } else if (style.style == 2) {
+                    // Its bars stand on the area's bottom: February's and
+                    // April's alone.
+                    std::vector<int> months;
+                    for (const TCanvasCall& bar : boxes) {
+                        if (bar.brush.Color == style.bou_color && bar.rect.bottom == area.bottom &&
+                            bar.rect.top > area.top) {
+                            const double pitch = (area.right - area.left) / 12.0;
+                            months.push_back(static_cast<int>(
+                                ((bar.rect.left + bar.rect.right) / 2.0 - area.left) / pitch));
+                        }
+                    }
+                    EXPECT_EQ(months, (std::vector<int>{1, 3}));
+                }
+            }
+        }
+        EXPECT_GT(lineSeries, 0);
     }
 }
 

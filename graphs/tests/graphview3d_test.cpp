@@ -342,6 +342,18 @@ TEST_F(GraphView3d, LinesOnTheFrontPlaneBrokenAtTheMark) {
     EXPECT_EQ(canvas.Handle(), &backend);
 }
 
+// A gap mark (a period with nothing to draw) stands for no bar: no cube of
+// it, the other bars in their slots.
+TEST_F(GraphView3d, AGapHasNoBar) {
+    Bare();
+    UseBars(0, 0, 0x00C0FF, {kGraphGapValue, 100});
+    DrawAtScale1();
+    const std::vector<TCanvasCall> fronts = PolygonsIn(0x00C0FF);
+    ASSERT_EQ(fronts.size(), 1u);
+    EXPECT_EQ(XY(fronts[0].points[0]), (TXY{315, 31}));
+    EXPECT_EQ(XY(fronts[0].points[1]), (TXY{550, 31}));
+}
+
 TEST_F(GraphView3d, NoBarSeriesDrawsNoBars) {
     Bare();
     DrawAtScale1();

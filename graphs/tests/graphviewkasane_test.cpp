@@ -64,6 +64,17 @@ TEST_F(GraphViewKasane, OneSeriesStandsAtUnitsOneToFour) {
     }
 }
 
+// A gap mark (a period with nothing to draw) stands for no bar; the other
+// bars keep their slots.
+TEST_F(GraphViewKasane, AGapHasNoBar) {
+    UseBars(0, 0, 0x00C0FF, {50, kGraphGapValue, 0, 25});
+    const std::vector<TCanvasCall> bars = Bars();
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(bars[0].rect.left, UnitX(0, 4, 1, 1));
+    EXPECT_EQ(bars[1].rect.left, UnitX(2, 4, 1, 1));
+    EXPECT_EQ(bars[2].rect.left, UnitX(3, 4, 1, 1));
+}
+
 TEST_F(GraphViewKasane, TheFirstSeriesLiesOverTheSecondsLeftThird) {
     UseBars(0, 0, 0x0000AA, {100, 100, 100}); // A
     UseBars(0, 1, 0x00BB00, {50, 50});        // B
