@@ -1,4 +1,5 @@
 #include "cadview/ui/forminputxyangle.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "cadview/ui/forminputxyz.h"
 
@@ -9,12 +10,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace cadview_ui_forminputdialogs_test_file {
 
@@ -37,19 +38,26 @@ void Type(TLabeledEdit* edit, const char* text) {
     QTest::keyClicks(edit, QString::fromUtf8(text));
 }
 
-// Runs the action on the next modal dialog once it is shown.
-template <class Form> void OnModal(std::function<void(Form&)> action) {
-    QTimer::singleShot(0, [action] {
-        if (auto* form = qobject_cast<Form*>(QApplication::activeModalWidget())) {
-            action(*form);
-        }
-    });
-}
-
 class InputDialogs : public ::testing::Test {
 protected:
     void SetUp() override { GlobalUnitConverter().SetMetric(); }
     void TearDown() override { ResetGlobalUnitConverter(); }
+
+    // Runs the action on the next modal dialog when it opens; from the first
+    // call on, a modal dialog no action answers fails the test.
+    template <class Form> void OnModal(std::function<void(Form&)> action) {
+        if (!answers_) {
+            answers_ = std::make_unique<TestDriver::TModalAnswers>();
+        }
+        answers_->Add([action](QWidget* modal) {
+            auto* form = qobject_cast<Form*>(modal);
+            ASSERT_NE(form, nullptr) << modal->objectName().toStdString();
+            action(*form);
+        });
+    }
+
+private:
+    std::unique_ptr<TestDriver::TModalAnswers> answers_;
 };
 
 TEST_F(InputDialogs, XYZBeyondTheLimitIsYellowAndLeavesZero) {

@@ -8,19 +8,20 @@
 
 #include "core/ui/spinedit.h"
 #include "core/ui/spingrid.h"
+#include "core/ui/tests/modalanswers.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace document_ui_formpolylineedit_test_file {
 
@@ -44,14 +45,6 @@ void Grab(QWidget& form, const char* name) {
     }
 }
 
-// Runs the action on the dialog once it is shown modally.
-void WhenModal(const std::function<void(TFormPolyLineEdit&)>& action) {
-    QTimer::singleShot(0, [action] {
-        auto* form = qobject_cast<TFormPolyLineEdit*>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        action(*form);
-    });
-}
 
 TEST(PolyLineForm, ShowsThePolyLineInItsControls) {
     const TPolyLine line = SampleLine();
@@ -141,8 +134,24 @@ protected:
         doc.Entities->AppendPolyLine(std::make_unique<TPolyLine>(SampleLine()));
         line = doc.Entities->GetEntities().front().get();
     }
+    // Runs the action on the dialog when it opens modally; from the first
+    // call on, a modal dialog no action answers fails the test.
+    void WhenModal(const std::function<void(TFormPolyLineEdit&)>& action) {
+        if (!answers_) {
+            answers_ = std::make_unique<TestDriver::TModalAnswers>();
+        }
+        answers_->Add([action](QWidget* modal) {
+            auto* form = qobject_cast<TFormPolyLineEdit*>(modal);
+            ASSERT_NE(form, nullptr);
+            action(*form);
+        });
+    }
+
     Tkage doc;
     Zuzi::TEntity* line = nullptr;
+
+private:
+    std::unique_ptr<TestDriver::TModalAnswers> answers_;
 };
 
 TEST_F(EntityEditorOnDocument, CancelLeavesTheEntity) {

@@ -39,7 +39,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -47,6 +46,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -72,19 +72,6 @@ TInitialCostItem Item(const std::string& name, const std::string& price,
     item.Quantity = quantity;
     item.Amount = amount;
     return item;
-}
-
-// Runs check on the modal widget of the kind once it shows, then closes it
-// through close (or rejects it when close is empty).
-template <class T> void WhenModal(std::function<void(T&)> check) {
-    QTimer::singleShot(0, [check] {
-        auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
-        ASSERT_NE(widget, nullptr);
-        check(*widget);
-        if (widget->isVisible()) {
-            widget->reject();
-        }
-    });
 }
 
 // A click on the box's indicator, where a check box takes it.
@@ -169,11 +156,29 @@ protected:
         return list;
     }
 
+    // Runs check on the modal widget of the kind when it opens, then rejects
+    // it when check left it open; from the first call on, a modal window no
+    // check answers fails the test.
+    template <class T> void WhenModal(std::function<void(T&)> check) {
+        if (!answers_) {
+            answers_ = std::make_unique<TestDriver::TModalAnswers>();
+        }
+        answers_->Add([check](QWidget* modal) {
+            auto* widget = qobject_cast<T*>(modal);
+            ASSERT_NE(widget, nullptr) << modal->objectName().toStdString();
+            check(*widget);
+            if (widget->isVisible()) {
+                widget->reject();
+            }
+        });
+    }
+
     TCurrency yen_;
     TSystemCost cost_;
     GA::TCostGrid grid_;
     Report::TFacilityInformation facility_;
     fs::path root_;
+    std::unique_ptr<TestDriver::TModalAnswers> answers_;
 };
 
 TEST_F(QuotationDialog, EditsAFiveRowCostListAndItsBytesReloadToTheSameDocument) {

@@ -2,6 +2,7 @@
 
 #include "core/tests/recordingsink.h"
 #include "core/textutil.h"
+#include "core/ui/tests/modalanswers.h"
 #include "facility/ui/formfacilityinformation.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
@@ -12,9 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -264,13 +263,9 @@ TEST_F(FacilityFormSearch, TheLocationChoiceSetsTheSiteOrAlsoTheStation) {
     // Answers the question box with its button of that index (-1: Cancel),
     // recording the two choices' captions.
     const auto ask = [&](TFormFacilityInformation& form, int button, QStringList& captions) {
-        QPointer<QMessageBox> answered;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == answered.data()) return;
-            answered = box;
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << modal->objectName().toStdString();
             EXPECT_EQ(box->objectName(), QStringLiteral("TaskDialogLocation"));
             QList<QAbstractButton*> choices;
             for (QAbstractButton* b : box->buttons())
@@ -278,9 +273,9 @@ TEST_F(FacilityFormSearch, TheLocationChoiceSetsTheSiteOrAlsoTheStation) {
             for (QAbstractButton* b : choices) captions << b->text();
             if (button < 0) box->button(QMessageBox::Cancel)->click();
             else choices.value(button)->click();
-        });
-        poll.start();
+        }});
         form.ButtonMeteo->click();
+        EXPECT_TRUE(answers.Done());
     };
 
     for (const int button : {-1, 0, 1}) {
