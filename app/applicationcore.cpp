@@ -287,17 +287,17 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
             }
             SetDocumentFormatVersion(version);
         }};
-    // The economy plots and their money units.
-    Tkage::TProjectPart economyPlots{
+    // The power and economy plots, the economy plots' money units.
+    Tkage::TProjectPart plots{
         [this] {
-            std::optional<std::vector<char>> plots = plots_->EconomyStepImage();
+            std::optional<std::vector<char>> plots = plots_->StepImage();
             if (!plots) {
                 throw std::runtime_error("a part of the project could not be written");
             }
             return std::move(*plots);
         },
-        [this](const std::vector<char>& bytes) { plots_->ReadEconomyStepImage(bytes); }};
-    return {iv, yield, wizard, report, economyReport, economy, economyPlots};
+        [this](const std::vector<char>& bytes) { plots_->ReadStepImage(bytes); }};
+    return {iv, yield, wizard, report, economyReport, economy, plots};
 }
 
 std::unique_ptr<TIV> TApplicationCore::CreateIV() const {

@@ -272,7 +272,7 @@ std::optional<TCarriedSection> WrittenPlot(const Tgraph_plot& plot, int32_t tag)
 }
 
 constexpr int32_t kPlotTags[] = {8, 9, 10, 11, 12, 13, 14, 24};
-constexpr int32_t kEconomyPlotTags[] = {12, 13, 14};
+constexpr int32_t kStepPlotTags[] = {9, 10, 11, 12, 13, 14, 24};
 
 } // namespace
 
@@ -363,10 +363,10 @@ std::optional<std::vector<TCarriedSection>> TDocumentPlots::MoneyUnitSections() 
     return sections;
 }
 
-std::optional<std::vector<char>> TDocumentPlots::EconomyStepImage() const {
+std::optional<std::vector<char>> TDocumentPlots::StepImage() const {
     HBINFILE file = BinOpenMemory();
     bool written = true;
-    for (int32_t tag : kEconomyPlotTags) {
+    for (int32_t tag : kStepPlotTags) {
         const std::optional<TCarriedSection> plot = WrittenPlot(*PlotOf(tag), tag);
         if (!plot) {
             written = false;
@@ -388,9 +388,9 @@ std::optional<std::vector<char>> TDocumentPlots::EconomyStepImage() const {
     return image;
 }
 
-void TDocumentPlots::ReadEconomyStepImage(const std::vector<char>& image) {
+void TDocumentPlots::ReadStepImage(const std::vector<char>& image) {
     HBINFILE file = BinOpenBytes(std::string_view(image.data(), image.size()));
-    for (int32_t tag : kEconomyPlotTags) {
+    for (int32_t tag : kStepPlotTags) {
         TCarriedSection section{tag, {}};
         section.Payload.resize(static_cast<std::size_t>(BinReadInt(file)));
         BinReadRaw(file, section.Payload.data(), static_cast<int32_t>(section.Payload.size()));

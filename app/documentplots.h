@@ -84,12 +84,13 @@ public:
     // nullopt when one could not be written.
     std::optional<std::vector<TCarriedSection>> MoneyUnitSections() const;
 
-    // The economy plots' sections (12 to 14) and their money units as the
-    // plots write them, for an undo step's image; nullopt when a plot could
-    // not be written. Reading the image back puts each plot and unit as they
-    // were when it was taken.
-    std::optional<std::vector<char>> EconomyStepImage() const;
-    void ReadEconomyStepImage(const std::vector<char>& image);
+    // The power and economy plots' sections (9 to 14, 24) and the economy
+    // plots' money units as the plots write them, for an undo step's image;
+    // nullopt when a plot could not be written. Reading the image back puts
+    // each plot and unit as they were when it was taken. The I-V plot is
+    // none of them: its drawing sets it from the calculator.
+    std::optional<std::vector<char>> StepImage() const;
+    void ReadStepImage(const std::vector<char>& image);
 
 private:
     struct TSectionImage {

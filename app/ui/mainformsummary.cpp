@@ -39,11 +39,18 @@ void TMainForm::TotalPrintSetUpItemClick() {
                            &ResultPages().PowerYearPlot(), &ResultPages().EcoRecoveryPlot());
     dialog.SaveSettings = [this] { core_.SaveSettings(); };
     dialog.SetPrinter(&PrintDriver());
-    if (ExecTotalPrint) {
-        ExecTotalPrint(dialog);
-    } else {
-        dialog.exec();
-    }
+    // The print texts the document keeps, stored by OK and by Print and
+    // Preview alike: one step named by the dialog (none when they stand).
+    document->RunProjectStep(
+        [&] {
+            if (ExecTotalPrint) {
+                ExecTotalPrint(dialog);
+            } else {
+                dialog.exec();
+            }
+            return 1;
+        },
+        [&dialog] { return dialog.windowTitle().toStdString(); });
 }
 
 void TMainForm::StoreCircuitCounts() {

@@ -22,12 +22,14 @@
 #include "economics/ui/formcurrencysetting.h"
 #include "graphs/graphconfig.h"
 #include "graphs/ui/ecographfrm.h"
+#include "graphs/ui/wattgraphfrm.h"
 #include "iv/iv.h"
 #include "iv/ui/ivgraphfrm.h"
 #include "iv/ui/zuzipatternfrm.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "platform/locale.h"
 #include "reports/ui/chohyosetteifrm.h"
+#include "reports/ui/totalprintfrm.h"
 #include "yield/settingsdialogs.h"
 #include "yield/ui/settingsdialogs.h"
 #include "yield/ui/outputpowercontrolfrm.h"
@@ -477,6 +479,52 @@ TEST_F(UndoWalkWindow, TheShadePatternIsOneStep) {
         },
         [&iv] { return std::to_string(iv.ShadeDensity); },
         [](TIV_Zuzi_Pattern_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; });
+}
+
+// Power > Graph settings: the power chart drawn in 3D or flat.
+TEST_F(UndoWalkWindow, ThePowerGraphSettingsAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    App::TDocumentPlots& plots = sample.core.GetPlots();
+    StepThenSetting<TWatt_Graph_frm>(
+        sample, "PowerGraphConfigItem",
+        [](TWatt_Graph_frm& form) { form.ChkIs3D->click(); },
+        [&plots] {
+            return std::to_string(plots.PowerDayPlot.is3D) + "/" +
+                   std::to_string(plots.PowerMonthPlot.is3D) + "/" +
+                   std::to_string(plots.PowerYearPlot.is3D);
+        },
+        [](TWatt_Graph_frm& form, bool ok) { return ok ? form.BtnOK : form.BtnCancel; });
+}
+
+// File > Summary print: the title the document keeps for it.
+TEST_F(UndoWalkWindow, TheSummaryPrintTextsAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Tkage& document = *sample.core.GetDocument();
+    const std::string title = document.PrintTitle == "Walk house" ? "Other house" : "Walk house";
+    StepThenSetting<TTotalPrint_frm>(
+        sample, "TotalPrintSetUpItem",
+        [&](TTotalPrint_frm& form) { form.Title_edt->setText(QString::fromStdString(title)); },
+        [&document] { return document.PrintTitle; },
+        [](TTotalPrint_frm& form, bool ok) { return ok ? form.Ok_Button : form.Cancel_btn; });
+}
+
+// Economy > Report settings on the house: the digits of the first item.
+TEST_F(UndoWalkWindow, TheEconomyReportSettingsAreOneStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Walk<TFrm_EcoChohyosettei>(
+        sample, "Eco_ReportSetingsItem",
+        [](TFrm_EcoChohyosettei& form) {
+            const int digits = form.Model().Row(1).digits == 2 ? 1 : 2;
+            form.SGrid->setCurrentCell(1, 4);
+            form.SGrid->item(1, 4)->setText(QString::number(digits));
+            form.SGrid->setCurrentCell(2, 1);
+            ASSERT_EQ(form.Model().Row(1).digits, digits);
+        },
+        &TFrm_EcoChohyosettei::OK_Btn, &TFrm_EcoChohyosettei::Cancel_Btn);
 }
 
 // The yield settings' dialogs as the program installs them.
