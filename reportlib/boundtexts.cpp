@@ -10,6 +10,20 @@ namespace Report::Custom {
 
 namespace {
 
+// A text for a memo that takes tags, every character of it shown as it is:
+// "&", "<" and ">" as the renderer's escapes.
+std::string TextOutsideTags(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        out += c == '&' ? std::string("&amp;")
+               : c == '<' ? std::string("&lt;")
+               : c == '>' ? std::string("&gt;")
+                          : std::string(1, c);
+    }
+    return out;
+}
+
 using Engine::TReportObject;
 
 // Value or caption of one element of a record read from the host.
@@ -138,7 +152,10 @@ std::optional<std::string> FacilityTextPart(const ReferenceStatus& r, TBoundText
                 return std::string(NoneText);
             }
             const auto& e = elements[static_cast<std::size_t>(index)];
-            return BoundTextMember(rec, e.Value, e.Caption, part);
+            const std::string text = BoundTextMember(rec, e.Value, e.Caption, part);
+            // The facility's values are the user's: shown as typed in a memo
+            // that takes tags.
+            return part == TBoundTextPart::Value ? TextOutsideTags(text) : text;
         });
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace Report::Ui {
 
@@ -57,7 +58,8 @@ struct TRendererRun {
     bool Break = false;
 };
 
-// The tags a memo with HTML tags knows; every other '<' is text.
+// The tags a memo with HTML tags knows, and the escapes &lt; &gt; &amp; of
+// a text shown as it is; every other '<' and '&' is text.
 std::vector<TRendererRun> RendererRuns(const QString& text, bool tags, const TReportFont& font) {
     std::vector<TRendererRun> runs;
     int bold = font.Bold ? 1 : 0, italic = font.Italic ? 1 : 0, underline = font.Underline ? 1 : 0;
@@ -103,6 +105,24 @@ std::vector<TRendererRun> RendererRuns(const QString& text, bool tags, const TRe
         if (c == u'\n') {
             lineBreak();
             continue;
+        }
+        if (tags && c == u'&') {
+            // The escapes of a text shown as it is (a user's value).
+            bool escaped = false;
+            for (const auto& [escape, character] :
+                 {std::pair{QLatin1StringView("&lt;"), u'<'},
+                  std::pair{QLatin1StringView("&gt;"), u'>'},
+                  std::pair{QLatin1StringView("&amp;"), u'&'}}) {
+                if (text.mid(i, escape.size()) == escape) {
+                    current += QChar(character);
+                    i += static_cast<int>(escape.size()) - 1;
+                    escaped = true;
+                    break;
+                }
+            }
+            if (escaped) {
+                continue;
+            }
         }
         if (tags && c == u'<') {
             bool matched = false;
