@@ -21,6 +21,16 @@ std::vector<std::string> CommandFileLines(std::string_view bytes) {
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }
+    // A NUL byte is in no text an editor writes: the file is damaged, and
+    // none of it runs (the lines before it would, the rest of its line is
+    // lost where the system takes a name).
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find('\0') != std::string::npos) {
+            throw TBatchFailure("line " + std::to_string(i + 1) +
+                                " holds a NUL byte, which no text holds; nothing of the file "
+                                "was run");
+        }
+    }
     return std::move(lines);
 }
 

@@ -146,6 +146,34 @@ TEST_F(BatchLines, ALineDoesOnlyWhatItSaysAndNamesWhatItCannotDo) {
     }
 }
 
+// A command file with a NUL byte in it, in a line or beside a line end, is
+// refused by name before any of its lines runs.
+TEST_F(BatchLines, ACommandFileWithANulByteRunsNothing) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"inside a command", std::string("SetArrayTilt ALL 30\nMini\0mize\n", 30), 2},
+        {"after a line end", std::string("SetArrayTilt ALL 3\n\0Minimize\nMinimize\n", 38), 2},
+        {"before a line end", std::string("SetArrayTilt ALL 30\0\nMinimize\nMinimize\n", 39), 1},
+        {"in the last line, without its end", std::string("SetArrayTilt ALL 30\nMinimize\0", 29),
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run("Minimize\n", false); // house.vsm written once
+        const std::string saved = Bytes(Work("house.vsm"));
+        EXPECT_EQ(Run(c.bytes, true), 1);
+        EXPECT_EQ(message_, "Command file " + Work("run.txt") + ": line " +
+                                std::to_string(c.line) +
+                                " holds a NUL byte, which no text holds; nothing of the file "
+                                "was run");
+        EXPECT_EQ(tilt_, 1.0);
+        EXPECT_TRUE(Bytes(Work("house.vsm")) == saved);
+    }
+}
+
 // A UTF-16 text of ASCII characters, with its mark or without.
 std::string Utf16(const std::string& text, bool mark) {
     std::string bytes = mark ? "\xFF\xFE" : "";

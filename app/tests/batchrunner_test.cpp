@@ -358,9 +358,9 @@ TEST_F(BatchRunner, DamagedCommandFilesEndWithOneClearMessage) {
             EXPECT_EQ(Messages().back().rfind("Command file ", 0), 0u);
         }
     }
-    // A NUL in a file name would cut it short.
+    // A NUL in a file name would cut it short: the file is refused.
     EXPECT_FALSE(Run(std::string("DeleteTopLine ") + Work("A") + std::string(1, '\0') + "x\n"));
-    EXPECT_NE(Messages().back().find("is no file name"), std::string::npos);
+    EXPECT_NE(Messages().back().find("line 1 holds a NUL byte"), std::string::npos);
     EXPECT_EQ(Tilts().size(), 1u);
 }
 
