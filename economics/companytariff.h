@@ -72,6 +72,11 @@ public:
     double IndustrySellPrice = 0.0;
     TSellRate IndustrySellRates;
     double IndustryFuelAdjustment = 0.0;
+    // Sections of the company's residential (industrial) block that this
+    // edition does not know, a later edition's, each whole as read (tag,
+    // length, content); written back after the sections it knows.
+    std::vector<std::string> ResidentialCarried;
+    std::vector<std::string> IndustryCarried;
 };
 
 // The tariff dialog's name of the record.

@@ -21,6 +21,38 @@ template <typename Handler> TReadResult ReadBlock(HBINFILE file, Handler handler
     return ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t) { handler(f, tag); });
 }
 
+// The known sections of a company's blocks: residential 2..18, industrial 2..8.
+constexpr int32_t kLastResidentialTag = 18;
+constexpr int32_t kLastIndustryTag = 8;
+
+// Walks a company's block: the sections of tags 2..last through read, every
+// other one kept whole in carried, as read, for the writer to give back.
+template <typename Read>
+TReadResult ReadCompanyBlock(HBINFILE file, int32_t last, std::vector<std::string>& carried,
+                             Read read) {
+    carried.clear();
+    return ReadRecord(file, [&](HBINFILE f, int32_t tag, int32_t length) {
+        if (tag >= 2 && tag <= last) {
+            read(f, tag);
+            return;
+        }
+        std::string section(8 + static_cast<std::size_t>(length), '\0');
+        for (int shift = 0; shift < 32; shift += 8) {
+            section[static_cast<std::size_t>(shift / 8)] = static_cast<char>(tag >> shift);
+            section[static_cast<std::size_t>(4 + shift / 8)] = static_cast<char>(length >> shift);
+        }
+        if (BinReadRaw(f, section.data() + 8, length) == length) {
+            carried.push_back(std::move(section));
+        }
+    });
+}
+
+void WriteCarried(HBINFILE file, const std::vector<std::string>& carried) {
+    for (const std::string& section : carried) {
+        BinWriteRaw(file, section.data(), static_cast<int32_t>(section.size()));
+    }
+}
+
 } // namespace tarifffile_detail
 } // namespace
 
@@ -43,6 +75,7 @@ void WriteResidentialFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& 
         BinWriteInt(file, copy.CompanyIndex);
         tarifffile_detail::TWriter writer(file);
         Records::VisitResidential(writer, copy);
+        tarifffile_detail::WriteCarried(file, copy.ResidentialCarried);
         BinWriteEndSection(file);
         BinEndSection(file, position);
     }
@@ -64,6 +97,7 @@ void WriteIndustryFile(HBINFILE file, const std::vector<TCompanyPowerPrice>& com
         BinWriteInt(file, copy.CompanyIndex);
         tarifffile_detail::TWriter writer(file);
         Records::VisitIndustry(writer, copy, written);
+        tarifffile_detail::WriteCarried(file, copy.IndustryCarried);
         BinWriteEndSection(file);
         BinEndSection(file, position);
     }
@@ -87,12 +121,14 @@ bool ReadResidentialFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t comp
             return;
         }
         found = true;
-        ended = tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
-                    if (!damaged) {
-                        tarifffile_detail::TReader reader(g, inner, &damaged);
-                        Records::VisitResidential(reader, tables);
-                    }
-                }) == TReadResult::Ok;
+        ended = tarifffile_detail::ReadCompanyBlock(
+                    f, tarifffile_detail::kLastResidentialTag, tables.ResidentialCarried,
+                    [&](HBINFILE g, int32_t inner) {
+                        if (!damaged) {
+                            tarifffile_detail::TReader reader(g, inner, &damaged);
+                            Records::VisitResidential(reader, tables);
+                        }
+                    }) == TReadResult::Ok;
     });
     if (whole) {
         *whole = found && ended && !damaged;
@@ -124,12 +160,14 @@ bool ReadIndustryFile(HBINFILE file, TCompanyPowerPrice& tables, int32_t company
             return;
         }
         found = true;
-        ended = tarifffile_detail::ReadBlock(f, [&](HBINFILE g, int32_t inner) {
-                    if (!damaged) {
-                        tarifffile_detail::TReader reader(g, inner, &damaged);
-                        Records::VisitIndustry(reader, tables, counts);
-                    }
-                }) == TReadResult::Ok;
+        ended = tarifffile_detail::ReadCompanyBlock(
+                    f, tarifffile_detail::kLastIndustryTag, tables.IndustryCarried,
+                    [&](HBINFILE g, int32_t inner) {
+                        if (!damaged) {
+                            tarifffile_detail::TReader reader(g, inner, &damaged);
+                            Records::VisitIndustry(reader, tables, counts);
+                        }
+                    }) == TReadResult::Ok;
     });
     if (whole) {
         *whole = found && ended && !damaged;
