@@ -78,6 +78,10 @@ std::string ReadFailureReason(int error) {
         return texts.ReasonNoReadPermission;
     case EISDIR:
         return texts.ReasonIsFolder;
+    case EINVAL:
+        // Platform::Files::ReadFile's answer for anything but a regular file
+        // (a named pipe, a device, a socket).
+        return texts.ReasonNotAFile;
     default:
         return error != 0 ? std::string(std::strerror(error)) : texts.ReasonUnknown;
     }

@@ -18,7 +18,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -215,6 +217,10 @@ TEST_F(ReadOutcome, AYieldFileThatIsNoFileIsSaidAndLeft) {
         std::size_t before = Messages().size();
         ASSERT_TRUE(OpenBundledSample(core, path));
         EXPECT_TRUE(Has(MessagesSince(before), "house.wdt"));
+        // The pipe's cause is said in words; the loop's is the system's.
+        EXPECT_TRUE(Has(MessagesSince(before), type == fs::file_type::fifo
+                                                   ? texts.ReasonNotAFile
+                                                   : std::string(std::strerror(ELOOP))));
         EXPECT_TRUE(core.GetWatt().results.empty());
 
         before = Messages().size();
