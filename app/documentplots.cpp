@@ -276,6 +276,14 @@ constexpr int32_t kStepPlotTags[] = {9, 10, 11, 12, 13, 14, 24};
 
 } // namespace
 
+std::optional<TCarriedSection> TDocumentPlots::PlotSection(int32_t tag) const {
+    const Tgraph_plot* plot = PlotOf(tag);
+    if (!plot) {
+        return std::nullopt;
+    }
+    return WrittenPlot(*plot, tag);
+}
+
 void TDocumentPlots::KeepReadSections(const std::vector<TCarriedSection>& sections) {
     images_.clear();
     for (int32_t tag : kPlotTags) {

@@ -68,6 +68,9 @@ public:
     bool ReadSection(const TCarriedSection& section);
     // The plot of the tag from its 16-bit section, looked for from the file position.
     bool ReadSection(HBINFILE file, int32_t tag);
+    // The plot of the tag as its section writes it; nullopt when it could
+    // not be written (or the tag holds no plot).
+    std::optional<TCarriedSection> PlotSection(int32_t tag) const;
     // Remembers the plots as they are now with the document's plot sections
     // (read or not), so that plots left so are written back byte for byte.
     void KeepReadSections(const std::vector<TCarriedSection>& sections);

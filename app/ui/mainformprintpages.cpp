@@ -99,13 +99,17 @@ void TMainForm::DrawWiringDiagram(Common::Print::TPage& page, const TRect& rect,
     canvas->Font.Log.lfCharSet = ProgramState().FontCharset;
     canvas->Font.Log.lfFaceName = ProgramState().FontName;
     // Each array's module cells numbered by their grid place first, so that
-    // the boxes show the arrays' own layout.
+    // the boxes show the arrays' own layout; afterwards the cells are put
+    // back as the project had them, since a print is no edit.
+    Tkage::TModuleCellSnapshot cells;
+    document->SaveModuleCells(cells);
     std::vector<const Tpanel*> arrays;
     for (unsigned i = 0; i < document->GetPanelCount(); ++i) {
         document->AssignModuleGrid(static_cast<int>(i));
         arrays.push_back(document->GetPanel(i));
     }
     PrintArrayPatterns(core_.GetIV(), page, rect, arrays, unit);
+    document->RestoreModuleCells(cells);
 }
 
 void TMainForm::DrawPowerPrintPage(Common::Print::TPage& page) {

@@ -18,6 +18,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace App {
 
 namespace {
@@ -70,11 +75,47 @@ void TResultPages::DrawIVGraph(TCanvas& canvas, const TRect& rect, const TIV& iv
                lower);
 }
 
+namespace {
+
+// The document's plots of the tags as their sections write them, read back
+// when the scope ends: a print draws with them in its own frame and white,
+// and a print is no edit of the project.
+class TPrintedPlots {
+public:
+    TPrintedPlots(TDocumentPlots& plots, std::initializer_list<int32_t> tags) : plots_(plots) {
+        for (const int32_t tag : tags) {
+            if (std::optional<TCarriedSection> section = plots.PlotSection(tag)) {
+                kept_.push_back(std::move(*section));
+            }
+        }
+    }
+    ~TPrintedPlots() {
+        for (const TCarriedSection& section : kept_) {
+            plots_.ReadSection(section);
+        }
+    }
+    TPrintedPlots(const TPrintedPlots&) = delete;
+    TPrintedPlots& operator=(const TPrintedPlots&) = delete;
+
+private:
+    TDocumentPlots& plots_;
+    std::vector<TCarriedSection> kept_;
+};
+
+constexpr int32_t kIvPlotTag = 8;
+constexpr int32_t kPowerDayPlotTag = 9;
+constexpr int32_t kPowerMonthPlotTag = 10;
+constexpr int32_t kPowerYearPlotTag = 11;
+constexpr int32_t kSecondDayPlotTag = 24;
+
+} // namespace
+
 void TResultPages::DrawIVPrintGraph(TCanvas& canvas, const TRect& rect, const TIV& iv,
                                     const Tkage& document, int upper, int lower) {
     TColorSetting colors = colors_ ? *colors_ : TColorSetting{};
     colors.GraphBack = clWhite;
     colors.Graph = clWhite;
+    const TPrintedPlots kept(plots_(), {kIvPlotTag});
     // The chart in its print form, its legend placed in it as on the page.
     DrawIvPage(iv, document, IVPlot(), colors, canvas, rect, upper, lower, true, true);
 }
@@ -101,6 +142,8 @@ int TResultPages::DrawPowerGraph(TCanvas& canvas, const TRect& rect, Twatt& watt
 TRect TResultPages::DrawPowerPrintPage(TCanvas& canvas, const TRect& page, Twatt& watt,
                                        TPowerChohyo& report) {
     TDocumentPlots& plots = plots_();
+    const TPrintedPlots kept(plots, {kPowerDayPlotTag, kPowerMonthPlotTag, kPowerYearPlotTag,
+                                         kSecondDayPlotTag});
     const TPowerGraphPlots power{&plots.PowerDayPlot, &plots.PowerMonthPlot, &plots.PowerYearPlot};
     PreparePowerGraphPlot(watt, power);
     plots.PowerGraphKind = PowerGraphKindOf(watt.pageSelection.periodKind);

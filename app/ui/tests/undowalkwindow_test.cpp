@@ -6,10 +6,12 @@
 
 #include "app/documentplots.h"
 #include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
 #include "app/ui/tests/samplewindow.h"
 #include "cadview/ui/formdate.h"
 #include "cadview/ui/formviewpoint.h"
 #include "core/progress.h"
+#include "core/reportobject.h"
 #include "core/ui/dialogcontrols.h"
 #include "shading/ui/kagesimulationfrm.h"
 #include "shading/ui/zuzianimationform.h"
@@ -46,6 +48,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -525,6 +528,40 @@ TEST_F(UndoWalkWindow, TheEconomyReportSettingsAreOneStep) {
             ASSERT_EQ(form.Model().Row(1).digits, digits);
         },
         &TFrm_EcoChohyosettei::OK_Btn, &TFrm_EcoChohyosettei::Cancel_Btn);
+}
+
+// A print or its preview is no edit: every page the window prints, in both
+// orientations, leaves the file Save writes and makes no step.
+TEST_F(UndoWalkWindow, PrintingAPageIsNoEdit) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const std::size_t steps = document.GetUndoCount();
+    const struct {
+        const char* name;
+        App::TMainForm::TPageMethod method;
+    } pages[] = {
+        {"3D CAD", &App::TMainForm::DrawCadPage},
+        {"wiring", &App::TMainForm::DrawWiringPage},
+        {"I-V and wiring", &App::TMainForm::DrawIvWiringPage},
+        {"power", &App::TMainForm::DrawPowerPrintPage},
+        {"summary", &App::TMainForm::DrawTotalV2Pages},
+        {"locus", &App::TMainForm::DrawLocusPage},
+    };
+    for (const auto& page : pages) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(page.name) + (landscape ? " landscape" : " portrait"));
+            const std::string before = Saved(sample);
+            ReleaseReportObject(sample.window.RenderPages(page.method, landscape));
+            EXPECT_EQ(document.GetUndoCount(), steps) << "a print makes no step";
+            const std::string after = Saved(sample);
+            const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+            EXPECT_TRUE(after == before) << "a print leaves the file; first byte that differs: "
+                                         << (differ.first - before.begin()) << " of "
+                                         << before.size() << " / " << after.size();
+        }
+    }
 }
 
 // The yield settings' dialogs as the program installs them.
