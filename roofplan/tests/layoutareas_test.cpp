@@ -221,35 +221,43 @@ TEST(LayoutAreas, CanPlaceAgreesWithBoostGeometry) {
 // A plan with one roof of two faces, as a house hands them in.
 class PlanObstacles : public ::testing::Test {
 protected:
-    PlanObstacles() {
+    PlanObstacles() { Build(false); }
+    // The plan anew, its two faces meeting at y 6. Over a ridge the south
+    // face rises from y 0 to the ridge and the north face falls from there
+    // to y 12; in a valley both fall to their eaves at y 6.
+    void Build(bool valley) {
+        plan_ = TFusezu();
         auto roof = std::make_unique<TYane>();
         std::vector<TPoint2> outline = {{0, 0}, {0, 12}, {10, 12}, {10, 0}, {0, 0}};
         roof->SetOutline(outline);
         plan_.AddItem(std::move(roof));
-        // The south face rises from y 0 to the ridge at y 6; the north face
-        // falls from there to y 12.
-        const Tplate faces[2] = {
+        const Tplate ridge[2] = {
             TurnedRectangleOutline(10, 6, 0.5, 0.0),
             TurnedRectangleOutline(10, 6, 0.5, std::numbers::pi, 0.0, TPoint2(10, 12))};
-        plan_.SetRoofFaces(0, faces, 2);
+        const Tplate trough[2] = {
+            TurnedRectangleOutline(10, 6, 0.5, std::numbers::pi, 0.0, TPoint2(10, 6)),
+            TurnedRectangleOutline(10, 6, 0.5, 0.0, 0.0, TPoint2(0, 6))};
+        plan_.SetRoofFaces(0, valley ? trough : ridge, 2);
     }
     TYanemen& Face(int i) { return *plan_.GetYane(0)->GetYanemen(i); }
     TEntotu* AddChimney(TPoint2 a, TPoint2 b, int face = 0) {
         auto chimney = std::make_unique<TEntotu>();
-        chimney->Place(a, b, Face(face), true, 0, 0.0);
+        chimney->Place(a, b, Face(face), faceView_, 0, 0.0);
         TEntotu* added = chimney.get();
         plan_.AddItem(std::move(chimney));
         return added;
     }
     TDemado* AddDormer(TPoint2 a, TPoint2 b, int face = 0) {
         auto dormer = std::make_unique<TDemado>();
-        dormer->Place(a, b, Face(face), true);
+        dormer->Place(a, b, Face(face), faceView_);
         TDemado* added = dormer.get();
         plan_.AddItem(std::move(dormer));
         return added;
     }
 
     TFusezu plan_;
+    // The items' corners are given in their face's view (else on the plan).
+    bool faceView_ = true;
 };
 
 TEST_F(PlanObstacles, ViewsClonesAndRefitting) {
@@ -298,90 +306,115 @@ TEST_F(PlanObstacles, ViewsClonesAndRefitting) {
     EXPECT_EQ(Face(1).obstacles.size(), 1u);
 }
 
-// Items of every kind placed on the south face reach over the ridge onto the
-// north face: each face judges them by the part of their footprint on it.
-// Random cells of each face's plane frame, taken to the plan by the faces'
-// closed forms; the oracle decides on the plan with Boost.Geometry: a cell
-// may be placed when it lies on its face and meets no item's footprint. The
-// chimney, the structure and the no-install area are the rectangles they were
-// placed as; the dormer is its outline on the plan (the roof it covers, the
-// valley behind it with it). Cells within a millimetre of deciding otherwise
-// are left out.
-TEST_F(PlanObstacles, ItemsReachingOverTheRidgeAreJudgedOnBothFaces) {
+// Items of every kind placed on the south face reach over the edge where it
+// meets the north face, a ridge and a valley: each face judges them by the
+// part of their footprint on it. Random cells of each face's plane frame
+// near that edge, taken to the plan by the faces' closed forms; the oracle
+// decides on the plan with Boost.Geometry: a cell may be placed when it lies
+// on its face and meets no item's footprint. The chimney, the structure and
+// the no-install area are the rectangles they were placed as; the dormer is
+// its outline on the plan (the roof it covers, the valley behind it with
+// it). Cells within a millimetre of deciding otherwise are left out.
+TEST_F(PlanObstacles, ItemsReachingOverARidgeOrAValleyAreJudgedOnBothFaces) {
     using TestSupport::TOracleShape;
     const auto rectangle = [](double x1, double y1, double x2, double y2) {
         return TOracleShape::Polygon({{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}});
     };
     const double c = std::cos(0.5);
-    AddChimney(TPoint2(1, 5.4), TPoint2(2, 6.7));
-    auto structure = std::make_unique<TEntotu>();
-    structure->Place(TPoint2(2.6, 5.0), TPoint2(3.6, 6.3), Face(0), true, 1, 0.0);
-    plan_.AddItem(std::move(structure));
-    const TDemado* dormer = AddDormer(TPoint2(4.5, 4.6), TPoint2(6.5, 5.8));
-    auto area = std::make_unique<TShogai>();
-    std::vector<TPoint2> points = {{7.2, 5.5}, {7.2, 6.9}, {8.6, 6.9}, {8.6, 5.5}, {7.2, 5.5}};
-    ASSERT_TRUE(area->Place(points, Face(0), true));
-    plan_.AddItem(std::move(area));
-    plan_.mdl_set_param = Margins(0.0, 0.0);
-    plan_.BuildLayoutAreas();
+    for (const bool valley : {false, true}) {
+        SCOPED_TRACE(valley ? "valley" : "ridge");
+        Build(valley);
+        // Corners on the plan: the valley's south face is seen turned.
+        faceView_ = false;
+        AddChimney(TPoint2(1, 5.4), TPoint2(2, 6.7));
+        auto structure = std::make_unique<TEntotu>();
+        // A structure's corners are always those of its face's view: the
+        // valley's south face is the plan turned half round about its origin.
+        const double turn = valley ? -1.0 : 1.0;
+        structure->Place(TPoint2(2.6 * turn, 5.0 * turn), TPoint2(3.6 * turn, 6.3 * turn), Face(0),
+                         true, 1, 0.0);
+        plan_.AddItem(std::move(structure));
+        // The dormer's roof reaches up its face over the ridge; a dormer's
+        // outline ends at its face's eaves, so none reaches into a valley.
+        const TDemado* dormer = valley ? nullptr : AddDormer(TPoint2(4.5, 4.6), TPoint2(6.5, 5.8));
+        auto area = std::make_unique<TShogai>();
+        std::vector<TPoint2> points = {{7.2, 5.5}, {7.2, 6.9}, {8.6, 6.9}, {8.6, 5.5}, {7.2, 5.5}};
+        ASSERT_TRUE(area->Place(points, Face(0), faceView_));
+        plan_.AddItem(std::move(area));
+        plan_.mdl_set_param = Margins(0.0, 0.0);
+        plan_.BuildLayoutAreas();
 
-    std::vector<TOracleShape> items = {rectangle(1, 5.4, 2, 6.7), rectangle(2.6, 5.0, 3.6, 6.3),
-                                       rectangle(7.2, 5.5, 8.6, 6.9)};
-    TestSupport::TOracleRing outline;
-    for (int k = 0; k < dormer->OutlinePlanPlate->GetPointCount(); ++k) {
-        outline.push_back(
-            {dormer->OutlinePlanPlate->GetViewPoint(k).x, dormer->OutlinePlanPlate->GetViewPoint(k).y});
-    }
-    outline.push_back(outline.front());
-    items.push_back(TOracleShape::CorrectedPolygon(outline));
-    ASSERT_GT(TestSupport::Intersection(items.back(), rectangle(0, 6, 10, 12)).Area(), 0.01)
-        << "the dormer reaches over the ridge";
-
-    std::mt19937 random(212);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    int decided = 0;
-    int refused = 0;
-    for (int f = 0; f < 2; ++f) {
-        const TYanemen& face = Face(f);
-        const TOracleShape onPlan = f == 0 ? rectangle(0, 0, 10, 6) : rectangle(0, 6, 10, 12);
-        // A plane-frame point on the plan: up the slope by the cosine, the
-        // north face turned half round from its eaves at y 12.
-        const auto toPlan = [&](double x, double y) -> TestSupport::TOraclePoint {
-            return f == 0 ? TestSupport::TOraclePoint{x, y * c}
-                          : TestSupport::TOraclePoint{10.0 - x, 12.0 - y * c};
-        };
-        const auto cellOnPlan = [&](double x1, double y1, double x2, double y2) {
-            return TOracleShape::CorrectedPolygon(
-                {toPlan(x1, y1), toPlan(x1, y2), toPlan(x2, y2), toPlan(x2, y1), toPlan(x1, y1)});
-        };
-        const auto oracle = [&](const TOracleShape& cell) {
-            bool placeable = TestSupport::Within(cell, onPlan);
-            for (const TOracleShape& item : items) {
-                placeable = placeable && !TestSupport::Intersects(cell, item);
+        std::vector<TOracleShape> items = {rectangle(1, 5.4, 2, 6.7),
+                                           rectangle(2.6, 5.0, 3.6, 6.3),
+                                           rectangle(7.2, 5.5, 8.6, 6.9)};
+        if (dormer) {
+            TestSupport::TOracleRing outline;
+            for (int k = 0; k < dormer->OutlinePlanPlate->GetPointCount(); ++k) {
+                outline.push_back({dormer->OutlinePlanPlate->GetViewPoint(k).x,
+                                   dormer->OutlinePlanPlate->GetViewPoint(k).y});
             }
-            return placeable;
-        };
-        for (int k = 0; k < 3000; ++k) {
-            // Cells near the ridge, where the items reach.
-            const double x = -0.5 + unit(random) * 10.5;
-            const double y = 6.0 / c - 2.5 + unit(random) * 2.5;
-            const double w = 0.2 + unit(random) * 1.2;
-            const double h = 0.2 + unit(random) * 1.2;
-            const bool expected = oracle(cellOnPlan(x, y, x + w, y + h));
-            if (oracle(cellOnPlan(x - 0.001, y - 0.001, x + w + 0.001, y + h + 0.001)) != expected ||
-                oracle(cellOnPlan(x + 0.001, y + 0.001, x + w - 0.001, y + h - 0.001)) != expected) {
-                continue;
-            }
-            Tplate plate;
-            plate.SetRect(x, y, x + w, y + h);
-            plate.UpdateEdgeEquations();
-            EXPECT_EQ(face.CanPlace(plate), expected) << "face " << f << " cell " << k;
-            ++decided;
-            refused += expected ? 0 : 1;
+            outline.push_back(outline.front());
+            items.push_back(TOracleShape::CorrectedPolygon(outline));
         }
+        for (const TOracleShape& item : items) {
+            ASSERT_GT(TestSupport::Intersection(item, rectangle(0, 6, 10, 12)).Area(), 0.01)
+                << "every item reaches over the edge";
+        }
+
+        std::mt19937 random(212);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        int decided = 0;
+        int refused = 0;
+        for (int f = 0; f < 2; ++f) {
+            const TYanemen& face = Face(f);
+            const TOracleShape onPlan = f == 0 ? rectangle(0, 0, 10, 6) : rectangle(0, 6, 10, 12);
+            // A plane-frame point on the plan: up the slope by the cosine from
+            // the eaves, a face whose eaves run westwards turned half round.
+            const auto toPlan = [&](double x, double y) -> TestSupport::TOraclePoint {
+                if (valley) {
+                    return f == 0 ? TestSupport::TOraclePoint{10.0 - x, 6.0 - y * c}
+                                  : TestSupport::TOraclePoint{x, 6.0 + y * c};
+                }
+                return f == 0 ? TestSupport::TOraclePoint{x, y * c}
+                              : TestSupport::TOraclePoint{10.0 - x, 12.0 - y * c};
+            };
+            const auto cellOnPlan = [&](double x1, double y1, double x2, double y2) {
+                return TOracleShape::CorrectedPolygon({toPlan(x1, y1), toPlan(x1, y2),
+                                                       toPlan(x2, y2), toPlan(x2, y1),
+                                                       toPlan(x1, y1)});
+            };
+            const auto oracle = [&](const TOracleShape& cell) {
+                bool placeable = TestSupport::Within(cell, onPlan);
+                for (const TOracleShape& item : items) {
+                    placeable = placeable && !TestSupport::Intersects(cell, item);
+                }
+                return placeable;
+            };
+            for (int k = 0; k < 3000; ++k) {
+                // Cells near the edge, where the items reach: by the ridge at
+                // the top of both faces, by the valley at their eaves.
+                const double x = -0.5 + unit(random) * 10.5;
+                const double y = (valley ? -1.0 : 6.0 / c - 2.5) + unit(random) * 2.5;
+                const double w = 0.2 + unit(random) * 1.2;
+                const double h = 0.2 + unit(random) * 1.2;
+                const bool expected = oracle(cellOnPlan(x, y, x + w, y + h));
+                if (oracle(cellOnPlan(x - 0.001, y - 0.001, x + w + 0.001, y + h + 0.001)) !=
+                        expected ||
+                    oracle(cellOnPlan(x + 0.001, y + 0.001, x + w - 0.001, y + h - 0.001)) !=
+                        expected) {
+                    continue;
+                }
+                Tplate plate;
+                plate.SetRect(x, y, x + w, y + h);
+                plate.UpdateEdgeEquations();
+                EXPECT_EQ(face.CanPlace(plate), expected) << "face " << f << " cell " << k;
+                ++decided;
+                refused += expected ? 0 : 1;
+            }
+        }
+        EXPECT_GT(decided, 4000);
+        EXPECT_GT(refused, 1000);
     }
-    EXPECT_GT(decided, 4000);
-    EXPECT_GT(refused, 1000);
 }
 
 TEST_F(PlanObstacles, ThreeDPlatesOfTheFirstRoof) {

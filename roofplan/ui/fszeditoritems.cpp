@@ -225,10 +225,16 @@ bool TFszEditor::AddRoof() {
 namespace {
 namespace fszeditoritems_detail {
 
-// The face of the first roof (or the edited face) that holds both corners.
+// The face of the first roof (or the edited face) that holds the whole
+// rectangle of two opposite corners: all four of its corners (two clicked on
+// one face may stand across a hip line from the other two).
 TYanemen* FaceOfCorners(TFusezu& plan, TYanemen* edited, bool faceMode, TPoint2 a, TPoint2 b) {
+    const auto holds = [a, b](const TYanemen& face) {
+        return Inside(face, a) && Inside(face, b) && Inside(face, TPoint2(a.x, b.y)) &&
+               Inside(face, TPoint2(b.x, a.y));
+    };
     if (faceMode) {
-        return edited && Inside(*edited, a) && Inside(*edited, b) ? edited : nullptr;
+        return edited && holds(*edited) ? edited : nullptr;
     }
     TYane* roof = plan.GetYane(0);
     if (!roof) {
@@ -236,7 +242,7 @@ TYanemen* FaceOfCorners(TFusezu& plan, TYanemen* edited, bool faceMode, TPoint2 
     }
     for (int i = 0; i < roof->GetYanemenCount(); ++i) {
         TYanemen* face = roof->GetYanemen(i);
-        if (face && Inside(*face, a) && Inside(*face, b)) {
+        if (face && holds(*face)) {
             return face;
         }
     }

@@ -127,8 +127,10 @@ TEST(FszInput, ANoInstallAreaOverAFaceEdgeIsRefusedSayingWhy) {
 }
 
 // A dormer or chimney whose corners are not on one face is refused saying
-// so; a dormer that meets another item is refused as the dormer dialog
-// refuses it. Nothing is added and the tool stays on.
+// so (on a hip roof also one whose two clicked corners lie on one face while
+// the rectangle's other corners stand across a hip line); a dormer that
+// meets another item is refused as the dormer dialog refuses it. Nothing is
+// added and the tool stays on.
 TEST(FszInput, ADormerOrChimneyOverAFaceEdgeIsRefusedSayingWhy) {
     const auto& texts = Translation::Texts().Fusezu;
     struct TCase {
@@ -137,8 +139,15 @@ TEST(FszInput, ADormerOrChimneyOverAFaceEdgeIsRefusedSayingWhy) {
         TPoint2 first;
         TPoint2 second;
         std::string said;
+        bool hip = false;
     };
     const TCase cases[] = {
+        // The hip roof's south face: y below x and below 12 - x; (1, 1.5)
+        // lies on the west face.
+        {"dormer across a hip line", TPlanCommandState::kDormer, {1, 0.5}, {2, 1.5},
+         texts.msg_DormerOverFaceEdge, true},
+        {"chimney across a hip line", TPlanCommandState::kChimney, {1, 0.5}, {2, 1.5},
+         texts.msg_ChimneyOverFaceEdge, true},
         {"dormer across the ridge", TPlanCommandState::kDormer, {1, 2}, {2, 7},
          texts.msg_DormerOverFaceEdge},
         {"dormer off the roof", TPlanCommandState::kDormer, {11, 1}, {13, 2},
@@ -152,6 +161,9 @@ TEST(FszInput, ADormerOrChimneyOverAFaceEdgeIsRefusedSayingWhy) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TInputFixture f;
+        if (c.hip) {
+            f.editor.Plan().roof_shape = HUS_YOSEMUNE;
+        }
         f.GableRoof();
         ASSERT_TRUE(f.editor.AddChimney({5.5, 1.5}, {6.5, 2.5}));
         const std::size_t steps = f.editor.com_manager->GetUndoCount();
