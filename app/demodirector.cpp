@@ -380,12 +380,24 @@ void TDemoDirector::DrawCaption(TCanvas& canvas, int x, int y, const TRect& clie
     const std::string second = action.GetCaption(1);
     const int h0 = canvas.Font.Height();
     canvas.Font.SetHeight(static_cast<int>(h0 * 1.5));
-    const int w = std::max(canvas.TextWidth(first), canvas.TextWidth(second));
+    // The second line stands a line and a half in from the first: both fit
+    // in 0.95 of the room right of x.
+    const auto indent = [&canvas] { return static_cast<int>(std::abs(canvas.Font.Height() * 1.5)); };
+    const auto width = [&] {
+        return std::max(canvas.TextWidth(first), indent() + canvas.TextWidth(second));
+    };
     const double avail = (clientRect.right - x) * 0.95;
+    const int w = width();
     if (w > avail && w > 0) {
         canvas.Font.SetHeight(static_cast<int>(canvas.Font.Height() * avail / w));
+        // Widths do not shrink quite with the height: a pixel at a time
+        // until the lines fit, down to a font of one pixel.
+        while (width() > avail && std::abs(canvas.Font.Height()) > 1) {
+            const int h = canvas.Font.Height();
+            canvas.Font.SetHeight(h < 0 ? h + 1 : h - 1);
+        }
     }
-    const int d = static_cast<int>(std::abs(canvas.Font.Height() * 1.5));
+    const int d = indent();
     TextOutOutlined(canvas, x, y, kCaptionColor, first);
     TextOutOutlined(canvas, x + d, y + d, kCaptionColor, second);
     canvas.Font.SetHeight(h0);

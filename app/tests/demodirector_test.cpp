@@ -250,6 +250,23 @@ TEST_F(DemoDirector, CaptionsOfTheStepTakenLastDrawnLargerAndShrunkToTheRoom) {
     const TCanvasCall last = backend.Of(TCanvasCall::Text).back();
     // 100 characters at 9 px (half of 18) is 900 px against 380 px of room.
     EXPECT_EQ(last.font.Height(), static_cast<int>(-18 * 380.0 / 900));
+
+    // The second line stands in by a line and a half: a second caption as
+    // wide as the room fits with its indent (it ran past the room's edge).
+    for (const int length : {40, 42, 60, 100}) {
+        SCOPED_TRACE(length);
+        backend.Clear();
+        director.Actions[0].SetCaption(0, "one");
+        director.Actions[0].SetCaption(1, std::string(static_cast<std::size_t>(length), 'w'));
+        director.DrawCaption(canvas, 100, 20, TRect(0, 0, 500, 600));
+        const TCanvasCall second = backend.Of(TCanvasCall::Text).back();
+        ASSERT_EQ(second.text, director.Actions[0].GetCaption(1));
+        TCanvas measure;
+        measure.SetHandle(&backend);
+        measure.Font = second.font;
+        const int right = At(second).first + measure.TextWidth(second.text);
+        EXPECT_LE(right, 100 + 380) << second.font.Height();
+    }
 }
 
 TEST_F(DemoDirector, TheDefaultScriptCarriesItsCaptionsAndNamesTheShippedSamples) {

@@ -114,6 +114,18 @@ void TMainForm::StartDemoItemClick() {
         StopDemoItemClick();
         return;
     }
+    // A script of no steps (none, or a file that holds none) plays nothing:
+    // the user is told why, before the project is asked about.
+    const std::string script = ProgramFolder() + kDemoScriptPath;
+    demo.Load(script);
+    if (demo.Actions.empty()) {
+        std::error_code error;
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        Message::TErrorDialog().Show(Localisation::FormatText(
+            std::filesystem::exists(script, error) ? texts.DemoScriptEmpty : texts.DemoScriptMissing,
+            script));
+        return;
+    }
     // The demonstration replaces the open project: its unsaved edits are
     // asked about first.
     if (!core_.ConfirmReplaceDocument()) {
@@ -127,7 +139,6 @@ void TMainForm::StartDemoItemClick() {
     ToolBar->setEnabled(false);
     Vsmr_Page->setEnabled(false);
     demoMissingReported_.clear();
-    demo.Load(ProgramFolder() + kDemoScriptPath);
     if (demo.TimerMode) {
         DemoDispatcher->start();
     } else {

@@ -277,6 +277,40 @@ TEST_F(DemoWindow, AYieldStepCalculatesItsDayAndAMissingFileIsReportedOnce) {
     EXPECT_NE(Messages()[0].find(missing), std::string::npos);
 }
 
+// Without its script, or with a script of no steps, the demonstration says
+// why it cannot play, naming the file, and plays nothing: the window stays
+// as it was, the project is not asked about. (It waited on an empty stage,
+// saying nothing, until stopped: the first pause stops it here.)
+TEST_F(DemoWindow, WithoutAScriptItSaysWhyItCannotPlay) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    OnPause = [this] { window->StopDemoItemClick(); };
+    struct TCase {
+        const char* name;
+        bool file;
+        const std::string& text;
+    };
+    for (const TCase& c : {TCase{"no script", false, texts.DemoScriptMissing},
+                           TCase{"a script of no steps", true, texts.DemoScriptEmpty}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Script());
+        if (c.file) {
+            TDemoDirector().Save(Script());
+            ASSERT_TRUE(fs::exists(Script()));
+        }
+        const std::size_t before = Messages().size();
+        window->StartDemoItemClick();
+        ASSERT_EQ(Messages().size(), before + 1);
+        EXPECT_NE(Messages().back().find(Localisation::FormatText(c.text, Script())),
+                  std::string::npos)
+            << Messages().back();
+        EXPECT_TRUE(pauses.empty());
+        EXPECT_FALSE(DemoPlaying);
+        EXPECT_FALSE(window->StopDemoItem->isVisible());
+        EXPECT_TRUE(window->ToolBar->isEnabled());
+        EXPECT_TRUE(Director().Actions.empty());
+    }
+}
+
 TEST_F(DemoWindow, TheTimerModePlaysOneStepATickAndEndsWithNoDocument) {
     TDemoDirector script;
     script.TimerMode = true;
@@ -380,13 +414,14 @@ TEST_F(DemoWindow, TheContinuousModeHearsTheStopBetweenSteps) {
     EXPECT_FALSE(core.IsDocumentOpen());
     EXPECT_EQ(window->size(), QSize(648, 569));
 
-    // Without a script the loop waits for the stop instead of spinning.
+    // Without a script nothing plays and nothing waits: the user is told why
+    // (WithoutAScriptItSaysWhyItCannotPlay).
     fs::remove(Script());
     Director().Actions.clear();
     pauses.clear();
     OnPause = [this] { window->StopDemoItemClick(); };
     window->StartDemoItemClick();
-    EXPECT_EQ(pauses, std::vector<int>{500});
+    EXPECT_TRUE(pauses.empty());
 }
 
 TEST_F(DemoWindow, TheDeveloperOptionShowsTheDemonstrationItems) {
