@@ -23,9 +23,11 @@ std::vector<std::string> CommandFileLines(std::string_view bytes) {
     }
     // A NUL byte is in no text an editor writes: the file is damaged, and
     // none of it runs (the lines before it would, the rest of its line is
-    // lost where the system takes a name).
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find('\0') != std::string::npos) {
+    // lost where the system takes a name). The reader gives it as U+FFFD:
+    // the file's own lines tell it.
+    const std::vector<std::string> raw = Platform::TextFile::RawLines(bytes, text.Form);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i].find('\0') != std::string::npos) {
             throw TBatchFailure("line " + std::to_string(i + 1) +
                                 " holds a NUL byte, which no text holds; nothing of the file "
                                 "was run");

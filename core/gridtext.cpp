@@ -1,5 +1,7 @@
 #include "core/gridtext.h"
 
+#include "platform/textfile.h"
+
 #include <algorithm>
 
 namespace {
@@ -99,23 +101,12 @@ std::string JoinCommaText(const std::vector<std::string>& values) {
 }
 
 std::vector<std::string> SplitTextLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size()) {
-        lines.push_back(text.substr(start));
-    }
-    return lines;
+    // Pasted text is UTF-8 and ends its lines as a text file does; a NUL in it
+    // is no character, as in a file read (it would make a file written from
+    // it read as a wide text).
+    Platform::TextFile::TForm utf8;
+    utf8.Encoding = Platform::TextFile::TEncoding::Utf8;
+    return Platform::TextFile::SplitLines(Platform::TextFile::Decode(text, utf8));
 }
 
 void PasteGridText(IGridCells& grid, const std::string& text, int left, int top) {

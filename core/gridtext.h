@@ -21,7 +21,8 @@ std::vector<std::string> SplitCommaText(const std::string& line);
 std::string JoinCommaText(const std::vector<std::string>& values);
 
 // The lines of a clipboard text: breaks at CR, LF and CR LF; a last line
-// without a break counts, a break at the very end adds no empty line.
+// without a break counts, a break at the very end adds no empty line; a NUL
+// reads as U+FFFD (the text files' rule).
 std::vector<std::string> SplitTextLines(const std::string& text);
 
 // The cells of a string grid, addressed by column and row, fixed cells

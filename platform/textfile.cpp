@@ -107,7 +107,7 @@ void DecodeUtf16(std::string_view bytes, bool little, std::string& out) {
                 at += 2;
             }
         }
-        Codec::AppendUtf8(out, c >= 0xD800 && c < 0xE000 ? kReplacement : c);
+        Codec::AppendUtf8(out, c == 0 || (c >= 0xD800 && c < 0xE000) ? kReplacement : c);
     }
     if (at < bytes.size()) {
         Codec::AppendUtf8(out, kReplacement); // half a unit at the end
@@ -117,7 +117,8 @@ void DecodeUtf16(std::string_view bytes, bool little, std::string& out) {
 void DecodeUtf32(std::string_view bytes, bool little, std::string& out) {
     std::size_t at = 0;
     for (; at + 3 < bytes.size(); at += 4) {
-        Codec::AppendUtf8(out, Unit(bytes, at, 4, little)); // out of range: U+FFFD
+        const char32_t c = Unit(bytes, at, 4, little);
+        Codec::AppendUtf8(out, c == 0 ? kReplacement : c); // out of range: U+FFFD
     }
     if (at < bytes.size()) {
         Codec::AppendUtf8(out, kReplacement);
@@ -198,14 +199,37 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+namespace {
+
+// A NUL byte of a single-byte text is no character (damage): it reads as
+// U+FFFD, so that a text written back from what was read holds no NUL, which
+// would make it read as a wide text the next time.
+std::string WithoutNul(std::string text) {
+    if (text.find('\0') == std::string::npos) {
+        return text;
+    }
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (c == '\0') {
+            Codec::AppendUtf8(out, kReplacement);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::string Decode(std::string_view bytes, const TForm& form) {
     bytes.remove_prefix(std::min(form.MarkSize(), bytes.size()));
     std::string out;
     switch (form.Encoding) {
     case TEncoding::Utf8:
-        return Codec::SanitizeUtf8(bytes);
+        return WithoutNul(Codec::SanitizeUtf8(bytes));
     case TEncoding::CodePage:
-        return Codec::ToUtf8(bytes, form.Page);
+        return WithoutNul(Codec::ToUtf8(bytes, form.Page));
     case TEncoding::Utf16Le:
     case TEncoding::Utf16Be:
         out.reserve(bytes.size());

@@ -18,6 +18,9 @@
 // outside ASCII and Latin-1 holds no NUL byte and cannot be told from a
 // single-byte text.
 //
+// A NUL in a text (a stray NUL byte of a single-byte text, a unit of zero of a
+// wide one) is no character: it reads as U+FFFD.
+//
 // Lines: CR LF, LF or CR alone ends a line; a line end at the very end of the
 // text opens no further line, so an empty text has no lines.
 

@@ -76,10 +76,11 @@ TEST_F(CsvTest, ReadingStopsAtTheFirstEmptyLine) {
     EXPECT_EQ(Load("caf\xC3\xA9\r\n"), (std::vector<V>{{"café"}}));
     EXPECT_EQ(Load("\xEF\xBB\xBF" "caf\xC3\xA9\r\n"), (std::vector<V>{{"café"}}));
     EXPECT_EQ(Load(std::string("\xFF\xFEx\0,\0y\0\r\0\n\0", 12)), (std::vector<V>{{"x", "y"}}));
-    // A NUL just after a line end leaves the other lines as they are; UTF-16
+    // A NUL just after a line end (read as U+FFFD) leaves the other lines as
+    // they are; UTF-16
     // without its mark, one character a line or line ends only, is UTF-16.
     EXPECT_EQ(Load(std::string("a,12\n\0b,2\nc,3\n", 14)),
-              (std::vector<V>{{"a", "12"}, {std::string("\0b", 2), "2"}, {"c", "3"}}));
+              (std::vector<V>{{"a", "12"}, {"\xEF\xBF\xBD" "b", "2"}, {"c", "3"}}));
     EXPECT_EQ(Load(std::string("1\0\n\0" "2\0\n\0" "3\0\n\0", 12)),
               (std::vector<V>{{"1"}, {"2"}, {"3"}}));
     EXPECT_EQ(Load(std::string("\r\0\n\0\r\0\n\0", 8)), std::vector<V>{});

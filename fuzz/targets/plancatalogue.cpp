@@ -5,15 +5,16 @@
 #include "fuzz/fuzztarget.h"
 
 #include "economics/energyprice.h"
-
-#include <algorithm>
+#include "platform/textfile.h"
 
 namespace FuzzPlanCatalogue {
 
 void Read(std::string_view data) {
     const unsigned char selector = Fuzz::Selector(data);
     Fuzz::TInputFile input(data, ".csv");
-    const auto lines = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1;
+    // Lines as the text reader ends them (CR, LF or CR LF, in any form).
+    const std::size_t lines =
+        Platform::TextFile::Read(data, Platform::Codec::TCodePage::Cp932).Lines.size();
     if (selector % 2 == 0) {
         std::vector<TEnergyPrice::TResidentialPlanInfo> plans;
         VSM_FUZZ_CHECK(Tariff::ReadResidentialCatalogue(input.Path(), plans));

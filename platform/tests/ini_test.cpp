@@ -341,4 +341,33 @@ TEST_F(IniTest, TextsTheCodePageCannotHoldAreNotLost) {
     EXPECT_EQ(Get("S", "latin"), "café");
 }
 
+// A stray NUL of a damaged profile reads as U+FFFD: written back, the profile
+// holds no NUL and reads again as the same sections and values. Kept as read,
+// its NUL bytes made the written file read as a wide text the next time,
+// which has no sections.
+TEST_F(IniTest, AProfileWithStrayNulBytesReadsTheSameAfterItsSave) {
+    const std::string lengthy = std::string("[1JIKU\\1KEI]\n[\0\0\0[193e\v", 23) +
+                                std::string(19, '\0') + "1" + std::string(33, '\0') + "(" +
+                                std::string(5, '\0');
+    const std::string small = std::string("[A\0B]\nx=1\0\n[C]\ny=", 20) + std::string(12, '\0');
+    for (const Codec::TCodePage page : {Codec::TCodePage::Cp1252, Codec::TCodePage::Cp932}) {
+        Codec::SetAnsiCodePage(page);
+        for (const std::string& bytes : {lengthy, small}) {
+            SCOPED_TRACE(std::to_string(bytes.size()) + " bytes, code page " +
+                         std::to_string(static_cast<int>(page)));
+            WriteRaw(bytes);
+            Ini::TProfile read;
+            ASSERT_TRUE(read.Load(file_));
+            const std::vector<std::string> sections = read.SectionNames();
+            EXPECT_GE(sections.size(), 2U);
+            ASSERT_TRUE(read.Save(file_));
+            EXPECT_EQ(ReadRaw().find('\0'), std::string::npos);
+            Ini::TProfile again;
+            ASSERT_TRUE(again.Load(file_));
+            EXPECT_EQ(again.SectionNames(), sections);
+            EXPECT_EQ(again.Serialize(), read.Serialize());
+        }
+    }
+}
+
 }  // namespace platform_ini_test_file

@@ -147,10 +147,11 @@ TEST(TextFile, DamagedWideTextsDecodeWithoutFailing) {
     EXPECT_EQ(Decode(std::string("\xFF\xFE\0\0\0\0\x11\0A", 9),
                      TForm{TEncoding::Utf32Le, TCodePage::Cp1252, true}),
               "\xEF\xBF\xBD\xEF\xBF\xBD");
-    // A single-byte text with a stray NUL stays a single-byte text.
+    // A single-byte text with a stray NUL stays a single-byte text; the NUL
+    // reads as U+FFFD.
     const std::string stray("DeleteTopLine A\0x\n", 18);
     EXPECT_EQ(FormOf(stray).Encoding, TEncoding::Utf8);
-    EXPECT_EQ(Read(stray).Lines, Lines{std::string("DeleteTopLine A\0x", 17)});
+    EXPECT_EQ(Read(stray).Lines, Lines{"DeleteTopLine A\xEF\xBF\xBDx"});
 }
 
 // Where a text's NUL bytes fall does not mistake one form for another: a
@@ -166,12 +167,12 @@ TEST(TextFile, NulBytesDoNotMistakeOneFormForAnother) {
         Lines lines;
     } cases[] = {
         {"a NUL after an LF at an even place", std::string("OpenVsm ab.vsm\n\0SaveVsm\nMinimize\n", 33),
-         TEncoding::Utf8, {"OpenVsm ab.vsm", std::string("\0SaveVsm", 8), "Minimize"}},
+         TEncoding::Utf8, {"OpenVsm ab.vsm", "\xEF\xBF\xBDSaveVsm", "Minimize"}},
         {"a NUL before an LF at an odd place",
          std::string("OpenVsm ab.vsm\0\nSaveVsm\nMinimize 1\nMinimize\n", 44), TEncoding::Utf8,
-         {std::string("OpenVsm ab.vsm\0", 15), "SaveVsm", "Minimize 1", "Minimize"}},
+         {"OpenVsm ab.vsm\xEF\xBF\xBD", "SaveVsm", "Minimize 1", "Minimize"}},
         {"a NUL after the last line end", std::string("a,12\nb,34\nc,56\nd,7\n\0", 20),
-         TEncoding::Utf8, {"a,12", "b,34", "c,56", "d,7", std::string("\0", 1)}},
+         TEncoding::Utf8, {"a,12", "b,34", "c,56", "d,7", "\xEF\xBF\xBD"}},
         {"UTF-16 LE, one character a line", Wide(U"1\n2\n3\n4\n", TEncoding::Utf16Le, false),
          TEncoding::Utf16Le, {"1", "2", "3", "4"}},
         {"UTF-16 LE, line ends only", Wide(U"\r\n\r\n", TEncoding::Utf16Le, false),
