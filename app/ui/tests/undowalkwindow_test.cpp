@@ -564,6 +564,58 @@ TEST_F(UndoWalkWindow, PrintingAPageIsNoEdit) {
     }
 }
 
+// OK with nothing changed makes no step and leaves the file, for the
+// settings dialogs the window opens on the project (those whose OK runs a
+// calculation compared after the same run).
+TEST_F(UndoWalkWindow, OkWithNothingChangedIsNoStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const auto unchanged = [&](const char* item, const char* run, const auto& press) {
+        SCOPED_TRACE(item);
+        runBeforeSave_ = run;
+        const std::size_t steps = document.GetUndoCount();
+        const std::string before = Saved(sample);
+        press(item);
+        EXPECT_EQ(document.GetUndoCount(), steps) << "OK with nothing changed makes no step";
+        const std::string after = Saved(sample);
+        const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        EXPECT_TRUE(after == before) << "OK with nothing changed leaves the file; first byte "
+                                        "that differs: "
+                                     << (differ.first - before.begin()) << " of " << before.size()
+                                     << " / " << after.size();
+    };
+    const auto ok = [&]<class TForm>(QPushButton* TForm::*button) {
+        return [&, button](const char* item) {
+            Command<TForm>(sample, item, [button](TForm& form) { (form.*button)->click(); });
+        };
+    };
+    unchanged("OutputPowerControlSettingItem", nullptr,
+              ok.template operator()<TFormOutputPowerControlSetting>(
+                  &TFormOutputPowerControlSetting::ButtonOk));
+    unchanged("ReportSettingsItem", nullptr,
+              ok.template operator()<Tfrm_Chohyosettei>(&Tfrm_Chohyosettei::OK_Btn));
+    unchanged("Eco_ReportSetingsItem", nullptr,
+              ok.template operator()<TFrm_EcoChohyosettei>(&TFrm_EcoChohyosettei::OK_Btn));
+    unchanged("CurrencyItem", nullptr,
+              ok.template operator()<TFormCurrencySetting>(&TFormCurrencySetting::ButtonOK));
+    unchanged("LoadConfigItem", "CalculateCostItem",
+              ok.template operator()<TEco_Fukaden_frm>(&TEco_Fukaden_frm::Btn_OK));
+    unchanged("EcoGraphConfigItem", nullptr,
+              ok.template operator()<TEco_Graph_frm>(&TEco_Graph_frm::BtnOK));
+    unchanged("GraphConfigItem", "IVPVCalculationItem",
+              ok.template operator()<TIV_Graph_frm>(&TIV_Graph_frm::OKBtn));
+    unchanged("ShadowPatternItem", nullptr,
+              ok.template operator()<TIV_Zuzi_Pattern_frm>(&TIV_Zuzi_Pattern_frm::OKBtn));
+    unchanged("ShadowSimulationItem", nullptr,
+              ok.template operator()<Tkage_simulation_frm>(&Tkage_simulation_frm::OKBtn));
+    unchanged("TotalPrintSetUpItem", nullptr,
+              ok.template operator()<TTotalPrint_frm>(&TTotalPrint_frm::Ok_Button));
+    unchanged("SettingsForPowerCalcItem", nullptr,
+              ok.template operator()<TWatt_Settei_frm>(&TWatt_Settei_frm::OKBtn));
+}
+
 // The yield settings' dialogs as the program installs them.
 class TQtYieldDialogs {
 public:
