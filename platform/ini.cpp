@@ -232,8 +232,13 @@ bool TProfile::Save(const std::string& fileName) const {
         // A text the ANSI code page cannot hold (Japanese in a Western edition)
         // would turn into '?': such a file is written in UTF-8 with a byte-order
         // mark instead, which the reader recognises.
+        // Written in the code page only when the reader takes those bytes
+        // back as the same text: code-page bytes that are valid UTF-8 too
+        // (two half-width katakana make one Cyrillic letter) would be read
+        // as UTF-8 the next time.
         std::string bytes = Codec::FromUtf8(text);
-        if (Codec::ToUtf8(bytes) == text) {
+        const TextFile::TForm form = TextFile::FormOf(bytes);
+        if (!form.IsWide() && TextFile::Decode(bytes, form) == text) {
             return Files::WriteFileAtomically(fileName, bytes);
         }
     }

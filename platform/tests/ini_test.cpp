@@ -349,7 +349,7 @@ TEST_F(IniTest, AProfileWithStrayNulBytesReadsTheSameAfterItsSave) {
     const std::string lengthy = std::string("[1JIKU\\1KEI]\n[\0\0\0[193e\v", 23) +
                                 std::string(19, '\0') + "1" + std::string(33, '\0') + "(" +
                                 std::string(5, '\0');
-    const std::string small = std::string("[A\0B]\nx=1\0\n[C]\ny=", 20) + std::string(12, '\0');
+    const std::string small = std::string("[A\0B]\nx=1\0\n[C]\ny=", 17) + std::string(12, '\0');
     for (const Codec::TCodePage page : {Codec::TCodePage::Cp1252, Codec::TCodePage::Cp932}) {
         Codec::SetAnsiCodePage(page);
         for (const std::string& bytes : {lengthy, small}) {
@@ -368,6 +368,26 @@ TEST_F(IniTest, AProfileWithStrayNulBytesReadsTheSameAfterItsSave) {
             EXPECT_EQ(again.Serialize(), read.Serialize());
         }
     }
+}
+
+// A section name in half-width katakana whose CP932 bytes are valid UTF-8 as
+// well (0xD3 0xB4): the file is read in the code page while another key holds
+// CP932 that is no UTF-8, but once that key is gone its bytes written in the
+// code page would read as UTF-8 the next time, another name. Such a profile
+// is written in UTF-8 with its mark.
+TEST_F(IniTest, AProfileWhoseCodePageBytesReadAsUtf8IsWrittenSoItReadsTheSame) {
+    Codec::SetAnsiCodePage(Codec::TCodePage::Cp932);
+    WriteRaw("[8JIKU\\\xD3\xB4" "EI]\r\n0=1\r\n[A]\r\nx=\x82\xA0\r\ny=2\r\n");
+    Ini::TProfile read;
+    ASSERT_TRUE(read.Load(file_));
+    const std::vector<std::string> sections = read.SectionNames();
+    ASSERT_EQ(sections.front(), "8JIKU\\\xEF\xBE\x93\xEF\xBD\xB4" "EI");
+    EXPECT_TRUE(read.Remove("A", "x"));
+    ASSERT_TRUE(read.Save(file_));
+    Ini::TProfile again;
+    ASSERT_TRUE(again.Load(file_));
+    EXPECT_EQ(again.SectionNames(), sections);
+    EXPECT_EQ(again.Get("A", "y"), "2");
 }
 
 }  // namespace platform_ini_test_file
