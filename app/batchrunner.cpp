@@ -192,15 +192,9 @@ void TBatchRunner::ExecuteLine(const std::string& line) {
         }
         return words[i];
     };
-    // A NUL would cut the name short where the system takes it.
-    auto path = [&](std::size_t i) -> const std::string& {
-        const std::string& text = argument(i);
-        if (text.find('\0') != std::string::npos) {
-            throw TBatchFailure("argument " + std::to_string(i) + " of " + name +
-                                " is no file name");
-        }
-        return text;
-    };
+    // The file arguments: a NUL, which would cut a name short where the
+    // system takes it, never reaches a line (CommandFileLines refuses it).
+    const auto& path = argument;
     auto yield = [&](const auto& command) -> const auto& {
         if (!command) {
             throw TBatchFailure(NotAvailable(name));
