@@ -7,7 +7,7 @@
 #include "core/writereason.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
-#include "platform/files.h"
+#include "platform/printedfile.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,15 +15,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 
 namespace Common::Print {
 
@@ -41,89 +33,31 @@ public:
     TPrintWaitCursor& operator=(const TPrintWaitCursor&) = delete;
 };
 
-// Whether the file holds a whole PDF document: it ends with the end mark, and
-// the cross-reference table that its trailer points to stands where it says.
-// A write that failed on the way (the disk full, the file-size limit) leaves
-// a document cut short, while the printer may still report success.
-bool HoldsWholePdf(const std::string& fileName) {
-    std::string bytes;
-    if (!Platform::Files::ReadWholeFile(fileName, bytes) || bytes.compare(0, 5, "%PDF-") != 0) {
-        return false;
-    }
-    const std::size_t end = bytes.find_last_not_of("\r\n ");
-    if (end == std::string::npos || end < 5 || bytes.compare(end - 4, 5, "%%EOF") != 0) {
-        return false;
-    }
-    const std::size_t trailer = bytes.rfind("startxref");
-    if (trailer == std::string::npos) {
-        return false;
-    }
-    char* after = nullptr;
-    const unsigned long long table = std::strtoull(bytes.c_str() + trailer + 9, &after, 10);
-    return after != bytes.c_str() + trailer + 9 && table < trailer &&
-           bytes.compare(static_cast<std::size_t>(table), 4, "xref") == 0;
-}
-
-// Why a document was cut short: the printer does not say. A file that reached
-// the file-size limit, or a file system with no room left; else the medium.
-int CutShortCause(const std::string& fileName) {
-    struct stat st {};
-    struct rlimit limit {};
-    if (stat(fileName.c_str(), &st) == 0 && getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
-        limit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(st.st_size) >= limit.rlim_cur) {
-        return EFBIG;
-    }
-    struct statvfs room {};
-    const std::string folder = std::filesystem::path(fileName).parent_path().string();
-    if (statvfs(folder.empty() ? "." : folder.c_str(), &room) == 0 && room.f_bavail == 0) {
-        return ENOSPC;
-    }
-    return EIO;
-}
-
 // The pages to the PDF file at path, written as every file of the program:
 // into a marked temporary beside the file (the file a link leads to), put in
 // place only when it holds the whole document. A read-only file is refused, a
 // link stays, and a failed print keeps the file that stood there, with no
 // temporary left; the failure is said, naming the file and why.
 bool PrintIntoFile(TplPrev& engine, const std::string& path) {
-    namespace Files = Platform::Files;
     QPrinter& printer = engine.SetPrinter().Printer();
     const QString chosen = printer.outputFileName();
-    const auto fail = [&](int error) {
+    const int error =
+        Platform::Files::WritePrintedPdf(path, [&](const std::string& temporary) {
+            printer.setOutputFileName(QString::fromStdString(temporary));
+            bool printed = false;
+            try {
+                printed = engine.Print();
+            } catch (...) {
+                printed = false;
+            }
+            printer.setOutputFileName(chosen);
+            return printed;
+        });
+    if (error != 0) {
         Message::TErrorDialog().Show(Localisation::FormatText(
             Translation::Texts().Message.SaveFileNotWritable, path,
             Message::WriteFailureReason(error)));
         return false;
-    };
-    const Files::TWriteTarget target = Files::ResolveWriteTarget(path);
-    if (target.Error != 0) {
-        return fail(target.Error);
-    }
-    const std::string temporary = Files::CreateTemporaryBeside(target.Path);
-    if (temporary.empty()) {
-        return fail(errno);
-    }
-    printer.setOutputFileName(QString::fromStdString(temporary));
-    bool printed = false;
-    try {
-        printed = engine.Print();
-    } catch (...) {
-        printed = false;
-    }
-    printer.setOutputFileName(chosen);
-    int error = 0;
-    if (!printed || !HoldsWholePdf(temporary)) {
-        error = CutShortCause(temporary);
-    } else {
-        Files::SetNewFilePermissions(temporary);
-        if (!Files::ReplaceFile(temporary, target.Path)) {
-            error = errno;
-        }
-    }
-    if (error != 0) {
-        unlink(temporary.c_str());
-        return fail(error);
     }
     return true;
 }

@@ -758,10 +758,6 @@ TReportFileResult ReadFragment(std::string_view bytes, std::vector<TReportObject
                     });
 }
 
-namespace {
-
-// Why a report file could not be written, in the editor's words; the
-// system's own text for a cause the user cannot act on.
 std::string WriteFailureText(int error) {
     switch (error) {
     case EACCES:
@@ -784,6 +780,8 @@ std::string WriteFailureText(int error) {
         return std::strerror(error);
     }
 }
+
+namespace {
 
 // The temporaries of the file's saves that a run left when it ended before
 // it put them in place (killed, or its machine stopped), beside the file

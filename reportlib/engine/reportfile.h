@@ -39,6 +39,10 @@ std::string WriteReport(const TReport& report);
 // Replaces report's name and pages on success; FileName and Modified stay.
 TReportFileResult ReadReport(std::string_view bytes, TReport& report);
 
+// Why a file could not be written (an errno), in the editor's words; the
+// system's own text for a cause the user cannot act on.
+std::string WriteFailureText(int error);
+
 // Written as every file of the program is (Platform::Files::WriteFileAtomically):
 // through a marked temporary beside the target, renamed over it; a link is
 // written through, a read-only file refused. A failure names the file and its

@@ -10,6 +10,7 @@
 #include "reportlib/ui/reportpreview.h"
 
 #include "core/tests/writerrule.h"
+#include "core/ui/tests/modalanswers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrintPreviewWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -173,6 +175,42 @@ TEST_F(ReportPreviewTest, TheExportedPdfIsWrittenAsEveryFileOfTheProgram) {
         std::filesystem::path(path_).parent_path().string(),
         std::filesystem::path(path_).filename().string(),
         [&](const std::string& path) { return WriteReportPdf(report_, path, &error); });
+}
+
+// The print dialog's print to a file writes the user's file as the export
+// does: a failed print keeps the file that stood there, leaves no temporary,
+// and is said once, naming the file.
+TEST_F(ReportPreviewTest, ThePrintDialogsFileIsWrittenAsEveryFileOfTheProgram) {
+    Build();
+    WriterRule::ExpectWriterFollowsTheRule(
+        std::filesystem::path(path_).parent_path().string(),
+        std::filesystem::path(path_).filename().string(), [&](const std::string& path) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            QStringList said;
+            TestDriver::TModalAnswers answers;
+            answers.AnswerEvery([&said](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                said << box->text();
+                box->close();
+            });
+            const bool printed =
+                PrintOnPrinter(printer, report_, nullptr, [&](QPrintDialog& dialog) {
+                    EXPECT_EQ(dialog.printer(), &printer);
+                    printer.setOutputFileName(QString::fromStdString(path));
+                    return static_cast<int>(QDialog::Accepted);
+                });
+            EXPECT_EQ(printer.outputFileName().toStdString(), path);
+            if (printed) {
+                EXPECT_TRUE(said.isEmpty()) << said.join('|').toStdString();
+            } else {
+                EXPECT_EQ(said.size(), 1);
+                EXPECT_TRUE(!said.isEmpty() && said.front().contains(QString::fromStdString(path)))
+                    << said.join('|').toStdString();
+            }
+            return printed;
+        });
 }
 
 TEST_F(ReportPreviewTest, TheExportedPdfHasThePagesWithTheirSizesTextsAndVectorPictures) {

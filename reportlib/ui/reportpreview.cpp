@@ -1,11 +1,14 @@
 #include "reportlib/ui/reportpreview.h"
 
 #include "reportlib/engine/boundcontent.h"
+#include "reportlib/engine/reportfile.h"
 #include "reportlib/engine/reportmodel.h"
 #include "reportlib/reporteditor.h"
 #include "reportlib/ui/hostinfo.h"
 #include "reportlib/ui/pagerenderer.h"
 #include "reportlib/ui/reportpdf.h"
+
+#include "platform/printedfile.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -43,9 +46,9 @@ QWidget* OutputParent(QWidget* parent) {
 
 } // namespace
 
-void PrintPages(QPrinter& printer, const Engine::TReport& report) {
+bool PrintPages(QPrinter& printer, const Engine::TReport& report) {
     if (report.Pages.empty()) {
-        return;
+        return false;
     }
     printer.setFullPage(true);
     if (printer.printerState() != QPrinter::Active) {
@@ -53,7 +56,7 @@ void PrintPages(QPrinter& printer, const Engine::TReport& report) {
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return;
+        return false;
     }
     // PDF and CUPS engines take a new layout per page; the preview's does not.
     const bool perPageLayout =
@@ -78,7 +81,7 @@ void PrintPages(QPrinter& printer, const Engine::TReport& report) {
         RenderPage(painter, page);
         painter.restore();
     }
-    painter.end();
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 TReportPreviewDialog::TReportPreviewDialog(Engine::TReport& report, QWidget* parent)
@@ -165,12 +168,35 @@ bool PrintReport(const Engine::TReport& report, QWidget* parent) {
         return ExportReportPdf(report, parent);
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    return PrintOnPrinter(printer, report, parent);
+}
+
+bool PrintOnPrinter(QPrinter& printer, const Engine::TReport& report, QWidget* parent,
+                    const std::function<int(QPrintDialog&)>& exec) {
     printer.setDocName(QString::fromStdString(report.Name));
     QPrintDialog dialog(&printer, OutputParent(parent));
-    if (dialog.exec() != QDialog::Accepted) {
+    if ((exec ? exec(dialog) : dialog.exec()) != QDialog::Accepted) {
         return false;
     }
-    PrintPages(printer, report);
+    const QString output = printer.outputFileName();
+    if (output.isEmpty()) {
+        return PrintPages(printer, report);
+    }
+    // The dialog's print to a file is written as every file of the program:
+    // a failed print keeps the file that stood there.
+    const std::string path = output.toStdString();
+    const int error = Platform::Files::WritePrintedPdf(path, [&](const std::string& temporary) {
+        printer.setOutputFileName(QString::fromStdString(temporary));
+        const bool printed = PrintPages(printer, report);
+        printer.setOutputFileName(output);
+        return printed;
+    });
+    if (error != 0) {
+        QMessageBox::critical(OutputParent(parent), QStringLiteral("エラー"),
+                              QString::fromStdString("ファイルに書き込めません: " + path + "\n" +
+                                                     Engine::WriteFailureText(error)));
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QPrintDialog;
 class QPrinter;
 class QPrintPreviewWidget;
 class QLabel;
@@ -20,8 +21,9 @@ class TReportEditor;
 
 namespace Report::Ui {
 
-// Draws every page onto the printer, each with its own size and orientation.
-void PrintPages(QPrinter& printer, const Engine::TReport& report);
+// Draws every page onto the printer, each with its own size and orientation;
+// false when there was no page or the printer failed.
+bool PrintPages(QPrinter& printer, const Engine::TReport& report);
 
 class TReportPreviewDialog : public QDialog {
 public:
@@ -43,6 +45,11 @@ bool ExportReportPdf(const Engine::TReport& report, QWidget* parent);
 // The print dialog on the default printer, then the pages; without any
 // printer, the PDF export instead.
 bool PrintReport(const Engine::TReport& report, QWidget* parent);
+// The print dialog on the printer (exec runs it: its own exec when empty),
+// then the pages. The dialog's print to a file is written as every file of
+// the program; a failure is said in a box naming the file and why.
+bool PrintOnPrinter(QPrinter& printer, const Engine::TReport& report, QWidget* parent,
+                    const std::function<int(QPrintDialog&)>& exec = {});
 
 // The editor's output commands: the check before output, then the preview
 // (the bound content taken before and put back after, run shows the dialog:
