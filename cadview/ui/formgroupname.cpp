@@ -1,5 +1,7 @@
 #include "cadview/ui/formgroupname.h"
 
+#include "core/savedtext.h"
+#include "core/ui/savedtextfield.h"
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/uifont.h"
 
@@ -35,6 +37,7 @@ TFormGroupName::TFormGroupName(QWidget* owner, const TGroups& groups,
 
     ApplyUiFont(this);
     Translation::Translate("TFormGroupName", this);
+    WatchSavedText(EditGroupName);
 }
 
 void TFormGroupName::showEvent(QShowEvent* event) {
@@ -47,7 +50,14 @@ void TFormGroupName::FormShow() {
 }
 
 void TFormGroupName::ButtonOkClick() {
-    if (CheckName(EditGroupName->text().toStdString())) {
+    // The project saves group names in the edition's code page; the name the
+    // dialog opened with is the group's own.
+    const std::string name = EditGroupName->text().toStdString();
+    if (name != rule_.GetInitialName() && RefuseNotHeldText(name)) {
+        EditGroupName->setFocus();
+        return;
+    }
+    if (CheckName(name)) {
         accept();
     }
 }

@@ -2,9 +2,11 @@
 
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/savedtext.h"
 #include "core/textutil.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
+#include "core/ui/savedtextfield.h"
 #include "economics/econo.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/formtranslation.h"
@@ -53,6 +55,18 @@ void LimitBytes(QLineEdit* edit, int limit) {
                 Platform::Codec::TruncateEncoded(TextOf(edit), static_cast<std::size_t>(limit))));
         }
     });
+}
+
+// The project and the settings save the currency's texts in the edition's code
+// page: a changed text holding a character it cannot hold is named and kept
+// out (the stored text is the project's own).
+bool RefuseTyped(QLineEdit* edit, const std::string& stored) {
+    const std::string text = TextOf(edit);
+    if (text == stored || !RefuseNotHeldText(text)) {
+        return false;
+    }
+    edit->setFocus();
+    return true;
 }
 
 } // namespace formcurrencysetting_detail
@@ -105,6 +119,10 @@ TFormCurrencySetting::TFormCurrencySetting(QWidget* owner, bool projectOpen, TEc
     LimitBytes(EditCurrencyName, kNameBytes);
     LimitBytes(EditSymbolPrefix, kPrefixBytes);
     LimitBytes(LabeledEditSymbolSuffix, kSuffixBytes);
+    for (QLineEdit* edit : {EditCurrencyName, EditSymbolPrefix,
+                            static_cast<QLineEdit*>(LabeledEditSymbolSuffix)}) {
+        WatchSavedText(edit);
+    }
 
     const TCurrency& stored = economicsModel_->GetCurrency(1);
     EditCurrencyName->setText(QString::fromStdString(stored.CurrencyName));
@@ -182,6 +200,14 @@ void TFormCurrencySetting::ButtonOKClick() {
     if (name.empty()) {
         ShowNoCurrencyError();
         return;
+    }
+    {
+        const TCurrency& stored = economicsModel_->GetCurrency(1);
+        if (RefuseTyped(EditCurrencyName, stored.CurrencyName) ||
+            RefuseTyped(EditSymbolPrefix, stored.SymbolPrefix) ||
+            RefuseTyped(LabeledEditSymbolSuffix, stored.SymbolSuffix)) {
+            return;
+        }
     }
     TEnergyPrice tariff;
     economicsModel_->GetTariff(tariff);

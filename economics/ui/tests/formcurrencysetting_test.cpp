@@ -6,6 +6,7 @@
 #include "economics/econo.h"
 #include "localisation/ui/stdcontrols.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -147,6 +148,8 @@ TEST_F(CurrencyDialog, AnEmptyNameIsRefusedAndAPrefixChangeIsNoChange) {
 }
 
 TEST_F(CurrencyDialog, DollarsWithTwoDecimalsAndBackReRoundsPricesAndCosts) {
+    // The yen typed back is the Japanese edition's: its code page holds it.
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp932);
     SetCurrency("円", "\\", 0);
     {
         TFormCurrencySetting form(nullptr, false, &econo_);
