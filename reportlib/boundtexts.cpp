@@ -29,10 +29,18 @@ using Engine::TReportObject;
 // Value or caption of one element of a record read from the host.
 enum class TBoundTextPart { Value, Caption };
 
+// Every value is put into its memo, which takes tags, as the text it is: the
+// names in it (the user's and the imported ones: facility texts, place,
+// makers, models, viewpoints) are never read as markup. Only a value the
+// program builds with its own tags (markup) keeps them.
 template <class TRecord>
 std::string BoundTextMember(const TRecord& record, std::string TRecord::*value,
-                            std::string TRecord::*caption, TBoundTextPart part) {
-    return part == TBoundTextPart::Value ? record.*value : record.*caption;
+                            std::string TRecord::*caption, TBoundTextPart part,
+                            bool markup = false) {
+    if (part == TBoundTextPart::Caption) {
+        return record.*caption;
+    }
+    return markup ? record.*value : TextOutsideTags(record.*value);
 }
 
 // The shape all five share: ask, (values of kinds 5, 6 and 8) test the
@@ -94,7 +102,9 @@ std::optional<std::string> SimulationTextPart(const ReferenceStatus& r, TBoundTe
                 return std::string(NoneText);
             }
             const auto& [value, caption] = table[static_cast<std::size_t>(r.Item)];
-            return BoundTextMember(rec, value, caption, part);
+            // The carbon dioxide's value writes its subscript in tags.
+            return BoundTextMember(rec, value, caption, part,
+                                   value == &TSimulationInformation::TotalCo2);
         });
 }
 
@@ -152,10 +162,7 @@ std::optional<std::string> FacilityTextPart(const ReferenceStatus& r, TBoundText
                 return std::string(NoneText);
             }
             const auto& e = elements[static_cast<std::size_t>(index)];
-            const std::string text = BoundTextMember(rec, e.Value, e.Caption, part);
-            // The facility's values are the user's: shown as typed in a memo
-            // that takes tags.
-            return part == TBoundTextPart::Value ? TextOutsideTags(text) : text;
+            return BoundTextMember(rec, e.Value, e.Caption, part);
         });
 }
 
