@@ -124,11 +124,12 @@ void SetRegionMapOpener(TRegionMapOpener opener) {
 }
 
 TMeteoDBSelection::TMeteoDBSelection(const Tsetubi& source, const TEngineWeatherSettings& given)
-    : engine(given) {
+    : setubi(source), engine(given) {
     OpenRegionMap = RegionMapOpener();
     const auto& t = Texts();
     hemisphereItems[Latitude] = {t.Common.NL, t.Common.SL};
     hemisphereItems[Longitude] = {t.Common.EL, t.Common.WL};
+    // Everything shown is derived from the given settings.
     if (Platform::ActiveLocale() != "JPN") {
         folderText = setubi.tmy3Folder;
         folderLabel = t.Zuzi_Setubi_Form.TMY3Folder;
@@ -136,8 +137,6 @@ TMeteoDBSelection::TMeteoDBSelection(const Tsetubi& source, const TEngineWeather
         folderText = setubi.GetMetpvFolder();
         folderLabel = t.Zuzi_Setubi_Form.METPVFolder;
     }
-
-    setubi = source;
     initialKind_ = source.meteoDB;
     if (!IsInCategory(initialKind_, 5)) {
         setubi.meteoDB = 12;

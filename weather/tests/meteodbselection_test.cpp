@@ -383,4 +383,29 @@ TEST_F(DbSelection, OnlyOkWritesTheCopies) {
     EXPECT_EQ(sel.accepted, 0);
 }
 
+// The folder box opens on the folder of the settings it is given, whatever
+// kind is chosen: the edition's folder (TMY3 outside "JPN", METPV in "JPN")
+// for a kind without a folder of its own.
+TEST_F(DbSelection, TheFolderShownIsTheGivenSettingsFolder) {
+    struct Case {
+        const char* locale;
+        const char* folder;
+        Meteo::EMeteoDB kind;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"USA", "stations/other", 12, "/given/tmy3"},
+                          Case{"USA", "stations/other", 9, "/given/tmy3"},
+                          Case{"JPN", "stations/jpn", 12, "/given/metpv"},
+                          Case{"JPN", "stations/jpn", 2, "/given/metpv"}}) {
+        SCOPED_TRACE(std::string(c.locale) + " kind " + std::to_string(c.kind));
+        Tsetubi s = Settings(c.locale, Data(c.folder));
+        s.tmy3Folder = "/given/tmy3";
+        s.SetMetpvFolder("/given/metpv");
+        s.meteoDB = c.kind;
+        const TMeteoDBSelection sel(s, TEngineWeatherSettings{});
+        ASSERT_EQ(sel.setubi.meteoDB, c.kind);
+        EXPECT_EQ(sel.folderText, c.shown);
+    }
+}
+
 }  // namespace weather_meteodbselection_test_file

@@ -150,4 +150,58 @@ TEST_F(FirstRun, FileNewOpensTheWizardOnTheInstalledStationAndItsHouseYieldsAsAt
     EXPECT_LT(year / kwp, 1600.0) << year << " kWh of " << kwp << " kWp";
 }
 
+// File > New after the startup sample was saved under a new name starts the
+// wizard at the program folder's weather, as File > New at the start does.
+TEST_F(FirstRun, FileNewAfterASaveUnderANewNameStartsAtTheProgramFoldersWeather) {
+    for (const char* edition : {"USA", "JPN"}) {
+        SCOPED_TRACE(edition);
+        Platform::SetActiveLocale(edition);
+        App::TApplicationCore core(
+            App::TApplicationCore::TOptions{{"vesmira", App::StartupSamplePath()}, false});
+        // In the order the program starts.
+        App::TMainForm window(core);
+        window.WizardOnFileNew = true;
+        core.FinishInitialising();
+        App::LoadStartupData(core);
+        window.resize(1200, 800);
+        window.show();
+        window.FormCreate();
+        QApplication::processEvents();
+        ASSERT_TRUE(core.IsDocumentOpen());
+        const std::string saved = root_ + "/documents/mine_" + edition + ".vsm";
+        core.AskSavePath = [&](const std::string&) { return saved; };
+        window.FileSaveAsItemClick();
+        ASSERT_TRUE(Exists(saved));
+
+        struct TShown {
+            QString folder, station, latitude, longitude;
+            int kind = -1;
+            bool noStations = true;
+        } shown;
+        bool seen = false;
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* form = qobject_cast<TCADwizard_frm*>(modal);
+            if (!form) {
+                return;
+            }
+            seen = true;
+            TMeteoDBSelectFrame& weather = *form->meteoFrame;
+            shown = {weather.Metpv_edt->text(), weather.Titen_cmb->currentText(),
+                     weather.Ido1_edt->text(), weather.Kdo1_edt->text(),
+                     weather.Model().setubi.meteoDB, weather.NoStations_lbl->isVisibleTo(form)};
+            form->reject();
+        }});
+        window.FileNewItemClick();
+        EXPECT_TRUE(answers.Done());
+        ASSERT_TRUE(seen) << "the wizard did not open";
+        EXPECT_EQ(shown.folder.toStdString(), ProgramFolder() + "/TMY3");
+        EXPECT_EQ(shown.kind, 9);
+        EXPECT_EQ(shown.station, QStringLiteral("GREENSBORO"));
+        EXPECT_EQ(shown.latitude, QStringLiteral("36"));
+        EXPECT_EQ(shown.longitude, QStringLiteral("79"));
+        EXPECT_FALSE(shown.noStations);
+        core.AskSavePath = nullptr;
+    }
+}
+
 } // namespace app_ui_firstrunwindow_test_file
