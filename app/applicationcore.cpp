@@ -194,27 +194,35 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
                            [this, read](const std::vector<char>& bytes) {
                                read(bytes, [this](HBINFILE f) { return iv_->Read(f); });
                            }};
-    // The yield settings' section also records the conditions of the results
-    // in memory, which an edit does not change: they stay with the results,
-    // and so does the output control they were curtailed by (the applied
-    // side, which only a run or its reflection into the results commits).
+    // The yield settings' section also records what a run writes beside its
+    // results, which an edit does not change: their conditions and module
+    // areas, and the output control they were curtailed by (the applied side
+    // and the capacities taken from the design, which only a run or its
+    // reflection into the results sets). They stay with the results.
     Tkage::TProjectPart yield{
         [this, image] { return image([this](HBINFILE f) { watt_->WriteDocument(f); }); },
         [this, read](const std::vector<char>& bytes) {
             Twatt& watt = *watt_;
             const TSysInf conditions = watt.resultConditions;
             const bool loaded = watt.resultConditionsLoaded;
+            const std::vector<double> areas = watt.inverterModuleAreas;
             const PowerControl::TOutputPowerControl applied = watt.GetOutputPowerControl();
             read(bytes, [&watt](HBINFILE f) {
                 return watt.ReadDocument(f, watt.totalModuleArea, false);
             });
             watt.resultConditions = conditions;
             watt.resultConditionsLoaded = loaded;
+            watt.inverterModuleAreas = areas;
             PowerControl::TOutputPowerControl& control = watt.GetOutputPowerControl();
             control.AppliedTarget = applied.AppliedTarget;
             control.AppliedModel = applied.AppliedModel;
             control.AppliedEnabled = applied.AppliedEnabled;
             control.AppliedModelValid = applied.AppliedModelValid;
+            // The capacities the user typed are the edit's.
+            PowerControl::TCapacity& capacity = control.Capacity;
+            const std::vector<double> typed = capacity.UserCapacities;
+            capacity = applied.Capacity;
+            capacity.UserCapacities = typed;
         }};
     Tkage::TProjectPart wizard{
         [this, image] { return image([this](HBINFILE f) { wizard_->Write(f); }); },

@@ -8,6 +8,7 @@
 #include "yield/settingsdialogs.h"
 
 #include "app/tests/appfixture.h"
+#include "core/binfile.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
 #include "document/kage.h"
@@ -21,8 +22,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app_outputcontrolrun_test_file {
@@ -240,6 +245,128 @@ TEST_F(OutputControlRun, AnUndoAfterTheRunKeepsTheControlOfItsResults) {
     const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
     EXPECT_NE(ReadCsv(csv).find(Line(texts.ReportOutputPowerControl, texts.Valid)),
               std::string::npos);
+}
+
+} // namespace app_outputcontrolrun_test_file
+
+namespace app_outputcontrolrun_test_file {
+
+namespace {
+
+// The yield settings' section as a save writes it.
+std::vector<char> YieldSection(const Twatt& watt) {
+    HBINFILE file = BinOpenMemory();
+    watt.WriteDocument(file);
+    const std::string_view bytes = BinMemoryBytes(file);
+    std::vector<char> image(bytes.begin(), bytes.end());
+    BinClose(file);
+    return image;
+}
+
+// Where two sections first differ: the tag of the record's section that
+// holds the byte (each section a tag and a length before its bytes).
+std::string FirstDifferenceOf(const std::vector<char>& a, const std::vector<char>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t at = 0;
+    while (at < n && a[at] == b[at]) {
+        ++at;
+    }
+    if (at == n && a.size() == b.size()) {
+        return "";
+    }
+    const auto word = [&a](std::size_t i) {
+        int32_t v = 0;
+        std::memcpy(&v, a.data() + i, sizeof v);
+        return v;
+    };
+    std::size_t section = 0;
+    int32_t tag = -1;
+    while (section + 8 <= a.size()) {
+        const int32_t length = word(section + 4);
+        if (length < 0 || section + 8 + static_cast<std::size_t>(length) > at) {
+            tag = word(section);
+            break;
+        }
+        section += 8 + static_cast<std::size_t>(length);
+    }
+    return "section " + std::to_string(tag) + ", byte " + std::to_string(at) + " of " +
+           std::to_string(a.size()) + " and " + std::to_string(b.size());
+}
+
+} // namespace
+
+// What the run wrote into the yield settings' section is no edit: Undo of
+// the step before it takes back the step's setting only, and Redo puts it
+// again, so the section and the report are the run's with the step's setting
+// of each point, twice over. The steps: what Power > Graph settings' OK
+// writes, and capacities typed for the user target, which the control's
+// step holds while the run keeps the capacities it took from the design.
+TEST_F(OutputControlRun, UndoAndRedoAfterTheRunTakeBackOnlyTheStep) {
+    Platform::SetActiveLocale("JPN");
+    const std::string controlled = SaveControlledHouse(true);
+    // Each edit puts the step's setting (true) or the one before it (false).
+    using TEdit = std::function<void(Twatt&, bool)>;
+    const std::vector<std::pair<const char*, TEdit>> edits = {
+        {"graph settings' rate reference",
+         [reference = std::optional<bool>()](Twatt& watt, bool step) mutable {
+             reference = reference.value_or(watt.graphControlRateReference);
+             watt.graphControlRateReference = step ? !*reference : *reference;
+         }},
+        {"user capacities typed",
+         [typed = std::optional<std::vector<double>>()](Twatt& watt, bool step) mutable {
+             PowerControl::TCapacity& capacity = watt.GetOutputPowerControl().Capacity;
+             typed = typed.value_or(capacity.UserCapacities);
+             capacity.UserCapacities = step ? std::vector<double>{3.0} : *typed;
+         }},
+    };
+    for (auto [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(OpenBundledSample(core, controlled));
+        Tkage& document = *core.GetDocument();
+        Twatt& watt = core.GetWatt();
+        ASSERT_EQ(document.RunProjectStep(
+                      [&] {
+                          edit(watt, true);
+                          return 1;
+                      },
+                      [] { return std::string("Step"); }),
+                  1);
+        App::TCalcCommands commands(core);
+        commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display_; };
+        YieldSettingsDialogs::SetCalcPeriodDialog(
+            [](Tsetubi&, Twatt&, bool, TOutputControlState) { return Message::mrOk; });
+        const bool ran = commands.PowerCalc();
+        YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+        ASSERT_TRUE(ran) << LastMessage();
+        ASSERT_EQ(document.GetUndoCount(), 1u);
+        const auto report = [&] {
+            const std::string csv = Work("report.csv");
+            EXPECT_TRUE(App::SavePowerReportCsv(core, csv));
+            return ReadCsv(csv);
+        };
+        // The run's section and report, with the setting of before the step.
+        const std::vector<char> redone = YieldSection(watt);
+        const std::string redoneCsv = report();
+        edit(watt, false);
+        const std::vector<char> undone = YieldSection(watt);
+        const std::string undoneCsv = report();
+        edit(watt, true);
+        ASSERT_TRUE(undone != redone);
+        const double energy = AcEnergy(watt);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            document.Undo(1);
+            EXPECT_EQ(FirstDifferenceOf(YieldSection(watt), undone), "") << "Undo";
+            EXPECT_EQ(report(), undoneCsv) << "Undo";
+            EXPECT_DOUBLE_EQ(AcEnergy(watt), energy);
+            document.Redo(1);
+            EXPECT_EQ(FirstDifferenceOf(YieldSection(watt), redone), "") << "Redo";
+            EXPECT_EQ(report(), redoneCsv) << "Redo";
+            EXPECT_TRUE(watt.IsOutputControlApplied());
+        }
+    }
 }
 
 } // namespace app_outputcontrolrun_test_file
