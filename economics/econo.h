@@ -128,6 +128,11 @@ public:
         // The tariff file of the customer's kind that did not hold the
         // utility whole; "" when it did or no file was there.
         std::string DamagedTariffFile;
+        // The settings folder's tariff file of the customer's kind that
+        // stands there and could not be read, with the errno why; "" when it
+        // was read or is absent. The run then priced without it.
+        std::string UnreadableTariffFile;
+        int UnreadableTariffError = 0;
         // What the records of the result cover.
         TCoveredPeriod Covered;
     };
@@ -233,6 +238,10 @@ public:
     TPriceSource PriceSource = TPriceSource::TariffPlan;
     // The damaged tariff file of the last run (its path), "" for none.
     std::string DamagedTariffFile;
+    // The user's tariff file the last run could not read (its path and the
+    // errno why), "" for none.
+    std::string UnreadableTariffFile;
+    int UnreadableTariffError = 0;
     // What the records of the last run's result covered.
     TCoveredPeriod PricedPeriod;
     bool TotalLoadFlag = true;

@@ -1,5 +1,6 @@
 #include "economics/econo.h"
 
+#include "core/damagedfile.h"
 #include "core/moneyscale.h"
 #include "economics/monthlycharges.h"
 #include "localisation/formattext.h"
@@ -63,6 +64,15 @@ TEcono::TRunInput TEcono::CollectRunInput(const Twatt& watt) const {
                     : read.IndustryFile && !read.IndustryWhole) {
         input.DamagedTariffFile = ::Tariff::TariffFileToRead(
             residential ? ::Tariff::kResidentialFileName : ::Tariff::kIndustryFileName);
+    }
+    // The user's file that cannot be read is not the one read in its place.
+    const std::string kindFile =
+        residential ? ::Tariff::kResidentialFileName : ::Tariff::kIndustryFileName;
+    for (const ::Tariff::TUnreadableFile& file : ::Tariff::UnreadableTariffFiles()) {
+        if (std::filesystem::path(file.Path).filename() == kindFile) {
+            input.UnreadableTariffFile = file.Path;
+            input.UnreadableTariffError = file.Error;
+        }
     }
     input.Covered = CoveredPeriod(watt);
     input.CalcPeriod = watt.calcMode;
@@ -218,10 +228,24 @@ std::string SourceNotice(TEcono::TPriceSource source) {
     }
 }
 
+// What priced a run that could not read the user's tariff file: the source,
+// or the program folder's tariffs read in its place.
+std::string SourceInPlaceOfUnreadable(TEcono::TPriceSource source) {
+    const std::string text = SourceNotice(source);
+    return text.empty() ? Translation::TransString().GetVesmiraIni()->EcoGraph.ProgramTariffPrices
+                        : text;
+}
+
 } // namespace economyrun_detail
 } // namespace
 
 std::string TEcono::PriceNotice() const {
+    if (!UnreadableTariffFile.empty()) {
+        return Localisation::FormatText(
+            Translation::TransString().GetVesmiraIni()->Econo.TariffUnreadablePrices,
+            economyrun_detail::SourceInPlaceOfUnreadable(PriceSource),
+            std::filesystem::path(UnreadableTariffFile).filename().string());
+    }
     const std::string source = economyrun_detail::SourceNotice(PriceSource);
     if (DamagedTariffFile.empty() || source.empty()) {
         return source;
@@ -232,6 +256,12 @@ std::string TEcono::PriceNotice() const {
 }
 
 std::string TEcono::DamagedTariffWarning() const {
+    if (!UnreadableTariffFile.empty()) {
+        return Localisation::FormatText(
+            Translation::TransString().GetVesmiraIni()->Econo.TariffUnreadableRun,
+            UnreadableTariffFile, ReadFailureReason(UnreadableTariffError),
+            economyrun_detail::SourceInPlaceOfUnreadable(PriceSource));
+    }
     const std::string source = economyrun_detail::SourceNotice(PriceSource);
     if (DamagedTariffFile.empty() || source.empty()) {
         return {};
@@ -313,6 +343,8 @@ void TEcono::AllocateMonthlyEnergy(const TRunInput& input, int32_t year, TAlloca
     }
     PriceSource = PriceSourceOf(input.Tables);
     DamagedTariffFile = input.DamagedTariffFile;
+    UnreadableTariffFile = input.UnreadableTariffFile;
+    UnreadableTariffError = input.UnreadableTariffError;
     PricedPeriod = input.Covered;
     TEnergyPrice& t = Tariff;
     t.MonthlyGeneration.fill(0.0);

@@ -12,6 +12,7 @@
 #include "economics/econo.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
+#include "platform/tests/noreadaccess.h"
 #include "reports/econochohyo.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/watt.h"
@@ -266,6 +267,98 @@ TEST_F(FreshInstallation, ADamagedTariffFileIsNamedWhereItPrices) {
     fs::remove(path);
     ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
     EXPECT_EQ(stderr_.find("tariff file"), std::string::npos) << stderr_;
+}
+
+// The user's tariff file in the settings folder that stands there and cannot
+// be read (a folder in its place, read permission denied) is not taken for a
+// missing one: the run prices without it, as without a file, and says so in
+// both editions, the price notice of the money naming the file and batch mode
+// warning with its path and why after the run, which still runs. What stands
+// at the path is left as it was.
+TEST_F(FreshInstallation, AnUnreadableTariffFileIsNamedWhereItPrices) {
+    struct TEditionTexts {
+        TEditionTexts() { Translation::StartTransString(ProgramFolder()); }
+        ~TEditionTexts() { Translation::ResetTransString(); }
+    };
+    struct TEdition {
+        const char* locale;
+        std::string notice;
+        std::string folderReason;
+        std::string permissionReason;
+        std::string warning; // before the path, between the path and the reason, after it
+        std::string between;
+        std::string after;
+    };
+    const TEdition editions[] = {
+        {"USA", "prices set in Load consumption, as the tariff file PowerPriceInfo.set cannot be read",
+         "a folder of that name is in the way", "permission to read it denied",
+         "The tariff file ", " cannot be read (",
+         "): the economy was priced with the prices set in Load consumption instead. The file "
+         "was not written."},
+        {"JPN", "負荷電力量設定の単価(料金ファイル PowerPriceInfo.set を読み込めないため)",
+         "同じ名前のフォルダーがあります", "読み取りのアクセスが拒否されました", "料金ファイル ",
+         " を読み込めない(",
+         ")ため、経済性は代わりに負荷電力量設定の単価で計算しました。このファイルは書き換えていません。"},
+    };
+    const std::string bytes =
+        AppTest::DamagedResidentialTariffFile(TCompanyPowerPrice::kDefaultCompany);
+    for (const TEdition& edition : editions) {
+        SCOPED_TRACE(edition.locale);
+        Edition(edition.locale);
+        // Each edition has its settings folder.
+        const std::string path = GetSettingsDir() + Tariff::kResidentialFileName;
+        {
+            const TEditionTexts texts;
+            App::TApplicationCore core(App::TApplicationCore::TOptions{{"vesmira"}, true});
+            core.FinishInitialising();
+            App::LoadStartupData(core);
+            ASSERT_TRUE(core.OpenDocumentFile(ProgramFile("samples/house.vsm")));
+            THeadlessRunDisplay display;
+            fs::create_directories(GetSettingsDir());
+
+            // A folder in the file's place.
+            fs::create_directories(path + "/inside");
+            ASSERT_TRUE(CalculateTwelveDays(core, 2013, &display));
+            EXPECT_EQ(core.GetEcono().PriceNotice(), edition.notice);
+            EXPECT_EQ(core.GetEconomyReport().TitleLine(), edition.notice);
+            EXPECT_EQ(core.GetEcono().DamagedTariffWarning(),
+                      edition.warning + path + edition.between + edition.folderReason +
+                          edition.after);
+            EXPECT_TRUE(fs::is_directory(path + "/inside"));
+            fs::remove_all(path);
+
+            // A file without read permission, as one who may not read it
+            // (mode 0200: the folder and the file may still be written).
+            Put(path, bytes);
+            fs::permissions(path, fs::perms::owner_write);
+            fs::permissions(GetSettingsDir(), fs::perms::all);
+            {
+                const TNoReadAccess nobody;
+                ASSERT_TRUE(CalculateTwelveDays(core, 2013, &display));
+            }
+            EXPECT_EQ(core.GetEcono().PriceNotice(), edition.notice);
+            EXPECT_EQ(core.GetEcono().DamagedTariffWarning(),
+                      edition.warning + path + edition.between + edition.permissionReason +
+                          edition.after);
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(Bytes(path), bytes);
+            fs::remove(path);
+
+            // Readable again: nothing of it said.
+            ASSERT_TRUE(CalculateTwelveDays(core, 2013, &display));
+            EXPECT_EQ(core.GetEcono().DamagedTariffWarning(), "");
+        }
+
+        fs::create_directories(path + "/inside");
+        ASSERT_EQ(Batch("OpenVsm samples/house.vsm\nCalcSpecificDay 20130621\n"), 0) << stderr_;
+        EXPECT_NE(stderr_.find(edition.warning + path + edition.between + edition.folderReason +
+                               edition.after),
+                  std::string::npos)
+            << stderr_;
+        EXPECT_NE(stdout_.find("AC energy: "), std::string::npos) << stdout_;
+        EXPECT_TRUE(fs::is_directory(path + "/inside"));
+        fs::remove_all(path);
+    }
 }
 
 } // namespace app_freshinstall_test_file
