@@ -1,23 +1,18 @@
 #include "core/csv.h"
 
 #include "core/binfile.h"
-#include "core/message.h"
 #include "core/numutil.h"
 #include "core/textutil.h"
-#include "localisation/transstring.h"
+#include "core/writereason.h"
 #include "platform/codec.h"
 #include "platform/textfile.h"
 #include "platform/files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 
 namespace {
-
-void ShowFailToAccess() {
-    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
-    Message::TErrorDialog().Show(UnescapeNewlines(texts.FailToAccess));
-}
 
 bool WriteAll(HBINFILE file, std::string_view bytes) {
     constexpr std::size_t kChunk = 1 << 30;
@@ -146,14 +141,18 @@ bool TCsv::Read() {
 bool TCsv::Write(bool append) {
     const std::string path = Platform::Files::NativePath(fileName);
     std::string previous;
+    // Every failure names the file and why, the write's own as much as the
+    // opening's.
+    errno = 0;
     if (append && Platform::Files::FileExists(path) &&
         !Platform::Files::ReadWholeFile(path, previous)) {
-        ShowFailToAccess();
+        Message::ShowFileNotWritten(fileName, errno);
         return false;
     }
+    errno = 0;
     HBINFILE file = BinCreateForSave(path);
     if (!file) {
-        ShowFailToAccess();
+        Message::ShowFileNotWritten(fileName, errno);
         return false;
     }
     const bool quoted = options.count(Quoted) != 0;
@@ -172,11 +171,19 @@ bool TCsv::Write(bool append) {
             text += i + 1 == row.cells.size() ? "\r\n" : ",";
         }
     }
+    errno = 0;
     if (!WriteAll(file, previous) || !WriteAll(file, Platform::Codec::FromUtf8(text))) {
+        const int error = errno;
         BinDiscard(file);
+        Message::ShowFileNotWritten(fileName, error);
         return false;
     }
-    return BinCommit(file);
+    errno = 0;
+    if (!BinCommit(file)) {
+        Message::ShowFileNotWritten(fileName, errno);
+        return false;
+    }
+    return true;
 }
 
 int TCsv::ParseLine(const std::string& line, int row) {

@@ -1,5 +1,8 @@
 #include "core/writereason.h"
 
+#include "core/message.h"
+
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 
 #include <cerrno>
@@ -29,6 +32,11 @@ std::string WriteFailureReason(int error) {
     default:
         return std::strerror(error);
     }
+}
+
+void ShowFileNotWritten(const std::string& path, int error) {
+    TErrorDialog().Show(Localisation::FormatText(Translation::Texts().Message.SaveFileNotWritable,
+                                                 path, WriteFailureReason(error)));
 }
 
 } // namespace Message

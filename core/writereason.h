@@ -11,4 +11,8 @@ namespace Message {
 // missing folder; the system's own text for any other.
 std::string WriteFailureReason(int error);
 
+// Shows as an error that the file cannot be written, naming it and the reason
+// of the errno its write failed with (Message/SaveFileNotWritable).
+void ShowFileNotWritten(const std::string& path, int error);
+
 } // namespace Message

@@ -4,19 +4,11 @@
 
 #include "core/excel.h"
 #include "core/folders.h"
-#include "core/message.h"
-#include "localisation/transstring.h"
+#include "core/writereason.h"
 #include "yield/watt.h"
 
+#include <cerrno>
 #include <cstdio>
-
-namespace {
-
-void ShowFailToAccess() {
-    Message::TErrorDialog().Show(Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
-}
-
-} // namespace
 
 bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous, const std::string& fileName,
                         bool workbook) {
@@ -41,9 +33,10 @@ bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous, const st
     if (!workbook) {
         return copy.SaveTableCSV(fileName);
     }
+    errno = 0;
     const std::string temporary = MakeTempFileName();
     if (temporary.empty()) {
-        ShowFailToAccess();
+        Message::ShowFileNotWritten(fileName, errno);
         return false;
     }
     // A failed CSV write has been reported by the writer.
@@ -52,8 +45,9 @@ bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous, const st
         return false;
     }
     // The converter removes the temporary CSV in every case and shows nothing.
+    errno = 0;
     if (!TExcel(fileName, temporary).ConvertCsv()) {
-        ShowFailToAccess();
+        Message::ShowFileNotWritten(fileName, errno);
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #include "core/csv.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 
+#include "filesizelimit.h"
 #include "recordingsink.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -238,25 +241,53 @@ TEST_F(CsvTest, AppendToFile) {
     EXPECT_EQ(ReadRaw(), "a,b\r\na,b\r\n");
 }
 
-TEST_F(CsvTest, FailedWriteKeepsTheFileAndShowsFailToAccess) {
-    TRecordingSink sink;
+// A write that fails, at its opening or at its bytes, keeps the file as it
+// was and says so once, naming the file and why.
+TEST_F(CsvTest, FailedWriteKeepsTheFileAndNamesItWithItsReason) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
     WriteRaw("old\r\n");
     ::chmod(name_.c_str(), 0444);
+    const std::string missing = (dir_ / "no" / "such" / "folder.csv").string();
+    const std::string big = (dir_ / "big.csv").string();
+    const struct {
+        const char* name;
+        std::string path;
+        bool append;
+        rlim_t limit; // 0: none
+        std::string reason;
+    } cases[] = {
+        {"a read-only file", name_, false, 0, texts.ReasonPermission},
+        {"a read-only file appended to", name_, true, 0, texts.ReasonPermission},
+        {"a folder that does not exist", missing, false, 0, texts.ReasonNoFolder},
+        {"past the file-size limit", big, false, 64, texts.ReasonTooLarge},
+    };
     TCsv csv;
-    csv.SetCell(0, 0, "new");
-    EXPECT_FALSE(csv.SaveToFile(name_));
-    EXPECT_FALSE(csv.AppendToFile(name_));
+    for (int row = 0; row < 20; ++row) {
+        csv.SetCell(0, row, "new");
+        csv.SetCell(1, row, "0123456789");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordingSink sink;
+        std::optional<TFileSizeLimit> limit;
+        if (c.limit != 0) {
+            limit.emplace(c.limit);
+        }
+        const bool written = c.append ? csv.AppendToFile(c.path) : csv.SaveToFile(c.path);
+        limit.reset();
+        EXPECT_FALSE(written);
+        const auto shown = sink.Shown();
+        EXPECT_EQ(shown.size(), 1u);
+        for (const auto& s : shown) {
+            EXPECT_EQ(s.type, Message::mtError);
+            EXPECT_EQ(s.buttons, (Message::TMsgDlgButtons{Message::mbOK}));
+            EXPECT_EQ(s.text, Localisation::FormatText(texts.SaveFileNotWritable, c.path, c.reason));
+        }
+    }
     ::chmod(name_.c_str(), 0644);
     EXPECT_EQ(ReadRaw(), "old\r\n");
-    EXPECT_FALSE(csv.SaveToFile((dir_ / "no" / "such" / "folder.csv").string()));
-
-    const auto shown = sink.Shown();
-    ASSERT_EQ(shown.size(), 3u);
-    for (const auto& s : shown) {
-        EXPECT_EQ(s.type, Message::mtError);
-        EXPECT_EQ(s.buttons, (Message::TMsgDlgButtons{Message::mbOK}));
-        EXPECT_EQ(s.text, Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
-    }
+    EXPECT_FALSE(fs::exists(big));
+    EXPECT_FALSE(fs::exists(dir_ / "no"));
 }
 
 TEST_F(CsvTest, FilesAreInTheAnsiCodePage) {

@@ -3,6 +3,7 @@
 
 #include "core/folders.h"
 #include "core/tests/recordingsink.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
 #include "reports/powerchohyo.h"
@@ -163,10 +164,15 @@ TEST_F(PowerHourlyTest, TheWorkbookLeavesNoTemporaryFile) {
     EXPECT_FALSE(SavePowerHourTable(report, false, Path("missing/hours.xlsx"), true));
     ASSERT_EQ(sink.Shown().size(), 1u);
     EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
-    EXPECT_EQ(sink.Shown()[0].text,
-              Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(sink.Shown()[0].text, Localisation::FormatText(texts.SaveFileNotWritable,
+                                                             Path("missing/hours.xlsx"),
+                                                             texts.ReasonNoFolder));
     EXPECT_FALSE(SavePowerHourTable(report, false, Path("missing/hours.csv"), false));
-    EXPECT_EQ(sink.Shown().size(), 2u);
+    ASSERT_EQ(sink.Shown().size(), 2u);
+    EXPECT_EQ(sink.Shown()[1].text, Localisation::FormatText(texts.SaveFileNotWritable,
+                                                             Path("missing/hours.csv"),
+                                                             texts.ReasonNoFolder));
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
     EXPECT_EQ(temporaries(), before);
 }

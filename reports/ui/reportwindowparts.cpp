@@ -6,6 +6,7 @@
 #include "core/numformat.h"
 #include "core/ui/printengine.h"
 #include "core/ui/stringgrid.h"
+#include "core/writereason.h"
 #include "localisation/transstring.h"
 #include "reports/powerchohyo.h"
 
@@ -31,10 +32,6 @@ bool ReadWholeNumber(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return errno == 0 && end == text.c_str() + text.size();
-}
-
-void ShowFailToAccess() {
-    Message::TErrorDialog().Show(Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
 }
 
 } // namespace
@@ -100,9 +97,10 @@ bool SaveCsvOrWorkbook(const std::string& path, bool workbook,
     if (!workbook) {
         return writeCsv(path);
     }
+    errno = 0;
     const std::string temporary = MakeTempFileName();
     if (temporary.empty()) {
-        ShowFailToAccess();
+        Message::ShowFileNotWritten(path, errno);
         return false;
     }
     if (!writeCsv(temporary)) {
@@ -111,8 +109,9 @@ bool SaveCsvOrWorkbook(const std::string& path, bool workbook,
         return false;
     }
     // The converter shows nothing of its own.
+    errno = 0;
     if (!TExcel(path, temporary).ConvertCsv()) {
-        ShowFailToAccess();
+        Message::ShowFileNotWritten(path, errno);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "core/folders.h"
 #include "core/numformat.h"
+#include "core/tests/filesizelimit.h"
 #include "core/tests/recordingsink.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
@@ -14,6 +15,8 @@
 #include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
 #include "core/ui/calabortfrm.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "core/progress.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/formperiodchoice.h"
@@ -39,6 +42,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -386,6 +390,70 @@ TEST_F(ChohyoWindow, TheExportsGoWhereTheSaveChoiceSays) {
     EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
     EXPECT_EQ(sink.Shown()[1].text, sink.Shown()[0].text);
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+    EXPECT_EQ(Temporaries(), before);
+}
+
+// An export that cannot be written says so once, naming the file the user
+// chose and why, and leaves what stood there: a read-only file, a folder in
+// the way, the file-size limit (its signal ignored); the table and the 1-hour
+// table, as CSV and as workbook.
+TEST_F(ChohyoWindow, AnExportThatCannotBeWrittenNamesItsFileAndWhy) {
+    MakeMonth(2);
+    TPowerChohyo report(&watt, nullptr, nullptr);
+    UseColumns(report);
+    Tfrm_chohyo window(nullptr, &report, false, &report, nullptr);
+    window.FormShow();
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        std::ofstream(Path(name)) << "kept";
+        std::filesystem::permissions(Path(name), std::filesystem::perms::owner_read);
+    }
+    std::filesystem::create_directories(Path("folder.csv"));
+    std::filesystem::create_directories(Path("folder.xlsx"));
+    const struct {
+        const char* name;
+        const char* file;
+        int filter;
+        rlim_t limit; // 0: none
+        std::string reason;
+    } cases[] = {
+        {"a read-only file", "locked.csv", 1, 0, texts.ReasonPermission},
+        {"a read-only workbook", "locked.xlsx", 2, 0, texts.ReasonPermission},
+        {"a folder in the way", "folder.csv", 1, 0, texts.ReasonIsFolder},
+        {"a folder in the workbook's way", "folder.xlsx", 2, 0, texts.ReasonIsFolder},
+        {"past the file-size limit", "big.csv", 1, 64, texts.ReasonTooLarge},
+    };
+    const int before = Temporaries();
+    Tfrm_chohyo::TSaveChoice choice;
+    window.AskSavePath = [&](const std::string&, const std::string&) { return choice; };
+    for (const auto& c : cases) {
+        for (const bool hours : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (hours ? " (1-hour table)" : " (table)"));
+            TRecordingSink sink;
+            choice = {Path(c.file), c.filter};
+            std::optional<TFileSizeLimit> limit;
+            if (c.limit != 0) {
+                limit.emplace(c.limit);
+            }
+            if (hours) {
+                window.btn_csv1hourClick(false);
+            } else {
+                window.btn_csvClick();
+            }
+            limit.reset();
+            EXPECT_EQ(sink.Shown().size(), 1u);
+            if (!sink.Shown().empty()) {
+                EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
+                EXPECT_EQ(sink.Shown()[0].text, Localisation::FormatText(texts.SaveFileNotWritable,
+                                                                         Path(c.file), c.reason));
+            }
+        }
+    }
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        EXPECT_EQ(ChohyoFrmRead(Path(name)), "kept") << name;
+        std::filesystem::permissions(Path(name), std::filesystem::perms::owner_all);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("big.csv")));
     EXPECT_EQ(Temporaries(), before);
 }
 
