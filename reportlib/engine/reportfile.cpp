@@ -626,6 +626,13 @@ std::string NotOursMessage() {
     return "統合レポートのファイルではありません。";
 }
 
+// A damaged file's message: what is wrong in the user's words, then the
+// reader's own detail, if any, on a line of its own.
+std::string DamagedMessage(const std::string& words, const std::string& detail) {
+    return "レポートファイルが壊れています。" + words +
+           (detail.empty() ? std::string() : "\n(" + detail + ")");
+}
+
 TReportFileResult ReportFileFailure(TReportFileStatus status, std::string message) {
     return {status, std::move(message)};
 }
@@ -638,14 +645,21 @@ const tinyxml2::XMLElement* ParseOurs(tinyxml2::XMLDocument& doc, std::string_vi
     const std::string marker =
         std::string("<") + rootName + " format=\"" + std::string(format) + "\"";
     const bool looksOurs = bytes.substr(0, 512).find(marker) != std::string_view::npos;
-    if (bytes.find('\0') != std::string_view::npos ||
-        doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
-        result =
-            looksOurs
-                ? ReportFileFailure(TReportFileStatus::Damaged,
-                                    "レポートファイルが壊れています: " +
-                                        std::string(doc.ErrorStr() ? doc.ErrorStr() : "NUL byte"))
-                : ReportFileFailure(TReportFileStatus::NotAReport, NotOursMessage());
+    if (bytes.find('\0') != std::string_view::npos) {
+        result = looksOurs ? ReportFileFailure(TReportFileStatus::Damaged,
+                                               DamagedMessage("文字でないバイト (NUL) を含みます。", ""))
+                           : ReportFileFailure(TReportFileStatus::NotAReport, NotOursMessage());
+        return nullptr;
+    }
+    if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
+        // Where the text stops being XML, in words; the parser's own text after.
+        result = looksOurs
+                     ? ReportFileFailure(
+                           TReportFileStatus::Damaged,
+                           DamagedMessage(std::to_string(doc.ErrorLineNum()) +
+                                              " 行目から先が XML として読めません。",
+                                          doc.ErrorStr() ? doc.ErrorStr() : ""))
+                     : ReportFileFailure(TReportFileStatus::NotAReport, NotOursMessage());
         return nullptr;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
@@ -657,7 +671,8 @@ const tinyxml2::XMLElement* ParseOurs(tinyxml2::XMLDocument& doc, std::string_vi
     int version = 0;
     if (root->QueryIntAttribute("version", &version) != tinyxml2::XML_SUCCESS || version < 1) {
         result = ReportFileFailure(TReportFileStatus::Damaged,
-                                   "レポートファイルが壊れています: attribute \"version\" invalid");
+                                   DamagedMessage("版の番号がありません。",
+                                                  "attribute \"version\" invalid"));
         return nullptr;
     }
     if (version > ReportFormatVersion) {
@@ -685,10 +700,10 @@ TReportFileResult ReadOurs(std::string_view bytes, const char* rootName, std::st
         return {};
     } catch (const TReportReadFailure& f) {
         return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: " + f.What);
+                                 DamagedMessage("中身の値が正しくありません。", f.What));
     } catch (const std::bad_alloc&) {
         return ReportFileFailure(TReportFileStatus::Damaged,
-                                 "レポートファイルが壊れています: out of memory");
+                                 DamagedMessage("大きすぎて読み込めません。", "out of memory"));
     }
 }
 
@@ -831,6 +846,8 @@ TReportFileResult LoadReportFile(const std::string& path, TReport& report) {
     if (r.Ok()) {
         report.FileName = path;
         report.Modified = false;
+    } else {
+        r.Message = "ファイル " + path + " を読み込めません。" + r.Message;
     }
     return r;
 }

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -460,6 +461,60 @@ TEST_F(EditorCommandsTest, ImportAsksOnlyWhenModifiedAndAFailedImportKeepsTheRep
     designer_.Files = {std::nullopt};
     form_.ImportReport();
     EXPECT_EQ(script_.Errors.size(), 1u);
+}
+
+// A damaged file imported: the report stays, and the one message names the
+// file and says what is wrong in words (where the text stops being XML, by
+// its line), the reader's own detail after it on a line of its own.
+TEST_F(EditorCommandsTest, ADamagedFileIsNamedAndSaidWhatIsWrong) {
+    TReport other = TReport::New();
+    AppendPage(other);
+    const std::string good = WriteReport(other);
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string bytes = good;
+        const std::size_t at = bytes.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return bytes.replace(at, from.size(), to);
+    };
+    // The parser stops at the element whose end tag does not match: the first
+    // page, from its start tag's line.
+    const std::size_t page = good.find("<Page ");
+    ASSERT_NE(page, std::string::npos);
+    const int pageLine = 1 + static_cast<int>(std::count(good.begin(), good.begin() + page, '\n'));
+    const std::string head = "ファイル " + path_ + " を読み込めません。レポートファイルが壊れています。";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string words;
+        bool detail;
+    } cases[] = {
+        {"a closing tag misspelt", replaced("</Page>", "</Pag>"),
+         std::to_string(pageLine) + " 行目から先が XML として読めません。", true},
+        {"a NUL byte", replaced("</Page>", std::string("</Page>\0", 8)),
+         "文字でないバイト (NUL) を含みます。", false},
+        {"a page count past the end", replaced("pages=\"2\"", "pages=\"3\""),
+         "中身の値が正しくありません。", true},
+    };
+    form_.CreateUserText("kept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << c.bytes;
+        script_.Errors.clear();
+        designer_.Files = {path_};
+        script_.Answers = {mrNo};
+        form_.ImportReport();
+        ASSERT_EQ(script_.Errors.size(), 1u);
+        const std::string& shown = script_.Errors[0];
+        EXPECT_EQ(shown.substr(0, std::min(shown.size(), (head + c.words).size())),
+                  head + c.words);
+        if (c.detail) {
+            EXPECT_EQ(shown.substr(std::min(shown.size(), (head + c.words).size()), 2), "\n(");
+            EXPECT_EQ(shown.back(), ')');
+        } else {
+            EXPECT_EQ(shown, head + c.words);
+        }
+        EXPECT_EQ(report_.Pages[0].Objects.back().Text, "kept");
+    }
 }
 
 TEST_F(EditorCommandsTest, ClearExportPagesAndCloseQuestion) {
