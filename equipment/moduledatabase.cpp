@@ -87,7 +87,8 @@ void ReadModuleRecord(Tpvmodule& m, int16_t tag, int length, const TRecordPayloa
         m.HasCellCount = p.Flag16(0);
         m.CellCount = p.Float(2);
         break;
-    default: // 264, 271, 274, 276, 278 and unknown tags
+    default: // 264, 271, 274, 276, 278 and unknown tags: carried as read
+        m.DatabaseCarried.emplace_back(p.Record());
         break;
     }
 }
@@ -113,6 +114,9 @@ void WriteModuleRecords(HBINFILE file, const Tpvmodule& m, int16_t index) {
     BinWriteFloat(file, m.LongSide);
     BinWriteFloat(file, m.ShortSide);
     WriteModuleFieldsRecords(file, m, kDatabaseFieldRecords);
+    for (const std::string& record : m.DatabaseCarried) {
+        BinWriteRaw(file, record.data(), static_cast<int32_t>(record.size()));
+    }
 }
 
 void ShowMessage(const std::string& text) {

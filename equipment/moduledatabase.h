@@ -29,7 +29,8 @@ inline constexpr const char* kPhotonFileName = "MODULE.MDLP";
 
 // The records from the current position to the end of the file. Modules are
 // kept when their PhotonIndex is negative, or with photon when it is 0 or
-// more. False for a damaged file (a negative length, a record running past
+// more. Records the reader does not know stay with their module, whole as
+// read, and WriteModules writes them back after its own. False for a damaged file (a negative length, a record running past
 // the end): modules is then left as it was.
 bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules);
 // The valid entries, numbered from 0. Returns false when a write failed.

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-void TRecordPayload::Assign(const char* bytes, int length) {
+void TRecordPayload::Assign(const char* bytes, int length, std::string_view record) {
+    record_ = record;
     bytes_.fill(0);
     std::memcpy(bytes_.data(), bytes, static_cast<std::size_t>(std::clamp(length, 0, kCapacity)));
 }
@@ -44,7 +45,8 @@ bool ReadRecords16(
         if (length < 0 || static_cast<std::size_t>(length) > bytes.size() - at) {
             return false;
         }
-        payload.Assign(bytes.data() + at, length);
+        payload.Assign(bytes.data() + at, length,
+                       std::string_view(bytes).substr(at - 4, 4 + static_cast<std::size_t>(length)));
         handle(tag, length, payload);
         at += static_cast<std::size_t>(length);
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/binfile.h"
 
@@ -15,8 +16,11 @@ class TRecordPayload {
 public:
     static constexpr int kCapacity = 256; // larger than every known payload
 
-    // Copies the record's first bytes; the rest stays zero.
-    void Assign(const char* bytes, int length);
+    // Copies the record's first bytes; the rest stays zero. record is the
+    // whole record as it stands in the file (header and payload), for a
+    // reader that keeps records it does not know; valid while it is handled.
+    void Assign(const char* bytes, int length, std::string_view record = {});
+    std::string_view Record() const { return record_; }
     char* Buffer() { return bytes_.data(); }
 
     int16_t Short(int at) const { return Get<int16_t>(at); }
@@ -37,6 +41,7 @@ private:
         return v;
     }
     std::array<char, kCapacity> bytes_{};
+    std::string_view record_;
 };
 
 // Walks the records (16-bit tag, 16-bit length, payload) from the current

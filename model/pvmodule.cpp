@@ -135,6 +135,7 @@ void Tpvmodule::Clear() {
     IscCorrection = 0.87;
     PhotonIndex = -1;
     AuxValue = 0.0;
+    DatabaseCarried.clear();
     AuxData.fill(-9999.0);
 }
 

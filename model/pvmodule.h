@@ -108,6 +108,11 @@ public:
     double IscCorrection = 0.87;
     int32_t PhotonIndex = -1; // entry of the outside publisher's data; -1 for the user's
     double AuxValue = 0.0;    // carried by the database files only
+    // Records of the module in the database file that this edition does not
+    // read (a later edition's, or an old one's it skips), each whole as read
+    // (tag, length, payload); written back after the module's own records.
+    // Carried by the database files only.
+    std::vector<std::string> DatabaseCarried;
     std::array<double, 3> AuxData{-9999.0, -9999.0, -9999.0}; // -9999: not given
     // Work values of the I-V calculation for the current operating point; never stored.
     std::array<double, 9> CalcWork{};

@@ -164,11 +164,20 @@ TEST_F(ModuleDatabaseFile, SaveNumbersTheValidEntriesWithoutGaps) {
     EXPECT_EQ(db.Makers,
               (std::vector<std::string>{"Kestrel Solar", "Lumen Thin Films", "キャノン"}));
     const std::string bytes = Bytes(folders_.User + "/MODULE.MDL");
-    ASSERT_EQ(bytes.size(), 4u * kModuleBytes);
+    // Each module's own records, then those of the file it does not read,
+    // as they stood (the entries saved are the file's 0, 2, 3 and 4).
+    const std::string carried[4] = {Le16(300) + Le16(14) + "unknown record",
+                                    Le16(276) + Le16(2) + "\x01\x02", Le16(264) + Le16(4) + "skip",
+                                    ""};
+    std::size_t at = 0;
     for (int i = 0; i < 4; ++i) {
-        const std::string record = bytes.substr(static_cast<std::size_t>(i * kModuleBytes), 6);
+        const std::string record = bytes.substr(at, 6);
         EXPECT_EQ(record, Le16(258) + Le16(202) + Le16(static_cast<int16_t>(i))) << i;
+        at += kModuleBytes;
+        EXPECT_EQ(bytes.substr(at, carried[i].size()), carried[i]) << i;
+        at += carried[i].size();
     }
+    ASSERT_EQ(bytes.size(), at);
     Tpv back;
     ASSERT_TRUE(ModuleDatabase::LoadFromFile(back, false, folders_));
     ASSERT_EQ(back.Modules.size(), 4u);

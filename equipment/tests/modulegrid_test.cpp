@@ -477,6 +477,83 @@ TEST_F(ModuleGrid, AnEditInEitherEditionLeavesEveryOtherEntryByteForByte) {
     Platform::Codec::SetAnsiCodePage(page);
 }
 
+// Records of the database that this edition does not read (a later
+// edition's tag, and the old tags it skips) stay in their module through an
+// edit and a save, and through a second save of the file written.
+TEST_F(ModuleGrid, RecordsThisEditionDoesNotReadAreCarriedInTheirModule) {
+    const auto record = [](int tag, const std::string& payload) {
+        std::string r(4, '\0');
+        r[0] = static_cast<char>(tag & 0xff);
+        r[1] = static_cast<char>(tag >> 8);
+        r[2] = static_cast<char>(payload.size() & 0xff);
+        r[3] = static_cast<char>(payload.size() >> 8);
+        return r + payload;
+    };
+    // Where each module's records begin (its maker record, tag 258).
+    const auto starts = [](const std::string& bytes) {
+        std::vector<std::size_t> out;
+        for (std::size_t at = 0; at + 4 <= bytes.size();) {
+            const int tag = static_cast<unsigned char>(bytes[at]) |
+                            (static_cast<unsigned char>(bytes[at + 1]) << 8);
+            if (tag == 258) {
+                out.push_back(at);
+            }
+            at += 4 + static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 2]) |
+                                               (static_cast<unsigned char>(bytes[at + 3]) << 8));
+        }
+        out.push_back(bytes.size());
+        return out;
+    };
+    const std::string user = folders_.User + "/MODULE.MDL";
+    std::string file = Bytes(std::string(VSM_SHARED_DATA_DIR) + "/MODULE.MDL");
+    const std::size_t modules = starts(file).size() - 1;
+    ASSERT_GT(modules, 3u);
+    // Each added at the end of its module's records: the first module's (the
+    // one edited), the second's and the last's.
+    struct TCarried {
+        std::size_t module;
+        std::string bytes;
+    };
+    const std::vector<TCarried> carried{
+        {0, record(300, std::string("a later edition's record\0\x01\x02", 27))},
+        {0, record(264, std::string("\x00\x00\x2e\x00", 4))},
+        {1, record(276, std::string("\x01\x00\x05\x00", 4))},
+        {modules - 1, record(-2, "")},
+    };
+    for (auto c = carried.rbegin(); c != carried.rend(); ++c) {
+        file.insert(starts(file)[c->module + 1], c->bytes);
+    }
+    Put(user, file);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the file with the records" : "the file written");
+        const std::vector<std::size_t> before = starts(file);
+        G g(cells_, TCurrency("円", 0), nullptr);
+        g.Load(folders_);
+        g.SwitchDatabase(0);
+        g.SelectMaker(0);
+        g.CommitCell(kPmaxColumn, kRow);
+        cells_.SetCell(kPmaxColumn, kRow, round == 0 ? "123.45" : "234.5");
+        g.CommitCell(1, kRow + 1);
+        ASSERT_TRUE(g.SaveDatabase(folders_));
+        const std::string written = Bytes(user);
+        const std::vector<std::size_t> after = starts(written);
+        ASSERT_EQ(after.size(), before.size());
+        for (const TCarried& c : carried) {
+            const std::string entry =
+                written.substr(after[c.module], after[c.module + 1] - after[c.module]);
+            EXPECT_NE(entry.find(c.bytes), std::string::npos) << "module " << c.module;
+        }
+        // Every module but the edited one as it stood, the records in it.
+        for (std::size_t i = 1; i < modules; ++i) {
+            EXPECT_TRUE(written.substr(after[i], after[i + 1] - after[i]) ==
+                        file.substr(before[i], before[i + 1] - before[i]))
+                << "module " << i;
+        }
+        EXPECT_EQ(written.size(), file.size());
+        file = written;
+    }
+}
+
 TEST_F(ModuleGrid, OkWithoutAnEditLeavesTheDatabaseByteForByte) {
     // The shipped database as the user's, its values to three decimals and
     // more than the grid shows (AS160's Voc 42.832), every maker shown once.
