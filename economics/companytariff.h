@@ -77,6 +77,15 @@ public:
     // length, content); written back after the sections it knows.
     std::vector<std::string> ResidentialCarried;
     std::vector<std::string> IndustryCarried;
+    // Sections at the top of each file that this edition does not know (a
+    // later edition's, or a utility past the ten), each whole as read: those
+    // that stood between the previous utility's section and the company's,
+    // and, when the company's section is the file's last, those after it;
+    // written back in those places.
+    std::vector<std::string> ResidentialBefore;
+    std::vector<std::string> ResidentialAfter;
+    std::vector<std::string> IndustryBefore;
+    std::vector<std::string> IndustryAfter;
 };
 
 // The tariff dialog's name of the record.

@@ -18,6 +18,26 @@ using EconomicsTest::TTariffFolders;
 using namespace TariffDialog;
 namespace fs = std::filesystem;
 
+// A 32-bit little-endian integer of the files at the offset.
+int32_t IntAt(const std::string& bytes, std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return static_cast<int32_t>(v);
+}
+
+// A section of the files: tag, length, content.
+std::string Section(int32_t tag, const std::string& content) {
+    std::string s(8, '\0');
+    for (int i = 0; i < 4; ++i) {
+        s[static_cast<std::size_t>(i)] = static_cast<char>(tag >> (8 * i));
+        s[static_cast<std::size_t>(4 + i)] =
+            static_cast<char>(static_cast<int32_t>(content.size()) >> (8 * i));
+    }
+    return s + content;
+}
+
 // A dialog whose questions are answered from a list and whose messages are
 // kept.
 class TariffDialogTest : public TTariffFolders {
@@ -670,29 +690,13 @@ TEST_F(TariffDialogTest, AnOldFormTariffFileIsDamagedOnlyWhenItsSectionsAreCut) 
 // were (after the sections this edition writes), so the files written differ
 // from a later edition's only in their version; a second OK keeps them too.
 TEST_F(TariffDialogTest, SectionsOfALaterEditionAreCarriedWhenOkWritesTheFiles) {
-    const auto intAt = [](const std::string& bytes, std::size_t at) {
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) {
-            v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        }
-        return static_cast<int32_t>(v);
-    };
-    const auto section = [](int32_t tag, const std::string& content) {
-        std::string s(8, '\0');
-        for (int i = 0; i < 4; ++i) {
-            s[static_cast<std::size_t>(i)] = static_cast<char>(tag >> (8 * i));
-            s[static_cast<std::size_t>(4 + i)] =
-                static_cast<char>(static_cast<int32_t>(content.size()) >> (8 * i));
-        }
-        return s + content;
-    };
     // Puts the section last in the utility's block, before its end section.
     const auto carry = [&](std::string& bytes, std::size_t from, int32_t company,
                            const std::string& added) {
         for (std::size_t at = from; at + 12 <= bytes.size();
-             at += 8 + static_cast<std::size_t>(intAt(bytes, at + 4))) {
-            const int32_t length = intAt(bytes, at + 4);
-            if (intAt(bytes, at) == 2 && intAt(bytes, at + 8) == company) {
+             at += 8 + static_cast<std::size_t>(IntAt(bytes, at + 4))) {
+            const int32_t length = IntAt(bytes, at + 4);
+            if (IntAt(bytes, at) == 2 && IntAt(bytes, at + 8) == company) {
                 bytes.insert(at + 8 + static_cast<std::size_t>(length) - 8, added);
                 const int32_t longer = length + static_cast<int32_t>(added.size());
                 for (int i = 0; i < 4; ++i) {
@@ -714,9 +718,9 @@ TEST_F(TariffDialogTest, SectionsOfALaterEditionAreCarriedWhenOkWritesTheFiles) 
     const fs::path industry = SettingsDir() / Tariff::kIndustryFileName;
     std::string later = Bytes(residential);
     std::string laterIndustry = Bytes(industry);
-    ASSERT_TRUE(carry(later, 6, 4, section(19, "a later plan")));
-    ASSERT_TRUE(carry(later, 6, 4, section(25, std::string("\x01\x00\x00\x00", 4))));
-    ASSERT_TRUE(carry(laterIndustry, 12, 7, section(9, "a later price")));
+    ASSERT_TRUE(carry(later, 6, 4, Section(19, "a later plan")));
+    ASSERT_TRUE(carry(later, 6, 4, Section(25, std::string("\x01\x00\x00\x00", 4))));
+    ASSERT_TRUE(carry(laterIndustry, 12, 7, Section(9, "a later price")));
     // As this edition writes them, only their version differs.
     std::string expected = later;
     std::string expectedIndustry = laterIndustry;
@@ -739,6 +743,63 @@ TEST_F(TariffDialogTest, SectionsOfALaterEditionAreCarriedWhenOkWritesTheFiles) 
 
 // With the residential file gone, the industrial file is still read: the
 // dialog shows its prices and OK writes them back, not the defaults.
+// A later edition's tariff files hold sections this one does not know at
+// their top, around the utilities' sections: one of a tag of its own before
+// the first utility, an eleventh utility's and another between two, one after
+// the last. OK writes them back in their places, so the files written differ
+// from a later edition's only in their version; a second OK keeps them too.
+TEST_F(TariffDialogTest, TopSectionsOfALaterEditionAreCarriedInTheirPlaces) {
+    // Where the utility's section starts, walking from the offset.
+    const auto companyAt = [](const std::string& bytes, std::size_t from, int32_t company) {
+        for (std::size_t at = from; at + 12 <= bytes.size();
+             at += 8 + static_cast<std::size_t>(IntAt(bytes, at + 4))) {
+            if (IntAt(bytes, at) == 2 && IntAt(bytes, at + 8) == company) {
+                return at;
+            }
+        }
+        return std::string::npos;
+    };
+    {
+        std::vector<TCompanyPowerPrice> all(10);
+        for (int i = 0; i < 10; ++i) {
+            all[static_cast<std::size_t>(i)].SetDefaults(i);
+        }
+        ASSERT_TRUE(WritePowerPriceFiles(all, std::vector<int>(10, 0), std::vector<int>(10, 0)));
+    }
+    const fs::path residential = SettingsDir() / Tariff::kResidentialFileName;
+    const fs::path industry = SettingsDir() / Tariff::kIndustryFileName;
+    std::string later = Bytes(residential);
+    std::string laterIndustry = Bytes(industry);
+    const std::string eleventh = Section(2, std::string("\x0a\x00\x00\x00", 4) + "utility 10");
+    // Each file ends with its end section (8 bytes); the residential file's
+    // sections start after its 6-byte header, the industrial file's utilities
+    // after its version section (12 bytes).
+    later.insert(later.size() - 8, Section(40, "after the last utility"));
+    const std::size_t five = companyAt(later, 6, 5);
+    ASSERT_NE(five, std::string::npos);
+    later.insert(five, eleventh + Section(41, std::string("\x07\x00\x00\x00", 4)));
+    later.insert(6, Section(42, "before the first utility"));
+    laterIndustry.insert(laterIndustry.size() - 8, eleventh);
+    laterIndustry.insert(12, Section(40, "a later table"));
+    std::string expected = later;
+    std::string expectedIndustry = laterIndustry;
+    later[4] = 19;
+    laterIndustry[8] = 19;
+    WriteText(residential, later);
+    WriteText(industry, laterIndustry);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the later edition's files" : "the files written");
+        TTariffDialog& d = Open();
+        d.EnableApply();
+        ASSERT_TRUE(d.Ok());
+        EXPECT_TRUE(Bytes(residential) == expected) << "the residential file";
+        EXPECT_TRUE(Bytes(industry) == expectedIndustry) << "the industrial file";
+    }
+    EXPECT_EQ(Bytes(residential.string() + ".v19"), later);
+    EXPECT_EQ(Bytes(industry.string() + ".v19"), laterIndustry);
+}
+
 TEST_F(TariffDialogTest, TheIndustrialFileAloneIsReadAndKept) {
     {
         std::vector<TCompanyPowerPrice> all(10);
