@@ -42,6 +42,7 @@ struct TNondisplaySeries {
     TColor color = 0;
     double lower = 0.0;
     double upper = 0.0;
+    bool operator==(const TNondisplaySeries&) const = default;
 };
 
 struct TjikuSeries {

@@ -35,6 +35,7 @@ struct TDataSeries {
     int32_t order = -1;
     TColor color = 0;
     int32_t kind = 0; // 0 line, 1 bar, 2 line with shadow
+    bool operator==(const TDataSeries&) const = default;
 };
 
 struct TDataAxis {
@@ -44,6 +45,7 @@ struct TDataAxis {
     double min = 0.0;
     int32_t seriesCount = 0;
     int32_t position = 0; // vertical axes: x in the chart's 640 x 400 layout space
+    bool operator==(const TDataAxis&) const = default;
 };
 
 // Left, Top, Right, Bottom.
@@ -54,6 +56,7 @@ public:
     TGraphConfig() = default;
     TGraphConfig(const TGraphConfig&) = delete;
     TGraphConfig& operator=(const TGraphConfig&) = delete;
+    bool operator==(const TGraphConfig&) const = default;
 
     int32_t GetCalcMode() const { return calcMode; }
     void SetCalcMode(int32_t value); // 0..3, else ignored

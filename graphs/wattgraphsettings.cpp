@@ -683,6 +683,16 @@ void TWattGraphSettings::AutoAdjust() {
     watt_.graphControlRateReference = controlRateStandard;
 }
 
+bool TWattGraphSettings::SameControls(const TWattGraphSettings& other) const {
+    return checked == other.checked && colors == other.colors && minText == other.minText &&
+           maxText == other.maxText && autoRange == other.autoRange &&
+           controlRateStandard == other.controlRateStandard && is3D == other.is3D &&
+           angleJouge == other.angleJouge && angleSayu == other.angleSayu &&
+           gridType == other.gridType && plotAreaText == other.plotAreaText &&
+           leftMarginText == other.leftMarginText && rightMarginText == other.rightMarginText &&
+           config == other.config;
+}
+
 void AutoAdjustPowerPlot(Twatt& watt, Tgraph_plot& chart, bool wholeSystem) {
     TWattGraphSettings settings(watt, chart);
     settings.wholeSystem = wholeSystem;

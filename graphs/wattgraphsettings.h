@@ -107,6 +107,9 @@ public:
     void Accept();
     // Fill, AdjustRanges, then Accept without the hidden streams.
     void AutoAdjust();
+    // The same control state and working configuration: OK would store the
+    // same into the chart and the result's flags.
+    bool SameControls(const TWattGraphSettings& other) const;
 
     // Extremes over all stored results of the whole system (the summary print).
     bool wholeSystem = false;

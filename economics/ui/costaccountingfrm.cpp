@@ -436,6 +436,17 @@ void TCost_Accounting_frm::FormShow() {
     }
     selectedColumn_ = 0;
     selectedRow_ = 1;
+    // The rows as OK writes them (a record without rows shows the default
+    // list, numbered by row).
+    editor_->StoreItems();
+    shown_.emplace();
+    shown_->cost.Assign(working_);
+    // The lines as OK commits them from the grid, on a copy of the table.
+    Economy::CostSetting::TRunningCostTable committed = running_;
+    committed.Commit(selectedColumn_, selectedRow_);
+    shown_->cost.RunningCosts = committed.Lines();
+    shown_->priceRise = priceRise_;
+    shown_->deterioration = deterioration_;
 }
 
 void TCost_Accounting_frm::LoadLoanAndStartDate() {
@@ -722,9 +733,15 @@ void TCost_Accounting_frm::BtnOKClick() {
     editor_->StoreItems();
     CommitRunningCostCell();
     working_.RunningCosts = running_.Lines();
-    econo_->SetSystemCost(working_);
-    econo_->SetPriceIncreaseRate(static_cast<double>(priceRise_) * 0.01);
-    econo_->SetDeteriorationRate(static_cast<double>(deterioration_) * 0.01);
+    if (!shown_ || !(working_ == shown_->cost)) {
+        econo_->SetSystemCost(working_);
+    }
+    if (!shown_ || priceRise_ != shown_->priceRise) {
+        econo_->SetPriceIncreaseRate(static_cast<double>(priceRise_) * 0.01);
+    }
+    if (!shown_ || deterioration_ != shown_->deterioration) {
+        econo_->SetDeteriorationRate(static_cast<double>(deterioration_) * 0.01);
+    }
     accept();
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,16 @@ private:
     int templateKind_ = 1;
     float priceRise_ = 0.0f;
     float deterioration_ = 0.0f;
+    // What OK would store as the dialog was shown, with nothing changed: OK
+    // stores only what differs from it, so that a record read in a shorter
+    // form, or a rate that its percent text does not give back exactly, stays
+    // as it was read.
+    struct TShown {
+        TSystemCost cost;
+        float priceRise = 0.0f;
+        float deterioration = 0.0f;
+    };
+    std::optional<TShown> shown_;
     std::map<QWidget*, std::function<void()>> exits_;
     QPointer<QComboBox> paymentSelector_;
     int paymentSelectorRow_ = 0;

@@ -80,7 +80,7 @@ void WattGraphWatch(QWidget* control, QEvent::Type type, std::function<void()> a
 TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      settings_(watt, chart) {
+      settings_(watt, chart), watt_(watt), chart_(chart) {
     setObjectName("Watt_Graph_frm");
     setWindowTitle(QString::fromUtf8("グラフ設定"));
     setModal(true);
@@ -321,6 +321,8 @@ void TWatt_Graph_frm::showEvent(QShowEvent* event) {
     }
     shown_ = true;
     settings_.Fill();
+    shownSettings_ = std::make_unique<TWattGraphSettings>(watt_, chart_);
+    shownSettings_->Fill();
     PageControl->setCurrentIndex(0);
     if (!settings_.OffersControlRate(Platform::ActiveLocale())) {
         // The control rate is the last stream row and its group box the last
@@ -456,6 +458,8 @@ void TWatt_Graph_frm::BtnOKClick() {
     }
     settings_.leftMarginText = DialogControls::Text(EdtLeftAxisMargin);
     settings_.rightMarginText = DialogControls::Text(EdtRightAxisMargin);
-    settings_.Accept();
+    if (!shownSettings_ || !settings_.SameControls(*shownSettings_)) {
+        settings_.Accept();
+    }
     accept();
 }

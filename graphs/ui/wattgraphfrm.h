@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -77,6 +78,11 @@ private:
     void ShowPanel(int stream);
 
     TWattGraphSettings settings_;
+    // The settings as the dialog showed them: OK with nothing changed stores
+    // nothing, so that a chart read in another form stays as it was read.
+    std::unique_ptr<TWattGraphSettings> shownSettings_;
+    Twatt& watt_;
+    Tgraph_plot& chart_;
     bool updating_ = false;
     bool shown_ = false;
     // The context of the edits' exit hooks: the last member, so the hooks end

@@ -501,6 +501,25 @@ bool TZuziAnimationForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+TZuziAnimationForm::TStoredSettings TZuziAnimationForm::Stored() const {
+    const auto seconds = [](const std::vector<Ttime>& times) {
+        std::vector<int32_t> totals;
+        totals.reserve(times.size());
+        for (const Ttime& time : times) {
+            totals.push_back(time.GetTotalSeconds());
+        }
+        return totals;
+    };
+    return {document_.SimStep,
+            document_.SimStart.GetTotalSeconds(),
+            document_.SimEnd.GetTotalSeconds(),
+            document_.PeriodMode,
+            document_.ReflectionLoci,
+            seconds(document_.PeriodStarts),
+            seconds(document_.PeriodEnds),
+            document_.PeriodSteps};
+}
+
 void TZuziAnimationForm::OKBtnClick(QPushButton* sender) {
     CommitEditor();
     OKBtn->setFocus();
@@ -511,13 +530,18 @@ void TZuziAnimationForm::OKBtnClick(QPushButton* sender) {
     if (!input_.CanStore()) {
         return;
     }
+    const TStoredSettings before = Stored();
     input_.Store(document_);
     document_.PeriodMode = PeriodMode();
-    document_.PeriodFlag = true;
     document_.ReflectionLoci = reflectingArrays_ > 0 && RadioButtonHansha->isChecked();
     TLocusPatternGrid::TPatterns patterns = grid_.Patterns(document_.SimStart);
     document_.PeriodStarts = std::move(patterns.Starts);
     document_.PeriodEnds = std::move(patterns.Ends);
     document_.PeriodSteps = std::move(patterns.Intervals);
+    // The flag marks settings stored by this dialog; settings stored as they
+    // were read change nothing the project saves.
+    if (!(Stored() == before)) {
+        document_.PeriodFlag = true;
+    }
     done(sender && sender->property("Tag").toInt() == 3 ? kSaveResult : QDialog::Accepted);
 }

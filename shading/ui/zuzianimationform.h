@@ -9,6 +9,9 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <vector>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -98,6 +101,19 @@ private:
     // Commits and closes an open cell editor.
     void CloseEditor();
     int PeriodMode() const;
+    // What OK and Save store into the document, as it holds it now.
+    struct TStoredSettings {
+        int32_t interval;
+        int32_t start;
+        int32_t end;
+        int32_t periodMode;
+        bool reflection;
+        std::vector<int32_t> periodStarts;
+        std::vector<int32_t> periodEnds;
+        std::vector<int32_t> periodSteps;
+        bool operator==(const TStoredSettings&) const = default;
+    };
+    TStoredSettings Stored() const;
     // The columns, groups, grid and buttons as wide as their translated texts
     // need, and the form's two widths from them.
     void FitToTexts();

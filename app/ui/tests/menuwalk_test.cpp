@@ -378,7 +378,7 @@ const TOkCase kOkCases[] = {
     {"SaveInCSVItem", "file:iv.csv", TOk::File, "", "IVPVCalculationItem"},
     {"SaveInBMPItem", "file:iv.bmp", TOk::File, "", "IVPVCalculationItem"},
     // Economics.
-    {"CostConfigItem", "", TOk::Document, ""},
+    {"CostConfigItem", "ChkUseLoan", TOk::Document, ""},
     {"LoadConfigItem", "", TOk::Document, ""},
     {"ChargeTypeSettingItem", "", TOk::Settings, ""}, // the tariff files
     {"EcoGraphConfigItem", "", TOk::Document, ""},
@@ -437,7 +437,7 @@ const TOkCase kOkCases[] = {
     {"TBtnPowerGraphConfig", "ChkPVPower", TOk::Document, ""},
     {"TBtnPowerReport", "", TOk::Nothing, "no field: OK keeps the shown settings"},
     {"TBtnPowerReportConfig", "", TOk::Nothing, "its items are chosen in its grid"},
-    {"TBtnCostConfig", "", TOk::Document, ""},
+    {"TBtnCostConfig", "ChkUseLoan", TOk::Document, ""},
     {"TBtnLoadConfig", "", TOk::Document, ""},
     {"TBtnEcoGraphConfig", "", TOk::Document, ""},
     // The CAD frame's pop-up menu over a PV array, another object and

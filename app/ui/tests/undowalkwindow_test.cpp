@@ -614,6 +614,12 @@ TEST_F(UndoWalkWindow, OkWithNothingChangedIsNoStep) {
               ok.template operator()<TTotalPrint_frm>(&TTotalPrint_frm::Ok_Button));
     unchanged("SettingsForPowerCalcItem", nullptr,
               ok.template operator()<TWatt_Settei_frm>(&TWatt_Settei_frm::OKBtn));
+    unchanged("ShadowLocusRunItem", nullptr,
+              ok.template operator()<TZuziAnimationForm>(&TZuziAnimationForm::Save_btn));
+    unchanged("CostConfigItem", "CalculateCostItem",
+              ok.template operator()<TCost_Accounting_frm>(&TCost_Accounting_frm::BtnOK));
+    unchanged("PowerGraphConfigItem", nullptr,
+              ok.template operator()<TWatt_Graph_frm>(&TWatt_Graph_frm::BtnOK));
 }
 
 // The yield settings' dialogs as the program installs them.

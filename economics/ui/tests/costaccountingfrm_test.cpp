@@ -111,11 +111,37 @@ TEST_F(CostDialog, OpensOnTheInitialCostsWithTheStoredLoanAndRates) {
     form.CbxLoanKindChange();
     form.PageControl->setCurrentWidget(form.Sht_LoanAndTax);
     UiGrab::Save(form.grab(), "costaccountingfrm_loan.png");
-    // OK writes the stored year back unchanged and the rise as the float.
+    // OK writes the stored year back unchanged; the rise, not changed, stays
+    // as it was stored.
     form.BtnOK->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(Stored().StartYear, 1969);
-    EXPECT_EQ(econo_.GetPriceIncreaseRate(), static_cast<double>(1.23f) * 0.01);
+    EXPECT_EQ(econo_.GetPriceIncreaseRate(), 0.0123);
+}
+
+// OK stores only what was changed: a record without rows keeps none (the
+// dialog shows the default list) and a rate its percent text does not give
+// back exactly stays; a rate typed is stored as the dialog keeps it, a float.
+TEST_F(CostDialog, OkStoresOnlyWhatWasChanged) {
+    econo_.SetSystemCost(TSystemCost());
+    econo_.SetPriceIncreaseRate(0.0123);
+    econo_.SetDeteriorationRate(0.0047);
+    TCost_Accounting_frm& first = Open();
+    ASSERT_EQ(first.WorkingCost().InitialCosts.size(), 10U) << "the default list is shown";
+    first.BtnOK->click();
+    EXPECT_EQ(first.result(), QDialog::Accepted);
+    EXPECT_TRUE(Stored() == TSystemCost()) << "no rows stored";
+    EXPECT_EQ(econo_.GetPriceIncreaseRate(), 0.0123);
+    EXPECT_EQ(econo_.GetDeteriorationRate(), 0.0047);
+    TCost_Accounting_frm& second = Open();
+    Enter(second.LEdt_Deterioration, QStringLiteral("0.8"));
+    second.ChkUseLoan->click();
+    second.BtnOK->click();
+    EXPECT_EQ(second.result(), QDialog::Accepted);
+    EXPECT_EQ(econo_.GetDeteriorationRate(), static_cast<double>(0.8f) * 0.01);
+    EXPECT_EQ(econo_.GetPriceIncreaseRate(), 0.0123);
+    EXPECT_TRUE(Stored().LoanUsed);
+    EXPECT_EQ(Stored().InitialCosts.size(), 10U) << "a change stores the record as shown";
 }
 
 TEST_F(CostDialog, LoanFieldsPreviewWhileTypedAndTakeTheirFallbacksOnLeaving) {
