@@ -369,4 +369,77 @@ TEST_F(OutputControlRun, UndoAndRedoAfterTheRunTakeBackOnlyTheStep) {
     }
 }
 
+// The control switched on and applied to the stored results from its dialog
+// (one step), then Undo and Redo: the results stay curtailed and keep the
+// control they were curtailed by, while the switch the user edited follows
+// the step; a run after Undo gives the results and report of the run before.
+TEST_F(OutputControlRun, UndoOfTheControlAppliedToTheResultsKeepsTheirControl) {
+    Platform::SetActiveLocale("JPN");
+    const std::string free = SaveControlledHouse(false);
+    App::TApplicationCore core;
+    core.FinishInitialising();
+    ASSERT_TRUE(OpenBundledSample(core, free));
+    Tkage& document = *core.GetDocument();
+    Twatt& watt = core.GetWatt();
+    App::TCalcCommands commands(core);
+    commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display_; };
+    const auto run = [&] {
+        YieldSettingsDialogs::SetCalcPeriodDialog(
+            [](Tsetubi&, Twatt&, bool, TOutputControlState) { return Message::mrOk; });
+        const bool ran = commands.PowerCalc();
+        YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+        return ran;
+    };
+    const auto report = [&] {
+        const std::string csv = Work("report.csv");
+        EXPECT_TRUE(App::SavePowerReportCsv(core, csv));
+        return ReadCsv(csv);
+    };
+    ASSERT_TRUE(run()) << LastMessage();
+    ASSERT_FALSE(watt.IsOutputControlApplied());
+    const double freeEnergy = AcEnergy(watt);
+    const std::string freeCsv = report();
+    ASSERT_EQ(document.GetUndoCount(), 0u);
+
+    commands.Dialogs.OutputPowerControl = [](const PowerControl::TOutputPowerControl&,
+                                             PowerControl::TOutputPowerControl& edited) {
+        edited.Enabled = true;
+        return App::kOutputControlReflected;
+    };
+    ASSERT_EQ(commands.OutputPowerControlSetting(), App::kOutputControlReflected);
+    ASSERT_EQ(document.GetUndoCount(), 1u);
+    ASSERT_TRUE(watt.IsOutputControlApplied());
+    const double capacity = watt.GetPvCapacity(-1);
+    ASSERT_GT(capacity, 1.0);
+    const double curtailed = AcEnergy(watt);
+    EXPECT_LT(curtailed, freeEnergy - 1.0);
+    EXPECT_LE(LargestControlledStep(watt), capacity * kRate / 100.0 + 1e-9);
+    const std::string curtailedCsv = report();
+    const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+    char capacityText[32];
+    std::snprintf(capacityText, sizeof capacityText, "%.2f", capacity);
+    EXPECT_NE(curtailedCsv.find(Line(texts.ReportOutputPowerControl, texts.Valid)),
+              std::string::npos);
+    EXPECT_NE(curtailedCsv.find(Line(texts.ReportTargetCapacity, capacityText)),
+              std::string::npos);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        document.Undo(1);
+        EXPECT_FALSE(watt.GetOutputPowerControl().Enabled);
+        EXPECT_TRUE(watt.IsOutputControlApplied());
+        EXPECT_DOUBLE_EQ(AcEnergy(watt), curtailed);
+        EXPECT_EQ(report(), curtailedCsv);
+        document.Redo(1);
+        EXPECT_TRUE(watt.GetOutputPowerControl().Enabled);
+        EXPECT_TRUE(watt.IsOutputControlApplied());
+        EXPECT_DOUBLE_EQ(AcEnergy(watt), curtailed);
+        EXPECT_EQ(report(), curtailedCsv);
+    }
+    document.Undo(1);
+    ASSERT_TRUE(run()) << LastMessage();
+    EXPECT_FALSE(watt.IsOutputControlApplied());
+    EXPECT_DOUBLE_EQ(AcEnergy(watt), freeEnergy);
+    EXPECT_EQ(report(), freeCsv);
+}
+
 } // namespace app_outputcontrolrun_test_file
