@@ -377,6 +377,7 @@ private:
         }
         TLayer layer;
         layer.Name = Decode(name);
+        CountNameKept(layer.Name);
         layer.Color = DxfColorToRGB(color, settings_.ColorWtoB);
         WriteSection(kTagLayerRecord, [&](HBINFILE f) { layer.Write(f); });
     }
@@ -426,6 +427,7 @@ private:
         }
         block.Name = Decode(name);
         block.LayerName = Decode(layer);
+        CountNameKept(block.Name);
         block.BasePoint = TPoint2(base.x * settings_.Unit, base.y * settings_.Unit);
         WriteSection(kTagBlockRecord, [&](HBINFILE f) { block.Write(f); });
         blockNumber_ = block.Number;
@@ -895,6 +897,13 @@ private:
         return true;
     }
 
+    // The underlay keeps its layer and block names in the edition's code page.
+    void CountNameKept(const std::string& name) {
+        if (!Platform::Codec::FirstCharacterNotHeld(name).empty()) {
+            ++namesNotKept_;
+        }
+    }
+
     void WriteText(TMoji& text, const TDxfEntityPairs& p, double degrees, double height) {
         Common(text, p, true);
         text.Height = static_cast<float>(height * U());
@@ -931,6 +940,7 @@ public:
     const std::map<std::string, int32_t>& Skipped() const { return skipped_; }
     const std::map<std::string, int32_t>& Held() const { return held_; }
     int32_t TextsNotKept() const { return textsNotKept_; }
+    int32_t NamesNotKept() const { return namesNotKept_; }
     // After Run: the text opened as a DXF drawing does.
     bool IsDrawing() const { return drawing_; }
 
@@ -958,6 +968,7 @@ private:
     bool inSection_ = false;
     bool drawing_ = false;
     int32_t textsNotKept_ = 0;
+    int32_t namesNotKept_ = 0;
     int32_t blockNumber_ = -1;
     std::vector<std::string> blockNames_;
     std::vector<TLaterBlock> laterBlocks_;
@@ -1014,6 +1025,7 @@ int TDxfReader::Run(const std::string& outputPath, TDxfScanner& dxf, const std::
         held_.push_back({kind, count});
     }
     textsNotKept_ = pass.TextsNotKept();
+    namesNotKept_ = pass.NamesNotKept();
     std::stable_sort(held_.begin(), held_.end(), mostFirst);
     return 0;
 }
@@ -1094,6 +1106,7 @@ void TDxfReader::Clear() {
     skipped_.clear();
     held_.clear();
     textsNotKept_ = 0;
+    namesNotKept_ = 0;
 }
 
 int32_t TDxfReader::SkippedCount() const {
@@ -1121,6 +1134,15 @@ std::string DxfTextsNotKeptMessage(int32_t count) {
     }
     const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
     return Localisation::FormatText(texts.DxfTextsNotKept, count,
+                                    Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage()));
+}
+
+std::string DxfNamesNotKeptMessage(int32_t count) {
+    if (count <= 0) {
+        return {};
+    }
+    const auto& texts = Translation::TransString().GetVesmiraIni()->ErrorCode;
+    return Localisation::FormatText(texts.DxfNamesNotKept, count,
                                     Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage()));
 }
 

@@ -43,6 +43,9 @@ std::string DxfSkippedMessage(const std::vector<TDxfSkipped>& skipped);
 // The message of the texts that hold characters the edition's code page
 // cannot hold, which the drawing keeps with "?" in their place; empty for 0.
 std::string DxfTextsNotKeptMessage(int32_t count);
+// The same of the layer and block names, which the drawing keeps in that code
+// page too; empty for 0.
+std::string DxfNamesNotKeptMessage(int32_t count);
 // "12 LINE, 3 TEXT": the counts by kind as the messages list them.
 std::string DxfKindCountsText(const std::vector<TDxfKindCount>& counts);
 
@@ -83,6 +86,8 @@ public:
     // After a conversion: the texts holding a character the edition's code
     // page cannot hold.
     int32_t TextsNotKept() const { return textsNotKept_; }
+    // After a conversion: the layer and block names holding such a character.
+    int32_t NamesNotKept() const { return namesNotKept_; }
     const std::string& ErrorText() const { return errorText_; }
 
 private:
@@ -97,5 +102,6 @@ private:
     std::vector<TDxfSkipped> skipped_;
     std::vector<TDxfKindCount> held_;
     int32_t textsNotKept_ = 0;
+    int32_t namesNotKept_ = 0;
     std::string errorText_;
 };

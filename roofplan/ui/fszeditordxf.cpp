@@ -52,8 +52,11 @@ bool TFszEditor::ImportDxf(const std::string& path, std::string& error, std::str
         return false;
     }
     skipped = DxfSkippedMessage(reader.Skipped());
-    if (const std::string texts = DxfTextsNotKeptMessage(reader.TextsNotKept()); !texts.empty()) {
-        skipped += (skipped.empty() ? "" : "\n") + texts;
+    for (const std::string& notKept : {DxfTextsNotKeptMessage(reader.TextsNotKept()),
+                                       DxfNamesNotKeptMessage(reader.NamesNotKept())}) {
+        if (!notKept.empty()) {
+            skipped += (skipped.empty() ? "" : "\n") + notKept;
+        }
     }
     TReadResult result = TReadResult::BadLength;
     bool added = false;

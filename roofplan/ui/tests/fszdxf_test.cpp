@@ -338,6 +338,45 @@ TEST_F(FszDxf, TextsTheCodePageCannotHoldAreCountedOnce) {
     }
 }
 
+// Layer and block names of the drawing that the edition's code page cannot
+// hold are said once, with their number, beside the texts; in an edition that
+// holds them nothing is said.
+TEST_F(FszDxf, LayerAndBlockNamesTheCodePageCannotHoldAreCountedOnce) {
+    const std::string dxf = Temporary("names.dxf");
+    std::ofstream(dxf) << "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n"
+                          "  0\nLAYER\n  2\n\\U+5C4B\\U+6839\n 62\n7\n"
+                          "  0\nLAYER\n  2\nplain\n 62\n1\n"
+                          "  0\nLAYER\n  2\n\\U+58C1\n 62\n3\n"
+                          "  0\nENDTAB\n  0\nENDSEC\n"
+                          "  0\nSECTION\n  2\nBLOCKS\n"
+                          "  0\nBLOCK\n  8\nplain\n  2\n\\U+5357\\U+9762\n 10\n0\n 20\n0\n"
+                          "  0\nLINE\n  8\nplain\n 10\n0\n 20\n0\n 11\n100\n 21\n0\n"
+                          "  0\nENDBLK\n"
+                          "  0\nBLOCK\n  8\nplain\n  2\nbox\n 10\n0\n 20\n0\n"
+                          "  0\nLINE\n  8\nplain\n 10\n0\n 20\n0\n 11\n0\n 21\n100\n"
+                          "  0\nENDBLK\n  0\nENDSEC\n"
+                          "  0\nSECTION\n  2\nENTITIES\n"
+                          "  0\nLINE\n  8\nplain\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
+                          "  0\nENDSEC\n  0\nEOF\n";
+    const Tpv database = Database();
+    using Platform::Codec::TCodePage;
+    for (const TCodePage page : {TCodePage::Cp1252, TCodePage::Cp932}) {
+        const PlatformTest::TCodePageScope scope(page);
+        SCOPED_TRACE(Platform::Codec::CodePageName(page));
+        auto house = EmptyHouse();
+        TFszEditor editor(*house, &database, Defaults());
+        std::string error;
+        std::string skipped;
+        ASSERT_TRUE(editor.ImportDxf(dxf, error, skipped)) << error;
+        const std::string said =
+            page == TCodePage::Cp932 ? std::string() : DxfNamesNotKeptMessage(3);
+        EXPECT_EQ(skipped, said);
+        if (page == TCodePage::Cp1252) {
+            EXPECT_NE(said.find('3'), std::string::npos) << said;
+        }
+    }
+}
+
 // ---- the export ----
 
 TEST_F(FszDxf, APlanWithNothingShownIsTheBareFraming) {
