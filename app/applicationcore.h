@@ -428,6 +428,9 @@ private:
     void ReplaceWithFresh();
     void ReadSettingRecord(HBINFILE file, int32_t tag, int32_t length, bool& refused);
     void WriteSettingRecords(HBINFILE file) const;
+    // The folders the settings file cannot keep, said once a run each.
+    void SayFoldersNotKept();
+    std::set<std::string> foldersNotKeptSaid_;
     // The document and its companions at the path, with the save's messages.
     bool SaveDocumentTo(const std::string& path);
     // Before a save over the document this window read or saved last: true

@@ -7,10 +7,13 @@
 #include "core/damagedfile.h"
 #include "core/folders.h"
 #include "core/programstate.h"
+#include "core/savedtext.h"
 #include "core/sections.h"
 #include "core/textutil.h"
 #include "core/unitconverter.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/locale.h"
 #include "reports/econochohyo.h"
@@ -250,10 +253,40 @@ void TApplicationCore::WriteSettingRecords(HBINFILE file) const {
     }
 }
 
+namespace {
+
+// A note the user reads and closes.
+class TFolderNotKeptNote : public Message::TMessageDialog {
+public:
+    Message::TMsgDlgType GetDialogType() const override { return Message::mtWarning; }
+    Message::TMsgDlgButtons GetButtons() const override { return {Message::mbOK}; }
+};
+
+} // namespace
+
+void TApplicationCore::SayFoldersNotKept() {
+    // The file keeps its folders in the edition's code page: one holding a
+    // character the page cannot hold is not found at the next start.
+    const TProgramValues& values = ProgramValues();
+    const Tsetubi& setubi = document_->GetSetubi();
+    for (const std::string& folder :
+         {values.DocumentFolder, values.ExportFolder, values.ModuleImportFolder,
+          setubi.GetMetpvFolder(), setubi.tmy3Folder}) {
+        const TSavedTextCheck check = CheckSavedText(folder);
+        if (check.notHeld.empty() || !foldersNotKeptSaid_.insert(folder).second) {
+            continue;
+        }
+        TFolderNotKeptNote().Show(Localisation::FormatText(
+            Translation::Texts().Message.FolderNotKept, folder, check.notHeld,
+            Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage())));
+    }
+}
+
 bool TApplicationCore::WriteSettingFile() {
     if (initialising_ || !document_) {
         return false;
     }
+    SayFoldersNotKept();
     // A settings file that stands there and cannot be read holds what this
     // run has not seen: it is not written over.
     std::string standing;

@@ -1,4 +1,6 @@
 #include "app/tests/appfixture.h"
+#include "localisation/formattext.h"
+#include "platform/tests/codepagescope.h"
 #include "platform/tests/noreadaccess.h"
 #include "reports/econochohyo.h"
 #include "reports/powerchohyo.h"
@@ -199,6 +201,56 @@ TEST_F(SettingFile, EveryOwnerWritesItsRecordInOrderAndReadsItBack) {
 
 // A remembered TMY3 folder that does not exist here (another copy's) gives
 // way to the program folder's TMY3 folder; one that exists stays.
+// A folder the file keeps in the edition's code page with a character that
+// page cannot hold is not found at the next start: each such folder is said
+// once a run, naming the character; what the page holds is written silently.
+TEST_F(SettingFile, AFolderTheCodePageCannotHoldIsSaidOnce) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* folder;
+        const char* named; // nullptr: the page holds the whole name
+    } cases[] = {
+        {TCodePage::Cp1252, "\u5c4b\u6839 plans", "\u5c4b"},
+        {TCodePage::Cp1252, "r\u00e9sum\u00e9", nullptr},
+        {TCodePage::Cp932, "r\u00e9sum\u00e9", "\u00e9"},
+        {TCodePage::Cp932, "\u5c4b\u6839 plans", nullptr},
+    };
+    const std::string documents = App::ProgramValues().DocumentFolder;
+    const std::string exports = App::ProgramValues().ExportFolder;
+    for (const auto& c : cases) {
+        for (const bool exportFolder : {false, true}) {
+            SCOPED_TRACE(std::string(c.folder) + (exportFolder ? " (export)" : " (documents)"));
+            const PlatformTest::TCodePageScope page(c.page);
+            const std::string folder = root_ + "/" + c.folder;
+            fs::create_directories(folder);
+            TApplicationCore core;
+            core.FinishInitialising();
+            (exportFolder ? App::ProgramValues().ExportFolder
+                          : App::ProgramValues().DocumentFolder) = folder;
+            const std::size_t before = sink_.Shown().size();
+            ASSERT_TRUE(core.WriteSettingFile());
+            ASSERT_TRUE(core.WriteSettingFile());
+            const std::vector<std::string> texts = Messages();
+            const std::vector<std::string> said(texts.begin() + static_cast<std::ptrdiff_t>(before),
+                                                texts.end());
+            if (c.named) {
+                EXPECT_EQ(said.size(), 1u);
+                if (!said.empty()) {
+                    EXPECT_EQ(sink_.Shown().back().type, Message::mtWarning);
+                    EXPECT_EQ(said[0], Localisation::FormatText(
+                                           Translation::Texts().Message.FolderNotKept, folder,
+                                           c.named, Platform::Codec::CodePageName(c.page)));
+                }
+            } else {
+                EXPECT_TRUE(said.empty()) << (said.empty() ? "" : said[0]);
+            }
+            App::ProgramValues().DocumentFolder = documents;
+            App::ProgramValues().ExportFolder = exports;
+        }
+    }
+}
+
 TEST_F(SettingFile, ADeadTmy3FolderFallsBackToTheProgramFolders) {
     fs::create_directories(ProgramFile("TMY3"));
     fs::create_directories(Work("my tmy3"));
