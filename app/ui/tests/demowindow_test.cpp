@@ -8,6 +8,7 @@
 #include "app/ui/demosettingsfrm.h"
 #include "app/ui/mainform.h"
 #include "app/ui/resultpages.h"
+#include "app/yieldcommands.h"
 #include "cadview/ui/framecadmain.h"
 #include "cadview/ui/framecadview.h"
 #include "cadview/ui/locussurface.h"
@@ -24,6 +25,11 @@
 #include "localisation/transstring.h"
 #include "model/panel.h"
 #include "model/setubi.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+#include "yield/channels.h"
+#include "yield/controlpattern.h"
+#include "yield/outputpowercontrol.h"
 #include "yield/watt.h"
 
 #include <QAction>
@@ -275,6 +281,72 @@ TEST_F(DemoWindow, AYieldStepCalculatesItsDayAndAMissingFileIsReportedOnce) {
     EXPECT_FALSE(core.IsDocumentOpen());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find(missing), std::string::npos);
+}
+
+// The demonstration's yield step runs as the window's Calculate does: its
+// project, saved with output control switched on but not yet applied, is
+// curtailed by the control (30 % of the PV capacity from 10:00 to 14:00 on
+// 21 June), and the report of the step's results names the control and its
+// capacity.
+TEST_F(DemoWindow, AYieldStepCommitsTheProjectsOutputControl) {
+    constexpr double kRate = 30.0;
+    ASSERT_TRUE(core.OpenDocumentFile(House()));
+    {
+        Twatt& watt = core.GetWatt();
+        PowerControl::TOutputPowerControl control = watt.GetOutputPowerControl();
+        control.Enabled = true;
+        control.SetTarget(PowerControl::TargetPv);
+        std::vector<PowerControl::TPattern> patterns;
+        control.GetPatterns(patterns);
+        PowerControl::TPattern midday;
+        midday.Id = 1;
+        midday.SetRate(PowerControl::PatternTimeOf(10, 0), kRate);
+        midday.SetRate(PowerControl::PatternTimeOf(14, 0), 100.0);
+        patterns.push_back(midday);
+        control.SetPatterns(patterns);
+        control.SetPatternIdOfDay(Ttime(2016, 6, 21, 0, 0, 0), 1);
+        watt.SetOutputPowerControl(control);
+        ASSERT_FALSE(watt.IsOutputControlApplied());
+        ASSERT_TRUE(core.WriteDocument(House()));
+    }
+    core.CloseDocument();
+
+    DemoPlaying = true;
+    Play(DemoStep(App::kDemoDrawPowerSum, 0, House()));
+    const Twatt& watt = core.GetWatt();
+    ASSERT_FALSE(watt.results.empty()) << (Messages().empty() ? "" : Messages().back());
+    EXPECT_TRUE(watt.IsOutputControlApplied());
+    const double capacity = watt.GetPvCapacity(-1);
+    ASSERT_GT(capacity, 1.0);
+    const double limit = capacity * kRate / 100.0;
+    // From 10:00 to 14:00 the AC output stops at the limit while the DC
+    // output of noon lies well above it.
+    double largest = 0.0;
+    double noonDc = 0.0;
+    for (const TDataEachTime& r : watt.results) {
+        if (r.time.GetHour() >= 10 && r.time.GetHour() < 14) {
+            largest = std::max(largest, r.GetValue(ChAcEnergy, -1));
+        }
+        if (r.time.GetHour() == 12 && r.time.GetMinute() == 0) {
+            noonDc = r.GetValue(ChDcEnergy, -1);
+        }
+    }
+    EXPECT_NEAR(largest, limit, 1e-9);
+    EXPECT_GT(noonDc, limit + 1.0);
+    const std::string csv = ProgramFile("demo/report.csv");
+    ASSERT_TRUE(App::SavePowerReportCsv(core, csv));
+    std::string bytes;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(csv, bytes));
+    const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+    char capacityText[32];
+    std::snprintf(capacityText, sizeof capacityText, "%.2f", capacity);
+    for (const std::string& line :
+         {texts.ReportOutputPowerControl + "," + texts.Valid,
+          texts.ReportTargetCapacity + "," + std::string(capacityText)}) {
+        EXPECT_NE(bytes.find(Platform::Codec::FromUtf8(line + "\r\n")), std::string::npos)
+            << line << "\n"
+            << bytes;
+    }
 }
 
 // Without its script, or with a script of no steps, the demonstration says
