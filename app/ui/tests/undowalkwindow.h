@@ -1,0 +1,404 @@
+#pragma once
+// The fixture of the undo walk through the shown main window: the file Save
+// writes, the menu command with its dialog answered, and the walks of a
+// dialog's step (Cancel, OK, a later edit, Undo and Redo) that its tests run.
+
+#include "app/documentplots.h"
+#include "app/tests/appfixture.h"
+#include "app/ui/mainform.h"
+#include "app/ui/tests/samplewindow.h"
+#include "cadview/ui/formdate.h"
+#include "cadview/ui/formviewpoint.h"
+#include "core/progress.h"
+#include "core/reportobject.h"
+#include "core/ui/calabortfrm.h"
+#include "core/ui/dialogcontrols.h"
+#include "core/ui/stringgrid.h"
+#include "document/kage.h"
+#include "economics/econo.h"
+#include "economics/ui/costaccountingfrm.h"
+#include "economics/ui/ecofukadenfrm.h"
+#include "economics/ui/formcurrencysetting.h"
+#include "electrical/ui/circuitconfigfrm.h"
+#include "graphs/graphconfig.h"
+#include "graphs/ui/ecographfrm.h"
+#include "graphs/ui/wattgraphfrm.h"
+#include "iv/iv.h"
+#include "iv/ui/ivgraphfrm.h"
+#include "iv/ui/zuzipatternfrm.h"
+#include "model/cadtype.h"
+#include "model/tree.h"
+#include "objectdialogs/ui/tests/dialogscript.h"
+#include "objectdialogs/ui/zuzitreefrm.h"
+#include "platform/locale.h"
+#include "reports/ui/chohyosetteifrm.h"
+#include "reports/ui/totalprintfrm.h"
+#include "shading/ui/kagesimulationfrm.h"
+#include "shading/ui/zuzianimationform.h"
+#include "yield/ui/outputpowercontrolfrm.h"
+#include "yield/ui/wattsetteifrm.h"
+#include "yield/watt.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace AppTest {
+
+class UndoWalkWindow : public TAppFixture {
+protected:
+    // The file Save writes, through the writer Save calls; after the run of
+    // runBeforeSave_'s menu command and the drawing of the page it shows
+    // when one is named. A run is no edit: it makes no step, and what it
+    // derives (each array's module fitted anew, the I-V results, the economy
+    // graphs' ranges fitted to its results, the I-V graph's ranges and
+    // colours set as it is drawn) is made anew by every run, so the same
+    // project is the same file after the same run.
+    std::string Saved(TSampleWindow& sample) {
+        if (drawBeforeSave_ && !runBeforeSave_) {
+            QApplication::processEvents();
+            sample.window.grab();
+        }
+        if (runBeforeSave_) {
+            QAction* run = sample.window.findChild<QAction*>(QString::fromUtf8(runBeforeSave_));
+            EXPECT_NE(run, nullptr) << runBeforeSave_;
+            if (run) {
+                Tkage& document = *sample.core.GetDocument();
+                const std::size_t steps = document.GetUndoCount();
+                run->trigger();
+                // The page the run shows drawn, as the window draws it.
+                QApplication::processEvents();
+                sample.window.grab();
+                EXPECT_EQ(document.GetUndoCount(), steps) << "the run makes no step";
+            }
+        }
+        const std::string path = Work("walk.vsm");
+        EXPECT_TRUE(sample.core.WriteDocument(path));
+        std::string bytes = Bytes(path);
+        std::filesystem::remove(path);
+        return bytes;
+    }
+    // The menu command, its dialog answered by the act, which presses OK or
+    // Cancel; the dialog's title is kept.
+    template <class TForm>
+    void Command(TSampleWindow& sample, const char* item, const std::function<void(TForm&)>& act) {
+        QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        ObjectDialogTest::TModalChain chain({[&](QWidget* modal) {
+            auto* form = dynamic_cast<TForm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            title_ = form->windowTitle().toStdString();
+            act(*form);
+        }});
+        action->trigger();
+        EXPECT_TRUE(chain.Done()) << item;
+    }
+    // The dialog with a change, cancelled, then accepted: the steps and the
+    // bytes at each point.
+    template <class TForm>
+    void Walk(TSampleWindow& sample, const char* item, const std::function<void(TForm&)>& change,
+              QPushButton* TForm::*ok, QPushButton* TForm::*cancel) {
+        SCOPED_TRACE(item);
+        Tkage& document = *sample.core.GetDocument();
+        const std::size_t steps = document.GetUndoCount();
+        const std::string before = Saved(sample);
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            (form.*cancel)->click();
+        });
+        EXPECT_EQ(document.GetUndoCount(), steps) << "Cancel makes no step";
+        EXPECT_TRUE(Saved(sample) == before) << "Cancel leaves the file";
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            (form.*ok)->click();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "OK is one step";
+        EXPECT_EQ(document.GetUndoNames().front(), title_);
+        const std::string after = Saved(sample);
+        ASSERT_TRUE(after != before) << "the change is saved";
+        document.Undo(1);
+        EXPECT_TRUE(Saved(sample) == before) << "after Undo";
+        document.Redo(1);
+        EXPECT_TRUE(Saved(sample) == after) << "after Redo";
+    }
+
+    // An edit after the dialog's step, through the window: one step.
+    struct TLaterEdit {
+        const char* name;
+        std::function<void(TSampleWindow&)> edit;
+        // What it sets, as the project holds it.
+        std::function<std::string(TSampleWindow&)> value;
+    };
+    // Yield settings' time step.
+    TLaterEdit TimeStep() {
+        return {"the time step",
+                [this](TSampleWindow& sample) {
+                    Twatt& watt = sample.core.GetWatt();
+                    const std::string minutes = watt.intervalMinutes == 60 ? "10" : "60";
+                    Command<TWatt_Settei_frm>(
+                        sample, "SettingsForPowerCalcItem", [&](TWatt_Settei_frm& form) {
+                            form.Watt_Set_Min_edt->setFocus();
+                            form.Watt_Set_Min_edt->setText(QString::fromStdString(minutes));
+                            DialogControls::RunEditExit(form.Watt_Set_Min_edt);
+                            form.OKBtn->click();
+                        });
+                    EXPECT_EQ(std::to_string(watt.intervalMinutes), minutes);
+                },
+                [](TSampleWindow& sample) {
+                    return std::to_string(sample.core.GetWatt().intervalMinutes);
+                }};
+    }
+    // The recording steps: the tree moved in its object dialog, opened as the
+    // view opens it, and I-V > Circuit configuration, every array wired anew.
+    TLaterEdit TreeMoved() {
+        return {"the tree dialog",
+                [](TSampleWindow& sample) {
+                    ObjectDialogTest::TModalChain chain({[](QWidget* modal) {
+                        auto* form = dynamic_cast<TZuzi_Tree_frm*>(modal);
+                        ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                        form->Tree_pos_x_edt->setText(QStringLiteral("16"));
+                        form->Tree_pos_x_edtExit();
+                        form->OKBtn->click();
+                    }});
+                    EXPECT_EQ(sample.window.EditObjectOfKind(CAD_TREE, 0), 1);
+                    EXPECT_TRUE(chain.Done());
+                },
+                [](TSampleWindow& sample) {
+                    return std::to_string(sample.core.GetDocument()->GetTree(0)->GetPosition().x);
+                }};
+    }
+    TLaterEdit CircuitsWired() {
+        return {"the circuit configuration",
+                [this](TSampleWindow& sample) {
+                    Command<TIV_mdl_Kousei_frm>(sample, "ModuleStructureItem",
+                                                [](TIV_mdl_Kousei_frm& form) {
+                                                    form.ExecDialog = [](QDialog&) {
+                                                        return static_cast<int>(QDialog::Accepted);
+                                                    };
+                                                    form.IV_Kessen_AUTO_btnClick();
+                                                    form.OKBtn->click();
+                                                });
+                },
+                [](TSampleWindow&) { return std::string(); }};
+    }
+
+    // The dialog's change cancelled, then accepted, then the later edit (Yield
+    // settings' time step unless another is given): Undo, Undo, Redo, Redo give
+    // the dialog's setting and the saved bytes of each point. The button
+    // presses OK or Cancel.
+    template <class TForm>
+    void StepThenSetting(TSampleWindow& sample, const char* item,
+                         const std::function<void(TForm&)>& change,
+                         const std::function<std::string()>& value,
+                         const std::function<QPushButton*(TForm&, bool ok)>& button,
+                         const std::optional<TLaterEdit>& laterEdit = std::nullopt) {
+        SCOPED_TRACE(item);
+        const TLaterEdit later = laterEdit ? *laterEdit : TimeStep();
+        Tkage& document = *sample.core.GetDocument();
+        const std::size_t steps = document.GetUndoCount();
+        const std::string saved0 = Saved(sample);
+        const std::string value0 = value();
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, false)->click();
+        });
+        EXPECT_EQ(document.GetUndoCount(), steps) << "Cancel makes no step";
+        EXPECT_TRUE(Saved(sample) == saved0) << "Cancel leaves the file";
+        EXPECT_EQ(value(), value0) << "Cancel leaves the setting";
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, true)->click();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "OK is one step";
+        EXPECT_EQ(document.GetUndoNames().front(), title_);
+        EXPECT_FALSE(title_.empty());
+        const std::string saved1 = Saved(sample);
+        const std::string value1 = value();
+        ASSERT_NE(value1, value0) << "the setting changed";
+        ASSERT_TRUE(saved1 != saved0) << "the change is saved";
+        SCOPED_TRACE(std::string("then ") + later.name);
+        const std::string laterValue1 = later.value(sample);
+        later.edit(sample);
+        const std::string laterValue2 = later.value(sample);
+        ASSERT_EQ(document.GetUndoCount(), steps + 2) << "the later edit is one step";
+        const std::string saved2 = Saved(sample);
+        ASSERT_TRUE(saved2 != saved1) << "the later edit is saved";
+        const std::string value2 = value();
+        EXPECT_EQ(value2, value1);
+        const struct {
+            const char* move;
+            const std::string& saved;
+            const std::string& value;
+        } points[] = {{"Undo", saved1, value1},
+                      {"Undo", saved0, value0},
+                      {"Redo", saved1, value1},
+                      {"Redo", saved2, value2}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::to_string(i + 1) + ". " + points[i].move);
+            if (i < 2) {
+                document.Undo(1);
+            } else {
+                document.Redo(1);
+            }
+            EXPECT_EQ(value(), points[i].value);
+            if (i == 0) {
+                EXPECT_EQ(later.value(sample), laterValue1) << "the later edit undone";
+            }
+            const std::string saved = Saved(sample);
+            const auto differ = std::mismatch(saved.begin(), saved.end(), points[i].saved.begin(),
+                                              points[i].saved.end());
+            EXPECT_TRUE(saved == points[i].saved)
+                << "the saved bytes; first that differs: " << (differ.first - saved.begin())
+                << " of " << points[i].saved.size() << " / " << saved.size();
+        }
+        EXPECT_EQ(later.value(sample), laterValue2) << "the later edit after Redo";
+    }
+
+    // The model's time and the view are the viewer's state that the project
+    // saves: the time bar and every scroll or turn of the view move them
+    // without a step, so no step holds them and no Undo or Redo writes over
+    // them, and their dialogs make no step either. After a step of the yield
+    // settings' time step, the dialog's change cancelled, then accepted: no
+    // step. Undo and Redo leave what the dialog set, and the rest of the file
+    // is that of their point (the file saved with the state put back as it
+    // was before the dialog, then as the dialog set it again; take returns
+    // what puts the state of now back).
+    template <class TForm>
+    void ViewerStateAfterAStep(TSampleWindow& sample, const char* item,
+                               const std::function<void(TForm&)>& change,
+                               const std::function<std::string()>& value,
+                               const std::function<std::function<void()>()>& take,
+                               const std::function<QPushButton*(TForm&, bool ok)>& button) {
+        SCOPED_TRACE(item);
+        Tkage& document = *sample.core.GetDocument();
+        const std::size_t steps = document.GetUndoCount();
+        const std::string value0 = value();
+        const std::function<void()> put0 = take();
+        const std::string saved0 = Saved(sample);
+        Twatt& watt = sample.core.GetWatt();
+        const std::string minutes = watt.intervalMinutes == 60 ? "10" : "60";
+        Command<TWatt_Settei_frm>(sample, "SettingsForPowerCalcItem", [&](TWatt_Settei_frm& form) {
+            form.Watt_Set_Min_edt->setFocus();
+            form.Watt_Set_Min_edt->setText(QString::fromStdString(minutes));
+            DialogControls::RunEditExit(form.Watt_Set_Min_edt);
+            form.OKBtn->click();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the time step is one step";
+        const std::string saved1 = Saved(sample);
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, false)->click();
+        });
+        EXPECT_EQ(value(), value0) << "Cancel leaves the setting";
+        EXPECT_TRUE(Saved(sample) == saved1) << "Cancel leaves the file";
+        Command<TForm>(sample, item, [&](TForm& form) {
+            change(form);
+            button(form, true)->click();
+        });
+        EXPECT_EQ(document.GetUndoCount(), steps + 1) << "the viewer's state makes no step";
+        const std::string value1 = value();
+        const std::function<void()> put1 = take();
+        ASSERT_NE(value1, value0) << "the dialog set it";
+        ASSERT_TRUE(Saved(sample) != saved1) << "the project saves it";
+        const auto expect = [&](const std::string& saved) {
+            EXPECT_EQ(value(), value1) << "what the dialog set stays";
+            put0();
+            EXPECT_TRUE(Saved(sample) == saved) << "the saved bytes of the point";
+            put1();
+        };
+        document.Undo(1);
+        expect(saved0);
+        EXPECT_NE(std::to_string(watt.intervalMinutes), minutes) << "the time step undone";
+        document.Redo(1);
+        expect(saved1);
+        EXPECT_EQ(std::to_string(watt.intervalMinutes), minutes);
+    }
+
+    // OK with nothing changed makes no step and leaves the file, for every
+    // settings dialog the window opens on the project (those whose OK runs a
+    // calculation compared after the same run).
+    void OkWithNothingChanged(TSampleWindow& sample) {
+        drawBeforeSave_ = true;
+        Tkage& document = *sample.core.GetDocument();
+        const auto unchanged = [&](const char* item, const char* run, const auto& press) {
+            SCOPED_TRACE(item);
+            runBeforeSave_ = run;
+            const std::size_t steps = document.GetUndoCount();
+            const std::string before = Saved(sample);
+            press(item);
+            EXPECT_EQ(document.GetUndoCount(), steps) << "OK with nothing changed makes no step";
+            const std::string after = Saved(sample);
+            const auto differ =
+                std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+            EXPECT_TRUE(after == before) << "OK with nothing changed leaves the file; first byte "
+                                            "that differs: "
+                                         << (differ.first - before.begin()) << " of "
+                                         << before.size() << " / " << after.size();
+        };
+        const auto ok = [&]<class TForm>(QPushButton* TForm::*button) {
+            return [&, button](const char* item) {
+                Command<TForm>(sample, item, [button](TForm& form) { (form.*button)->click(); });
+            };
+        };
+        // The output power control is the Japanese edition's.
+        if (Platform::IsJapaneseEdition()) {
+            unchanged("OutputPowerControlSettingItem", nullptr,
+                      ok.template operator()<TFormOutputPowerControlSetting>(
+                          &TFormOutputPowerControlSetting::ButtonOk));
+        }
+        unchanged("ReportSettingsItem", nullptr,
+                  ok.template operator()<Tfrm_Chohyosettei>(&Tfrm_Chohyosettei::OK_Btn));
+        unchanged("Eco_ReportSetingsItem", nullptr,
+                  ok.template operator()<TFrm_EcoChohyosettei>(&TFrm_EcoChohyosettei::OK_Btn));
+        unchanged("CurrencyItem", nullptr,
+                  ok.template operator()<TFormCurrencySetting>(&TFormCurrencySetting::ButtonOK));
+        unchanged("LoadConfigItem", "CalculateCostItem",
+                  ok.template operator()<TEco_Fukaden_frm>(&TEco_Fukaden_frm::Btn_OK));
+        unchanged("EcoGraphConfigItem", nullptr,
+                  ok.template operator()<TEco_Graph_frm>(&TEco_Graph_frm::BtnOK));
+        unchanged("GraphConfigItem", "IVPVCalculationItem",
+                  ok.template operator()<TIV_Graph_frm>(&TIV_Graph_frm::OKBtn));
+        unchanged("ShadowPatternItem", nullptr,
+                  ok.template operator()<TIV_Zuzi_Pattern_frm>(&TIV_Zuzi_Pattern_frm::OKBtn));
+        unchanged("ShadowSimulationItem", nullptr,
+                  ok.template operator()<Tkage_simulation_frm>(&Tkage_simulation_frm::OKBtn));
+        unchanged("TotalPrintSetUpItem", nullptr,
+                  ok.template operator()<TTotalPrint_frm>(&TTotalPrint_frm::Ok_Button));
+        unchanged("SettingsForPowerCalcItem", nullptr,
+                  ok.template operator()<TWatt_Settei_frm>(&TWatt_Settei_frm::OKBtn));
+        unchanged("ShadowLocusRunItem", nullptr,
+                  ok.template operator()<TZuziAnimationForm>(&TZuziAnimationForm::Save_btn));
+        unchanged("CostConfigItem", "CalculateCostItem",
+                  ok.template operator()<TCost_Accounting_frm>(&TCost_Accounting_frm::BtnOK));
+        unchanged("PowerGraphConfigItem", nullptr,
+                  ok.template operator()<TWatt_Graph_frm>(&TWatt_Graph_frm::BtnOK));
+    }
+
+    static void Type(QLineEdit* edit, const std::string& text) {
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(QString::fromStdString(text));
+        DialogControls::RunEditExit(edit);
+    }
+
+    std::string title_;
+    const char* runBeforeSave_ = nullptr;
+    // The window drawn before each save: the sun the views keep is set from
+    // the model's time as they draw it.
+    bool drawBeforeSave_ = false;
+};
+
+} // namespace AppTest

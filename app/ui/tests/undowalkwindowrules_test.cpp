@@ -1,0 +1,178 @@
+// The rules every step of the window keeps: OK with nothing changed is no
+// step and leaves the file, in both editions; a print is no edit; a recording
+// step after a settings step is undone first and gives each point's bytes
+// back. Through the shown main window on a bundled sample.
+
+#include "app/ui/tests/undowalkwindow.h"
+
+namespace app_ui_undowalkwindowrules_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+// Settings of each kind of part, then a recording step of the window after
+// them: the tree moved in its object dialog, every array wired anew in the
+// circuit configuration. Undo, Undo, Redo, Redo give each point's setting and
+// saved bytes back, and what the later edit set after the last Redo.
+TEST_F(UndoWalkWindow, EachSettingThenARecordingStep) {
+    drawBeforeSave_ = true;
+    for (const TLaterEdit& later : {TreeMoved(), CircuitsWired()}) {
+        SCOPED_TRACE(later.name);
+        {
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            const std::string interval = document.SimStep == 120 ? "180" : "120";
+            StepThenSetting<TZuziAnimationForm>(
+                sample, "ShadowLocusRunItem",
+                [&](TZuziAnimationForm& form) { Type(form.Date_kankaku_edt, interval); },
+                [&document] { return std::to_string(document.SimStep); },
+                [](TZuziAnimationForm& form, bool ok) {
+                    return ok ? form.Save_btn : form.CancelBtn;
+                },
+                later);
+        }
+        {
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            const std::string albedo =
+                sample.core.GetDocument()->GetSetubi().albedo.annualValue == 0.5 ? "0.3" : "0.5";
+            StepThenSetting<TWatt_Settei_frm>(
+                sample, "SettingsForPowerCalcItem",
+                [&](TWatt_Settei_frm& form) { Type(form.Albedo_edt, albedo); },
+                [&sample] {
+                    return std::to_string(
+                        sample.core.GetDocument()->GetSetubi().albedo.annualValue);
+                },
+                [](TWatt_Settei_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; },
+                later);
+        }
+        {
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            TEcono& econo = sample.core.GetEcono();
+            const std::string name =
+                econo.GetCurrency(1).CurrencyName == "Crowns" ? "Marks" : "Crowns";
+            StepThenSetting<TFormCurrencySetting>(
+                sample, "CurrencyItem",
+                [&](TFormCurrencySetting& form) {
+                    form.EditCurrencyName->setText(QString::fromStdString(name));
+                },
+                [&econo] { return econo.GetCurrency(1).CurrencyName; },
+                [](TFormCurrencySetting& form, bool ok) {
+                    return ok ? form.ButtonOK : form.ButtonCancel;
+                },
+                later);
+        }
+        {
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            TIV& iv = sample.core.GetIV();
+            const std::string density = iv.ShadeDensity == 40 ? "60" : "40";
+            StepThenSetting<TIV_Zuzi_Pattern_frm>(
+                sample, "ShadowPatternItem",
+                [&](TIV_Zuzi_Pattern_frm& form) {
+                    Type(form.IV_Zuzi_Nodo_edt, density);
+                    form.IV_Zuzi_Nodo_edtExit();
+                },
+                [&iv] { return std::to_string(iv.ShadeDensity); },
+                [](TIV_Zuzi_Pattern_frm& form, bool ok) {
+                    return ok ? form.OKBtn : form.CancelBtn;
+                },
+                later);
+        }
+        {
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            App::TDocumentPlots& plots = sample.core.GetPlots();
+            StepThenSetting<TWatt_Graph_frm>(
+                sample, "PowerGraphConfigItem",
+                [](TWatt_Graph_frm& form) { form.ChkIs3D->click(); },
+                [&plots] {
+                    return std::to_string(plots.PowerDayPlot.is3D) + "/" +
+                           std::to_string(plots.PowerMonthPlot.is3D) + "/" +
+                           std::to_string(plots.PowerYearPlot.is3D);
+                },
+                [](TWatt_Graph_frm& form, bool ok) { return ok ? form.BtnOK : form.BtnCancel; },
+                later);
+        }
+        {
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            const std::string title =
+                document.PrintTitle == "Walk house" ? "Other house" : "Walk house";
+            StepThenSetting<TTotalPrint_frm>(
+                sample, "TotalPrintSetUpItem",
+                [&](TTotalPrint_frm& form) {
+                    form.Title_edt->setText(QString::fromStdString(title));
+                },
+                [&document] { return document.PrintTitle; },
+                [](TTotalPrint_frm& form, bool ok) {
+                    return ok ? form.Ok_Button : form.Cancel_btn;
+                },
+                later);
+        }
+    }
+}
+
+// A print or its preview is no edit: every page the window prints, in both
+// orientations, leaves the file Save writes and makes no step.
+TEST_F(UndoWalkWindow, PrintingAPageIsNoEdit) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const std::size_t steps = document.GetUndoCount();
+    const struct {
+        const char* name;
+        App::TMainForm::TPageMethod method;
+    } pages[] = {
+        {"3D CAD", &App::TMainForm::DrawCadPage},
+        {"wiring", &App::TMainForm::DrawWiringPage},
+        {"I-V and wiring", &App::TMainForm::DrawIvWiringPage},
+        {"power", &App::TMainForm::DrawPowerPrintPage},
+        {"summary", &App::TMainForm::DrawTotalV2Pages},
+        {"locus", &App::TMainForm::DrawLocusPage},
+    };
+    for (const auto& page : pages) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(page.name) + (landscape ? " landscape" : " portrait"));
+            const std::string before = Saved(sample);
+            ReleaseReportObject(sample.window.RenderPages(page.method, landscape));
+            EXPECT_EQ(document.GetUndoCount(), steps) << "a print makes no step";
+            const std::string after = Saved(sample);
+            const auto differ =
+                std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+            EXPECT_TRUE(after == before) << "a print leaves the file; first byte that differs: "
+                                         << (differ.first - before.begin()) << " of "
+                                         << before.size() << " / " << after.size();
+        }
+    }
+}
+
+// OK with nothing changed makes no step and leaves the file, in the Japanese
+// edition the fixture sets.
+TEST_F(UndoWalkWindow, OkWithNothingChangedIsNoStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    ASSERT_TRUE(Platform::IsJapaneseEdition());
+    OkWithNothingChanged(sample);
+}
+
+// The same in the edition of the sample's site, the USA (the Japanese one
+// above, as the fixture sets it): the editions differ in what some of the
+// dialogs offer (the control rate of the power graph, the yield settings'
+// standards).
+TEST_F(UndoWalkWindow, OkWithNothingChangedIsNoStepInTheUsaEdition) {
+    Platform::SetActiveLocale("USA");
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    ASSERT_FALSE(Platform::IsJapaneseEdition());
+    OkWithNothingChanged(sample);
+}
+
+} // namespace
+
+} // namespace app_ui_undowalkwindowrules_test_file
