@@ -44,6 +44,7 @@ void TReportEditorForm::NewReportCmdExecute() {
     TReport& report = Report();
     report.Pages.clear();
     report.Name.clear();
+    report.Carried.clear();
     report.FileName.clear();
     report.Pages.push_back(Engine::NewPage(report));
     designer_->ReloadPages(0);
@@ -79,6 +80,7 @@ void TReportEditorForm::ImportReport() {
     TReport& report = Report();
     report.Name = std::move(imported.Name);
     report.Pages = std::move(imported.Pages);
+    report.Carried = std::move(imported.Carried);
     report.FileName = imported.FileName;
     if (report.Pages.empty()) {
         report.Pages.push_back(Engine::NewPage(report));

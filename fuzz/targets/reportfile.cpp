@@ -103,6 +103,12 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     named.Name = "Memo1\x02";
     named.Text = std::string("\x1b[0m\0", 5);
     seed("report-controls", std::string(1, '\0') + WriteReport(controls));
+    // Elements of a later edition, carried as their text.
+    TReport later = TReport::New();
+    later.Carried = {"<Band kind=\"later\"><Memo name=\"x\"/></Band>"};
+    later.Pages[0].Carried = {"<Shape sides=\"5\">a &amp; b<!--c--><![CDATA[<d>]]></Shape>"};
+    AddMemo(later, later.Pages[0]).Carried = {"<Note/>", "<Note lang=\"ja\">注記</Note>"};
+    seed("report-later", std::string(1, '\0') + WriteReport(later));
     seed("fragment", std::string(1, '\1') + CopyObjects(report.Pages[0], {0, 1}));
     std::string stream;
     const auto put = [&](int64_t v) {

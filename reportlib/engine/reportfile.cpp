@@ -6,6 +6,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <system_error>
@@ -214,6 +216,14 @@ public:
         out_ += ">\n";
     }
     void Raw(std::string_view s) { out_ += s; }
+    // Elements kept as their XML text, each on a line of its own.
+    void Carried(const std::vector<std::string>& elements, int depth) {
+        for (const std::string& element : elements) {
+            Indent(depth);
+            out_ += element;
+            out_ += '\n';
+        }
+    }
     std::string Take() { return std::move(out_); }
 
 private:
@@ -309,6 +319,7 @@ void WriteReportObject(TReportXmlWriter& w, const TReportObject& o, int depth) {
         WriteReportFont(w, o.Font, depth + 1);
         w.TextElement("Text", o.Text, depth + 1);
     }
+    w.Carried(o.Carried, depth + 1);
     w.Close(element, depth);
 }
 
@@ -329,6 +340,7 @@ void WriteReportPage(TReportXmlWriter& w, const TReportPage& p, int depth) {
     for (const TReportObject& o : p.Objects) {
         WriteReportObject(w, o, depth + 1);
     }
+    w.Carried(p.Carried, depth + 1);
     w.Close("Page", depth);
 }
 
@@ -549,6 +561,22 @@ TGraphic ReadReportGraphic(const tinyxml2::XMLElement* parent) {
     return g;
 }
 
+// The element's children of names other than those this edition reads, each
+// as its XML text, in order.
+std::vector<std::string> CarriedElements(const tinyxml2::XMLElement* e,
+                                         std::initializer_list<std::string_view> read) {
+    std::vector<std::string> carried;
+    for (const tinyxml2::XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
+        if (std::find(read.begin(), read.end(), std::string_view(c->Name())) != read.end()) {
+            continue;
+        }
+        tinyxml2::XMLPrinter printer(nullptr, true);
+        c->Accept(&printer);
+        carried.emplace_back(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
+    }
+    return carried;
+}
+
 TReportObject ReadReportObject(const tinyxml2::XMLElement* e, bool picture) {
     TReportObject o;
     o.Type = picture ? TObjectType::Picture : TObjectType::Memo;
@@ -570,6 +598,7 @@ TReportObject ReadReportObject(const tinyxml2::XMLElement* e, bool picture) {
         o.KeepAspectRatio = BoolAttr(e, "keepAspectRatio");
         o.Center = BoolAttr(e, "center");
         o.Graphic = ReadReportGraphic(e);
+        o.Carried = CarriedElements(e, {"Graphic"});
     } else {
         o.HAlign = ChoiceAttr(e, "halign", HAlignChoices);
         o.VAlign = ChoiceAttr(e, "valign", VAlignChoices);
@@ -586,6 +615,7 @@ TReportObject ReadReportObject(const tinyxml2::XMLElement* e, bool picture) {
         }
         const char* text = t->GetText();
         o.Text = WholeText(t, "bytes", text ? text : "");
+        o.Carried = CarriedElements(e, {"Font", "Text"});
     }
     return o;
 }
@@ -619,6 +649,7 @@ TReportPage ReadReportPage(const tinyxml2::XMLElement* e) {
     p.BottomMargin = NumberAttr(e, "bottomMargin", 0, 100000);
     p.Font = ReadReportFont(e);
     p.Objects = ReadReportObjects(e);
+    p.Carried = CarriedElements(e, {"Font", "Picture", "Memo"});
     return p;
 }
 
@@ -726,6 +757,7 @@ std::string WriteReport(const TReport& report) {
     for (const TReportPage& p : report.Pages) {
         WriteReportPage(w, p, 1);
     }
+    w.Carried(report.Carried, 1);
     w.Close(ReportFileRoot, 0);
     return w.Take();
 }
@@ -748,8 +780,10 @@ TReportFileResult ReadReport(std::string_view bytes, TReport& report) {
             }
         }
         CheckCount(root, "pages", static_cast<int>(read.Pages.size()), ReportFileMaxPages);
+        read.Carried = CarriedElements(root, {"Page"});
         report.Name = std::move(read.Name);
         report.Pages = std::move(read.Pages);
+        report.Carried = std::move(read.Carried);
     });
 }
 

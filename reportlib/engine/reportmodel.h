@@ -123,6 +123,11 @@ struct TReportObject {
     bool KeepAspectRatio = true;
     bool Center = false;
 
+    // Child elements of the object's element that this edition does not
+    // read (a later edition's), each as its XML text; written back after
+    // the object's own.
+    std::vector<std::string> Carried;
+
     bool IsPicture() const { return Type == TObjectType::Picture; }
     bool IsMemo() const { return Type == TObjectType::Memo; }
     bool operator==(const TReportObject&) const = default;
@@ -141,6 +146,9 @@ struct TReportPage {
     TReportFont Font;
     // Drawn in this order: the last is on top.
     std::vector<TReportObject> Objects;
+    // Child elements of the page's element that this edition does not read,
+    // each as its XML text; written back after the page's objects.
+    std::vector<std::string> Carried;
 
     // The sheet in layout units, rounded: 794 x 1123 for A4 portrait.
     int Width() const;
@@ -155,13 +163,16 @@ struct TReport {
     std::string Name;     // the report's title (PDF title)
     std::string FileName; // where it came from; not stored
     std::vector<TReportPage> Pages;
+    // Child elements of the file's root that this edition does not read,
+    // each as its XML text; written back after the pages.
+    std::vector<std::string> Carried;
     bool Modified = false; // not stored
 
     // A report of one new page.
     static TReport New();
     // The stored content; FileName and Modified are not compared.
     bool SameContent(const TReport& other) const {
-        return Name == other.Name && Pages == other.Pages;
+        return Name == other.Name && Pages == other.Pages && Carried == other.Carried;
     }
 };
 

@@ -9,6 +9,7 @@ namespace Report::Engine {
 void TUndoHistory::Put(TStep step, TReport& report) {
     report.Name = std::move(step.Name);
     report.Pages = std::move(step.Pages);
+    report.Carried = std::move(step.Carried);
 }
 
 void TUndoHistory::Remember(const TReport& report) {

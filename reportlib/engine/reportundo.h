@@ -33,8 +33,11 @@ private:
     struct TStep {
         std::string Name;
         std::vector<TReportPage> Pages;
+        std::vector<std::string> Carried;
     };
-    static TStep Take(const TReport& report) { return {report.Name, report.Pages}; }
+    static TStep Take(const TReport& report) {
+        return {report.Name, report.Pages, report.Carried};
+    }
     static void Put(TStep step, TReport& report);
 
     std::size_t capacity_;

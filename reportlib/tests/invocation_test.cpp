@@ -428,6 +428,71 @@ TEST_F(EditorCommandsTest, ApplySendsTheBindingsAloneAndKeepsTheEditorsContent) 
     EXPECT_TRUE(designer_.Modified());
 }
 
+// A report file of this version holding elements this edition does not read
+// (a later edition's: at the top, in a page, in a memo) is imported, edited
+// and exported: the file holds each as it stood, in its own element, and so
+// does the report the editor stores in the project. The export imported and
+// exported again gives the same bytes.
+TEST_F(EditorCommandsTest, ElementsThisEditionDoesNotReadAreCarriedThroughImportAndExport) {
+    TReport made = TReport::New();
+    made.Name = "later";
+    AddMemo(made, made.Pages[0]).Text = "memo";
+    std::string bytes = WriteReport(made);
+    const std::string band = "<Band kind=\"later\"><Memo name=\"x\"/></Band>";
+    const std::string shape = "<Shape name=\"Shape1\" sides=\"5\"/>";
+    const std::string note = "<Note lang=\"ja\">注記 &amp; &lt;more&gt;</Note>";
+    bytes.insert(bytes.find("    </Memo>"), "      " + note + "\n");
+    bytes.insert(bytes.find("  </Page>"), "    " + shape + "\n");
+    bytes.insert(bytes.find("  <Page "), "  " + band + "\n");
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+    designer_.Files = {path_};
+    form_.ImportReport();
+    ASSERT_TRUE(script_.Errors.empty());
+    ASSERT_EQ(report_.Name, "later");
+    form_.CreateUserText("added");
+    // Where each stands: the band in the root after the pages, the shape in
+    // the page after its objects, the note in the memo after its text.
+    const auto expectCarried = [&](const std::string& written) {
+        const std::size_t memo = written.find("<Memo name=\"Memo1\"");
+        const std::size_t memoEnd = written.find("</Memo>", memo);
+        const std::size_t pageEnd = written.find("</Page>");
+        const std::size_t rootEnd = written.find("</FoliosetReport>");
+        ASSERT_NE(memo, std::string::npos);
+        ASSERT_NE(rootEnd, std::string::npos);
+        const std::size_t at = written.find(note);
+        EXPECT_TRUE(at > memo && at < memoEnd) << written;
+        const std::size_t shapeAt = written.find(shape);
+        EXPECT_TRUE(shapeAt > memoEnd && shapeAt < pageEnd) << written;
+        const std::size_t bandAt = written.find(band);
+        EXPECT_TRUE(bandAt > written.rfind("</Page>") && bandAt < rootEnd) << written;
+    };
+    const std::string exported = path_ + ".exported.spt";
+    designer_.Files = {exported};
+    form_.SaveAsCmdExecute();
+    const auto fileBytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = fileBytes(exported);
+    expectCarried(first);
+    script_.Answers = {mrYes};
+    form_.SaveToVsmFileClick();
+    ASSERT_EQ(Host().Passed.size(), 1u);
+    expectCarried(Host().Passed[0]);
+
+    form_.CreateUserText("not exported");
+    designer_.Files = {exported};
+    script_.Answers = {mrNo};
+    form_.ImportReport();
+    ASSERT_EQ(report_.Pages[0].Objects.back().Text, "added");
+    const std::string again = path_ + ".again.spt";
+    designer_.Files = {again};
+    form_.SaveAsCmdExecute();
+    EXPECT_TRUE(fileBytes(again) == first);
+    fs::remove(exported);
+    fs::remove(again);
+}
+
 TEST_F(EditorCommandsTest, ImportAsksOnlyWhenModifiedAndAFailedImportKeepsTheReport) {
     TReport other = TReport::New();
     other.Name = "imported";

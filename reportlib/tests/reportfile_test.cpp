@@ -307,6 +307,9 @@ TEST(ReportFileTest, RefusedFilesLeaveTheReportUnchanged) {
     }
 }
 
+// Elements and attributes this edition does not read change nothing it
+// shows: the elements are carried as their text (here the report's and the
+// first page's), the attribute is not kept.
 TEST(ReportFileTest, UnknownElementsAndAttributesAreSkipped) {
     const TReport report = SampleReport();
     std::string bytes = WriteReport(report);
@@ -316,7 +319,14 @@ TEST(ReportFileTest, UnknownElementsAndAttributesAreSkipped) {
     TReport read;
     const TReportFileResult r = ReadReport(bytes, read);
     ASSERT_TRUE(r.Ok()) << r.Message;
+    EXPECT_EQ(read.Carried,
+              std::vector<std::string>{"<Band kind=\"later\"><Memo name=\"x\"/></Band>"});
+    ASSERT_FALSE(read.Pages.empty());
+    EXPECT_EQ(read.Pages[0].Carried, std::vector<std::string>{"<Shape name=\"Shape1\"/>"});
+    read.Carried.clear();
+    read.Pages[0].Carried.clear();
     EXPECT_TRUE(read.SameContent(report));
+    EXPECT_EQ(WriteReport(read).find("future"), std::string::npos);
 }
 
 TEST(ReportFileTest, SavingGoesThroughATemporaryFileAndLoadingSetsTheFileName) {
