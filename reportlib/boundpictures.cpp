@@ -186,16 +186,16 @@ TReportObject& TReportEditor::CreateBoundPicture(const ReferenceStatus& referenc
     }
     TReportPage& page = report_->Pages[std::min(CurrentPage, report_->Pages.size() - 1)];
     const bool legend = IsLocusKind(reference.Kind) && reference.SubItem == 1;
+    const TInsertPlace place = PlaceNewObject(page, legend ? 100 : 600, 400, 150, 150);
     TReportObject& picture = Engine::AddPicture(*report_, page);
     picture.TagStr = reference.ToText();
     picture.AutoSize = false;
-    picture.Left = InsertOffsetX + 150;
-    picture.Top = InsertOffsetY + 150;
+    picture.Left = place.Left;
+    picture.Top = place.Top;
     picture.Width = legend ? 100 : 600;
     picture.Height = 400;
     UpdateBoundPicture(picture);
     report_->Modified = true;
-    AdvanceInsertOffset();
     return picture;
 }
 
@@ -213,24 +213,25 @@ void TReportEditor::CreateBoundText(const ReferenceStatus& reference) {
     }
     TReportPage& page = report_->Pages[std::min(CurrentPage, report_->Pages.size() - 1)];
     const std::string tag = reference.ToText();
+    // The caption and its value side by side, as one block.
+    const TInsertPlace place = PlaceNewObject(page, 150 + 200, 30, 0, 150);
     {
         TReportObject& value = Engine::AddMemo(*report_, page);
         SetupBoundMemo(value, 200, 30, 20, tag);
         value.ExpressionDelimiters = "0";
-        value.Left = InsertOffsetX + 150;
-        value.Top = InsertOffsetY + 150;
+        value.Left = place.Left + 150;
+        value.Top = place.Top;
         RefreshBoundText(value);
     }
     {
         TReportObject& caption = Engine::AddMemo(*report_, page);
         SetupBoundMemo(caption, 150, 30, 20, tag);
-        caption.Left = InsertOffsetX;
-        caption.Top = InsertOffsetY + 150;
+        caption.Left = place.Left;
+        caption.Top = place.Top;
         caption.Restrictions = Engine::rfDontEdit;
         FillBoundCaption(caption);
     }
     report_->Modified = true;
-    AdvanceInsertOffset();
 }
 
 } // namespace Report::Custom

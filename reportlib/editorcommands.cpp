@@ -220,35 +220,35 @@ bool TReportEditorForm::CreateUserPicture(const std::string& fileName) {
         return false;
     }
     designer_->PushUndo();
+    const TInsertPlace place = PlaceNewObject(WorkspacePage(), 600, 400, 150, 150);
     TReportObject& picture = Engine::AddPicture(Report(), WorkspacePage());
     picture.Graphic = std::move(graphic);
     picture.AutoSize = false;
-    picture.Left = InsertOffsetX + 150;
-    picture.Top = InsertOffsetY + 150;
+    picture.Left = place.Left;
+    picture.Top = place.Top;
     picture.Width = 600;
     picture.Height = 400;
     picture.Stretched = true;
     picture.TagStr = std::string(FreeObjectTag);
     designer_->SetModified(true);
-    AdvanceInsertOffset();
     designer_->UpdatePage();
     return true;
 }
 
 void TReportEditorForm::CreateUserText(const std::string& text) {
     designer_->PushUndo();
+    const TInsertPlace place = PlaceNewObject(WorkspacePage(), 200, 200, 100, 100);
     TReportObject& memo = Engine::AddMemo(Report(), WorkspacePage());
     memo.Font.Size = 20;
     memo.ExpressionDelimiters = "0";
-    memo.Left = InsertOffsetX + 100;
-    memo.Top = InsertOffsetY + 100;
+    memo.Left = place.Left;
+    memo.Top = place.Top;
     memo.Width = 200;
     memo.Height = 200;
     memo.TagStr = std::string(FreeObjectTag);
     memo.Restrictions = Engine::rfDontEdit;
     memo.Text = text;
     designer_->SetModified(true);
-    AdvanceInsertOffset();
     designer_->UpdatePage();
 }
 

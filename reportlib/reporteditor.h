@@ -73,6 +73,12 @@ void FillBoundCaption(Engine::TReportObject& memo);
 // Whether picture bytes load; the editor's Qt side supplies the real test.
 using TPictureCheck = std::function<bool(std::string_view bytes)>;
 
+// A place on the page, in layout units from the printable area's corner.
+struct TInsertPlace {
+    double Left = 0;
+    double Top = 0;
+};
+
 class TReportEditor {
 public:
     explicit TReportEditor(Engine::TReport& report) : report_(&report) {}
@@ -80,13 +86,20 @@ public:
     Engine::TReport& Report() { return *report_; }
     // The page new objects go to.
     std::size_t CurrentPage = 0;
-    // The insertion offset of new objects, never reset.
+    // The offset of new objects put over others on a full page, never reset.
     int32_t InsertOffsetX = 0;
     int32_t InsertOffsetY = 0;
     void AdvanceInsertOffset() {
         InsertOffsetX += 12;
         InsertOffsetY += 12;
     }
+    // Where a new block of width x height goes on the page: the first place,
+    // in reading order from its usual place (left, top) and then from the
+    // corner, at which it covers no object of the page and stays on the
+    // paper; on a page without such a place, the usual place moved by the
+    // next insertion offset.
+    TInsertPlace PlaceNewObject(const Engine::TReportPage& page, double width, double height,
+                                double left, double top);
     // Null: every question reads as closed.
     TQuestionBox* Questions = nullptr;
     // Empty: any non-empty bytes load.

@@ -193,8 +193,10 @@ TEST_F(AddDialogModelTest, TextsAreLimitedToThousandCharactersAndPicturesMustBeC
         m.PictureFileName = "a.png";
         ASSERT_TRUE(m.GetObjectButtonClick());
         const TReportObject& picture = report_.Pages[0].Objects.back();
-        // The next object of any kind lands 12 further right and down.
-        EXPECT_EQ(picture.Left, 150 + 12);
+        // The next object of any kind lands where it covers none: below the
+        // text at (100, 100), 200 high.
+        EXPECT_EQ(picture.Left, 150);
+        EXPECT_EQ(picture.Top, 150 + 13 * 12);
         EXPECT_EQ(picture.Width, 600);
         EXPECT_EQ(picture.TagStr, "User");
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <deque>
 #include <map>
 
@@ -299,16 +301,18 @@ TEST_F(ReportEditorTest, BadTagsAndBytesThatAreNoPictureStayWithTheirObject) {
     EXPECT_EQ(Released(), before + 2); // the picture and the memo's record
 }
 
-TEST_F(ReportEditorTest, NewObjectsStepTwelveUnitsAndTextPairsSitSideBySide) {
+TEST_F(ReportEditorTest, NewObjectsTakeAFreePlaceAndTextPairsSitSideBySide) {
     TReportObject& first = editor_.CreateBoundPicture(Ref(0, 0, 0));
     EXPECT_EQ(first.Left, 150);
     EXPECT_EQ(first.Top, 150);
     EXPECT_EQ(first.Width, 600);
     EXPECT_FALSE(first.Stretched);
     EXPECT_TRUE(report_.Modified);
+    // Below the first picture: the first row, 12 units apart, that it does
+    // not cover.
     TReportObject& legend = editor_.CreateBoundPicture(Ref(5, 1, 1));
-    EXPECT_EQ(legend.Left, 162);
-    EXPECT_EQ(legend.Top, 162);
+    EXPECT_EQ(legend.Left, 150);
+    EXPECT_EQ(legend.Top, 150 + 34 * 12);
     EXPECT_EQ(legend.Width, 100);
     EXPECT_EQ(legend.Height, 400);
     editor_.CreateBoundText(Ref(11, 3, 13));
@@ -316,14 +320,15 @@ TEST_F(ReportEditorTest, NewObjectsStepTwelveUnitsAndTextPairsSitSideBySide) {
     ASSERT_EQ(objects.size(), 4u);
     const TReportObject& value = objects[2];
     const TReportObject& caption = objects[3];
-    EXPECT_EQ(value.Left, 24 + 150); // offset 24 after two insertions
-    EXPECT_EQ(value.Top, 24 + 150);
+    // The pair's first free place from its own, right of the legend.
+    EXPECT_EQ(value.Left, 21 * 12 + 150);
+    EXPECT_EQ(value.Top, 150 + 34 * 12);
     EXPECT_EQ(value.Width, 200);
     EXPECT_EQ(value.Height, 30);
     EXPECT_EQ(value.Font.Size, 20);
     EXPECT_EQ(value.ExpressionDelimiters, "0");
     EXPECT_EQ(value.Text, "[x] 備考"); // brackets as they are
-    EXPECT_EQ(caption.Left, 24);
+    EXPECT_EQ(caption.Left, 21 * 12);
     EXPECT_EQ(caption.Left + caption.Width, value.Left);
     EXPECT_EQ(caption.Top, value.Top);
     EXPECT_EQ(caption.Text, "備考");
@@ -331,6 +336,41 @@ TEST_F(ReportEditorTest, NewObjectsStepTwelveUnitsAndTextPairsSitSideBySide) {
     EXPECT_EQ(caption.Restrictions, uint32_t{rfDontEdit});
     EXPECT_EQ(caption.ExpressionDelimiters, "[,]");
     EXPECT_NE(value.Name, caption.Name);
+}
+
+// Text pairs added one after another cover no object while the A4 page has
+// room for them (each pair 350 x 30 on the 12-unit grid: two to a row, rows 36
+// apart, 26 rows from the usual place down and 4 above it); once it is full,
+// each further pair lands at its usual place a step further on.
+TEST_F(ReportEditorTest, AddedObjectsCoverNoObjectWhileThePageHasRoom) {
+    const auto overlap = [](const TReportObject& a, const TReportObject& b) {
+        const double w = std::min(a.Left + a.Width, b.Left + b.Width) - std::max(a.Left, b.Left);
+        const double h = std::min(a.Top + a.Height, b.Top + b.Height) - std::max(a.Top, b.Top);
+        return w > 0 && h > 0;
+    };
+    const int room = (26 + 4) * 2;
+    const auto& objects = report_.Pages[0].Objects;
+    const TReportPage& page = report_.Pages[0];
+    for (int pair = 0; pair < room; ++pair) {
+        editor_.CreateBoundText(Ref(11, 3, 13));
+        ASSERT_EQ(objects.size(), 2u * (pair + 1));
+        for (std::size_t added = objects.size() - 2; added < objects.size(); ++added) {
+            const TReportObject& o = objects[added];
+            EXPECT_GE(o.Left, 0) << pair;
+            EXPECT_GE(o.Top, 0) << pair;
+            EXPECT_LE(o.Left + o.Width, page.Width() - page.LeftMargin * UnitsPerMm) << pair;
+            EXPECT_LE(o.Top + o.Height, page.Height() - page.TopMargin * UnitsPerMm) << pair;
+            for (std::size_t other = 0; other + 2 < objects.size(); ++other) {
+                EXPECT_FALSE(overlap(o, objects[other])) << pair << " covers object " << other;
+            }
+        }
+    }
+    for (int over = 1; over <= 2; ++over) {
+        editor_.CreateBoundText(Ref(11, 3, 13));
+        const TReportObject& caption = objects.back();
+        EXPECT_EQ(caption.Left, 12 * over);
+        EXPECT_EQ(caption.Top, 150 + 12 * over);
+    }
 }
 
 TEST_F(ReportEditorTest, NoPicturesOrNothingWrongAsksNothing) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace reportlib_reporteditorform_test_file {
@@ -280,7 +282,41 @@ TEST_F(ReportEditorFormTest, TheFrameBoxShowsAndSetsAllFourSides) {
     EXPECT_TRUE(designer_.Modified());
 }
 
-TEST_F(ReportEditorFormTest, InsertedObjectsStepTwelveUnitsAndAChangeRefreshesBoundPictures) {
+// Objects of every kind added one after another through the editor's
+// commands, as the add dialog adds them: none covers another (a bound picture
+// on a full page: InsertedObjectsTakeFreePlaces below).
+TEST_F(ReportEditorFormTest, AddedObjectsOfEveryKindCoverNoOther) {
+    form_.FormShow();
+    form_.ReadPictureFile = [](const std::string&, TGraphic& g, std::string&) {
+        g = TGraphic::PictureFile("png", "PNG bytes");
+        return true;
+    };
+    ReferenceStatus text;
+    text.SetValues(11, 0, 0, -1, -1, -1, -1, -1);
+    for (int i = 0; i < 3; ++i) {
+        form_.CreateUserText("free " + std::to_string(i));
+    }
+    ASSERT_TRUE(form_.CreateUserPicture("a.png"));
+    form_.CreateBoundText(text);
+    form_.CreateBoundText(text);
+    const auto& objects = report_.Pages[0].Objects;
+    ASSERT_EQ(objects.size(), 8u);
+    for (std::size_t a = 0; a < objects.size(); ++a) {
+        for (std::size_t b = a + 1; b < objects.size(); ++b) {
+            const double w = std::min(objects[a].Left + objects[a].Width,
+                                      objects[b].Left + objects[b].Width) -
+                             std::max(objects[a].Left, objects[b].Left);
+            const double h = std::min(objects[a].Top + objects[a].Height,
+                                      objects[b].Top + objects[b].Height) -
+                             std::max(objects[a].Top, objects[b].Top);
+            EXPECT_FALSE(w > 0 && h > 0) << a << " (" << objects[a].Left << ", " << objects[a].Top
+                                         << ") and " << b << " (" << objects[b].Left << ", "
+                                         << objects[b].Top << ")";
+        }
+    }
+}
+
+TEST_F(ReportEditorFormTest, InsertedObjectsTakeFreePlacesAndAChangeRefreshesBoundPictures) {
     form_.FormShow();
     ReferenceStatus r;
     r.SetValues(0, 1, 0, 0, 0, 0, -1, -1);
@@ -289,9 +325,14 @@ TEST_F(ReportEditorFormTest, InsertedObjectsStepTwelveUnitsAndAChangeRefreshesBo
     form_.CreateBoundPicture(r);
     const auto& objects = report_.Pages[0].Objects;
     ASSERT_EQ(objects.size(), 3u);
-    EXPECT_EQ(objects[1].Left - objects[0].Left, 12);
-    EXPECT_EQ(objects[2].Left - objects[0].Left, 24);
-    EXPECT_EQ(objects[2].Top - objects[0].Top, 24);
+    // The second below the first; the page has no room for a third, which
+    // lands a step from the usual place.
+    EXPECT_EQ(objects[0].Left, 150);
+    EXPECT_EQ(objects[0].Top, 150);
+    EXPECT_EQ(objects[1].Left, 150);
+    EXPECT_EQ(objects[1].Top, 150 + 34 * 12);
+    EXPECT_EQ(objects[2].Left, 150 + 12);
+    EXPECT_EQ(objects[2].Top, 150 + 12);
     const std::size_t requests = Host().ImageRequests.size();
     designer_.Select({1});
     designer_.Events().Modify();

@@ -152,7 +152,7 @@ TEST_F(ReportPreviewTest, ABoundReportPreviewsWithItsPlaceholderAndTextsAndKeeps
     EXPECT_TRUE(shown);
     EXPECT_EQ(answers_.Asked, std::vector<std::string>{PendingLocusQuestion});
     // The page as previewed: the graph at 150,150, the locus placeholder sky
-    // blue at 162,162 above it, the facility texts.
+    // blue below it at 150,558, the facility texts.
     const TReportPage& page = report_.Pages[0];
     ASSERT_EQ(page.Objects.size(), 4u);
     EXPECT_EQ(page.Objects[1].Graphic.Placeholder.Headline, "軌跡図画像");
@@ -161,7 +161,8 @@ TEST_F(ReportPreviewTest, ABoundReportPreviewsWithItsPlaceholderAndTextsAndKeeps
     const QImage image = RenderPageImage(page);
     const int mx = 38, my = 38; // the 10 mm margins
     EXPECT_EQ(QColor(image.pixel(mx + 155, my + 155)), GraphBlue);
-    EXPECT_EQ(QColor(image.pixel(mx + 500, my + 500)), QColor(166, 202, 240));
+    EXPECT_EQ(QColor(image.pixel(mx + 500, my + 500)), GraphBlue);
+    EXPECT_EQ(QColor(image.pixel(mx + 500, my + 700)), QColor(166, 202, 240));
     EXPECT_TRUE(report_.SameContent(before));
 }
 
