@@ -1,10 +1,14 @@
 #include "sitetools/draftpicturelist.h"
 
 #include "core/command.h"
+#include "core/message.h"
 #include "core/numformat.h"
+#include "core/savedtext.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "platform/codec.h"
 #include "roofplan/fusezu.h"
 #include "sitetools/draftpicturenamemaker.h"
 
@@ -252,13 +256,33 @@ bool TDraftPictureList::DeleteSelected(std::vector<int> indices,
     return true;
 }
 
+namespace {
+
+// A note the user reads and closes.
+class TPictureNameNote : public Message::TMessageDialog {
+public:
+    Message::TMsgDlgType GetDialogType() const override { return Message::mtWarning; }
+    Message::TMsgDlgButtons GetButtons() const override { return {Message::mbOK}; }
+};
+
+} // namespace
+
 bool TDraftPictureList::AddPicture(TDraftPicture picture, TSource source, const std::string& path,
                                    const std::function<bool(TDraftPicture&)>& edit) {
     const std::vector<const TDraftPicture*> pictures = owner_.Pictures();
     switch (source) {
-    case TSource::kFile:
+    case TSource::kFile: {
         picture.SetName(TDraftPictureNameMaker::FileName(pictures, path));
+        // The project keeps the name, the file's, in the edition's code page:
+        // a character the page cannot hold is said where the file comes in.
+        const TSavedTextCheck check = CheckSavedText(picture.GetName());
+        if (!check.notHeld.empty()) {
+            TPictureNameNote().Show(Localisation::FormatText(
+                Translation::Texts().Message.PictureNameNotKept, picture.GetName(), check.notHeld,
+                Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage())));
+        }
         break;
+    }
     case TSource::kClipboard:
         picture.SetName(TDraftPictureNameMaker::ClipboardName(pictures));
         break;

@@ -2,10 +2,14 @@
 // change, the deletion of a selection, a transparency drag, the names of new
 // pictures and the order of the columns.
 #include "core/command.h"
+#include "core/tests/recordingsink.h"
 #include "core/unitconverter.h"
 #include "document/kage.h"
 #include "roofplan/draftpicture.h"
 #include "roofplan/fusezu.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "platform/tests/codepagescope.h"
 #include "sitetools/draftpicturelist.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +124,43 @@ TEST_F(SiteList, NewPicturesAreNamedAndAddedOnOk) {
                                 }));
     EXPECT_EQ(Names().back(), "マップ-001");
     EXPECT_DOUBLE_EQ(doc.GetDraftPictureList().back()->GetScale(), 0.05);
+}
+
+// A picture file's name, which the project keeps in the edition's code page,
+// with a character that page cannot hold is said once where the file comes
+// in, naming the character; the picture comes in under it all the same.
+TEST_F(SiteList, AFileNameTheCodePageCannotHoldIsSaid) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* file;
+        const char* named; // nullptr: the page holds the whole name
+    } cases[] = {
+        {TCodePage::Cp1252, "\u5e73\u9762\u56f3.png", "\u5e73"},
+        {TCodePage::Cp1252, "r\u00e9sum\u00e9.png", nullptr},
+        {TCodePage::Cp932, "caf\u00e9.png", "\u00e9"},
+        {TCodePage::Cp932, "\u914d\u7f6e\u56f3.png", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+        const PlatformTest::TCodePageScope page(c.page);
+        TRecordingSink sink;
+        EXPECT_TRUE(list.AddPicture(Picture("", 0.0), TDraftPictureList::TSource::kFile,
+                                    std::string("/plans/") + c.file, {}));
+        EXPECT_EQ(Names().back(), c.file);
+        if (c.named) {
+            EXPECT_EQ(sink.Shown().size(), 1u);
+            if (!sink.Shown().empty()) {
+                EXPECT_EQ(sink.Shown()[0].type, Message::mtWarning);
+                EXPECT_EQ(sink.Shown()[0].text,
+                          Localisation::FormatText(Translation::Texts().Message.PictureNameNotKept,
+                                                   std::string(c.file), std::string(c.named),
+                                                   Platform::Codec::CodePageName(c.page)));
+            }
+        } else {
+            EXPECT_TRUE(sink.Shown().empty());
+        }
+    }
 }
 
 TEST(DraftPictureColumns, TextsAndOrder) {
