@@ -209,18 +209,27 @@ void TTariffDialog::FormShow() {
     ShowCompany();
     showCompleted_ = true;
     SetupCompanyPages();
-    WarnOfDamagedFiles();
+    FindDamagedFiles();
 }
 
 void TTariffDialog::WarnOfDamagedFiles() {
+    const std::vector<std::string> warnings = std::move(openingWarnings_);
+    openingWarnings_.clear();
+    for (const std::string& text : warnings) {
+        WarnUser(text);
+    }
+}
+
+void TTariffDialog::FindDamagedFiles() {
     using namespace tariffdialog_detail;
+    openingWarnings_.clear();
     const auto& names = Texts().FormFacilityInformation;
     const std::array<const std::string*, kCompanies> utilities = {
         &names.EPCo0, &names.EPCo1, &names.EPCo2, &names.EPCo3, &names.EPCo4,
         &names.EPCo5, &names.EPCo6, &names.EPCo7, &names.EPCo8, &names.EPCo9};
     for (const Tariff::TUnreadableFile& u : unreadable_) {
-        WarnUser(UnescapeNewlines(Localisation::FormatText(Texts().Econo.TariffFileUnreadable, u.Path,
-                                                           ReadFailureReason(u.Error))));
+        openingWarnings_.push_back(UnescapeNewlines(Localisation::FormatText(
+            Texts().Econo.TariffFileUnreadable, u.Path, ReadFailureReason(u.Error))));
     }
     Message::TMessageList lines;
     auto file = [&](const char* name, bool Tariff::TTablesRead::*opened,
@@ -247,7 +256,7 @@ void TTariffDialog::WarnOfDamagedFiles() {
     residentialOtherVersion_ = other(Company(0).ResidentialVersion);
     industryOtherVersion_ = other(Company(0).IndustryVersion);
     if (!lines.Empty()) {
-        WarnUser(lines.GetText(UnescapeNewlines(Texts().Econo.TariffFileDamaged)));
+        openingWarnings_.push_back(lines.GetText(UnescapeNewlines(Texts().Econo.TariffFileDamaged)));
     }
 }
 

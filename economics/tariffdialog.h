@@ -54,9 +54,12 @@ public:
 
     // Fills the controls: utility 5, the records from the tariff files or
     // their defaults, the pages of the utility. Utilities that a tariff file
-    // there did not hold whole (a file cut short or damaged) are named in a
-    // warning: they show what could be read over their defaults.
+    // there did not hold whole (a file cut short or damaged) show what could
+    // be read over their defaults.
     void FormShow();
+    // The warnings of FormShow, said once: the files it could not read and the
+    // utilities they did not hold whole. The dialog says them once it is shown.
+    void WarnOfDamagedFiles();
 
     // The user picks utility index in the utility list; returns the utility
     // that stays selected (the old one when the discard question is
@@ -138,7 +141,7 @@ private:
     const std::vector<TEnergyPrice::TIndustryPlanInfo>& PlanList() const;
     const TEnergyPrice::TIndustryPlanInfo* FindPlan(int kind) const;
     void SetText(const std::string& control, const std::string& text);
-    void WarnOfDamagedFiles();
+    void FindDamagedFiles();
     bool KeepFilesBeforeWriting();
     bool RefuseUnreadableFiles();
 
@@ -149,6 +152,8 @@ private:
     // A tariff file that did not read whole is still the one in place (its
     // copy is not kept yet).
     bool residentialDamaged_ = false;
+    // What FormShow found to warn of, until it is said.
+    std::vector<std::string> openingWarnings_;
     bool industryDamaged_ = false;
     // The format version of each tariff file in place when it is not the
     // program's (its copy is not kept yet); -1 when it is, or none was read.

@@ -219,6 +219,7 @@ protected:
             dialog.Ask = [](const std::string&) { return false; };
             dialog.Warn = [this](const std::string& text) { tariffWarnings_.push_back(text); };
             dialog.FormShow();
+            dialog.WarnOfDamagedFiles();
             dialog.Ok();
         };
         return f;

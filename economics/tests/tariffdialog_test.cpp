@@ -54,6 +54,7 @@ protected:
         };
         dialog_->Warn = [this](const std::string& text) { warned_.push_back(text); };
         dialog_->FormShow();
+        dialog_->WarnOfDamagedFiles();
         return *dialog_;
     }
     // Types into an edit and leaves it.

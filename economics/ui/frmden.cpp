@@ -3,6 +3,7 @@
 #include "economics/ui/frmdenbuilder.h"
 
 #include "core/numformat.h"
+#include "core/ui/aftershown.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/editregulation.h"
 #include "core/ui/stringgrid.h"
@@ -370,6 +371,7 @@ void Tfrm_den::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         FormShow();
+        AfterShown(this, [this] { model_.WarnOfDamagedFiles(); });
     }
 }
 

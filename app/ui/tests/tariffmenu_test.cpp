@@ -9,6 +9,7 @@
 #include "core/folders.h"
 #include "core/moneyscale.h"
 #include "core/programstate.h"
+#include "core/ui/qtmessagesink.h"
 #include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "economics/companytariff.h"
@@ -22,7 +23,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,67 @@ TEST_F(TAppFixture, ADamagedTariffFileFallsBackToTheBuiltInPrices) {
     const std::string builtIn = core.GetEcono().PriceNotice();
     EXPECT_NE(house.window.EconomyGraphTables()->moneyUnits[1].find(builtIn), std::string::npos)
         << house.window.EconomyGraphTables()->moneyUnits[1];
+}
+
+// Economics > Tariff plan with a damaged tariff file is on the screen at the
+// size it has without the damage before its warning comes, and keeps it. The
+// menu item is the Japanese edition's.
+TEST_F(TAppFixture, TheTariffDialogOpensAtItsSizeAfterItsDamageWarning) {
+    {
+        Platform::SetActiveLocale("JPN");
+        TSampleWindow house("house");
+        App::TMainForm& window = house.window;
+        window.resize(800, 698);
+        QApplication::processEvents();
+        QAction* item = window.Item(QStringLiteral("ChargeTypeSettingItem"));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        std::filesystem::remove(GetSettingsDir() + Tariff::kResidentialFileName);
+        Message::InstallQtMessageSink();
+        struct TOpened {
+            QSize shown;  // the dialog, once any box is gone
+            QSize behind; // its window on the screen behind the box
+            int boxes = 0;
+        };
+        const auto open = [&](bool damaged) {
+            TOpened opened;
+            Tfrm_den* dialog = nullptr;
+            const TestDriver::TModalAnswers::TAct act = [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    ++opened.boxes;
+                    const QWindow* shown = dialog ? dialog->windowHandle() : nullptr;
+                    opened.behind = shown && shown->isVisible() ? shown->size() : QSize();
+                    box->accept();
+                } else if (auto* form = qobject_cast<Tfrm_den*>(modal)) {
+                    dialog = form;
+                    if (!damaged || opened.boxes > 0) {
+                        QApplication::processEvents();
+                        opened.shown = form->size();
+                        form->reject();
+                    }
+                } else {
+                    modal->close();
+                }
+            };
+            TestDriver::TModalAnswers answers({act, act, act, act});
+            item->trigger();
+            return opened;
+        };
+        const TOpened sound = open(false);
+        EXPECT_EQ(sound.boxes, 0);
+        EXPECT_GT(sound.shown.width(), 400);
+        EXPECT_GT(sound.shown.height(), 300);
+        const int company = house.core.GetEcono().Tariff.CompanyIndex;
+        std::filesystem::create_directories(GetSettingsDir());
+        std::ofstream(GetSettingsDir() + Tariff::kResidentialFileName, std::ios::binary)
+            << AppTest::DamagedResidentialTariffFile(company);
+        const TOpened damaged = open(true);
+        Message::UninstallQtMessageSink();
+        EXPECT_EQ(damaged.boxes, 1);
+        EXPECT_EQ(damaged.behind, sound.shown) << "the dialog behind its warning";
+        EXPECT_EQ(damaged.shown, sound.shown);
+        std::filesystem::remove(GetSettingsDir() + Tariff::kResidentialFileName);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/binfile.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/qtmessagesink.h"
+#include "core/ui/tests/modalanswers.h"
 #include "core/ui/tests/uigrab.h"
 #include "economics/companytariff.h"
 #include "economics/econo.h"
@@ -13,10 +15,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -432,6 +436,63 @@ TEST_F(TariffForm, EachOutcomeOfReadingTheTariffFilesAndWhatOkThenWrites) {
             break;
         }
     }
+}
+
+// The warning of a damaged tariff file is a box of its own: the dialog opens
+// at the size it has without the warning, the box in front of it.
+TEST_F(TariffForm, TheDialogOpensAtItsSizeAfterTheDamageWarning) {
+    QSize sound;
+    {
+        auto form = Show();
+        sound = form->size();
+    }
+    ASSERT_GT(sound.width(), 400);
+    ASSERT_GT(sound.height(), 300);
+
+    std::vector<TCompanyPowerPrice> all(10);
+    for (int i = 0; i < 10; ++i) {
+        all[static_cast<std::size_t>(i)].SetDefaults(i);
+    }
+    const std::string whole = ResidentialBytes(root_, all);
+    fs::create_directories(SettingsDir());
+    WriteText(SettingsDir() / Tariff::kResidentialFileName, whole.substr(0, whole.size() / 2));
+
+    Message::InstallQtMessageSink();
+    QSize behind;
+    QSize afterBox;
+    int boxes = 0;
+    {
+        // The dialog of a window, as the program opens it.
+        QWidget owner;
+        owner.resize(800, 698);
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        QApplication::processEvents();
+        Tfrm_den form(&owner, econo_);
+        // Each window as it comes: the box is answered with the dialog's size
+        // behind it; the dialog, once the box is gone, is measured and closed.
+        const TestDriver::TModalAnswers::TAct act = [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ++boxes;
+                // The dialog's own window, shown on the screen behind the box.
+                const QWindow* shown = form.windowHandle();
+                behind = shown && shown->isVisible() ? shown->size() : QSize();
+                box->accept();
+            } else if (modal == &form && boxes > 0) {
+                QApplication::processEvents();
+                afterBox = form.size();
+                form.reject();
+            } else if (modal != &form) {
+                modal->close();
+            }
+        };
+        TestDriver::TModalAnswers answers({act, act, act, act});
+        answers.Exec(form);
+    }
+    Message::UninstallQtMessageSink();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(behind, sound) << "the dialog behind the box";
+    EXPECT_EQ(afterBox, sound);
 }
 
 } // namespace
