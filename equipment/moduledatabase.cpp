@@ -139,8 +139,10 @@ std::string EquipmentFilePath(const std::string& folder, const std::string& name
 
 namespace ModuleDatabase {
 
-bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules) {
+bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules,
+                 std::vector<std::string>* lead) {
     std::vector<Tpvmodule> read;
+    std::vector<std::string> leadRead;
     Tpvmodule working;
     bool started = false;
     bool finite = true;
@@ -156,6 +158,10 @@ bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules) {
             if (started) {
                 commit();
                 working.Clear();
+            } else {
+                // Before the first maker record: the file's, no module's.
+                leadRead = std::move(working.DatabaseCarried);
+                working.DatabaseCarried.clear();
             }
             started = true;
             working.Maker = p.Text(2, kText);
@@ -169,11 +175,16 @@ bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules) {
     }
     if (started) {
         commit();
+    } else {
+        leadRead = std::move(working.DatabaseCarried);
     }
     if (!finite) {
         return false;
     }
     modules = std::move(read);
+    if (lead) {
+        *lead = std::move(leadRead);
+    }
     return true;
 }
 
@@ -206,13 +217,15 @@ bool LoadFile(const std::string& path, bool photon, Tpv& database) {
     }
     TBinFileCloser closer(file);
     std::vector<Tpvmodule> modules;
-    if (!ReadModules(file, photon, modules)) {
+    std::vector<std::string> lead;
+    if (!ReadModules(file, photon, modules, &lead)) {
         return false;
     }
     for (Tpvmodule& m : modules) {
         RepairEntry(m);
     }
     database.Modules = std::move(modules);
+    database.DatabaseLead = std::move(lead);
     database.RebuildMakers();
     return true;
 }
@@ -231,6 +244,7 @@ bool LoadFromFile(Tpv& database, bool photon, const TEquipmentFolders& folders) 
         if (photon) {
             database.Modules.clear();
             database.Makers.clear();
+            database.DatabaseLead.clear();
             return true;
         }
         return ModuleExchange::ImportMakerList(database, folders);
@@ -254,6 +268,9 @@ bool SaveFile(const std::string& path, const Tpv& database) {
     HBINFILE file = BinCreateForSave(path);
     if (!file) {
         return false;
+    }
+    for (const std::string& record : database.DatabaseLead) {
+        BinWriteRaw(file, record.data(), static_cast<int32_t>(record.size()));
     }
     if (!WriteModules(file, database.Modules)) {
         BinDiscard(file);

@@ -30,9 +30,13 @@ inline constexpr const char* kPhotonFileName = "MODULE.MDLP";
 // The records from the current position to the end of the file. Modules are
 // kept when their PhotonIndex is negative, or with photon when it is 0 or
 // more. Records the reader does not know stay with their module, whole as
-// read, and WriteModules writes them back after its own. False for a damaged file (a negative length, a record running past
-// the end): modules is then left as it was.
-bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules);
+// read, and WriteModules writes them back after its own; those before the
+// first module's maker record belong to no module and go to lead (when
+// given), for SaveFile to write back first. False for a damaged file (a
+// negative length, a record running past the end): modules and lead are then
+// left as they were.
+bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules,
+                 std::vector<std::string>* lead = nullptr);
 // The valid entries, numbered from 0. Returns false when a write failed.
 bool WriteModules(HBINFILE file, const std::vector<Tpvmodule>& modules);
 // After a load or import: the fit's values from the data sheet when unset,

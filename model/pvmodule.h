@@ -124,6 +124,9 @@ public:
     std::vector<Tpvmodule> Modules;
     // Each maker once, in the order of its first valid record.
     std::vector<std::string> Makers;
+    // Records of the database file before its first module that this
+    // edition does not read, each whole as read; written back at the top.
+    std::vector<std::string> DatabaseLead;
 
     // The first valid record with the same maker and model texts (byte for
     // byte) is copied over the record; false when there is none.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include <filesystem>
@@ -43,6 +44,16 @@ Tpvmodule Module(const std::string& maker, const std::string& model) {
     m.TempCoef = -0.41;
     m.Adjusted = true;
     return m;
+}
+
+// A record of the database file: 16-bit tag, 16-bit length, payload.
+std::string DatabaseRecord(int tag, const std::string& payload) {
+    std::string r(4, '\0');
+    r[0] = static_cast<char>(tag & 0xff);
+    r[1] = static_cast<char>(tag >> 8);
+    r[2] = static_cast<char>(payload.size() & 0xff);
+    r[3] = static_cast<char>(payload.size() >> 8);
+    return r + payload;
 }
 
 class ModuleGrid : public EquipmentFiles {
@@ -481,14 +492,7 @@ TEST_F(ModuleGrid, AnEditInEitherEditionLeavesEveryOtherEntryByteForByte) {
 // edition's tag, and the old tags it skips) stay in their module through an
 // edit and a save, and through a second save of the file written.
 TEST_F(ModuleGrid, RecordsThisEditionDoesNotReadAreCarriedInTheirModule) {
-    const auto record = [](int tag, const std::string& payload) {
-        std::string r(4, '\0');
-        r[0] = static_cast<char>(tag & 0xff);
-        r[1] = static_cast<char>(tag >> 8);
-        r[2] = static_cast<char>(payload.size() & 0xff);
-        r[3] = static_cast<char>(payload.size() >> 8);
-        return r + payload;
-    };
+    const auto record = DatabaseRecord;
     // Where each module's records begin (its maker record, tag 258).
     const auto starts = [](const std::string& bytes) {
         std::vector<std::size_t> out;
@@ -551,6 +555,86 @@ TEST_F(ModuleGrid, RecordsThisEditionDoesNotReadAreCarriedInTheirModule) {
         }
         EXPECT_EQ(written.size(), file.size());
         file = written;
+    }
+}
+
+// Records this edition does not read that stand before the first module's
+// maker record belong to no module: they stay at the top of the file when the
+// first maker is deleted, and a file of nothing else keeps them through OK
+// without an edit and through a module added.
+TEST_F(ModuleGrid, RecordsBeforeTheFirstModuleStayAtTheTopOfTheFile) {
+    const std::string lead =
+        DatabaseRecord(300, std::string("a later edition's header\0\x07", 26)) +
+        DatabaseRecord(-2, "") + DatabaseRecord(276, std::string("\x01\x00", 2));
+    const std::string shipped = Bytes(std::string(VSM_SHARED_DATA_DIR) + "/MODULE.MDL");
+    const std::string user = folders_.User + "/MODULE.MDL";
+    struct TCase {
+        const char* name;
+        std::string file;
+        std::function<void(G&)> edit;
+        std::size_t modulesAfter; // maker records (tag 258) of the file written
+    };
+    const auto makerRecords = [](const std::string& bytes, std::size_t from) {
+        std::size_t count = 0;
+        for (std::size_t at = from; at + 4 <= bytes.size();) {
+            count += bytes[at] == '\x02' && bytes[at + 1] == '\x01';
+            at += 4 + static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 2]) |
+                                               (static_cast<unsigned char>(bytes[at + 3]) << 8));
+        }
+        return count;
+    };
+    const std::size_t shippedModules = makerRecords(shipped, 0);
+    ASSERT_GT(shippedModules, 3u);
+    std::size_t firstMakers = 0;
+    {
+        Tpv db;
+        Put(user, shipped);
+        ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+        for (const Tpvmodule& m : db.Modules) {
+            firstMakers += m.Valid && m.Maker == db.Makers.front();
+        }
+    }
+    ASSERT_GT(firstMakers, 0u);
+    const std::vector<TCase> cases{
+        {"the first maker deleted", lead + shipped,
+         [&](G& g) {
+             g.SelectMaker(0);
+             sink_.Answer(Message::mrYes);
+             ASSERT_TRUE(g.DeleteMaker());
+         },
+         shippedModules - firstMakers},
+        {"a file of nothing else, OK without an edit", lead, [](G&) {}, 0},
+        {"a file of nothing else, a module added", lead,
+         [&](G& g) {
+             g.BeginAddMaker();
+             g.AddMaker("Acme");
+             g.CommitCell(1, kRow);
+             cells_.SetCell(1, kRow, "A-1");
+             g.CommitCell(1, kRow + 1);
+         },
+         1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(user, c.file);
+        G g(cells_, TCurrency("円", 0), nullptr);
+        g.Load(folders_);
+        g.SwitchDatabase(0);
+        c.edit(g);
+        ASSERT_TRUE(g.SaveDatabase(folders_));
+        // The file written, and that file read and saved again.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "written" : "read and saved again");
+            if (round == 1) {
+                Tpv back;
+                ASSERT_TRUE(ModuleDatabase::LoadFromFile(back, false, folders_));
+                ASSERT_TRUE(ModuleDatabase::SaveFile(user, back));
+            }
+            const std::string written = Bytes(user);
+            EXPECT_EQ(written.substr(0, lead.size()), lead);
+            EXPECT_EQ(written.find(lead, 1), std::string::npos);
+            EXPECT_EQ(makerRecords(written, lead.size()), c.modulesAfter);
+        }
     }
 }
 
