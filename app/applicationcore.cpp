@@ -196,9 +196,10 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
                            }};
     // The yield settings' section also records what a run writes beside its
     // results, which an edit does not change: their conditions and module
-    // areas, and the output control they were curtailed by (the applied side
+    // areas, the output control they were curtailed by (the applied side
     // and the capacities taken from the design, which only a run or its
-    // reflection into the results sets). They stay with the results.
+    // reflection into the results sets), and the period of them that the
+    // reports and the power page show. They stay with the results.
     Tkage::TProjectPart yield{
         [this, image] { return image([this](HBINFILE f) { watt_->WriteDocument(f); }); },
         [this, read](const std::vector<char>& bytes) {
@@ -206,6 +207,9 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
             const TSysInf conditions = watt.resultConditions;
             const bool loaded = watt.resultConditionsLoaded;
             const std::vector<double> areas = watt.inverterModuleAreas;
+            const bool results = !watt.results.empty();
+            const TResultViewSelection reportSelection = watt.reportSelection;
+            const TResultViewSelection pageSelection = watt.pageSelection;
             const PowerControl::TOutputPowerControl applied = watt.GetOutputPowerControl();
             read(bytes, [&watt](HBINFILE f) {
                 return watt.ReadDocument(f, watt.totalModuleArea, false);
@@ -213,6 +217,10 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
             watt.resultConditions = conditions;
             watt.resultConditionsLoaded = loaded;
             watt.inverterModuleAreas = areas;
+            if (results) {
+                watt.reportSelection = reportSelection;
+                watt.pageSelection = pageSelection;
+            }
             PowerControl::TOutputPowerControl& control = watt.GetOutputPowerControl();
             control.AppliedTarget = applied.AppliedTarget;
             control.AppliedModel = applied.AppliedModel;

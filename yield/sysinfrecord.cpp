@@ -77,14 +77,19 @@ void Twatt::RecordSystemInformation(TResultConditionSource& source,
     info.param.lossFactors = lossFactors[0];
     info.param.tempCharacteristic = source.UsesTemperature();
     info.param.useMeasuredFile = useMeasuredFile;
-    info.param.averageDayPattern = averageDayPattern;
     info.param.windDataUse = UsesWindFormula();
     if (withHourlyFlag) {
         info.param.hourlyData = setubi.HasHourlyData();
     }
     info.param.useJwaFile = useJwaFile;
     info.param.useHaspFile = useHaspFile;
-    info.param.calcMode = calcMode;
+    // The records are of their run's period and kind of day, which a report's
+    // record of the design as it stands keeps: a setting changed or undone
+    // since does not make a day's records a month's.
+    if (results.empty()) {
+        info.param.averageDayPattern = averageDayPattern;
+        info.param.calcMode = calcMode;
+    }
     resultsFromMonthlyMeanData = Meteo::IsInCategory(info.facilities.meteoDB, 0);
 
     // Sizes.

@@ -213,6 +213,37 @@ TEST(SysInfRecord, ArraysEngineSwitchesAndModuleAreas) {
     EXPECT_EQ(info.inverterModuleAreas, (std::vector<double>{12.5}));
 }
 
+// A record over results (a report's, of the design as it stands) keeps the
+// period and the kind of day the records were run for; without results (a
+// run's first record) it takes the settings'. The design is recorded alike.
+TEST(SysInfRecord, ThePeriodOfResultsStaysTheirRunsInALaterRecord) {
+    struct TCase {
+        bool results;
+        int32_t mode;
+        int32_t dayKind;
+    };
+    for (const TCase c : {TCase{true, 0, 0}, TCase{false, 3, 1}}) {
+        SCOPED_TRACE(c.results);
+        Twatt watt;
+        watt.resultConditions.param.calcMode = 0;
+        watt.resultConditions.param.averageDayPattern = 0;
+        if (c.results) {
+            watt.results.resize(144);
+        }
+        // The settings since: the selected months, the mean days.
+        watt.calcMode = 3;
+        watt.averageDayPattern = 1;
+        Tpanel panel;
+        panel.Name = "South";
+        TFakeSource source;
+        watt.RecordSystemInformation(source, {&panel}, true);
+        EXPECT_EQ(watt.GetResultCalcMode(), c.mode);
+        EXPECT_EQ(watt.GetResultDayKind(), c.dayKind);
+        ASSERT_EQ(watt.GetSysInf().panelInfos.size(), 1u);
+        EXPECT_EQ(watt.GetSysInf().panelInfos[0].name, "South");
+    }
+}
+
 } // namespace
 
 }  // namespace yield_sysinfrecord_test_file

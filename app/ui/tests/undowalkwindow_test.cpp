@@ -6,6 +6,11 @@
 
 #include "app/ui/tests/undowalkwindow.h"
 
+#include "app/yieldcommands.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "platform/codec.h"
+#include "platform/locale.h"
 #include "yield/settingsdialogs.h"
 #include "yield/ui/settingsdialogs.h"
 #include "yield/ui/wattdatefrm.h"
@@ -315,6 +320,65 @@ TEST_F(UndoWalkWindow, TheCalculationPeriodIsOneStepAndTheRunNone) {
     EXPECT_EQ(kind(), kindBefore);
     document.Redo(1);
     EXPECT_EQ(kind(), kindAfter);
+}
+
+
+// The period's step, then its run, then Undo and Redo of the step: the
+// results stay the run's, and so do the period the power report and the
+// power page show of them. Undo gives back the kind of day the settings
+// held (the house's January), not a report of it: the report of
+// the day's results still heads them "Daily Report Month: 1 Day:15", in
+// either edition.
+TEST_F(UndoWalkWindow, UndoAndRedoOfThePeriodAfterItsRunKeepTheReportOfTheResults) {
+    for (const char* locale : {"USA", "JPN"}) {
+        SCOPED_TRACE(locale);
+        Platform::SetActiveLocale(locale);
+        const TQtYieldDialogs dialogs;
+        TSampleWindow sample("house");
+        ASSERT_TRUE(sample.core.IsDocumentOpen());
+        Tkage& document = *sample.core.GetDocument();
+        Twatt& watt = sample.core.GetWatt();
+        ASSERT_EQ(watt.calcMode, 3) << "the sample's January";
+        const std::size_t steps = document.GetUndoCount();
+        Command<TWatt_Date_frm>(sample, "PowerCalcItem", [](TWatt_Date_frm& form) {
+            // One day, the 15th of January, in place of the month.
+            form.Watt_Date_rbtn[form.Watt_Date_rbtn[0]->isChecked() ? 1 : 0]->click();
+            form.OKBtnClick();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 1);
+        ASSERT_EQ(watt.GetResultCalcMode(), 0);
+        ASSERT_EQ(watt.results.size(), 144u) << "a day of ten-minute steps";
+        const auto report = [&] {
+            const std::string path = Work("period.csv");
+            EXPECT_TRUE(App::SavePowerReportCsv(sample.core, path));
+            std::string bytes = Bytes(path);
+            std::filesystem::remove(path);
+            return bytes;
+        };
+        const std::string csv = report();
+        const TResultViewSelection shown = watt.reportSelection;
+        const TResultViewSelection page = watt.pageSelection;
+        EXPECT_EQ(shown.periodKind, 0);
+        EXPECT_EQ(shown.month, 1);
+        EXPECT_EQ(shown.day, 15);
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Report;
+        const std::string title = Localisation::FormatText(texts.DayRep1, 1, 15);
+        EXPECT_NE(csv.find(Platform::Codec::FromUtf8(title)), std::string::npos) << csv.substr(0, 200);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            document.Undo(1);
+            EXPECT_EQ(watt.calcMode, 3) << "the step undone";
+            EXPECT_EQ(watt.results.size(), 144u);
+            EXPECT_TRUE(watt.reportSelection == shown) << watt.reportSelection.periodKind;
+            EXPECT_TRUE(watt.pageSelection == page) << watt.pageSelection.periodKind;
+            EXPECT_EQ(report(), csv) << "after Undo";
+            document.Redo(1);
+            EXPECT_EQ(watt.calcMode, 0) << "the step redone";
+            EXPECT_TRUE(watt.reportSelection == shown) << watt.reportSelection.periodKind;
+            EXPECT_TRUE(watt.pageSelection == page) << watt.pageSelection.periodKind;
+            EXPECT_EQ(report(), csv) << "after Redo";
+        }
+    }
 }
 
 } // namespace
