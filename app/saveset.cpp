@@ -6,9 +6,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace App::SaveSet {
@@ -94,7 +95,8 @@ uint64_t BytesDigest(std::string_view bytes) {
 }
 
 bool FileDigest(const std::string& path, int64_t& size, uint64_t& digest) {
-    std::ifstream in(path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(Platform::Files::OpenFileToRead(path),
+                                                             &std::fclose);
     if (!in) {
         return false;
     }
@@ -103,13 +105,15 @@ bool FileDigest(const std::string& path, int64_t& size, uint64_t& digest) {
     std::vector<char> buffer(1 << 20);
     uint64_t h = kDigestStart;
     int64_t total = 0;
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const std::size_t n = static_cast<std::size_t>(in.gcount());
+    for (;;) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in.get());
         AddToDigest(h, buffer.data(), n);
         total += static_cast<int64_t>(n);
+        if (n < buffer.size()) {
+            break;
+        }
     }
-    if (in.bad()) {
+    if (std::ferror(in.get()) != 0) {
         return false;
     }
     size = total;

@@ -10,6 +10,7 @@
 #include "cadimport/dxfscanner.h"
 #include "core/binfile.h"
 #include "core/csv.h"
+#include "core/damagedfile.h"
 #include "core/errorcode.h"
 #include "core/folders.h"
 #include "core/numutil.h"
@@ -17,6 +18,7 @@
 #include "core/programstate.h"
 #include "core/sections.h"
 #include "platform/codec.h"
+#include "platform/files.h"
 #include "platform/locale.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -1055,9 +1058,13 @@ int TDxfReader::ConvertData(const std::string& outputPath, std::string_view dxf)
 
 int TDxfReader::Convert(const std::string& outputPath, const std::string& dxfPath) {
     Clear();
-    std::FILE* file = std::fopen(dxfPath.c_str(), "rb");
+    int why = 0;
+    std::FILE* file = Platform::Files::OpenFileToRead(dxfPath, &why);
     if (!file) {
-        return Fail(DXF_FILE_Open, dxfPath);
+        // Why a file that stands there cannot be opened (no permission, a
+        // folder, a named pipe).
+        const bool absent = why == ENOENT || why == ENOTDIR;
+        return Fail(DXF_FILE_Open, absent ? dxfPath : dxfPath + ": " + ReadFailureReason(why));
     }
     char first[kDxfFormProbe];
     const std::size_t got = std::fread(first, 1, sizeof first, file);

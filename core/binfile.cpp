@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
@@ -82,7 +83,8 @@ bool IsReadOnly(const struct stat& st) {
 
 // True when another open of the file holds a lock that excludes writing.
 bool IsInUse(const std::string& name) {
-    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe would hold the open until a writer came.
+    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return false;
     }
@@ -295,7 +297,10 @@ HBINFILE BinOpen(const std::string& name, std::string_view mode) {
             return nullptr;
         }
     }
-    int flags = O_CLOEXEC;
+    // Not blocking: a named pipe at the path would hold the open until the
+    // other end came. A file to read must be a regular file, as for every
+    // reader of a whole file (Platform::Files::ReadFile).
+    int flags = O_CLOEXEC | O_NONBLOCK;
     flags |= info.read && info.write ? O_RDWR : (info.write ? O_WRONLY : O_RDONLY);
     if (info.create) {
         flags |= O_CREAT;
@@ -304,6 +309,12 @@ HBINFILE BinOpen(const std::string& name, std::string_view mode) {
     if (fd < 0) {
         return nullptr;
     }
+    if (struct stat opened {}; info.read && (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+        close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // Sharing: readers share, writers open the file exclusively.
     if (flock(fd, (info.sharedRead ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         close(fd);

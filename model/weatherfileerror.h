@@ -15,6 +15,7 @@ struct TWeatherFileError {
     int32_t line = 0;  // 1-based line of the file
     int32_t field = 0; // 1-based field of the line (BadField)
     int32_t count = 0; // data lines of the file (LineCount), fields of the line (ShortLine)
+    int32_t reason = 0; // the errno why the file could not be opened (CannotOpen), 0 unknown
 };
 
 // The message of the program string table, the path in native form.

@@ -486,37 +486,72 @@ std::string KeepDamagedFile(const std::string& fileName) {
     return KeepCopyBeside(fileName, ".damaged", bytes);
 }
 
-TFileRead ReadFile(const std::string& fileName, std::string& bytes) {
-    const auto unreadable = [](int error) {
-        return TFileRead{TReadOutcome::Unreadable, error != 0 ? error : EIO};
-    };
+namespace {
+
+// The descriptor of a regular file opened to read (blocking reads), or -1
+// with the error why: what is no regular file is refused before anything
+// waits on it.
+int OpenRegularFileToRead(const std::string& fileName, int& error, off_t& size) {
     if (fileName.empty()) {
-        return TFileRead{TReadOutcome::Absent, ENOENT};
+        error = ENOENT;
+        return -1;
     }
     // Not blocking: a named pipe at the path would hold the open until a
     // writer came.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) {
-            return TFileRead{TReadOutcome::Absent, error};
-        }
-        return unreadable(error);
+        error = errno != 0 ? errno : EIO;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        const int error = errno;
+        error = errno != 0 ? errno : EIO;
         ::close(fd);
-        return unreadable(error);
+        return -1;
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return unreadable(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size = info.st_size;
+    return fd;
+}
+
+}  // namespace
+
+std::FILE* OpenFileToRead(const std::string& fileName, int* error) {
+    int why = 0;
+    off_t size = 0;
+    const int fd = OpenRegularFileToRead(fileName, why, size);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (fd >= 0 && !file) {
+        why = errno != 0 ? errno : EIO;
+        ::close(fd);
+    }
+    if (!file && error) {
+        *error = why;
+    }
+    return file;
+}
+
+TFileRead ReadFile(const std::string& fileName, std::string& bytes) {
+    const auto unreadable = [](int error) {
+        return TFileRead{TReadOutcome::Unreadable, error != 0 ? error : EIO};
+    };
+    int why = 0;
+    off_t size = 0;
+    const int fd = OpenRegularFileToRead(fileName, why, size);
+    if (fd < 0) {
+        if (why == ENOENT || why == ENOTDIR) {
+            return TFileRead{TReadOutcome::Absent, why};
+        }
+        return unreadable(why);
+    }
     std::string read;
-    if (info.st_size > 0) {
-        read.reserve(static_cast<std::size_t>(info.st_size));
+    if (size > 0) {
+        read.reserve(static_cast<std::size_t>(size));
     }
     char buffer[1 << 16];
     for (;;) {

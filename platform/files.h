@@ -1,6 +1,7 @@
 #pragma once
 // File-system services in place of the platform's file, module and folder functions.
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -131,6 +132,13 @@ struct TFileRead {
 };
 // Reads a whole file; the bytes are left as they were unless it is read.
 TFileRead ReadFile(const std::string& fileName, std::string& bytes);
+
+// Opens a file to read it, as ReadFile opens it: what is no regular file (a
+// named pipe, a device, a socket, a folder) is refused at once, never waited
+// on. nullptr when it cannot be read, with the error why in *error when
+// given (ENOENT/ENOTDIR: nothing there, EISDIR: a folder, EINVAL: no regular
+// file, else the open's own).
+std::FILE* OpenFileToRead(const std::string& fileName, int* error = nullptr);
 
 // Reads a whole file; false when it is absent or unreadable (ReadFile tells
 // the two apart).

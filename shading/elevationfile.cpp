@@ -1,6 +1,7 @@
 #include "shading/elevationfile.h"
 
 #include "core/numformat.h"
+#include "platform/files.h"
 #include "platform/textfile.h"
 
 #include <cmath>
@@ -86,7 +87,7 @@ std::vector<Angle::TDegree> ParseElevations(const std::string& text) {
 }
 
 TElevations LoadElevations(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(Platform::Files::OpenFileToRead(path),
                                                          &std::fclose);
     if (!file) {
         return {};

@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <stdexcept>
 #include <utility>
@@ -40,7 +41,7 @@ namespace {
 // The first line of the file without its line end; false when the file
 // cannot be opened or is empty.
 bool ReadFirstLine(const std::string& path, std::string& line) {
-    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "rb");
+    std::FILE* file = Platform::Files::OpenFileToRead(Platform::Files::NativePath(path));
     if (!file) {
         return false;
     }
@@ -106,11 +107,15 @@ THourlyDatabase::THourlyDatabase(std::unique_ptr<TParser> p) : parser(std::move(
 }
 
 bool THourlyDatabase::Load(const std::string& path) {
-    std::FILE* file = std::fopen(Platform::Files::NativePath(path).c_str(), "rb");
+    int why = 0;
+    std::FILE* file = Platform::Files::OpenFileToRead(Platform::Files::NativePath(path), &why);
     if (!file) {
         error = TWeatherFileError();
         error.kind = TWeatherFileError::TKind::CannotOpen;
         error.path = path;
+        // A file that stands there and cannot be read says why; a missing
+        // one is said as it always was.
+        error.reason = why == ENOENT || why == ENOTDIR ? 0 : why;
         return false;
     }
     const bool ok = ReadFile(file);

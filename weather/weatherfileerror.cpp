@@ -1,5 +1,6 @@
 #include "model/weatherfileerror.h"
 
+#include "core/damagedfile.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
@@ -10,6 +11,10 @@ std::string WeatherFileErrorText(const TWeatherFileError& error) {
     using TKind = TWeatherFileError::TKind;
     switch (error.kind) {
     case TKind::CannotOpen:
+        if (error.reason != 0) {
+            return Localisation::FormatText(texts.FileCantOpenReason, path,
+                                            ReadFailureReason(error.reason));
+        }
         return Localisation::FormatText(texts.FileCantOpen, path);
     case TKind::NoData:
         return Localisation::FormatText(texts.FileNoData, path);

@@ -4,14 +4,23 @@
 // be read is said by name and left as it is by every save; none is taken for
 // a file that is not there and written over.
 
+#include "app/saveset.h"
 #include "app/startupdata.h"
 #include "app/tests/appfixture.h"
 #include "app/tests/savefiles.h"
+#include "cadimport/dxfreader.h"
+#include "core/binfile.h"
+#include "core/errorcode.h"
 #include "core/progress.h"
 #include "core/tests/filesizelimit.h"
-#include "platform/tests/noreadaccess.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "model/weatherfileerror.h"
+#include "platform/files.h"
+#include "platform/tests/namedpipe.h"
+#include "platform/tests/noreadaccess.h"
+#include "shading/elevationfile.h"
+#include "weather/hourlydb.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/watt.h"
 
@@ -189,6 +198,93 @@ TEST_F(ReadOutcome, AResultFileThatWasNotReadIsNeverWrittenOver) {
             EXPECT_FALSE(Has(MessagesSince(before), Localisation::FormatText(texts.UnreadLeft, name)));
             EXPECT_FALSE(again.IsDocumentModified());
         }
+    }
+}
+
+// A named pipe given where a file of the user's is read: every reader refuses
+// it at once as no regular file, as a whole-file read does, and none waits
+// for a writer that never comes. The pipe's other end is opened again and
+// again and writes what the reader would take for a good file, so a reader
+// that waited reads that instead of hanging the test (the report file's
+// reader has its own row in the report library's tests).
+TEST_F(ReadOutcome, EveryReaderOfAUserNamedFileRefusesANamedPipe) {
+    const auto& texts = Translation::Texts();
+    const std::string tmy3Header = "723170,\"GREENSBORO, NC\",NC,-5.0,36.1,-79.9,273\n";
+    std::string survey = "SunEye export\nSession,1\nbegin data\nAzimuth,Heading,Elevation\n";
+    for (int azimuth = 0; azimuth < 360; ++azimuth) {
+        survey += std::to_string(azimuth) + ",N,12.5\n";
+    }
+    const struct {
+        const char* reader;
+        std::string bytes; // what the other end writes
+        std::function<void(const std::string& pipe)> check;
+    } cases[] = {
+        {"the opener of the readers", "bytes\n",
+         [](const std::string& pipe) {
+             int error = 0;
+             EXPECT_EQ(Platform::Files::OpenFileToRead(pipe, &error), nullptr);
+             EXPECT_EQ(error, EINVAL);
+             std::string bytes = "before";
+             EXPECT_EQ(Platform::Files::ReadFile(pipe, bytes).Error, EINVAL);
+             EXPECT_EQ(bytes, "before");
+         }},
+        {"the binary file reader", "bytes\n",
+         [](const std::string& pipe) {
+             EXPECT_EQ(BinOpen(pipe, "rb"), nullptr);
+             EXPECT_EQ(errno, EINVAL);
+         }},
+        {"the hourly weather year", tmy3Header,
+         [&texts](const std::string& pipe) {
+             const auto db = SimulationSetting::Meteo::CreateHourlyDatabase(9);
+             EXPECT_FALSE(db->Load(pipe));
+             EXPECT_EQ(db->Error().kind, TWeatherFileError::TKind::CannotOpen);
+             EXPECT_EQ(db->Error().reason, EINVAL);
+             EXPECT_EQ(WeatherFileErrorText(db->Error()),
+                       Localisation::FormatText(texts.Meteo.FileCantOpenReason, pipe,
+                                                texts.Message.ReasonNotAFile));
+         }},
+        {"the weather year's header", tmy3Header,
+         [](const std::string& pipe) {
+             double latitude = 1.5;
+             double longitude = 2.5;
+             EXPECT_FALSE(SimulationSetting::Meteo::ReadTmy3HeaderPosition(pipe, latitude, longitude));
+             EXPECT_EQ(latitude, 1.5);
+             EXPECT_EQ(longitude, 2.5);
+         }},
+        {"the weather year's clock", tmy3Header,
+         [](const std::string& pipe) {
+             double offset = 3.5;
+             EXPECT_FALSE(SimulationSetting::Meteo::ReadTmy3HeaderUtcOffset(pipe, offset));
+             EXPECT_EQ(offset, 3.5);
+         }},
+        {"the horizon survey", survey,
+         [](const std::string& pipe) {
+             std::size_t count = 99;
+             EXPECT_NO_THROW(count = Solmetric::LoadElevations(pipe).Values().size());
+             EXPECT_EQ(count, 0u);
+         }},
+        {"the DXF drawing", "0\nSECTION\n",
+         [this, &texts](const std::string& pipe) {
+             TDxfReader reader;
+             EXPECT_EQ(reader.Convert(Work("drawing.fsz"), pipe), DXF_FILE_Open);
+             EXPECT_EQ(reader.ErrorText(), GetErrorText(DXF_FILE_Open) + "\n" + pipe + ": " +
+                                               texts.Message.ReasonNotAFile);
+             EXPECT_FALSE(fs::exists(Work("drawing.fsz")));
+         }},
+        {"the digest of a result file", "bytes\n",
+         [](const std::string& pipe) {
+             int64_t size = -1;
+             uint64_t digest = 7;
+             EXPECT_FALSE(App::SaveSet::FileDigest(pipe, size, digest));
+             EXPECT_EQ(size, -1);
+             EXPECT_EQ(digest, 7u);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reader);
+        const TNamedPipe pipe(Work("pipe.csv"), c.bytes);
+        ASSERT_TRUE(pipe.Made());
+        c.check(pipe.Path());
     }
 }
 

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <set>
@@ -867,14 +866,16 @@ TReportFileResult SaveReportFile(const TReport& report, const std::string& path)
 
 TReportFileResult LoadReportFile(const std::string& path, TReport& report) {
     RemoveStaleTemporariesOf(path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return ReportFileFailure(TReportFileStatus::CannotRead, "ファイルを開けません: " + path);
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // As every reader of a user's file: what is no regular file (a named
+    // pipe) is refused, not waited on.
+    std::string bytes;
+    if (const Platform::Files::TFileRead read = Platform::Files::ReadFile(path, bytes);
+        !read.IsRead()) {
+        const bool opened = read.IsUnreadable() && read.Error != EACCES && read.Error != EPERM &&
+                            read.Error != EISDIR && read.Error != EINVAL;
         return ReportFileFailure(TReportFileStatus::CannotRead,
-                                 "ファイルを読み込めません: " + path);
+                                 (opened ? "ファイルを読み込めません: " : "ファイルを開けません: ") +
+                                     path);
     }
     TReportFileResult r = ReadReport(bytes, report);
     if (r.Ok()) {

@@ -3,6 +3,7 @@
 #include "reportlib/engine/reportundo.h"
 
 #include "core/tests/filesizelimit.h"
+#include "platform/tests/namedpipe.h"
 
 #include <QByteArray>
 #include <QString>
@@ -305,6 +306,24 @@ TEST(ReportFileTest, RefusedFilesLeaveTheReportUnchanged) {
         EXPECT_FALSE(r.Message.empty()) << c.Name;
         EXPECT_TRUE(report.SameContent(before)) << c.Name;
     }
+}
+
+// A named pipe at the path is refused as a file that cannot be read, at once:
+// the open waits for no writer (the pipe's other end is opened again and
+// again, so a reader that waited would read it as an empty file).
+TEST(ReportFileTest, ANamedPipeIsNoFileToRead) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vsm_pipe_" + std::to_string(getpid()) + ".spt"))
+            .string();
+    const TNamedPipe pipe(path);
+    ASSERT_TRUE(pipe.Made());
+    TReport report = TReport::New();
+    report.Name = "before";
+    const TReport before = report;
+    const TReportFileResult r = LoadReportFile(path, report);
+    EXPECT_EQ(r.Status, TReportFileStatus::CannotRead) << r.Message;
+    EXPECT_EQ(r.Message, "ファイルを開けません: " + path);
+    EXPECT_TRUE(report.SameContent(before));
 }
 
 // Elements and attributes this edition does not read change nothing it
