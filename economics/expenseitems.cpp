@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "localisation/formattext.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 #include "core/decimaltext.h"
 #include "core/folders.h"
 #include "core/numformat.h"
@@ -39,6 +40,24 @@ bool CutAmount(const std::string& text, int decimals, double& value) {
     }
     const std::string cut = FormatDecimalText(plain, decimals, plain);
     return ReadAmount(cut, value) && std::fabs(value) <= kMaxExpenseAmount;
+}
+
+// Whether a text's last line was cut short: it has no line end and holds no
+// whole item as the list's writer writes each line, a name and an amount with
+// every quote closed (a list saved by hand without its last line end is
+// whole). An amount cut among its digits cannot be told.
+bool LastLineCut(const std::string& bytes) {
+    if (!TextEndsInsideALine(bytes)) {
+        return false;
+    }
+    const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
+    if (lines.empty()) {
+        return true;
+    }
+    const std::string& last = lines.back();
+    std::vector<std::string> fields;
+    return std::count(last.begin(), last.end(), '"') % 2 != 0 ||
+           TCsv::SplitQuotedLine(last, true, fields) < 2;
 }
 
 } // namespace expenseitems_detail
@@ -95,7 +114,7 @@ bool ExpenseItemFileIsWhole(const std::string& path) {
     TCsv csv;
     csv.options = {TCsv::TrailingEmptyField, TCsv::Quoted, TCsv::EmptyLinesPassed};
     if (!outcome.IsRead() || !csv.LoadFromFile(path) || csv.linesNotRead > 0 ||
-        TextEndsInsideALine(bytes)) {
+        expenseitems_detail::LastLineCut(bytes)) {
         return false;
     }
     int named = 0;

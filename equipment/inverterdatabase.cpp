@@ -25,6 +25,16 @@ constexpr int32_t kPhotonHeaderTag = 0;
 constexpr int32_t kPhotonRecordsTag = 2;
 constexpr int32_t kSmallestRecord = 8; // an end section alone
 
+// Whether a line holds a whole inverter as the table's writer writes it:
+// every column, up to the input type that ends it. A line cut short lacks
+// columns or ends inside the last one.
+bool HoldsAWholeInverter(const std::string& line) {
+    std::vector<std::string> fields;
+    SplitDoubleQuotedCsvLine(line, fields);
+    return fields.size() == static_cast<std::size_t>(Tinv_DataBase::kColumnCount) &&
+           (fields.back() == "m" || fields.back() == "s");
+}
+
 } // namespace
 
 double* Tinv_DataBase::NumberField(Tinv& v, int column) {
@@ -211,9 +221,11 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
             ++dropped;
         }
     }
-    // A last line without its line end was cut short: its inverter is read
-    // as far as it goes, and the line counts as one not read whole.
-    if (lastTaken && TextEndsInsideALine(bytes)) {
+    // A last line without its line end that holds no whole inverter was cut
+    // short: its inverter is read as far as it goes, and the line counts as
+    // one not read whole. One that holds a whole inverter is whole (a table
+    // saved by hand without its last line end).
+    if (lastTaken && TextEndsInsideALine(bytes) && !HoldsAWholeInverter(lines.back())) {
         ++dropped;
     }
     Inverters = std::move(records);

@@ -32,7 +32,15 @@ namespace {
 using namespace AppTest;
 using namespace Economy::InitialCost;
 
-enum class TOutcome { Absent, NoPermission, CutBetweenRecords, CutInsideARecord, NoRoomForItsCopy };
+enum class TOutcome {
+    Absent,
+    NoPermission,
+    CutBetweenRecords,
+    CutInsideARecord,
+    NoRoomForItsCopy,
+    WithoutItsLastLineEnd, // a text file whole but for the line end of its last line
+    CutBeforeItsLastByte,  // a text file cut before the last byte of its last line
+};
 
 const char* OutcomeName(TOutcome o) {
     switch (o) {
@@ -46,15 +54,21 @@ const char* OutcomeName(TOutcome o) {
         return "cut inside a record";
     case TOutcome::NoRoomForItsCopy:
         return "cut inside a record, no room for its copy";
+    case TOutcome::WithoutItsLastLineEnd:
+        return "whole, its last line without its line end";
+    case TOutcome::CutBeforeItsLastByte:
+        return "cut before the last byte of its last line";
     }
     return "";
 }
 
 // What the save or OK leaves of a file that stood there: the file as it was
 // (Left), its bytes kept beside it as <name>.damaged before the new file was
-// written (Kept), or the file read whole and written back as it was (AsRead).
-// A file that was not there is written anew (Made).
-enum class TLeft { Made, Left, Kept, AsRead };
+// written (Kept), the file read whole and written back as it was (AsRead), or
+// read whole and written back as the program writes it, its line ends and
+// all, without a copy or a word (AsWhole). A file that was not there is
+// written anew (Made).
+enum class TLeft { Made, Left, Kept, AsRead, AsWhole };
 
 // One file: where it is, a whole file of three records or more, where its
 // second record ends and where a record past it is cut, and the run that
@@ -256,13 +270,16 @@ TEST_F(ProgramFiles, NothingNotReadWholeIsWrittenOverWithoutItsCopy) {
           {TOutcome::NoPermission, TLeft::Left},
           {TOutcome::CutBetweenRecords, TLeft::AsRead},
           {TOutcome::CutInsideARecord, TLeft::Kept},
-          {TOutcome::NoRoomForItsCopy, TLeft::Left}}},
+          {TOutcome::NoRoomForItsCopy, TLeft::Left},
+          {TOutcome::WithoutItsLastLineEnd, TLeft::AsRead},
+          {TOutcome::CutBeforeItsLastByte, TLeft::Kept}}},
         {[this] { return ExpenseItemFile(); },
          {{TOutcome::Absent, TLeft::Made},
           {TOutcome::NoPermission, TLeft::Left},
           {TOutcome::CutBetweenRecords, TLeft::AsRead},
           {TOutcome::CutInsideARecord, TLeft::Kept},
-          {TOutcome::NoRoomForItsCopy, TLeft::Left}}},
+          {TOutcome::NoRoomForItsCopy, TLeft::Left},
+          {TOutcome::WithoutItsLastLineEnd, TLeft::AsWhole}}},
         {[this] { return TariffFile(); },
          {{TOutcome::Absent, TLeft::Made},
           {TOutcome::NoPermission, TLeft::Left},
@@ -296,6 +313,14 @@ TEST_F(ProgramFiles, NothingNotReadWholeIsWrittenOverWithoutItsCopy) {
             case TOutcome::NoRoomForItsCopy:
                 stood = file.Whole.substr(0, file.Inside);
                 break;
+            case TOutcome::WithoutItsLastLineEnd:
+            case TOutcome::CutBeforeItsLastByte: {
+                ASSERT_EQ(file.Whole.back(), '\n');
+                const std::size_t lineEnd = file.Whole.ends_with("\r\n") ? 2 : 1;
+                const std::size_t cut = row.Outcome == TOutcome::CutBeforeItsLastByte ? 1 : 0;
+                stood = file.Whole.substr(0, file.Whole.size() - lineEnd - cut);
+                break;
+            }
             }
             if (row.Outcome != TOutcome::Absent) {
                 Put(file.Path, stood);
@@ -334,6 +359,12 @@ TEST_F(ProgramFiles, NothingNotReadWholeIsWrittenOverWithoutItsCopy) {
             case TLeft::AsRead:
                 EXPECT_TRUE(Bytes(file.Path) == stood) << "the file read whole was not written back as read";
                 EXPECT_FALSE(Exists(copy));
+                break;
+            case TLeft::AsWhole:
+                EXPECT_TRUE(Bytes(file.Path) == file.Whole)
+                    << "the file read whole was not written back whole";
+                EXPECT_FALSE(Exists(copy));
+                EXPECT_FALSE(spoke) << "a file read whole was said";
                 break;
             }
         }
