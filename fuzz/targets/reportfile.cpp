@@ -108,6 +108,12 @@ void Seeds(const Fuzz::TSeedSink& seed) {
     later.Carried = {"<Band kind=\"later\"><Memo name=\"x\"/></Band>"};
     later.Pages[0].Carried = {"<Shape sides=\"5\">a &amp; b<!--c--><![CDATA[<d>]]></Shape>"};
     AddMemo(later, later.Pages[0]).Carried = {"<Note/>", "<Note lang=\"ja\">注記</Note>"};
+    later.Pages[0].Font.Carried = {"<Kerning pairs=\"on\"/>"};
+    later.Pages[0].Objects.back().Font.Carried = {"<Shadow><Colour>#808080</Colour></Shadow>"};
+    TReportObject& laterPicture = AddPicture(later, later.Pages[0]);
+    laterPicture.TagStr = "User";
+    laterPicture.Graphic = TGraphic::PictureFile("png", "abc");
+    laterPicture.Graphic.Carried = {"<Crop left=\"1\"/>"};
     seed("report-later", std::string(1, '\0') + WriteReport(later));
     seed("fragment", std::string(1, '\1') + CopyObjects(report.Pages[0], {0, 1}));
     std::string stream;

@@ -244,7 +244,13 @@ void WriteReportFont(TReportXmlWriter& w, const TReportFont& f, int depth) {
     w.Attr("size", f.Size);
     w.Attr("color", ReportFileColor(f.Color));
     w.Attr("style", FontStyleText(f));
-    w.EndEmpty();
+    if (f.Carried.empty()) {
+        w.EndEmpty();
+        return;
+    }
+    w.EndOpen();
+    w.Carried(f.Carried, depth + 1);
+    w.Close("Font", depth);
 }
 
 void WriteReportGraphic(TReportXmlWriter& w, const TGraphic& g, int depth) {
@@ -255,11 +261,15 @@ void WriteReportGraphic(TReportXmlWriter& w, const TGraphic& g, int depth) {
     case TGraphicKind::PictureFile:
         w.Attr("format", g.Format);
         w.Attr("size", std::to_string(g.Data().size()));
-        if (g.Data().empty()) {
+        if (g.Data().empty() && g.Carried.empty()) {
             w.EndEmpty();
         } else {
+            // The carried elements right after the data: no white space in it.
             w.Raw(">");
             w.Raw(EncodeBase64(g.Data()));
+            for (const std::string& element : g.Carried) {
+                w.Raw(element);
+            }
             w.Raw("</Graphic>\n");
         }
         return;
@@ -271,7 +281,7 @@ void WriteReportGraphic(TReportXmlWriter& w, const TGraphic& g, int depth) {
         w.Attr("headline", p.Headline);
         w.Attr("fontSize", p.FontSize);
         w.Attr("lines", static_cast<int>(p.Lines.size()));
-        if (p.Lines.empty()) {
+        if (p.Lines.empty() && g.Carried.empty()) {
             w.EndEmpty();
             return;
         }
@@ -282,11 +292,18 @@ void WriteReportGraphic(TReportXmlWriter& w, const TGraphic& g, int depth) {
             w.Attr("red", line.Red);
             w.EndEmpty();
         }
+        w.Carried(g.Carried, depth + 1);
         w.Close("Graphic", depth);
         return;
     }
     default:
-        w.EndEmpty();
+        if (g.Carried.empty()) {
+            w.EndEmpty();
+            return;
+        }
+        w.EndOpen();
+        w.Carried(g.Carried, depth + 1);
+        w.Close("Graphic", depth);
     }
 }
 
@@ -472,6 +489,63 @@ void CheckCount(const tinyxml2::XMLElement* e, const char* countAttr, int count,
     }
 }
 
+// The node as XML text, escaped as the writer escapes its own texts, so
+// that the text reads back to the same node and is written the same again
+// (a CDATA section as the text it holds).
+void CarriedText(std::string& out, const tinyxml2::XMLNode* node) {
+    if (const tinyxml2::XMLElement* e = node->ToElement()) {
+        out += '<';
+        out += e->Name();
+        for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+            out += ' ';
+            out += a->Name();
+            out += "=\"";
+            ReportFileEscape(out, a->Value(), true);
+            out += '"';
+        }
+        if (!e->FirstChild()) {
+            out += "/>";
+            return;
+        }
+        out += '>';
+        for (const tinyxml2::XMLNode* c = e->FirstChild(); c; c = c->NextSibling()) {
+            CarriedText(out, c);
+        }
+        out += "</";
+        out += e->Name();
+        out += '>';
+    } else if (const tinyxml2::XMLText* t = node->ToText()) {
+        ReportFileEscape(out, t->Value(), false);
+    } else if (const tinyxml2::XMLComment* c = node->ToComment()) {
+        out += "<!--";
+        out += c->Value();
+        out += "-->";
+    } else if (const tinyxml2::XMLDeclaration* d = node->ToDeclaration()) {
+        out += "<?";
+        out += d->Value();
+        out += "?>";
+    } else if (const tinyxml2::XMLUnknown* u = node->ToUnknown()) {
+        out += "<!";
+        out += u->Value();
+        out += '>';
+    }
+}
+
+// The element's children of names other than those this edition reads, each
+// as its XML text, in order.
+std::vector<std::string> CarriedElements(const tinyxml2::XMLElement* e,
+                                         std::initializer_list<std::string_view> read) {
+    std::vector<std::string> carried;
+    for (const tinyxml2::XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
+        if (std::find(read.begin(), read.end(), std::string_view(c->Name())) != read.end()) {
+            continue;
+        }
+        carried.emplace_back();
+        CarriedText(carried.back(), c);
+    }
+    return carried;
+}
+
 TReportFont ReadReportFont(const tinyxml2::XMLElement* parent) {
     TReportFont f;
     const tinyxml2::XMLElement* e = parent->FirstChildElement("Font");
@@ -493,6 +567,7 @@ TReportFont ReadReportFont(const tinyxml2::XMLElement* parent) {
             BadAttr(e, "style");
         }
     }
+    f.Carried = CarriedElements(e, {});
     return f;
 }
 
@@ -557,23 +632,12 @@ TGraphic ReadReportGraphic(const tinyxml2::XMLElement* parent) {
     default:
         break;
     }
-    return g;
-}
-
-// The element's children of names other than those this edition reads, each
-// as its XML text, in order.
-std::vector<std::string> CarriedElements(const tinyxml2::XMLElement* e,
-                                         std::initializer_list<std::string_view> read) {
-    std::vector<std::string> carried;
-    for (const tinyxml2::XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
-        if (std::find(read.begin(), read.end(), std::string_view(c->Name())) != read.end()) {
-            continue;
-        }
-        tinyxml2::XMLPrinter printer(nullptr, true);
-        c->Accept(&printer);
-        carried.emplace_back(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
+    if (kind == TGraphicKind::Placeholder) {
+        g.Carried = CarriedElements(e, {"Line"});
+    } else {
+        g.Carried = CarriedElements(e, {});
     }
-    return carried;
+    return g;
 }
 
 TReportObject ReadReportObject(const tinyxml2::XMLElement* e, bool picture) {

@@ -48,7 +48,7 @@ TGraphic TGraphic::MakePlaceholder(TPlaceholder placeholder) {
 
 bool TGraphic::operator==(const TGraphic& other) const {
     return Kind == other.Kind && Format == other.Format && Data() == other.Data() &&
-           Placeholder == other.Placeholder;
+           Placeholder == other.Placeholder && Carried == other.Carried;
 }
 
 int TReportPage::Width() const {

@@ -47,6 +47,9 @@ struct TReportFont {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
+    // Child elements of the font's element that this edition does not read
+    // (a later edition's), each as its XML text; written back inside it.
+    std::vector<std::string> Carried{};
     bool operator==(const TReportFont&) const = default;
 };
 
@@ -83,6 +86,10 @@ struct TGraphic {
     std::string Format; // "qpicture" for recordings; "png", "jpeg", "bmp", "gif" for files
     std::shared_ptr<const std::string> Bytes;
     TPlaceholder Placeholder;
+    // Child elements of the graphic's element that this edition does not
+    // read (a later edition's), each as its XML text; written back inside
+    // it. They go with the graphic: a graphic put in its place has its own.
+    std::vector<std::string> Carried{};
 
     bool IsEmpty() const { return Kind == TGraphicKind::Empty; }
     const std::string& Data() const;

@@ -493,6 +493,96 @@ TEST_F(EditorCommandsTest, ElementsThisEditionDoesNotReadAreCarriedThroughImport
     fs::remove(again);
 }
 
+// Elements this edition does not read inside a font (the page's and a
+// memo's) or a picture's graphic (a picture file's and a stand-in's) stay in
+// that element through an import, an edit and an export, and the export
+// imported and exported again gives the same bytes.
+TEST_F(EditorCommandsTest, ElementsInAFontOrAGraphicThisEditionDoesNotReadStayInIt) {
+    TReport made = TReport::New();
+    made.Name = "later fonts";
+    AddMemo(made, made.Pages[0]).Text = "memo";
+    // The user's own pictures (not bound).
+    TReportObject& file = AddPicture(made, made.Pages[0]);
+    file.TagStr = "User";
+    file.Graphic = TGraphic::PictureFile("png", "abc");
+    TPlaceholder stand;
+    stand.Width = 40;
+    stand.Height = 30;
+    stand.Lines = {{"line", true}};
+    TReportObject& standIn = AddPicture(made, made.Pages[0]);
+    standIn.TagStr = "User";
+    standIn.Graphic = TGraphic::MakePlaceholder(stand);
+    std::string bytes = WriteReport(made);
+    const std::string kerning = "<Kerning pairs=\"on\"/>";
+    const std::string shadow = "<Shadow offset=\"2\"><Colour>#808080</Colour></Shadow>";
+    const std::string crop = "<Crop left=\"1\" top=\"2\"/>";
+    const std::string frame = "<Frame style=\"dotted\"/>";
+    // The element named that follows from: the child added as its last.
+    const auto addTo = [&](const std::string& name, std::size_t from, const std::string& child) {
+        const std::size_t open = bytes.find("<" + name + " ", from);
+        ASSERT_NE(open, std::string::npos);
+        const std::size_t tagEnd = bytes.find('>', open);
+        if (bytes[tagEnd - 1] == '/') {
+            bytes.replace(tagEnd - 1, 2, ">" + child + "</" + name + ">");
+        } else {
+            bytes.insert(bytes.find("</" + name + ">", open), child);
+        }
+    };
+    addTo("Graphic", bytes.find("<Picture name=\"Picture2\""), frame);
+    addTo("Graphic", bytes.find("<Picture name=\"Picture1\""), crop);
+    addTo("Font", bytes.find("<Memo "), shadow);
+    addTo("Font", bytes.find("<Page "), kerning);
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+    designer_.Files = {path_};
+    form_.ImportReport();
+    ASSERT_TRUE(script_.Errors.empty());
+    ASSERT_EQ(report_.Name, "later fonts");
+    form_.CreateUserText("added");
+    // Each once, inside its own element: the page's font, the memo's, each
+    // picture's graphic.
+    const auto expectIn = [](const std::string& written, const std::string& name,
+                             std::size_t from, const std::string& child) {
+        const std::size_t open = written.find("<" + name + " ", from);
+        ASSERT_NE(open, std::string::npos) << written;
+        const std::size_t end = written.find("</" + name + ">", open);
+        const std::size_t other = written.find("<" + name + " ", open + 1);
+        const std::size_t at = written.find(child, open);
+        EXPECT_TRUE(at != std::string::npos && at < end && end < other) << name << written;
+        EXPECT_EQ(written.find(child, at + 1), std::string::npos) << written;
+    };
+    const auto expectCarried = [&](const std::string& written) {
+        expectIn(written, "Font", written.find("<Page "), kerning);
+        expectIn(written, "Font", written.find("<Memo name=\"Memo1\""), shadow);
+        expectIn(written, "Graphic", written.find("<Picture name=\"Picture1\""), crop);
+        expectIn(written, "Graphic", written.find("<Picture name=\"Picture2\""), frame);
+    };
+    const std::string exported = path_ + ".exported.spt";
+    designer_.Files = {exported};
+    form_.SaveAsCmdExecute();
+    const auto fileBytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = fileBytes(exported);
+    expectCarried(first);
+    script_.Answers = {mrYes};
+    form_.SaveToVsmFileClick();
+    ASSERT_EQ(Host().Passed.size(), 1u);
+    expectCarried(Host().Passed[0]);
+
+    form_.CreateUserText("not exported");
+    designer_.Files = {exported};
+    script_.Answers = {mrNo};
+    form_.ImportReport();
+    ASSERT_EQ(report_.Pages[0].Objects.back().Text, "added");
+    const std::string again = path_ + ".again.spt";
+    designer_.Files = {again};
+    form_.SaveAsCmdExecute();
+    EXPECT_TRUE(fileBytes(again) == first);
+    fs::remove(exported);
+    fs::remove(again);
+}
+
 TEST_F(EditorCommandsTest, ImportAsksOnlyWhenModifiedAndAFailedImportKeepsTheReport) {
     TReport other = TReport::New();
     other.Name = "imported";

@@ -329,6 +329,39 @@ TEST(ReportFileTest, ANamedPipeIsNoFileToRead) {
 // Elements and attributes this edition does not read change nothing it
 // shows: the elements are carried as their text (here the report's and the
 // first page's), the attribute is not kept.
+// Carried elements holding what the writer must escape (character
+// references XML allows, markup characters, white space in attributes) are
+// written so that the file reads again to the same report and bytes.
+TEST(ReportFileTest, CarriedElementsWrittenBackReadTheSame) {
+    // The element in the file, and as carried (empty: not compared).
+    const std::vector<std::pair<std::string, std::string>> elements{
+        {"<Shape note=\"a&#9;b&#10;c&#13;d\">x&#13;y</Shape>",
+         "<Shape note=\"a&#9;b&#10;c&#13;d\">x&#13;y</Shape>"},
+        {"<Shape note=\"&quot;&apos;&lt;&amp;\">&lt;&gt;&amp;&quot;</Shape>",
+         "<Shape note=\"&quot;'&lt;&amp;\">&lt;&gt;&amp;\"</Shape>"},
+        {"<Shape>&#xFFFD;<![CDATA[a<b]]>c]]&gt;</Shape>", "<Shape>\xEF\xBF\xBD" "a&lt;bc]]&gt;</Shape>"},
+        {"<Shape> <!-- c&#13; --> </Shape>", ""},
+    };
+    for (const auto& [element, carried] : elements) {
+        SCOPED_TRACE(element);
+        std::string bytes = WriteReport(SampleReport());
+        bytes.insert(bytes.find("    <Picture "), "    " + element + "\n");
+        TReport read;
+        const TReportFileResult r = ReadReport(bytes, read);
+        ASSERT_TRUE(r.Ok()) << r.Message;
+        ASSERT_EQ(read.Pages[0].Carried.size(), 1u);
+        if (!carried.empty()) {
+            EXPECT_EQ(read.Pages[0].Carried[0], carried);
+        }
+        const std::string written = WriteReport(read);
+        TReport again;
+        const TReportFileResult back = ReadReport(written, again);
+        ASSERT_TRUE(back.Ok()) << back.Message << "\n" << written;
+        EXPECT_TRUE(again.SameContent(read)) << again.Pages[0].Carried[0];
+        EXPECT_EQ(WriteReport(again), written);
+    }
+}
+
 TEST(ReportFileTest, UnknownElementsAndAttributesAreSkipped) {
     const TReport report = SampleReport();
     std::string bytes = WriteReport(report);
