@@ -235,6 +235,7 @@ bool ParseModuleLine(const std::string& line, Tpvmodule& m) {
 bool ImportMakerList(Tpv& database, const TEquipmentFolders& folders) {
     database.Modules.clear();
     database.Makers.clear();
+    database.DatabaseLead.clear();
     std::vector<std::string> makers;
     if (!ListLines(EquipmentFilePath(folders.Program, kMakerListName), kMakerLineLimit, makers)) {
         return true;

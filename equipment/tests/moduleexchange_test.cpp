@@ -36,7 +36,11 @@ TEST_F(ModuleExchangeFiles, MakerListImportWithoutAnyModuleDatabase) {
     Install("SUNRISE.MDL", true); // named SUNRISE.MDLX in the list
     Install("DAYBRK.MDL", true);
     Tpv db;
+    // Records of a database read before: the lists' database holds none.
+    db.DatabaseLead = {std::string("\x2c\x01\x02\x00ab", 6)};
     ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+    EXPECT_TRUE(db.DatabaseLead.empty());
+    EXPECT_EQ(Bytes(folders_.User + "/MODULE.MDL").substr(0, 2), "\x02\x01");
     ASSERT_EQ(db.Modules.size(), 3u);
     EXPECT_EQ(db.Makers, (std::vector<std::string>{"Sunrise", "Daybreak"}));
     const Tpvmodule& sr = db.Modules[0];
