@@ -1,5 +1,8 @@
 #include "excel.h"
 
+#include "core/folders.h"
+#include "core/writereason.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -173,6 +176,32 @@ bool TExcel::ConvertCsv() {
     }
     if (!written || !closed || !Platform::Files::ReplaceFile(temporary, target.Path)) {
         std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteWorkbookThroughCsv(const std::string& target,
+                             const std::function<bool(const std::string& csv)>& writeCsv) {
+    errno = 0;
+    const std::string temporary = MakeTempFileName();
+    if (temporary.empty()) {
+        Message::ShowFileNotWritten(target, errno);
+        return false;
+    }
+    bool written = false;
+    {
+        const Message::TWrittenAs as(temporary, target);
+        written = writeCsv(temporary);
+    }
+    if (!written) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    // The converter removes the temporary CSV in every case and shows nothing.
+    errno = 0;
+    if (!TExcel(target, temporary).ConvertCsv()) {
+        Message::ShowFileNotWritten(target, errno);
         return false;
     }
     return true;

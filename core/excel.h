@@ -4,6 +4,7 @@
 // dialog: it writes its usual CSV to a temporary file, then converts it here.
 // The workbook is Office Open XML (.xlsx); the temporary CSV is always removed.
 
+#include <functional>
 #include <string>
 
 class TExcel {
@@ -27,3 +28,9 @@ private:
     std::string targetPath_;
     std::string sourcePath_;
 };
+
+// Writes the workbook `target` through a temporary CSV that `writeCsv` writes
+// (its own failures said under the workbook's name), then converts it. Every
+// failure is said once, naming the workbook and why; no temporary file stays.
+bool WriteWorkbookThroughCsv(const std::string& target,
+                             const std::function<bool(const std::string& csv)>& writeCsv);

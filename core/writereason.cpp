@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace Message {
 
@@ -34,9 +35,30 @@ std::string WriteFailureReason(int error) {
     }
 }
 
+namespace {
+const TWrittenAs* innermost = nullptr;
+} // namespace
+
+TWrittenAs::TWrittenAs(std::string written, std::string shown)
+    : written_(std::move(written)), shown_(std::move(shown)), outer_(innermost) {
+    innermost = this;
+}
+
+TWrittenAs::~TWrittenAs() { innermost = outer_; }
+
+const std::string& TWrittenAs::Shown(const std::string& path) {
+    for (const TWrittenAs* as = innermost; as; as = as->outer_) {
+        if (as->written_ == path) {
+            return as->shown_;
+        }
+    }
+    return path;
+}
+
 void ShowFileNotWritten(const std::string& path, int error) {
     TErrorDialog().Show(Localisation::FormatText(Translation::Texts().Message.SaveFileNotWritable,
-                                                 path, WriteFailureReason(error)));
+                                                 TWrittenAs::Shown(path),
+                                                 WriteFailureReason(error)));
 }
 
 } // namespace Message

@@ -15,4 +15,23 @@ std::string WriteFailureReason(int error);
 // of the errno its write failed with (Message/SaveFileNotWritable).
 void ShowFileNotWritten(const std::string& path, int error);
 
+// While it lives, a failure to write `written` is said under `shown`'s name:
+// a file the program writes on its way to the user's (a workbook's temporary
+// CSV) is named as the file the user chose.
+class TWrittenAs {
+public:
+    TWrittenAs(std::string written, std::string shown);
+    ~TWrittenAs();
+    TWrittenAs(const TWrittenAs&) = delete;
+    TWrittenAs& operator=(const TWrittenAs&) = delete;
+
+    // The name a failure to write `path` is said under.
+    static const std::string& Shown(const std::string& path);
+
+private:
+    std::string written_;
+    std::string shown_;
+    const TWrittenAs* outer_;
+};
+
 } // namespace Message

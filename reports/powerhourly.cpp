@@ -3,11 +3,8 @@
 #include "reports/powerchohyo.h"
 
 #include "core/excel.h"
-#include "core/folders.h"
-#include "core/writereason.h"
 #include "yield/watt.h"
 
-#include <cerrno>
 #include <cstdio>
 
 bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous, const std::string& fileName,
@@ -33,22 +30,9 @@ bool SavePowerHourTable(const TPowerChohyo& report, bool instantaneous, const st
     if (!workbook) {
         return copy.SaveTableCSV(fileName);
     }
-    errno = 0;
-    const std::string temporary = MakeTempFileName();
-    if (temporary.empty()) {
-        Message::ShowFileNotWritten(fileName, errno);
-        return false;
-    }
-    // A failed CSV write has been reported by the writer.
-    if (!copy.SaveTableCSV(temporary)) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    // The converter removes the temporary CSV in every case and shows nothing.
-    errno = 0;
-    if (!TExcel(fileName, temporary).ConvertCsv()) {
-        Message::ShowFileNotWritten(fileName, errno);
-        return false;
-    }
-    return true;
+    // A failed CSV write has been reported by the writer, under the
+    // workbook's name.
+    return WriteWorkbookThroughCsv(fileName, [&](const std::string& csv) {
+        return copy.SaveTableCSV(csv);
+    });
 }

@@ -1,12 +1,10 @@
 #include "reports/ui/reportwindowparts.h"
 
 #include "core/excel.h"
-#include "core/folders.h"
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/ui/printengine.h"
 #include "core/ui/stringgrid.h"
-#include "core/writereason.h"
 #include "localisation/transstring.h"
 #include "reports/powerchohyo.h"
 
@@ -97,24 +95,7 @@ bool SaveCsvOrWorkbook(const std::string& path, bool workbook,
     if (!workbook) {
         return writeCsv(path);
     }
-    errno = 0;
-    const std::string temporary = MakeTempFileName();
-    if (temporary.empty()) {
-        Message::ShowFileNotWritten(path, errno);
-        return false;
-    }
-    if (!writeCsv(temporary)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    // The converter shows nothing of its own.
-    errno = 0;
-    if (!TExcel(path, temporary).ConvertCsv()) {
-        Message::ShowFileNotWritten(path, errno);
-        return false;
-    }
-    return true;
+    return WriteWorkbookThroughCsv(path, writeCsv);
 }
 
 void TPageContent::Draw(Common::Print::TPage& page) {

@@ -422,6 +422,7 @@ TEST_F(ChohyoWindow, AnExportThatCannotBeWrittenNamesItsFileAndWhy) {
         {"a folder in the way", "folder.csv", 1, 0, texts.ReasonIsFolder},
         {"a folder in the workbook's way", "folder.xlsx", 2, 0, texts.ReasonIsFolder},
         {"past the file-size limit", "big.csv", 1, 64, texts.ReasonTooLarge},
+        {"a workbook past the file-size limit", "big.xlsx", 2, 64, texts.ReasonTooLarge},
     };
     const int before = Temporaries();
     Tfrm_chohyo::TSaveChoice choice;
@@ -454,6 +455,7 @@ TEST_F(ChohyoWindow, AnExportThatCannotBeWrittenNamesItsFileAndWhy) {
         std::filesystem::permissions(Path(name), std::filesystem::perms::owner_all);
     }
     EXPECT_FALSE(std::filesystem::exists(Path("big.csv")));
+    EXPECT_FALSE(std::filesystem::exists(Path("big.xlsx")));
     EXPECT_EQ(Temporaries(), before);
 }
 
