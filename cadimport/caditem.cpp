@@ -46,12 +46,15 @@ bool TItem::LessByColor(const TItem& a, const TItem& b) {
 }
 
 bool TItem::LessByLayer(const TItem& a, const TItem& b) {
+    const auto less = [](const std::string& x, const std::string& y) {
+        return std::lexicographical_compare(
+            x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
+                return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
+            });
+    };
     const std::string x = Platform::Codec::FromUtf8(a.LayerName);
     const std::string y = Platform::Codec::FromUtf8(b.LayerName);
-    return std::lexicographical_compare(
-        x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
-            return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
-        });
+    return x == y ? less(a.LayerName, b.LayerName) : less(x, y);
 }
 
 TColor TItem::GetDrawColor() const {

@@ -67,7 +67,8 @@ public:
     // Colours compared as signed integers.
     static bool LessByColor(const TItem& a, const TItem& b);
     // Layer names compared byte by byte as unsigned bytes (of the ANSI code
-    // page, as the names are stored); a prefix is the smaller.
+    // page, as the names are stored); a prefix is the smaller. Names the code
+    // page holds alike ("?" for what it cannot hold) go by their own bytes.
     static bool LessByLayer(const TItem& a, const TItem& b);
 
     // The colour drawn: the layer's for the by-layer marker, else its own.

@@ -659,7 +659,7 @@ private:
                 face.SetCorner(3, face.Corner(2));
             }
             face.SetEdgeFlags(edges);
-            WriteSection(kTag3DfaceRecord, [&](HBINFILE f) { face.Write(f); });
+            WriteFace(face);
         }
     }
 
@@ -727,8 +727,15 @@ private:
             face.SetCorner(3, face.Corner(2));
         }
         face.SetEdgeFlags(p.Int(70, 0));
-        WriteSection(kTag3DfaceRecord, [&](HBINFILE f) { face.Write(f); });
+        WriteFace(face);
         return true;
+    }
+
+    // The file keeps the layer name in the code page; its name as the drawing
+    // holds it is kept beside, in the faces' order.
+    void WriteFace(const T3Dface& face) {
+        WriteSection(kTag3DfaceRecord, [&](HBINFILE f) { face.Write(f); });
+        faceLayers_.push_back(face.LayerName);
     }
 
     void WriteCircle(TCircle& c) {
@@ -944,6 +951,7 @@ public:
     const std::map<std::string, int32_t>& Held() const { return held_; }
     int32_t TextsNotKept() const { return textsNotKept_; }
     int32_t NamesNotKept() const { return namesNotKept_; }
+    std::vector<std::string>& FaceLayerNames() { return faceLayers_; }
     // After Run: the text opened as a DXF drawing does.
     bool IsDrawing() const { return drawing_; }
 
@@ -972,6 +980,7 @@ private:
     bool drawing_ = false;
     int32_t textsNotKept_ = 0;
     int32_t namesNotKept_ = 0;
+    std::vector<std::string> faceLayers_;
     int32_t blockNumber_ = -1;
     std::vector<std::string> blockNames_;
     std::vector<TLaterBlock> laterBlocks_;
@@ -1029,6 +1038,7 @@ int TDxfReader::Run(const std::string& outputPath, TDxfScanner& dxf, const std::
     }
     textsNotKept_ = pass.TextsNotKept();
     namesNotKept_ = pass.NamesNotKept();
+    faceLayerNames_ = std::move(pass.FaceLayerNames());
     std::stable_sort(held_.begin(), held_.end(), mostFirst);
     return 0;
 }
@@ -1114,6 +1124,7 @@ void TDxfReader::Clear() {
     held_.clear();
     textsNotKept_ = 0;
     namesNotKept_ = 0;
+    faceLayerNames_.clear();
 }
 
 int32_t TDxfReader::SkippedCount() const {

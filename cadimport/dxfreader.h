@@ -88,6 +88,10 @@ public:
     int32_t TextsNotKept() const { return textsNotKept_; }
     // After a conversion: the layer and block names holding such a character.
     int32_t NamesNotKept() const { return namesNotKept_; }
+    // After a conversion: the layer name of each 3D face of the file, in the
+    // file's order, as the drawing names it (the file holds it in the code
+    // page, where two names may read the same).
+    const std::vector<std::string>& FaceLayerNames() const { return faceLayerNames_; }
     const std::string& ErrorText() const { return errorText_; }
 
 private:
@@ -103,5 +107,6 @@ private:
     std::vector<TDxfKindCount> held_;
     int32_t textsNotKept_ = 0;
     int32_t namesNotKept_ = 0;
+    std::vector<std::string> faceLayerNames_;
     std::string errorText_;
 };

@@ -124,7 +124,8 @@ TReadResult Read3DFaces(HBINFILE file, std::vector<T3Dface>& faces) {
 }
 
 TReadResult ReadFaces(HBINFILE file, const TImportPlacement& placement,
-                      std::vector<THaikei>& target, int* added) {
+                      std::vector<THaikei>& target, int* added,
+                      const std::vector<std::string>& layerNames) {
     if (added) {
         *added = 0;
     }
@@ -132,6 +133,11 @@ TReadResult ReadFaces(HBINFILE file, const TImportPlacement& placement,
     const TReadResult result = Read3DFaces(file, faces);
     if (result == TReadResult::BadLength) {
         return result;
+    }
+    if (layerNames.size() == faces.size()) {
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            faces[i].LayerName = layerNames[i];
+        }
     }
     std::vector<THaikei> sets = MakeBackgroundSets(std::move(faces), placement);
     if (added) {
@@ -213,7 +219,8 @@ unsigned TLoadCADData::LoadFile(std::vector<THaikei>& target) {
         DeleteFileForced(fsz);
         return FSZ_FILE_Open;
     }
-    const TReadResult result = ReadFaces(file, placement_, target, &added_);
+    const TReadResult result =
+        ReadFaces(file, placement_, target, &added_, reader.FaceLayerNames());
     BinClose(file);
     DeleteFileForced(fsz);
     if (result == TReadResult::BadLength) {

@@ -51,8 +51,12 @@ TReadResult Read3DFaces(HBINFILE file, std::vector<T3Dface>& faces);
 // Reads the faces and appends their sets to the list in one insertion (no
 // undo: the callers keep or drop what was added). A damaged file appends
 // nothing and gives BadLength. The number of sets added in added.
+// layerNames, when it holds a name for each face of the file (the reader's
+// FaceLayerNames), gives the faces' layers as the drawing names them: the
+// file holds them in the code page, which may read two names the same.
 TReadResult ReadFaces(HBINFILE file, const TImportPlacement& placement,
-                      std::vector<THaikei>& target, int* added = nullptr);
+                      std::vector<THaikei>& target, int* added = nullptr,
+                      const std::vector<std::string>& layerNames = {});
 
 } // namespace Haikei
 

@@ -7,10 +7,14 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "localisation/ui/stdcontrols.h"
+#include "platform/tests/codepagescope.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +219,68 @@ TEST(LoadCADDataForm, OkLoadsTheDrawingIntoTheDocument) {
         EXPECT_NEAR(set.GetBottom(), 0.0, 1e-6);
     }
     EXPECT_DOUBLE_EQ(ProgramDxfSettings().Unit, 1.0);
+    ResetProgramDxfSettings();
+}
+
+// Grouped by layer, the faces go by their layers' names as the drawing holds
+// them, in each edition: two Japanese layers of the same length, which the
+// English edition's code page holds as the same "??", are two groups, as are
+// "é" and "è" in the Japanese edition ("?" both), and the faces of
+// one layer one group, wherever they lie in the file.
+TEST(LoadCADDataForm, FacesAreGroupedByTheirLayersAsTheDrawingNamesThem) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vsm_loadcad_layers_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "layers.dxf").string();
+    // Faces at x 0, 10, ..., 60, 1 m wide, on these layers.
+    const char* layers[] = {"\\U+5C4B\\U+6839", "\\U+5916\\U+58C1", "plain", "\\U+5C4B\\U+6839",
+                            "\\U+5916\\U+58C1", "\\U+00E9",         "\\U+00E8"};
+    std::string dxf = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 7; ++i) {
+        const std::string x0 = std::to_string(i * 10);
+        const std::string x1 = std::to_string(i * 10 + 1);
+        dxf += std::string("  0\n3DFACE\n  8\n") + layers[i] + "\n 10\n" + x0 + "\n 20\n0\n 30\n0\n" +
+               " 11\n" + x1 + "\n 21\n0\n 31\n0\n 12\n" + x1 + "\n 22\n1\n 32\n0\n" +
+               " 13\n" + x0 + "\n 23\n1\n 33\n0\n";
+    }
+    dxf += "  0\nENDSEC\n  0\nEOF\n";
+    std::ofstream(path, std::ios::binary) << dxf;
+    using Platform::Codec::TCodePage;
+    for (const TCodePage page : {TCodePage::Cp1252, TCodePage::Cp932}) {
+        const PlatformTest::TCodePageScope scope(page);
+        SCOPED_TRACE(Platform::Codec::CodePageName(page));
+        TRecordingSink messages;
+        Tkage document;
+        TLoadCADDataForm form(nullptr, &document);
+        form.show();
+        Fill(form, path);
+        form.ComboBoxUnit->setCurrentIndex(1);
+        form.ComboBoxUnitChange();
+        form.RadioGroup->SetItemIndex(0);
+        form.ButtonOk->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        // Each set: the left edges of its faces.
+        std::vector<std::vector<double>> sets;
+        for (const THaikei& set : document.GetHaikeiList()) {
+            std::vector<double> lefts;
+            for (const Tplate& face : set.GetFaces()) {
+                if (face.GetPointCount() > 0) {
+                    double left = face.points[0].x;
+                    for (int c = 1; c < face.GetPointCount(); ++c) {
+                        left = std::min(left, face.points[static_cast<std::size_t>(c)].x);
+                    }
+                    lefts.push_back(left);
+                }
+            }
+            std::sort(lefts.begin(), lefts.end());
+            sets.push_back(lefts);
+        }
+        std::sort(sets.begin(), sets.end());
+        const std::vector<std::vector<double>> expected = {
+            {0.0, 30.0}, {10.0, 40.0}, {20.0}, {50.0}, {60.0}};
+        EXPECT_EQ(sets, expected);
+    }
+    std::filesystem::remove_all(folder);
     ResetProgramDxfSettings();
 }
 
