@@ -9,10 +9,13 @@
 #include "economics/econo.h"
 #include "economics/tests/streambytes.h"
 #include "economics/tests/tarifffolders.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "yield/watt.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace economics_tariffcounts_test_file {
@@ -195,6 +198,46 @@ TEST_F(TariffCounts, TheEconomyRunTakesNothingOfATariffFileCutShort) {
     EXPECT_EQ(input.Tables.ResidentialPrice, 41.0);
     EXPECT_EQ(input.Tables.ResidentialSellPrice, 42.0);
     EXPECT_EQ(input.DamagedTariffFile, "");
+}
+
+// The user's residential file that stands there and cannot be read (a folder
+// in its place): the run prices with the program folder's file, which holds
+// the utility, and its notice names what priced it and the user's file it
+// could not read, with why; once the user's file is gone, nothing is said.
+TEST_F(TariffCounts, TheEconomyRunNamesTheUserFileItCouldNotRead) {
+    const int32_t company = TCompanyPowerPrice::kDefaultCompany;
+    WriteText(ProgramDir() / Tariff::kResidentialFileName,
+              ResidentialFile(company, Section(5, Double(41.0) + Double(42.0))));
+    const fs::path path = SettingsDir() / Tariff::kResidentialFileName;
+    fs::create_directories(path / "inside");
+    TEcono model;
+    model.Tariff.ResidentialPlanId = 0;
+    TEcono::TRunInput input = model.CollectRunInput(Twatt());
+    EXPECT_TRUE(input.Tables.ResidentialHeld);
+    EXPECT_EQ(input.Tables.ResidentialPrice, 41.0);
+    EXPECT_EQ(input.UnreadableTariffFile, path.string());
+    EXPECT_EQ(input.UnreadableTariffError, EISDIR);
+    EXPECT_EQ(input.DamagedTariffFile, "");
+    input.HasResult = true;
+    model.AllocateMonthlyEnergy(input, 2013);
+    const auto& texts = *Translation::TransString().GetVesmiraIni();
+    EXPECT_EQ(model.PriceNotice(),
+              Localisation::FormatText(texts.Econo.TariffUnreadablePrices,
+                                       texts.EcoGraph.ProgramTariffPrices,
+                                       std::string(Tariff::kResidentialFileName)));
+    EXPECT_EQ(model.DamagedTariffWarning(),
+              Localisation::FormatText(texts.Econo.TariffUnreadableRun, path.string(),
+                                       texts.Message.ReasonIsFolder,
+                                       texts.EcoGraph.ProgramTariffPrices));
+    EXPECT_TRUE(fs::is_directory(path / "inside"));
+
+    fs::remove_all(path);
+    input = model.CollectRunInput(Twatt());
+    EXPECT_EQ(input.UnreadableTariffFile, "");
+    input.HasResult = true;
+    model.AllocateMonthlyEnergy(input, 2013);
+    EXPECT_EQ(model.PriceNotice(), "");
+    EXPECT_EQ(model.DamagedTariffWarning(), "");
 }
 
 } // namespace
