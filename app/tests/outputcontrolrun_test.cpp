@@ -443,3 +443,78 @@ TEST_F(OutputControlRun, UndoOfTheControlAppliedToTheResultsKeepsTheirControl) {
 }
 
 } // namespace app_outputcontrolrun_test_file
+
+namespace app_outputcontrolrun_test_file {
+
+namespace {
+
+// The CSV without its second line, the site's area: a core that knows the
+// weather folder at the open (as the reopening one does, once a save wrote
+// the settings) names the station's state there, one that learns it after
+// the open does not.
+std::string WithoutArea(std::string csv) {
+    const std::size_t first = csv.find("\r\n");
+    const std::size_t second = csv.find("\r\n", first + 2);
+    EXPECT_NE(second, std::string::npos);
+    return csv.erase(first, second - first);
+}
+
+} // namespace
+
+// The period's step (June instead of 21 June), the run of the controlled
+// house, Undo of the step, then File > Save As and the saved file opened
+// again: the report of the month's results, curtailed, stays the run's after
+// the Undo and in the file opened again, whose results keep their month
+// while its settings hold the day, in both editions.
+TEST_F(OutputControlRun, UndoOfThePeriodThenSaveAsKeepsTheRunsReport) {
+    for (const char* locale : {"JPN", "USA"}) {
+        SCOPED_TRACE(locale);
+        Platform::SetActiveLocale(locale);
+        const std::string controlled = SaveControlledHouse(true);
+        App::TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(OpenBundledSample(core, controlled));
+        Tkage& document = *core.GetDocument();
+        Twatt& watt = core.GetWatt();
+        App::TCalcCommands commands(core);
+        commands.Dialogs.RunDisplay = [this]() -> TYieldRunDisplay* { return &display_; };
+        // The period dialog's OK with the month chosen, as the dialog leaves it.
+        YieldSettingsDialogs::SetCalcPeriodDialog(
+            [](Tsetubi&, Twatt& period, bool, TOutputControlState) {
+                period.calcMode = 1;
+                period.SnapshotReportSelection();
+                period.SnapshotPageSelection();
+                return Message::mrOk;
+            });
+        const bool ran = commands.PowerCalc();
+        YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+        ASSERT_TRUE(ran) << LastMessage();
+        ASSERT_EQ(watt.GetResultCalcMode(), 1);
+        ASSERT_EQ(document.GetUndoCount(), 1u);
+        const std::string csv = Work("month.csv");
+        ASSERT_TRUE(App::SavePowerReportCsv(core, csv));
+        const std::string run = ReadCsv(csv);
+        const auto& texts = Translation::TransString().GetVesmiraIni()->OutputPowerControl;
+        ASSERT_NE(run.find(Line(texts.ReportOutputPowerControl, texts.Valid)), std::string::npos);
+        document.Undo(1);
+        EXPECT_EQ(watt.calcMode, 0) << "the step undone";
+        ASSERT_TRUE(App::SavePowerReportCsv(core, csv));
+        EXPECT_EQ(ReadCsv(csv), run) << "after Undo";
+        const std::string saved = Work("undone as.vsm");
+        core.AskSavePath = [&saved](const std::string&) { return saved; };
+        core.FileSaveAs();
+        App::TApplicationCore reopened;
+        reopened.FinishInitialising();
+        ASSERT_TRUE(OpenBundledSample(reopened, saved));
+        const Twatt& read = reopened.GetWatt();
+        EXPECT_EQ(read.calcMode, 0);
+        EXPECT_EQ(read.GetResultCalcMode(), 1);
+        EXPECT_EQ(read.results.size(), watt.results.size());
+        EXPECT_TRUE(read.IsOutputControlApplied());
+        const std::string again = Work("again.csv");
+        ASSERT_TRUE(App::SavePowerReportCsv(reopened, again));
+        EXPECT_EQ(WithoutArea(ReadCsv(again)), WithoutArea(run)) << "opened again";
+    }
+}
+
+} // namespace app_outputcontrolrun_test_file
