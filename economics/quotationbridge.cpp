@@ -215,11 +215,18 @@ bool EditQuotation(TSystemCost& cost, const GridAccessor::TCostGrid& grid,
                    const TCurrency& currency) {
     BindQuotationDll(cost, grid, facility, printer, currency);
     LoadOrCreate(cost);
+    const std::vector<char> shown = SavedDocument();
     void* mainWindow = Bound().Ui.MainWindow ? Bound().Ui.MainWindow() : nullptr;
     if (!_OpenDialog(mainWindow)) {
         return false;
     }
-    cost.Quotation = SavedDocument();
+    std::vector<char> saved = SavedDocument();
+    // Saved as it was shown: the record keeps what it held (a record without
+    // a quotation stays without one).
+    if (saved == shown) {
+        return false;
+    }
+    cost.Quotation = std::move(saved);
     return true;
 }
 

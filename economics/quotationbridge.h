@@ -52,8 +52,9 @@ void SetQuotationBridgeUi(TQuotationBridgeUi ui);
 void BindQuotationDll(const TSystemCost& cost, const GridAccessor::TCostGrid& grid,
                       const Report::TFacilityInformation& facility,
                       Common::Print::TPrinter* printer, const TCurrency& currency);
-// True when the user kept the edits; the cost record then holds the new
-// document bytes.
+// True when the user kept edits that changed the document; the cost record
+// then holds the new document bytes. Saved with nothing changed, false and
+// the record as it was.
 bool EditQuotation(TSystemCost& cost, const GridAccessor::TCostGrid& grid,
                    const Report::TFacilityInformation& facility, Common::Print::TPrinter* printer,
                    const TCurrency& currency);

@@ -297,7 +297,12 @@ void TMainForm::RunQuotation(int mode) {
                 if (!Cost::EditQuotation(cost, grid, facility, &printer, currency)) {
                     return 2;
                 }
-                econo.SetSystemCost(cost);
+                // The quotation alone: the rows stay as the record held them
+                // (one without rows is shown the default list).
+                TSystemCost stored;
+                econo.GetSystemCost(stored);
+                stored.Quotation = cost.Quotation;
+                econo.SetSystemCost(stored);
                 return 1;
             },
             [] { return PrintTitles().QuotationEditor; });

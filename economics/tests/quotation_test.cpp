@@ -356,6 +356,30 @@ TEST_F(QuotationBridge, EditKeepsTheDialogsDocumentOnlyWhenKept) {
     EXPECT_EQ(*cost_.Quotation, before);
 }
 
+// Kept with nothing changed: false, and the record as it was, with or
+// without a quotation.
+TEST_F(QuotationBridge, KeptWithNothingChangedLeavesTheRecord) {
+    Fill({Item("a", "1200", "3", "3600")});
+    bool change = false;
+    Quotation::TFrontEnd front;
+    front.OpenDialog = [&](void*) {
+        if (change) {
+            Quotation::CurrentDocument().Elements[Quotation::ElementTitle].Text = "Kept";
+        }
+        return true;
+    };
+    Quotation::SetFrontEnd(front);
+    EXPECT_FALSE(EditQuotation(cost_, grid_, facility_, nullptr, yen_));
+    EXPECT_FALSE(cost_.Quotation.has_value());
+    change = true;
+    ASSERT_TRUE(EditQuotation(cost_, grid_, facility_, nullptr, yen_));
+    ASSERT_TRUE(cost_.Quotation.has_value());
+    const auto kept = *cost_.Quotation;
+    change = false;
+    EXPECT_FALSE(EditQuotation(cost_, grid_, facility_, nullptr, yen_));
+    EXPECT_EQ(*cost_.Quotation, kept);
+}
+
 TEST_F(QuotationBridge, ForeignBytesAreKeptAndEditingAsksFirst) {
     const std::vector<char> foreign = {'O', 'L', 'D', '\0', '\x7f'};
     cost_.Quotation = foreign;

@@ -587,6 +587,8 @@ TEST_F(MainFormPrint, TheQuotationEditorKeepsTheCostsOnlyWhenConfirmed) {
         auto* form = qobject_cast<Quotation::Ui::TQuotationForm*>(modal);
         ASSERT_NE(form, nullptr);
         ++shown;
+        // A change, so that Save has an edit to keep.
+        form->CheckBoxPageNumber->click();
         QTest::mouseClick(save ? form->ButtonSave : form->ButtonCancel, Qt::LeftButton);
     };
     TestDriver::TModalAnswers answers({answer});

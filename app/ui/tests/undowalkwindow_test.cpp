@@ -7,6 +7,11 @@
 #include "app/ui/tests/undowalkwindow.h"
 
 #include "app/yieldcommands.h"
+#include "economics/quotationbridge.h"
+#include "economics/quotationfrontend.h"
+#include "economics/ui/formquotation.h"
+#include "economics/ui/qtquotationbridge.h"
+#include "economics/ui/qtquotationlibrary.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
@@ -271,6 +276,59 @@ TEST_F(UndoWalkWindow, TheEconomyReportSettingsAreOneStep) {
             ASSERT_EQ(form.Model().Row(1).digits, digits);
         },
         &TFrm_EcoChohyosettei::OK_Btn, &TFrm_EcoChohyosettei::Cancel_Btn);
+}
+
+// The quotation library's window and its bridge, as the program installs
+// them at its start.
+class TQtQuotation {
+public:
+    TQtQuotation() {
+        Quotation::Ui::InstallQtQuotationLibrary();
+        Economy::InitialCost::InstallQtQuotationBridge();
+    }
+    ~TQtQuotation() {
+        Quotation::SetFrontEnd({});
+        Economy::InitialCost::SetQuotationBridgeUi({});
+    }
+    TQtQuotation(const TQtQuotation&) = delete;
+    TQtQuotation& operator=(const TQtQuotation&) = delete;
+};
+
+// File > Quotation editor, through the quotation library's own window: the
+// page numbers shown or not, kept in the quotation the cost record holds.
+TEST_F(UndoWalkWindow, TheQuotationEditorIsOneStep) {
+    const TQtQuotation quotation;
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    TEcono& econo = sample.core.GetEcono();
+    {
+        // Saved with nothing changed: no step, the same file.
+        Tkage& document = *sample.core.GetDocument();
+        const std::size_t steps = document.GetUndoCount();
+        const std::string before = Saved(sample);
+        Command<Quotation::Ui::TQuotationForm>(
+            sample, "QuotationTemplateItem",
+            [](Quotation::Ui::TQuotationForm& form) { form.ButtonSave->click(); });
+        EXPECT_EQ(document.GetUndoCount(), steps) << "Save with nothing changed makes no step";
+        const std::string after = Saved(sample);
+        const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        EXPECT_TRUE(after == before) << "Save with nothing changed leaves the file; first byte "
+                                        "that differs: "
+                                     << (differ.first - before.begin()) << " of " << before.size()
+                                     << " / " << after.size();
+    }
+    StepThenSetting<Quotation::Ui::TQuotationForm>(
+        sample, "QuotationTemplateItem",
+        [](Quotation::Ui::TQuotationForm& form) { form.CheckBoxPageNumber->click(); },
+        [&econo] {
+            TSystemCost cost;
+            econo.GetSystemCost(cost);
+            return cost.Quotation ? std::string(cost.Quotation->begin(), cost.Quotation->end())
+                                  : std::string("none");
+        },
+        [](Quotation::Ui::TQuotationForm& form, bool ok) {
+            return ok ? form.ButtonSave : form.ButtonCancel;
+        });
 }
 
 // The yield settings' dialogs as the program installs them.
