@@ -106,6 +106,11 @@ void SetDollars(TApplicationCore& core) {
     TCurrency dollars;
     dollars.CurrencyName = "$";
     core.GetEcono().SetCurrency(dollars.CurrencyName, "", dollars.GetBracketedName(), 2, 1);
+    // The cost record starts in the year of the clock, a sample's in its own.
+    TSystemCost cost;
+    core.GetEcono().GetSystemCost(cost);
+    cost.StartYear = kSampleYear;
+    core.GetEcono().SetSystemCost(cost);
 }
 
 void YearRun(Twatt& watt, const Tinv& inverter, int inverters) {
@@ -115,6 +120,12 @@ void YearRun(Twatt& watt, const Tinv& inverter, int inverters) {
     // Calculation runs the whole year.
     watt.calcMode = 3;
     watt.monthSelected.fill(true);
+    // The engine takes the year of the clock for its period and the output
+    // control's calendar; a sample holds a year of its own, so that it is
+    // the same bytes whenever it is made.
+    watt.calcYear = watt.dialogYear = kSampleYear;
+    watt.GetOutputPowerControl().SetReferenceYear(kSampleYear);
+    watt.CommitOutputControl();
 }
 
 // The bundled databases' module and inverter for the given inverter size.

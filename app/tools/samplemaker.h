@@ -20,6 +20,9 @@ inline constexpr int kPlantModules = 3000;
 inline constexpr int kPlantArrays = 10;
 inline constexpr int kFieldModules = 30000;
 inline constexpr int kFieldArrays = 100;
+// The year the samples' calculation period, output-control calendar and
+// cost record name, whenever they are made.
+inline constexpr int kSampleYear = 2026;
 
 // Fills the core's open document with the house: a flat-roofed building with
 // two arrays of 15 modules on its roof, each array one string of the one
