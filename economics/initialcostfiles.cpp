@@ -65,10 +65,11 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     return p.string();
 }
 
-// A rename that never replaces an existing file (the old name may be taken).
+// A rename that never replaces an existing file (the old name may be taken),
+// nor a link there, even one that leads nowhere.
 bool RenameIfFree(const std::string& from, const std::string& to) {
     std::error_code error;
-    if (std::filesystem::exists(to, error) || error) {
+    if (std::filesystem::symlink_status(to, error).type() != std::filesystem::file_type::not_found) {
         return false;
     }
     std::filesystem::rename(from, to, error);

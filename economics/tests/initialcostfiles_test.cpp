@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -242,6 +244,21 @@ TEST_F(InitialCostFiles, OlderTemplatesAreTakenOverOnceAndRenamedOutOfTheWay) {
     EXPECT_TRUE(fs::exists(settings / "InitCostListSpl.old.1"));
     EXPECT_FALSE(MigrateLegacyTemplate((settings / "InitCostListSpl.tpl").string(), list, yen_));
     EXPECT_TRUE(sink_.Shown().empty());
+}
+
+// A symbolic link at the older name, even one that leads nowhere, is the
+// user's: the template goes to the next free name and the link stays.
+TEST_F(InitialCostFiles, ALinkAtTheOlderNameIsNotReplaced) {
+    const fs::path settings = SettingsDir();
+    fs::create_symlink("nowhere.txt", settings / "InitCostListSpl.old");
+    WriteText(settings / "InitCostListSpl.tpl", "linked,7\r\n");
+    std::vector<TExpenseItem> list;
+    EXPECT_TRUE(MigrateLegacyTemplate((settings / "InitCostListSpl.tpl").string(), list, yen_));
+    EXPECT_TRUE(fs::is_symlink(settings / "InitCostListSpl.old"));
+    EXPECT_EQ(fs::read_symlink(settings / "InitCostListSpl.old"), fs::path("nowhere.txt"));
+    std::ifstream moved(settings / "InitCostListSpl.old.0", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "linked,7\r\n");
+    EXPECT_FALSE(fs::exists(settings / "InitCostListSpl.tpl"));
 }
 
 TEST_F(InitialCostFiles, RenamingGivesUpAfterItsBoundAndSaysSo) {
