@@ -34,20 +34,13 @@ bool TCalcCommands::WriteLocusRecord(const Shadow::TReflectionRecorder& recorder
     if (choice.filterIndex != 2) {
         return recorder.WriteReport(choice.path);
     }
-    const std::string csv = MakeTempFileName();
-    if (!recorder.WriteReport(csv)) {
-        std::filesystem::remove(csv);
-        return false;
-    }
     std::string target = choice.path;
     if (std::filesystem::path(target).extension().empty()) {
         target += ".xlsx";
     }
-    if (!TExcel(target, csv).ConvertCsv()) {
-        CalcMessages::Error(CalcMessages::Texts().Message.FailToAccess);
-        return false;
-    }
-    return true;
+    // Every failure is said naming the workbook and why.
+    return WriteWorkbookThroughCsv(
+        target, [&](const std::string& csv) { return recorder.WriteReport(csv); });
 }
 
 bool TCalcCommands::RunLocus(bool checks, bool silent) {

@@ -7,6 +7,7 @@
 #include "core/numformat.h"
 #include "core/savedtext.h"
 #include "core/textutil.h"
+#include "core/writereason.h"
 #include "equipment/modulefields.h"
 #include "equipment/editortext.h"
 #include "localisation/transstring.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -834,24 +836,17 @@ bool TModuleGridEditor::WriteList(const std::string& path, bool workbook, bool m
                                   TModuleEditorFolders& folders) {
     folders.Csv = FolderOf(path);
     StoreBeforeFileWork();
-    const std::string csv = workbook ? MakeTempFileName() : path;
     const std::string bytes = Platform::Codec::FromUtf8(ListText(makerOnly));
-    bool ok = false;
-    if (!workbook) {
-        // The user's file, written as every file of the program: a link is
-        // written through, a read-only file refused, and a failed write
-        // keeps the file that stood there.
-        ok = Platform::Files::WriteFileAtomically(path, bytes);
-    } else if (std::FILE* f = std::fopen(csv.c_str(), "wb")) {
-        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = std::fclose(f) == 0 && ok;
-    }
-    if (workbook) {
-        // The conversion removes the temporary CSV whatever happens.
-        ok = ok ? TExcel(path, csv).ConvertCsv() : (std::remove(csv.c_str()), false);
-    }
-    if (!ok) {
-        ShowGridError(Texts().Message.FailToAccess);
-    }
-    return ok;
+    // The user's file, written as every file of the program: a link is
+    // written through, a read-only file refused, and a failed write keeps
+    // the file that stood there. Every failure names the file and why.
+    const auto write = [&bytes](const std::string& file) {
+        errno = 0;
+        if (Platform::Files::WriteFileAtomically(file, bytes)) {
+            return true;
+        }
+        Message::ShowFileNotWritten(file, errno);
+        return false;
+    };
+    return workbook ? WriteWorkbookThroughCsv(path, write) : write(path);
 }

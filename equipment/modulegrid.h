@@ -146,7 +146,7 @@ public:
     // ChsMakerMsg0 when the maker's list is asked for and none is chosen.
     bool CanWriteList(bool makerOnly) const;
     // The module list as CSV, or as a workbook through a temporary CSV.
-    // FailToAccess when the file could not be written: false.
+    // False after saying that the file cannot be written and why.
     bool WriteList(const std::string& path, bool workbook, bool makerOnly,
                    TModuleEditorFolders& folders);
     // The list's text: the header and one line per module.

@@ -3,9 +3,12 @@
 
 #include "core/binfile.h"
 #include "core/message.h"
+#include "core/writereason.h"
 #include "iv/iv.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -64,19 +67,23 @@ bool TIV::SaveCsv(const std::string& path, int answer) const {
     // Written beside the file and put in its place whole, as every writer
     // does (a link written through, a read-only file refused), so that a
     // failure keeps the file that was there.
+    errno = 0;
     HBINFILE file = BinCreateForSave(path);
     if (!file) {
-        CsvError(ini.Message.FailToAccess);
+        Message::ShowFileNotWritten(path, errno);
         return false;
     }
     // In the ANSI code page, as every text file of the program.
+    errno = 0;
     if (BinPrintf(file, "%s", text.c_str()) <= 0 || BinFailed(file)) {
+        const int error = errno;
         BinDiscard(file);
-        CsvError(ini.Message.FailToAccess);
+        Message::ShowFileNotWritten(path, error);
         return false;
     }
+    errno = 0;
     if (!BinCommit(file)) {
-        CsvError(ini.Message.FailToAccess);
+        Message::ShowFileNotWritten(path, errno);
         return false;
     }
     return true;

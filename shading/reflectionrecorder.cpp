@@ -1,6 +1,7 @@
 #include "shading/reflectionrecorder.h"
 
 #include "core/message.h"
+#include "core/writereason.h"
 #include "document/kage.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 namespace Shadow {
@@ -125,11 +127,12 @@ std::string TReflectionRecorder::ReportText() const {
 }
 
 bool TReflectionRecorder::WriteReport(const std::string& fileName) const {
+    errno = 0;
     if (Platform::Files::WriteFileAtomically(fileName,
                                              Platform::Codec::FromUtf8(ReportText()))) {
         return true;
     }
-    Message::TErrorDialog().Show(Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
+    Message::ShowFileNotWritten(fileName, errno);
     return false;
 }
 

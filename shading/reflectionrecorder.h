@@ -62,8 +62,8 @@ public:
     // per result, or one "none" line, each ended by CR LF, and an empty line.
     std::string ReportText() const;
     // The report in the locale's code page, written to a temporary file that
-    // then replaces the named one. A failure shows Message/FailToAccess and
-    // gives false; an existing file stays as it was.
+    // then replaces the named one. A failure says that the file cannot be
+    // written and why, and gives false; an existing file stays as it was.
     bool WriteReport(const std::string& fileName) const;
 
     std::size_t RecordCount() const { return records_.size(); }

@@ -3,18 +3,21 @@
 #include "app/programvalues.h"
 #include "app/tests/appfixture.h"
 #include "core/progress.h"
+#include "core/tests/filesizelimit.h"
 #include "model/build.h"
 #include "model/cadtype.h"
 #include "model/panel.h"
 #include "model/pvmodule.h"
 #include "model/setubi.h"
 #include "model/tree.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "weather/stationdistance.h"
 #include "yield/settingsdialogs.h"
 #include "yield/tests/teststep.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -1078,6 +1081,57 @@ TEST_F(LocusRun, RecordAsCsvOrWorkbook) {
     EXPECT_EQ(entries.count("xl/worksheets/sheet1.xml"), 1u);
     EXPECT_EQ(App::ProgramValues().ExportFolder, root_ + "/work");
     EXPECT_TRUE(Messages().empty());
+}
+
+// A record that cannot be written says so once, naming the file chosen and
+// why: a read-only file, a missing folder, the file-size limit (its signal
+// ignored), as CSV and as workbook; what stood there stays.
+TEST_F(LocusRun, ARecordThatCannotBeWrittenNamesItsFileAndWhy) {
+    Shadow::TReflectionRecorder recorder(document());
+    recorder.CloseDay({Ttime(2021, 3, 21, 9, 0, 0), Ttime(2021, 3, 21, 15, 0, 0), 30});
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        Put(Work(name), "kept");
+        std::filesystem::permissions(Work(name), std::filesystem::perms::owner_read);
+    }
+    const struct {
+        const char* file;
+        int filter;
+        rlim_t limit; // 0: none
+        std::string reason;
+    } cases[] = {
+        {"locked.csv", 1, 0, texts.ReasonPermission},
+        {"locked.xlsx", 2, 0, texts.ReasonPermission},
+        {"missing/glare.csv", 1, 0, texts.ReasonNoFolder},
+        {"missing/glare.xlsx", 2, 0, texts.ReasonNoFolder},
+        {"big.csv", 1, 16, texts.ReasonTooLarge},
+        {"big.xlsx", 2, 16, texts.ReasonTooLarge},
+    };
+    App::TCalcDialogs::TExportChoice choice;
+    commands_.Dialogs.AskExportPath = [&](const std::string&, const std::string&,
+                                          const std::string&) { return choice; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::size_t shown = Messages().size();
+        choice = {Work(c.file), c.filter};
+        std::optional<TFileSizeLimit> limit;
+        if (c.limit != 0) {
+            limit.emplace(c.limit);
+        }
+        EXPECT_FALSE(commands_.WriteLocusRecord(recorder));
+        limit.reset();
+        const std::vector<std::string> all = Messages();
+        const std::vector<std::string> said(all.begin() + static_cast<std::ptrdiff_t>(shown),
+                                            all.end());
+        EXPECT_EQ(said, std::vector<std::string>{Localisation::FormatText(
+                            texts.SaveFileNotWritable, Work(c.file), c.reason)});
+    }
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        EXPECT_EQ(Bytes(Work(name)), "kept") << name;
+        std::filesystem::permissions(Work(name), std::filesystem::perms::owner_all);
+    }
+    EXPECT_FALSE(Exists(Work("big.csv")));
+    EXPECT_FALSE(Exists(Work("big.xlsx")));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 #include "core/folders.h"
 #include "core/numformat.h"
+#include "core/tests/filesizelimit.h"
 #include "core/tests/recordingsink.h"
 #include "core/tests/writerrule.h"
 #include "core/tests/zipentries.h"
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace equipment_moduleeditorfiles_test_file {
 
@@ -189,7 +192,10 @@ TEST_F(ModuleEditorFiles, CsvListOfAllOrOneMaker) {
     EXPECT_TRUE(sink_.Shown().empty());
 
     EXPECT_FALSE(g.WriteList(Path("missing") + "/list.csv", false, false, remembered_));
-    EXPECT_EQ(Texts().back(), "プロセスはファイルにアクセスできません");
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(Texts().back(), Localisation::FormatText(texts.SaveFileNotWritable,
+                                                       Path("missing") + "/list.csv",
+                                                       texts.ReasonNoFolder));
 }
 
 // The CSV list is the user's file: a read-only one is refused and kept, a
@@ -200,6 +206,51 @@ TEST_F(ModuleEditorFiles, TheCsvListIsWrittenAsEveryFileOfTheProgram) {
     WriterRule::ExpectWriterFollowsTheRule(
         Path("out"), "list.csv",
         [&](const std::string& path) { return g.WriteList(path, false, false, remembered_); }, 64);
+}
+
+// A list that cannot be written says so once, naming the file chosen and
+// why: a read-only file, the file-size limit (its signal ignored), as CSV and
+// as workbook; what stood there stays.
+TEST_F(ModuleEditorFiles, AListThatCannotBeWrittenNamesItsFileAndWhy) {
+    G& g = Open({Module("Acme", "A-1", -1), Module("Zeta", "Z-1"), Module("Acme", "A-2")});
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    fs::create_directories(Path("out"));
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        std::ofstream(Path("out") + "/" + name) << "kept";
+        fs::permissions(Path("out") + "/" + name, fs::perms::owner_read);
+    }
+    const struct {
+        const char* file;
+        bool workbook;
+        rlim_t limit; // 0: none
+        std::string reason;
+    } cases[] = {
+        {"locked.csv", false, 0, texts.ReasonPermission},
+        {"locked.xlsx", true, 0, texts.ReasonPermission},
+        {"big.csv", false, 16, texts.ReasonTooLarge},
+        {"big.xlsx", true, 16, texts.ReasonTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = Path("out") + "/" + c.file;
+        const std::size_t shown = Texts().size();
+        std::optional<TFileSizeLimit> limit;
+        if (c.limit != 0) {
+            limit.emplace(c.limit);
+        }
+        EXPECT_FALSE(g.WriteList(path, c.workbook, false, remembered_));
+        limit.reset();
+        const std::vector<std::string> all = Texts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()),
+                  std::vector<std::string>{
+                      Localisation::FormatText(texts.SaveFileNotWritable, path, c.reason)});
+    }
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        EXPECT_EQ(Bytes(Path("out") + "/" + name), "kept") << name;
+        fs::permissions(Path("out") + "/" + name, fs::perms::owner_all);
+    }
+    EXPECT_FALSE(fs::exists(Path("out") + "/big.csv"));
+    EXPECT_FALSE(fs::exists(Path("out") + "/big.xlsx"));
 }
 
 TEST_F(ModuleEditorFiles, WorkbookLeavesNoCsvBehind) {
@@ -235,7 +286,10 @@ TEST_F(ModuleEditorFiles, WorkbookLeavesNoCsvBehind) {
     EXPECT_EQ(tempFiles(), before);
 
     EXPECT_FALSE(g.WriteList(Path("missing") + "/list.xlsx", true, false, remembered_));
-    EXPECT_EQ(Texts().back(), "プロセスはファイルにアクセスできません");
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(Texts().back(), Localisation::FormatText(texts.SaveFileNotWritable,
+                                                       Path("missing") + "/list.xlsx",
+                                                       texts.ReasonNoFolder));
     EXPECT_EQ(tempFiles(), before);
 }
 

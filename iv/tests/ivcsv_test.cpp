@@ -2,6 +2,8 @@
 
 #include "iv/tests/ivdocument.h"
 #include "iv/tests/ivoutput.h"
+#include "localisation/transstring.h"
+#include "localisation/formattext.h"
 
 #include <fstream>
 #include <iterator>
@@ -79,7 +81,11 @@ TEST(IvCsvTest, FailuresAreReportedAndNothingElseHappens) {
     // A file that cannot be created.
     EXPECT_FALSE(iv.SaveCsv("/nonexistent-folder/x/out.csv", 0));
     ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_EQ(sink.texts[0], "プロセスはファイルにアクセスできません");
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(sink.texts[0],
+              Localisation::FormatText(texts.SaveFileNotWritable,
+                                       std::string("/nonexistent-folder/x/out.csv"),
+                                       texts.ReasonNoFolder));
     // An answer without points: no file is made.
     iv.Answers[0].Curve.clear();
     TScratchPath empty;

@@ -281,18 +281,13 @@ void TIV_Cal_Kekka_frm::BtnCSVOutClick() {
     }
     const int inverter = tabs_->currentIndex();
     if (choice.filterIndex == 2) {
-        const std::string csv = MakeTempFileName();
-        if (!iv_->SaveCsv(csv, inverter)) {
-            std::filesystem::remove(csv);
-            return;
-        }
         std::string target = choice.path;
         if (std::filesystem::path(target).extension().empty()) {
             target += ".xlsx";
         }
-        if (!TExcel(target, csv).ConvertCsv()) {
-            Message::TErrorDialog().Show(ini.Message.FailToAccess);
-        }
+        // Every failure is said naming the workbook and why.
+        WriteWorkbookThroughCsv(target,
+                                [&](const std::string& csv) { return iv_->SaveCsv(csv, inverter); });
         return;
     }
     iv_->SaveCsv(choice.path, inverter);

@@ -2,6 +2,8 @@
 
 #include "core/tests/recordingsink.h"
 #include "document/kage.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "model/build.h"
 #include "model/panel.h"
 #include "model/polyhedron.h"
@@ -233,19 +235,26 @@ TEST_F(ReflectionReport, GoldenFileInTheLocalesCodePage) {
               1);
 }
 
-TEST_F(ReflectionReport, UnwritableTargetShowsTheAccessError) {
+// A report that cannot be written names its file and why, once each.
+TEST_F(ReflectionReport, UnwritableTargetNamesTheFileAndWhy) {
     Tkage document;
     TReflectionRecorder recorder(document);
     recorder.CloseDay(Day(3, 21, 9, 0, 15, 0, 30));
     TRecordingSink sink;
-    EXPECT_FALSE(recorder.WriteReport((folder_ / "missing" / "report.csv").string()));
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const std::string missing = (folder_ / "missing" / "report.csv").string();
+    EXPECT_FALSE(recorder.WriteReport(missing));
     ASSERT_EQ(sink.Shown().size(), 1u);
-    EXPECT_EQ(sink.Shown()[0].text, "プロセスはファイルにアクセスできません");
+    EXPECT_EQ(sink.Shown()[0].text,
+              Localisation::FormatText(texts.SaveFileNotWritable, missing, texts.ReasonNoFolder));
     EXPECT_EQ(sink.Shown()[0].type, Message::mtError);
-    // A folder in place of the file: the rename fails, the folder stays.
+    // A folder in place of the file: refused, the folder stays.
     std::filesystem::create_directories(folder_ / "taken" / "inside");
-    EXPECT_FALSE(recorder.WriteReport((folder_ / "taken").string()));
-    EXPECT_EQ(sink.Shown().size(), 2u);
+    const std::string taken = (folder_ / "taken").string();
+    EXPECT_FALSE(recorder.WriteReport(taken));
+    ASSERT_EQ(sink.Shown().size(), 2u);
+    EXPECT_EQ(sink.Shown()[1].text,
+              Localisation::FormatText(texts.SaveFileNotWritable, taken, texts.ReasonIsFolder));
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / "taken" / "inside"));
 }
 

@@ -3,6 +3,7 @@
 #include "core/colorsetting.h"
 #include "core/folders.h"
 #include "core/message.h"
+#include "core/tests/filesizelimit.h"
 #include "core/tests/writerrule.h"
 #include "core/tests/zipentries.h"
 #include "core/ui/print.h"
@@ -13,6 +14,8 @@
 #include "iv/ui/ivgraphimage.h"
 #include "iv/ui/ivresultsform.h"
 #include "iv/ui/wattiv.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "model/panel.h"
 
 #include <QComboBox>
@@ -32,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace iv_ui_ivviews_ui_test_file {
 
@@ -267,8 +271,61 @@ TEST(IvResultsWindow, SavesTheShownInverterAsCsvOrWorkbook) {
     answer = {out.File("no such folder/curve.xlsx"), 2};
     form.BtnCSVOutClick();
     ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_EQ(sink.texts[0], "プロセスはファイルにアクセスできません");
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(sink.texts[0], Localisation::FormatText(texts.SaveFileNotWritable,
+                                                      out.File("no such folder/curve.xlsx"),
+                                                      texts.ReasonNoFolder));
     EXPECT_EQ(tempCount(), before);
+}
+
+// An export that cannot be written says so once, naming the file chosen and
+// why, and leaves what stood there: a read-only file, a missing folder, the
+// file-size limit (its signal ignored), as CSV and as workbook.
+TEST(IvResultsWindow, AnExportThatCannotBeWrittenNamesItsFileAndWhy) {
+    TIV iv = Calculated(2);
+    TScratchFolder out;
+    TIV_Cal_Kekka_frm form(nullptr, nullptr, &iv, nullptr);
+    form.show();
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        std::ofstream(out.File(name)) << "kept";
+        std::filesystem::permissions(out.File(name), std::filesystem::perms::owner_read);
+    }
+    const struct {
+        const char* file;
+        int filter;
+        rlim_t limit; // 0: none
+        std::string reason;
+    } cases[] = {
+        {"locked.csv", 1, 0, texts.ReasonPermission},
+        {"locked.xlsx", 2, 0, texts.ReasonPermission},
+        {"missing/curve.csv", 1, 0, texts.ReasonNoFolder},
+        {"missing/curve.xlsx", 2, 0, texts.ReasonNoFolder},
+        {"big.csv", 1, 64, texts.ReasonTooLarge},
+        {"big.xlsx", 2, 64, texts.ReasonTooLarge},
+    };
+    TIV_Cal_Kekka_frm::TSaveChoice answer;
+    form.AskSavePath = [&](const std::string&, const std::string&) { return answer; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TSilentSink sink;
+        answer = {out.File(c.file), c.filter};
+        std::optional<TFileSizeLimit> limit;
+        if (c.limit != 0) {
+            limit.emplace(c.limit);
+        }
+        form.BtnCSVOutClick();
+        limit.reset();
+        EXPECT_EQ(sink.texts, std::vector<std::string>{Localisation::FormatText(
+                                  texts.SaveFileNotWritable, out.File(c.file), c.reason)});
+    }
+    for (const char* name : {"locked.csv", "locked.xlsx"}) {
+        std::ifstream in(out.File(name), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept") << name;
+        std::filesystem::permissions(out.File(name), std::filesystem::perms::owner_all);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out.File("big.csv")));
+    EXPECT_FALSE(std::filesystem::exists(out.File("big.xlsx")));
 }
 
 TEST(IvGraphImage, ThreeArraysUnderTheChartSavedAsBitmap) {
