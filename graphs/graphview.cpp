@@ -363,6 +363,20 @@ void Tgraph_view::DrawTitle(TCanvas& canvas, const std::string& text, TColor col
     title.SetColor(color);
     title.SetFontSize(size);
     title.SetFontName(face);
+    if (direct != 0 && bottom > top) {
+        // A turned title longer than its axis is set a size smaller at a time
+        // until it stands within the axis.
+        const LOGFONT before = canvas.Font.Log;
+        const double room = (bottom - top) * scale_v;
+        for (int smaller = size; smaller > 1; --smaller) {
+            title.SetFontSize(smaller);
+            canvas.Font.Log = title.DrawFont((scale_h + scale_v) / 2);
+            if (canvas.TextExtent(title.text).cx <= room) {
+                break;
+            }
+        }
+        canvas.Font.Log = before;
+    }
     const double dx = GraphViewShift(draw_rect.left, scale_h);
     const double dy = GraphViewShift(draw_rect.top, scale_v);
     title.SetRect(ChartTrunc(left + dx), ChartTrunc(top + dy), ChartTrunc(right + dx),
