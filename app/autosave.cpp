@@ -1,6 +1,7 @@
 #include "app/autosave.h"
 
 #include "app/programvalues.h"
+#include "core/damagedfile.h"
 #include "core/writereason.h"
 #include "core/programstate.h"
 #include "core/folders.h"
@@ -60,11 +61,17 @@ unsigned BackupPermissions(const std::string& document) {
     return mode ? *mode : Files::NewFilePermissions();
 }
 
-// The log's lines as stored, without their line ends.
-std::vector<std::string> ReadRawLogLines(const std::string& path) {
+// The log's lines as stored, without their line ends; what the read of the
+// log found in *read when given (none are read from a log that cannot be).
+std::vector<std::string> ReadRawLogLines(const std::string& path,
+                                         Files::TFileRead* read = nullptr) {
     std::vector<std::string> lines;
     std::string bytes;
-    if (!Files::ReadWholeFile(path, bytes)) {
+    const Files::TFileRead outcome = Files::ReadFile(path, bytes);
+    if (read) {
+        *read = outcome;
+    }
+    if (!outcome.IsRead()) {
         return lines;
     }
     std::size_t start = 0;
@@ -90,9 +97,10 @@ std::string DecodeLogLine(const std::string& line) {
     return Platform::Codec::ToUtf8(line);
 }
 
-std::vector<std::string> ReadLogLines(const std::string& path) {
+std::vector<std::string> ReadLogLines(const std::string& path,
+                                      Files::TFileRead* read = nullptr) {
     std::vector<std::string> lines;
-    for (const std::string& line : ReadRawLogLines(path)) {
+    for (const std::string& line : ReadRawLogLines(path, read)) {
         lines.push_back(DecodeLogLine(line));
     }
     return lines;
@@ -120,14 +128,16 @@ void RemoveFromLog(const std::string& backup) {
     }
 }
 
-// Whether a line of the log names the backup.
+// Whether a line of the log names the backup. A log that stands there and
+// cannot be read may name it: the backup is taken for another run's.
 bool LogLists(const std::string& backup) {
-    for (const std::string& line : ReadLogLines(AutoSaveLogPath())) {
+    Files::TFileRead read;
+    for (const std::string& line : ReadLogLines(AutoSaveLogPath(), &read)) {
         if (line == backup) {
             return true;
         }
     }
-    return false;
+    return read.IsUnreadable();
 }
 
 // The log without the lines of the backups given, which stay listed.
@@ -299,15 +309,23 @@ void TAutoSave::EnsureBackupFolder() const {
 
 bool TAutoSave::Recover() {
     const std::string logPath = AutoSaveLogPath();
-    if (!Files::FileExists(logPath)) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    Files::TFileRead read;
+    const std::vector<std::string> logged = ReadLogLines(logPath, &read);
+    if (read.IsAbsent()) {
         return false;
     }
-    const std::string asked =
-        UnescapeNewlines(Translation::TransString().GetVesmiraIni()->Message.RecoveryOK);
-    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    // A log that cannot be read lists backups nobody knows: none is offered,
+    // and it stays as it is for a start that can read it.
+    if (read.IsUnreadable()) {
+        Message::TErrorDialog().Show(UnescapeNewlines(Localisation::FormatText(
+            texts.BackupLogNotRead, logPath, ReadFailureReason(read.Error))));
+        return false;
+    }
+    const std::string asked = UnescapeNewlines(texts.RecoveryOK);
     // Backups whose restore failed stay, listed, to be offered again.
     std::vector<std::string> kept;
-    for (const std::string& backup : ReadLogLines(logPath)) {
+    for (const std::string& backup : logged) {
         // Another file a damaged log names is not a backup to restore or delete.
         if (!IsBackupName(backup)) {
             continue;

@@ -3,6 +3,12 @@
 #include "app/autosave.h"
 #include "app/instancelock.h"
 #include "core/sections.h"
+#include "core/textutil.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
+#include "platform/tests/noreadaccess.h"
+
+#include <sys/stat.h>
 
 namespace app_autosave_test_file {
 
@@ -290,6 +296,44 @@ TEST_F(AutoSave, ALogLineNamingAnotherFileTouchesNothing) {
         EXPECT_EQ(Bytes(Work("report.vsm")), "a project");
         EXPECT_EQ(Bytes(App::AutoSaveLogPath()), "");
     }
+}
+
+// The log that stands there and cannot be read (no permission; its folder and
+// the document's let anyone replace and delete, so that a write would pass)
+// is no empty log: the start says so, naming it and why, offers nothing and
+// leaves it as it is, and the backup it lists is another run's to this run,
+// neither replaced nor deleted.
+TEST_F(AutoSave, ALogThatCannotBeReadIsSaidAndLeftWithItsBackups) {
+    Put(Work("plan.vsm"), "as saved");
+    Put(Work("plan.vsm#"), "as edited");
+    EnsureTempDir();
+    const std::string log = App::AutoSaveLogPath();
+    const std::string listed = Work("plan.vsm#") + "\r\n";
+    Put(log, listed);
+    ASSERT_EQ(chmod(GetTempDir().c_str(), 0777), 0);
+    ASSERT_EQ(chmod((root_ + "/work").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(log.c_str(), 0200), 0);
+    sink_.Answer(Message::mrYes);
+    {
+        const TNoReadAccess nobody;
+        App::TAutoSave service;
+        EXPECT_FALSE(service.Recover());
+        Bind(service);
+        service.SetEnabled(true);
+        EXPECT_FALSE(service.Backup());
+        EXPECT_FALSE(service.CopyDocument());
+    }
+    chmod(log.c_str(), 0644);
+    EXPECT_EQ(Bytes(log), listed);
+    EXPECT_EQ(Bytes(Work("plan.vsm")), "as saved");
+    EXPECT_EQ(Bytes(Work("plan.vsm#")), "as edited");
+    EXPECT_EQ(writes_, 0);
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], UnescapeNewlines(Localisation::FormatText(
+                                 texts.BackupLogNotRead, log, texts.ReasonNoReadPermission)));
+    EXPECT_EQ(Messages()[1], UnescapeNewlines(Localisation::FormatText(texts.BackupKept,
+                                                                       Work("plan.vsm#"))));
 }
 
 TEST_F(AutoSave, AnyBytesInTheLogAreSurvived) {
