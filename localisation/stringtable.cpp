@@ -70,7 +70,12 @@ std::string LanguageFileDamage(const std::string& fileName) {
     }
     // A file cut short ends inside a line: a last line without its line end
     // that is neither a section nor a comment, a key cut inside its name or
-    // inside its value alike (the program writes every line with its end).
+    // inside its value alike (the program writes every line with its end);
+    // or inside its last line end: a CR alone at the end of a file whose
+    // lines end in CR LF.
+    if (bytes.back() == '\r' && bytes.find("\r\n") != std::string::npos) {
+        return "it is cut short";
+    }
     const std::size_t end = bytes.find_last_not_of("\r\n");
     if (end + 1 == bytes.size()) {
         const std::size_t start = bytes.find_last_of("\r\n") + 1;

@@ -35,9 +35,9 @@ std::string PaddedKeyName(const std::string& key);
 std::string ProfileValueOf(const std::string& text);
 
 // Why the language file is damaged: it cannot be read, is empty, is written
-// in UTF-16 or UTF-32, holds control bytes (no text file) or ends inside a
-// line that is no section, comment or key (cut short); empty when it is none
-// of these.
+// in UTF-16 or UTF-32, holds control bytes (no text file), or ends inside a
+// line that is no section or comment, or between the CR and LF of its last
+// line end (cut short); empty when it is none of these.
 std::string LanguageFileDamage(const std::string& fileName);
 
 // The Load step of both tables: an empty name means the default file; the name

@@ -321,10 +321,11 @@ TEST(ResourceStringTable, EmptyNameMeansTheDefaultFileAndFormatsAreChecked) {
     EXPECT_EQ(reports.messages.size(), 1u);
 }
 
-// A damaged language file (empty, cut inside a line, binary, in UTF-16) is
-// said once for both tables that read it, naming it, and every text of both
-// keeps its built-in text; a whole file that holds a few keys only changes
-// those, warns about none of the others and leaves the long built-in texts
+// A damaged language file (empty, cut inside a line or between the CR and LF
+// of its last line end, binary, in UTF-16) is said once for both tables that
+// read it, naming it, and every text of both keeps its built-in text; a whole
+// file that holds a few keys only changes those (with line ends of CR alone
+// too), warns about none of the others and leaves the long built-in texts
 // whole.
 TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed) {
     // The Japanese code page, where the profile functions' 255 bytes hold
@@ -345,6 +346,7 @@ TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed
     ASSERT_NE(bytes[middle], '\n');
     ASSERT_EQ(bytes.substr(middle + 3, 1), "=");
     ASSERT_EQ(bytes.substr(middle + 4, 1).find_first_of("\r\n"), std::string::npos);
+    ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     std::string utf16 = "\xFF\xFE";
     for (const char c : bytes.substr(0, 200)) {
         utf16 += std::string{c, '\0'};
@@ -357,6 +359,7 @@ TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed
         {"empty", "", "it is empty"},
         {"cut", bytes.substr(0, middle), "it is cut short"},
         {"cut inside a value", bytes.substr(0, middle + 5), "it is cut short"},
+        {"cut inside its last line end", bytes.substr(0, bytes.size() - 1), "it is cut short"},
         {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + bytes.substr(0, 100),
          "it is no text file"},
         {"UTF-16", utf16, "it is written in UTF-16"},
@@ -398,6 +401,13 @@ TEST(ProgramStringTable, ADamagedLanguageFileIsSaidOnceAndTheBuiltInTextsAreUsed
     Dovuvaz_VesmiraIni partial(few);
     EXPECT_EQ(reports.messages.size(), 0u)
         << (reports.messages.empty() ? "" : reports.messages.front());
+    // Line ends of CR alone end the file whole in a CR.
+    const std::string crOnly = dir.File("cr.ini");
+    WriteBytes(crOnly, "[Message]\rError=Oops\r");
+    Dovuvaz_VesmiraIni cr(crOnly);
+    EXPECT_EQ(reports.messages.size(), 0u)
+        << (reports.messages.empty() ? "" : reports.messages.front());
+    EXPECT_EQ(cr.Message.Error, "Oops");
     std::vector<std::string> expected = Defaults();
     std::vector<std::string> read = Texts(partial);
     std::size_t longTexts = 0;
