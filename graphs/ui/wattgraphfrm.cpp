@@ -75,6 +75,14 @@ void WattGraphWatch(QWidget* control, QEvent::Type type, std::function<void()> a
     control->installEventFilter(new TWattGraphWatcher(control, type, std::move(action)));
 }
 
+// A field left (or OK pressed in it) holding the text the settings show was
+// not typed into: its exit takes nothing, as the text may show the value
+// behind it rounded (two decimals of a range, degrees of an angle kept in
+// radians), and taking it back would store a value nobody entered.
+bool Typed(const std::string& text, const std::string& shown) {
+    return text != shown;
+}
+
 } // namespace
 
 TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart)
@@ -229,7 +237,11 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
                     return settings_.RangeTextValid(g, isMax, text);
                 },
                 [this, g, isMax, edit] {
-                    settings_.RangeExit(g, isMax, DialogControls::Text(edit));
+                    const std::string text = DialogControls::Text(edit);
+                    if (Typed(text, (isMax ? settings_.maxText
+                                           : settings_.minText)[static_cast<std::size_t>(g)])) {
+                        settings_.RangeExit(g, isMax, text);
+                    }
                     ShowSettings();
                 },
                 WattGraphNumericKey);
@@ -246,7 +258,10 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
             edit, &focusWatch_,
             [this](const std::string& text) { return settings_.AngleTextValid(text); },
             [this, vertical, edit] {
-                settings_.AngleExit(vertical, DialogControls::Text(edit));
+                const std::string text = DialogControls::Text(edit);
+                if (Typed(text, vertical ? settings_.angleJouge : settings_.angleSayu)) {
+                    settings_.AngleExit(vertical, text);
+                }
                 ShowSettings();
             },
             WattGraphNumericKey);
@@ -256,7 +271,10 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         DialogControls::BindNumberEdit(
             edit, &focusWatch_, WattGraphWholeUpTo(side == 0 || side == 2 ? 640 : 400),
             [this, side, edit] {
-                settings_.PlotAreaExit(side, DialogControls::Text(edit));
+                const std::string text = DialogControls::Text(edit);
+                if (Typed(text, settings_.plotAreaText[static_cast<std::size_t>(side)])) {
+                    settings_.PlotAreaExit(side, text);
+                }
                 ShowSettings();
             },
             FilterDigitKey);
@@ -264,14 +282,20 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
     DialogControls::BindNumberEdit(
         EdtLeftAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
-            settings_.LeftMarginExit(DialogControls::Text(EdtLeftAxisMargin));
+            const std::string text = DialogControls::Text(EdtLeftAxisMargin);
+            if (Typed(text, settings_.leftMarginText)) {
+                settings_.LeftMarginExit(text);
+            }
             ShowSettings();
         },
         FilterDigitKey);
     DialogControls::BindNumberEdit(
         EdtRightAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
-            settings_.RightMarginExit(DialogControls::Text(EdtRightAxisMargin));
+            const std::string text = DialogControls::Text(EdtRightAxisMargin);
+            if (Typed(text, settings_.rightMarginText)) {
+                settings_.RightMarginExit(text);
+            }
             ShowSettings();
         },
         FilterDigitKey);

@@ -5,6 +5,10 @@
 
 #include "app/ui/tests/undowalkwindow.h"
 
+#include <QTabWidget>
+
+#include <vector>
+
 namespace app_ui_undowalkwindowrules_test_file {
 
 namespace {
@@ -150,6 +154,81 @@ TEST_F(UndoWalkWindow, PrintingAPageIsNoEdit) {
                                          << before.size() << " / " << after.size();
         }
     }
+}
+
+// Power > Graph settings, OK pressed in a field with nothing typed into it:
+// no step and the file as it was, for every field the dialog offers. As the
+// house opens it (the ranges fitted automatically, flat), then drawn in 3D
+// with the ranges the user's and the power range finer than its field shows
+// it (1234.567, shown 1234.57).
+TEST_F(UndoWalkWindow, PowerGraphSettingsOkInAFieldWithNothingTypedIsNoStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const auto eachFieldFocused = [&](const char* state) {
+        SCOPED_TRACE(state);
+        std::vector<std::string> fields;
+        Command<TWatt_Graph_frm>(sample, "PowerGraphConfigItem", [&](TWatt_Graph_frm& form) {
+            for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+                if (edit->isEnabled() && !edit->isHidden()) {
+                    fields.push_back(edit->objectName().toStdString());
+                }
+            }
+            form.BtnCancel->click();
+        });
+        ASSERT_FALSE(fields.empty());
+        for (const std::string& field : fields) {
+            SCOPED_TRACE(field);
+            const std::size_t steps = document.GetUndoCount();
+            const std::string before = Saved(sample);
+            Command<TWatt_Graph_frm>(sample, "PowerGraphConfigItem", [&](TWatt_Graph_frm& form) {
+                auto* edit = form.findChild<QLineEdit*>(QString::fromStdString(field));
+                ASSERT_NE(edit, nullptr);
+                for (int page = 0; page < form.PageControl->count(); ++page) {
+                    if (form.PageControl->widget(page)->isAncestorOf(edit)) {
+                        form.PageControl->setCurrentIndex(page);
+                    }
+                }
+                edit->setFocus();
+                EXPECT_EQ(form.focusWidget(), edit);
+                form.BtnOK->click();
+            });
+            EXPECT_EQ(document.GetUndoCount(), steps) << "no step";
+            const std::string after = Saved(sample);
+            const auto differ =
+                std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+            EXPECT_TRUE(after == before) << "the file as it was; first byte that differs: "
+                                         << (differ.first - before.begin()) << " of "
+                                         << before.size() << " / " << after.size();
+        }
+    };
+    eachFieldFocused("as the house opens it");
+    const std::size_t steps = document.GetUndoCount();
+    Command<TWatt_Graph_frm>(sample, "PowerGraphConfigItem", [](TWatt_Graph_frm& form) {
+        ASSERT_TRUE(form.CheckBoxAutoRange->isChecked());
+        form.ChkIs3D->click();
+        form.CheckBoxAutoRange->click();
+        // Typed, then the field left for the next.
+        QLineEdit* power = form.MaxEdits[kWattGroupPower];
+        power->setFocus();
+        power->selectAll();
+        power->insert(QStringLiteral("1234.567"));
+        form.MinEdits[kWattGroupPower]->setFocus();
+        EXPECT_EQ(power->text(), QStringLiteral("1234.57"));
+        form.BtnOK->click();
+    });
+    ASSERT_EQ(document.GetUndoCount(), steps + 1);
+    const App::TDocumentPlots& plots = sample.core.GetPlots();
+    int finer = 0;
+    for (const Tgraph_plot* plot :
+         {&plots.PowerDayPlot, &plots.PowerMonthPlot, &plots.PowerYearPlot}) {
+        for (const Tjiku& axis : plot->axes) {
+            finer += axis.max == 1234.567 ? 1 : 0;
+        }
+    }
+    ASSERT_EQ(finer, 1) << "the power range as typed";
+    eachFieldFocused("3D, the ranges the user's");
 }
 
 // OK with nothing changed makes no step and leaves the file, in the Japanese
