@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/programstate.h"
 #include "core/version.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,12 +87,23 @@ std::string NormalAbsolute(const std::string& path) {
 
 } // namespace
 
+// Where the path really leads: the file a link at it leads to (made yet or
+// not) in its folder with every link on the way followed, so a sample reached
+// through a linked folder or a link of the user's is the sample all the same.
+std::string ReachedPath(const std::string& path) {
+    const Platform::Files::TWriteTarget target = Platform::Files::ResolveWriteTarget(path);
+    const std::string absolute = NormalAbsolute(target.Path.empty() ? path : target.Path);
+    std::error_code error;
+    const std::filesystem::path reached = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute : reached.lexically_normal().string();
+}
+
 bool IsInProgramFolder(const std::string& path) {
     if (ProgramFolder().empty() || path.empty()) {
         return false;
     }
-    const std::string folder = NormalAbsolute(ProgramFolder());
-    const std::string absolute = NormalAbsolute(path);
+    const std::string folder = ReachedPath(ProgramFolder());
+    const std::string absolute = ReachedPath(path);
     return !folder.empty() && absolute.size() > folder.size() &&
            absolute.compare(0, folder.size(), folder) == 0 &&
            (folder.back() == '/' || absolute[folder.size()] == '/');

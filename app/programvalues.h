@@ -48,8 +48,8 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // The path's folder without its trailing separator ('/' or '\').
 std::string FolderOf(const std::string& path);
 // Whether the path is of a file inside the program folder (a bundled
-// sample): such a document is saved only under a name of the user's, and
-// nothing is written beside it.
+// sample), also when it is reached through a link: such a document is saved
+// only under a name of the user's, and nothing is written beside it.
 bool IsInProgramFolder(const std::string& path);
 // The path with the extension of its file name (from its last '.') replaced;
 // a name without one gets the extension appended.

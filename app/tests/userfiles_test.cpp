@@ -352,6 +352,43 @@ TEST_F(UserFiles, ASampleOfTheProgramFolderIsNeverSavedOver) {
     EXPECT_TRUE(Exists(GetDocumentDir() + "/house.vsm#"));
 }
 
+// A sample reached through a link, a linked folder on the way to the program
+// folder or a link of the user's to the sample itself, is the sample all the
+// same: batch mode's SaveVsm refuses it, the window's Save asks for a name,
+// and no backup of it is written into the program folder.
+TEST_F(UserFiles, ASampleReachedThroughALinkIsNeverSavedOver) {
+    fs::create_directories(root_ + "/program/samples");
+    const std::string sample = root_ + "/program/samples/house.vsm";
+    fs::copy_file(house_, sample);
+    fs::create_symlink(root_ + "/program", Work("program-link"));
+    fs::create_symlink(sample, Work("my-house.vsm"));
+    for (const std::string& reached :
+         {Work("program-link/samples/house.vsm"), Work("my-house.vsm")}) {
+        EXPECT_EQ(Vesmira("OpenVsm " + reached + "\nSetArrayTilt 0 30\nSaveVsm\n"), 1)
+            << reached << "\n"
+            << stderr_;
+        EXPECT_NE(stderr_.find("is a sample of the program folder"), std::string::npos) << stderr_;
+        EXPECT_TRUE(Bytes(sample) == saved_) << reached;
+        EXPECT_FALSE(Exists(sample + "#")) << reached;
+
+        App::TApplicationCore window;
+        window.FinishInitialising();
+        ASSERT_TRUE(window.OpenDocumentFile(reached));
+        Tpanel panel;
+        panel.SetDefaultShape();
+        window.GetDocument()->AddObject(&panel);
+        window.GetAutoSave().OnTimer();
+        EXPECT_FALSE(Exists(sample + "#")) << reached;
+        EXPECT_TRUE(Exists(GetDocumentDir() + "/" +
+                           fs::path(App::ReplaceExtension(reached, ".vsm#")).filename().string()))
+            << reached;
+        // Save asks for a name, which no one gives here.
+        window.FileSave();
+        EXPECT_TRUE(Bytes(sample) == saved_) << reached;
+        EXPECT_TRUE(fs::is_symlink(Work("my-house.vsm")));
+    }
+}
+
 // The writers of the program's files, each as the program calls it: true
 // when it wrote, else the text it fails with (empty for one that only
 // returns) and the errno it leaves.
