@@ -439,14 +439,13 @@ void TCost_Accounting_frm::FormShow() {
     // The rows as OK writes them (a record without rows shows the default
     // list, numbered by row).
     editor_->StoreItems();
-    shown_.emplace();
-    shown_->cost.Assign(working_);
+    TSystemCost cost;
+    cost.Assign(working_);
     // The lines as OK commits them from the grid, on a copy of the table.
     Economy::CostSetting::TRunningCostTable committed = running_;
     committed.Commit(selectedColumn_, selectedRow_);
-    shown_->cost.RunningCosts = committed.Lines();
-    shown_->priceRise = priceRise_;
-    shown_->deterioration = deterioration_;
+    cost.RunningCosts = committed.Lines();
+    shown_.emplace(TShown{std::move(cost), priceRise_, deterioration_});
 }
 
 void TCost_Accounting_frm::LoadLoanAndStartDate() {

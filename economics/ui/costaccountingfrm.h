@@ -155,8 +155,8 @@ private:
     // as it was read.
     struct TShown {
         TSystemCost cost;
-        float priceRise = 0.0f;
-        float deterioration = 0.0f;
+        float priceRise;
+        float deterioration;
     };
     std::optional<TShown> shown_;
     std::map<QWidget*, std::function<void()>> exits_;
