@@ -252,6 +252,12 @@ std::string CreateTemporaryBeside(const std::string& fileName) {
     if (folder.empty()) {
         folder = ".";
     }
+    // What writers that ended before they put theirs in place left here (a
+    // killed run's) goes first, so no temporary outlives the next write in
+    // its folder.
+    const int error = errno;
+    RemoveStaleTemporaries(folder);
+    errno = error;
     return CreateUniqueFile(folder, "." + target.filename().string() + std::string(kTemporaryMark) +
                                         std::to_string(getpid()) + ".");
 }

@@ -39,6 +39,8 @@ std::string CreateUniqueFile(const std::string& folder, std::string_view prefix)
 // process's id is in no name a user gives a file: a clean-up tells the
 // program's own temporaries from the user's hidden files by it, and a
 // running writer's from those of one that ended before it put them in place.
+// The temporaries of ended writers in the folder are removed first
+// (RemoveStaleTemporaries), so every write there clears what a killed run left.
 std::string CreateTemporaryBeside(const std::string& fileName);
 // Whether the name is that of a temporary made beside the target name, or
 // beside such a temporary (a writer's inside another's); the process that

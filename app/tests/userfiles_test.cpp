@@ -286,6 +286,38 @@ TEST_F(UserFiles, ACleanUpTakesOnlyTheProgramsOwnTemporaries) {
     }
 }
 
+// A batch run killed while it wrote a text file and kept a copy left their
+// temporaries beside them: the next write in that folder takes them, and
+// leaves the user's hidden files named like them.
+TEST_F(UserFiles, TheNextWriteInAFolderTakesTheTemporariesOfAKilledRun) {
+    const std::string folder = Work("study");
+    fs::create_directories(folder);
+    const std::string notes = folder + "/notes.txt";
+    Put(notes, "first\r\nsecond\r\n");
+    const std::set<std::string> users{".notes.txt.backup", ".notes.txt.~vsm.Ab12Cd",
+                                      ".table.txt.damaged.x9Y8z7"};
+    for (const std::string& name : users) {
+        Put(folder + "/" + name, "the user's own " + name);
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        Platform::Files::CreateTemporaryBeside(notes);
+        Platform::Files::CreateTemporaryBeside(folder + "/table.txt.damaged");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(HiddenFiles(folder).size(), users.size() + 2);
+
+    EXPECT_EQ(Vesmira("DeleteTopLine " + notes + "\n"), 0) << stderr_;
+    EXPECT_EQ(Bytes(notes), "second\r\n");
+    EXPECT_EQ(HiddenFiles(folder), users);
+    for (const std::string& name : users) {
+        EXPECT_EQ(Bytes(folder + "/" + name), "the user's own " + name);
+    }
+}
+
 // A project whose files are links into another folder: a save killed there
 // left its temporaries beside the files the links lead to, and the next open
 // takes them, not the user's look-alike.
