@@ -21,6 +21,7 @@
 #include "weather/setubisettings.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Files = Platform::Files;
@@ -42,6 +43,24 @@ constexpr std::array<int32_t, 0> kCarriedTags = {};
 // which are read only.
 bool IsWattStandardTag(int32_t tag) {
     return tag == 26 || tag == 27 || tag == 32 || tag == 33 || tag == 43 || tag == 44;
+}
+
+// A settings file of a later format version at the path is kept beside
+// itself as <name>.v<version> before it is written anew in this one, for the
+// edition that wrote it (an older one is not read and is kept as damaged).
+// False when the copy cannot be made: nothing is then written.
+bool KeepLaterVersionBeside(const std::string& fileName, const std::string& bytes) {
+    int32_t head[3] = {};
+    if (bytes.size() < sizeof head) {
+        return true;
+    }
+    std::memcpy(head, bytes.data(), sizeof head);
+    if (head[0] != 0 || head[1] < 4 || head[2] <= kSettingVersion) {
+        return true;
+    }
+    const Files::TWriteTarget target = Files::ResolveWriteTarget(fileName);
+    return target.Path.empty() ||
+           !Files::KeepCopyBeside(target.Path, ".v" + std::to_string(head[2]), bytes).empty();
 }
 
 bool IsCarriedTag(int32_t tag) {
@@ -293,8 +312,10 @@ bool TApplicationCore::WriteSettingFile() {
     if (Files::ReadFile(UserSettingPath(), standing).IsUnreadable()) {
         return false;
     }
-    // Nor one found damaged whose copy could not be made.
-    if (!DamagedFileMayBeWritten(UserSettingPath())) {
+    // Nor one found damaged whose copy could not be made, nor one of a
+    // later edition whose copy could not be made.
+    if (!DamagedFileMayBeWritten(UserSettingPath()) ||
+        !KeepLaterVersionBeside(UserSettingPath(), standing)) {
         return false;
     }
     HBINFILE file = BinCreateForSave(UserSettingPath());

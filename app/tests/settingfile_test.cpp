@@ -413,6 +413,31 @@ TEST_F(SettingFile, AFileNotReadWholeIsKeptAndALaterEditionsRecordsAreWrittenBac
     }
 }
 
+// The user's settings file of a later format version is kept beside itself
+// as SETTING.SET.v<version> before the run writes it anew in this version,
+// for the edition that wrote it; the records this edition does not know are
+// written back as well. The next write of the file, now of this version,
+// keeps no further copy.
+TEST_F(SettingFile, ALaterFormatVersionIsKeptBeforeItIsWrittenAnew) {
+    const std::string unknown = Section(999, "a record of a later edition");
+    const std::string later = Version(19) + Section(2, Le32(0)) + unknown + EndSection();
+    PutUser(later);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TApplicationCore core;
+        core.FinishInitialising();
+        ASSERT_TRUE(core.WriteSettingFile());
+        EXPECT_EQ(Bytes(UserFile() + ".v19"), later);
+        const std::string written = Bytes(UserFile());
+        EXPECT_EQ(written.substr(0, Version().size()), Version());
+        EXPECT_NE(written.find(unknown), std::string::npos);
+    }
+    EXPECT_FALSE(Exists(UserFile() + ".v192"));
+    EXPECT_FALSE(Exists(UserFile() + ".v18"));
+    EXPECT_FALSE(Exists(UserFile() + ".damaged"));
+    EXPECT_TRUE(Messages().empty());
+}
+
 // The user's settings file that stands there and cannot be read (no
 // permission; the folder lets anyone replace it, so that a write would pass)
 // is no missing file: it is said at start, naming it, and the end of the run
