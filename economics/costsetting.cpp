@@ -4,7 +4,9 @@
 #include "core/currency.h"
 #include "core/decimaltext.h"
 #include "core/inputcheck.h"
+#include "core/message.h"
 #include "core/numformat.h"
+#include "core/savedtext.h"
 #include "economics/initialcostfiles.h"
 #include "economics/initialcosttable.h"
 #include "economics/loan.h"
@@ -294,8 +296,19 @@ void TRunningCostTable::TakeNameSnapshot() {
 void TRunningCostTable::Commit(int column, int row) {
     const int decimals = currency_.DecimalPlaces;
     if (row >= 1 && row <= kRows) {
+        // The name is saved in the edition's code page: one too long for its
+        // field, or a typed one holding a character the page cannot hold,
+        // gives way to the name the row had; the character is said once the
+        // row has it back.
+        const std::string had = snapshot_[static_cast<std::size_t>(row)];
         if (column == 0 && Platform::Codec::EncodedLength(Cell(0, row)) > kMaxNameBytes) {
-            SetCell(0, row, snapshot_[static_cast<std::size_t>(row)]);
+            SetCell(0, row, had);
+        } else if (column == 0 && Cell(0, row) != had) {
+            const TSavedTextCheck check = CheckSavedText(Cell(0, row));
+            if (!check.notHeld.empty()) {
+                SetCell(0, row, had);
+                Message::TErrorDialog().Show(NotHeldCharacterText(check));
+            }
         }
         if (column == 1) {
             double x = ParseNumberOrZero(Cell(1, row));

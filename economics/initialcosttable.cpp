@@ -5,6 +5,7 @@
 #include "core/inputcheck.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "core/savedtext.h"
 #include "core/textutil.h"
 #include "economics/cost.h"
 #include "economics/econo.h"
@@ -240,6 +241,10 @@ void TInitialCostTable::ApplyName(int row, const std::string& name,
     if (!bound) {
         return;
     }
+    if (Refused(name)) {
+        // The name is saved in the edition's code page: the row keeps its own.
+        return;
+    }
     TInitialCostItem copy = *bound;
     const bool empty = copy.Name.empty() && copy.Maker.empty() && copy.Model.empty() &&
                        copy.Price.empty() && copy.Quantity.empty() && copy.Amount.empty();
@@ -256,6 +261,19 @@ void TInitialCostTable::ApplyName(int row, const std::string& name,
     copy.Name = name;
     GA::SetItem(grid_, row, copy, &currency_);
     Refresh();
+}
+
+bool TInitialCostTable::Refused(const std::string& text) {
+    // The error's box takes the focus from the cell's editor, whose leaving
+    // commits the same text again while the box is up: that commit is
+    // refused without a second word.
+    if (refusing_) {
+        return true;
+    }
+    refusing_ = true;
+    const bool refused = RefuseNotHeldText(text);
+    refusing_ = false;
+    return refused;
 }
 
 bool TInitialCostTable::Ask(const std::string& text) const {
@@ -342,6 +360,16 @@ bool TInitialCostTable::CommitCell(int column, int row, const std::string& text)
     const TInitialCostItem* bound = GA::GetItem(grid_, row);
     if (!bound || GA::CellTextEquals(*bound, column, text, &currency_)) {
         return false;
+    }
+    const bool textColumn = column == GA::NameColumn || column == GA::MakerColumn ||
+                            column == GA::ModelColumn;
+    if (textColumn && Refused(text)) {
+        // The texts are saved in the edition's code page: the cell shows the
+        // row's own again.
+        const TInitialCostItem kept = *bound;
+        GA::SetItem(grid_, row, kept, &currency_);
+        Refresh();
+        return true;
     }
     TInitialCostItem copy = *bound;
     switch (column) {

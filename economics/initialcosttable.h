@@ -74,11 +74,14 @@ public:
     // The chosen expense items from the row on, in the order of the list.
     void InsertExpenseItems(int row, const std::vector<TExpenseItem>& chosen);
     // The name chosen in the name selector: an entirely empty row also takes
-    // the amount of the expense item of that name.
+    // the amount of the expense item of that name. A name holding a character
+    // the edition's code page cannot hold is refused, saying which.
     void ApplyName(int row, const std::string& name, const std::vector<TExpenseItem>& expenses);
 
     // Applies the text typed into the cell; true when the row was rewritten
-    // (also when a refused text brought back the stored value).
+    // (also when a refused text brought back the stored value). A name, maker
+    // or model holding a character the edition's code page cannot hold is
+    // refused, saying which.
     bool CommitCell(int column, int row, const std::string& text);
 
     // The grid written into the record, the rows numbered in their order.
@@ -111,6 +114,9 @@ private:
     bool CommitQuantity(TInitialCostItem& item, const std::string& text) const;
     bool CommitAmount(TInitialCostItem& item, const std::string& text) const;
     bool Ask(const std::string& text) const;
+    // A name, maker or model the edition's code page cannot hold (the save
+    // writes them in it): said, and true.
+    bool Refused(const std::string& text);
     void Refresh();
 
     TSystemCost& cost_;
@@ -118,6 +124,7 @@ private:
     GridAccessor::TCostGrid grid_;
     std::vector<TTotalRow> totals_;
     double sum_ = 0.0;
+    bool refusing_ = false;
 };
 
 // The items of the record into a grid of six columns (a record without items

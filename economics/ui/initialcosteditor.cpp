@@ -660,7 +660,13 @@ void TInitialCostEditor::ComboBoxInitCostGridExit() {
     if (!item || item->Name == text) {
         return;
     }
+    QComboBox* box = nameBox_;
     table_->ApplyName(row, text, expenses_);
+    // A refused name: the box shows the row's own again.
+    const std::string kept = table_->Grid().Cell(0, row);
+    if (box == nameBox_ && nameBox_ && kept != text) {
+        nameBox_->setEditText(QString::fromStdString(kept));
+    }
 }
 
 bool TInitialCostEditor::HandleEnterKey() {

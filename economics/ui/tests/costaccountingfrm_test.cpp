@@ -12,6 +12,7 @@
 #include "economics/ui/frmcosttemplate.h"
 #include "economics/ui/initialcosteditor.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -279,6 +280,52 @@ TEST_F(CostDialog, RunningCostsAreTypedInTheGridAndStoredOneLinePerRow) {
     Open();
     EXPECT_EQ(form_->SGrdRunningCost->Cells(0, 3), "c");
     EXPECT_EQ(form_->SGrdRunningSumCost->Cells(1, 0), "12,620");
+}
+
+// A running cost's name is saved in the edition's code page: a character it
+// cannot hold is refused where it is typed, saying which, and the row keeps
+// its name; what it holds is stored as typed. Both editions.
+TEST_F(CostDialog, ARunningCostNameTheCodePageCannotHoldIsRefusedWhereItIsTyped) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named; // nullptr: the page holds the whole text
+    } texts[] = {
+        {TCodePage::Cp1252, "\u592a\u967d a", "\u592a"},
+        {TCodePage::Cp1252, "R\u00e9sum\u00e9", nullptr},
+        {TCodePage::Cp932, "M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "\u592a\u967d a", nullptr},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(std::string(t.typed) + (t.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+        const PlatformTest::TCodePageScope page(t.page);
+        TCost_Accounting_frm& form = Open();
+        form.PageControl->setCurrentWidget(form.Sht_RunningCost);
+        TStringGrid* grid = form.SGrdRunningCost;
+        const std::string before = grid->Cells(0, 1);
+        const TSystemCost unchanged = Stored();
+        const std::size_t shown = sink_.Shown().size();
+        TestDriver::TypeIntoCell(grid, 0, 1, QString::fromUtf8(t.typed));
+        grid->setCurrentCell(5, 0);
+        const auto said = sink_.Shown();
+        form.BtnOK->click();
+        const TSystemCost stored = Stored();
+        if (t.named) {
+            EXPECT_EQ(said.size(), shown + 1);
+            if (said.size() > shown) {
+                EXPECT_EQ(said.back().type, Message::mtError);
+                EXPECT_NE(said.back().text.find(t.named), std::string::npos) << said.back().text;
+            }
+            EXPECT_EQ(grid->Cells(0, 1), before);
+            // Nothing changed: OK stores nothing.
+            EXPECT_TRUE(stored == unchanged);
+        } else {
+            EXPECT_EQ(said.size(), shown);
+            ASSERT_FALSE(stored.RunningCosts.empty());
+            EXPECT_EQ(stored.RunningCosts[0].Name, t.typed);
+        }
+    }
 }
 
 TEST_F(CostDialog, TheTemplateButtonLoadsTheChosenTemplateFromTheSettingsFolderFirst) {

@@ -14,7 +14,10 @@
 #include "economics/ui/frmcosttemplate.h"
 #include "economics/ui/initialcostgridmodel.h"
 #include "localisation/ui/uifont.h"
+#include "core/binfile.h"
+#include "core/documentversion.h"
 #include "platform/codec.h"
+#include "platform/tests/codepagescope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -282,6 +285,91 @@ TEST_F(InitialCostEditor, EditingFollowsTheCellsModesAndTheKeysTheirRules) {
     Open({Item("x", "", "", "")}, 2);
     TypeInto(GA::PriceColumn, 1, QStringLiteral("1a2.5"));
     EXPECT_EQ(Cell(GA::PriceColumn, 1), "12.50");
+}
+
+// The name, maker and model of an item are saved in the edition's code page:
+// a character it cannot hold is refused where it is typed, saying which, and
+// the row keeps its text; what it holds is kept through the project's save
+// and reading. Both editions; the name through its box, the others through
+// the grid's editor.
+TEST_F(InitialCostEditor, ATextTheCodePageCannotHoldIsRefusedWhereItIsTyped) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named; // nullptr: the page holds the whole text
+    } texts[] = {
+        {TCodePage::Cp1252, "\u592a\u967d a", "\u592a"},
+        {TCodePage::Cp1252, "R\u00e9sum\u00e9", nullptr},
+        {TCodePage::Cp932, "M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "\u592a\u967d a", nullptr},
+    };
+    for (const int column : {GA::NameColumn, GA::MakerColumn, GA::ModelColumn}) {
+        for (const auto& t : texts) {
+            SCOPED_TRACE(std::to_string(column) + ": " + t.typed +
+                         (t.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+            const PlatformTest::TCodePageScope page(t.page);
+            TInitialCostItem item = Item("item", "100", "2", "200");
+            item.Maker = "maker";
+            item.Model = "model";
+            Open({item});
+            const std::string before = Cell(column, 1);
+            const std::size_t shown = sink_.Shown().size();
+            if (column == GA::NameColumn) {
+                editor_->SelectCell(GA::NameColumn, 1);
+                ASSERT_NE(editor_->NameBox(), nullptr);
+                Key(View(), Qt::Key_F2);
+                QComboBox* box = editor_->NameBox();
+                box->setEditText(QString::fromUtf8(t.typed));
+                Key(box->lineEdit(), Qt::Key_Tab);
+                QApplication::processEvents();
+            } else {
+                TypeInto(column, 1, QString::fromUtf8(t.typed));
+            }
+            const auto said = sink_.Shown();
+            editor_->StoreItems();
+            const TInitialCostItem& stored = cost_.InitialCosts.at(0);
+            const std::string kept[] = {stored.Name, stored.Maker, stored.Model};
+            const std::string& result = kept[column == GA::NameColumn    ? 0
+                                             : column == GA::MakerColumn ? 1
+                                                                         : 2];
+            if (t.named) {
+                EXPECT_EQ(said.size(), shown + 1);
+                if (said.size() > shown) {
+                    EXPECT_EQ(said.back().type, Message::mtError);
+                    EXPECT_NE(said.back().text.find(t.named), std::string::npos) << said.back().text;
+                }
+                EXPECT_EQ(Cell(column, 1), before);
+                EXPECT_EQ(result, before);
+                if (column == GA::NameColumn && editor_->NameBox()) {
+                    EXPECT_EQ(editor_->NameBox()->currentText().toStdString(), before);
+                }
+            } else {
+                EXPECT_EQ(said.size(), shown);
+                EXPECT_EQ(Cell(column, 1), t.typed);
+                EXPECT_EQ(result, t.typed);
+                // The project's save and its reading (of a document of this
+                // format) give the text back.
+                HBINFILE written = BinOpenMemory();
+                cost_.WriteDocumentSection(written, false, false);
+                HBINFILE file = BinOpenBytes(BinMemoryBytes(written));
+                BinClose(written);
+                TSystemCost read;
+                const int version = DocumentFormatVersion();
+                SetDocumentFormatVersion(10);
+                read.ReadDocumentSection(file);
+                SetDocumentFormatVersion(version);
+                BinClose(file);
+                ASSERT_EQ(read.InitialCosts.size(), 1u);
+                const std::string back[] = {read.InitialCosts[0].Name, read.InitialCosts[0].Maker,
+                                            read.InitialCosts[0].Model};
+                EXPECT_EQ(back[column == GA::NameColumn    ? 0
+                               : column == GA::MakerColumn ? 1
+                                                           : 2],
+                          t.typed);
+            }
+        }
+    }
 }
 
 TEST_F(InitialCostEditor, AColumnDraggedWiderTakesItsWidthFromItsRightNeighbour) {
