@@ -7,6 +7,7 @@
 #include "app/documentplots.h"
 #include "app/resultconditions.h"
 #include "app/yieldcommands.h"
+#include "core/savedtext.h"
 #include "model/meteokind.h"
 #include "model/setubi.h"
 #include "platform/codec.h"
@@ -264,6 +265,15 @@ void WireYieldCommands(TBatchRunner& runner, TApplicationCore& core, TYieldRunDi
         if (Platform::Codec::EncodedLength(path) >= Twatt::kUserFileTextBytes) {
             throw TBatchFailure("the weather file name is longer than " +
                                 std::to_string(Twatt::kUserFileTextBytes - 1) + " bytes: " + path);
+        }
+        // The project keeps the name in the edition's code page: a character
+        // it cannot hold would name another file when read back.
+        const TSavedTextCheck check = CheckSavedText(path);
+        if (!check.notHeld.empty()) {
+            throw TBatchFailure("the weather file name holds \"" + check.notHeld +
+                                "\", which the project's code page (" +
+                                Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage()) +
+                                ") cannot keep: " + path);
         }
         Twatt& watt = core.GetWatt();
         watt.useMeasuredFile = false;

@@ -5,6 +5,7 @@
 #include "core/message.h"
 #include "core/numformat.h"
 #include "core/programstate.h"
+#include "core/savedtext.h"
 #include "core/textutil.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -560,6 +561,15 @@ void TMeteoDBSelection::CheckMeasuredFile() {
         ShowError(Localisation::FormatText(Texts().Message.WeatherPathTooLong,
                                            static_cast<int>(kMaxWeatherFilePathBytes)));
         ok = false;
+    }
+    if (ok) {
+        // The project keeps the file's name in the edition's code page: a
+        // character it cannot hold would name another file when read back.
+        const TSavedTextCheck check = CheckSavedText(measuredText);
+        if (!check.notHeld.empty()) {
+            ShowError(NotHeldCharacterText(check));
+            ok = false;
+        }
     }
     if (ok) {
         HBINFILE file = BinOpen(measuredText, "rb");

@@ -11,6 +11,7 @@
 #include "core/csv.h"
 #include "core/progress.h"
 #include "platform/files.h"
+#include "platform/tests/codepagescope.h"
 #include "economics/econo.h"
 #include "equipment/moduledatabase.h"
 #include "iv/liveivchart.h"
@@ -630,6 +631,48 @@ TEST_F(SampleProjects, SetJwaCsvSelectsTheFileWithinTheNamesField) {
     std::ofstream(commands) << "SetJWACSV " << longest << "b\n";
     EXPECT_FALSE(runner.RunFile(commands));
     EXPECT_EQ(watt.userFileText, longest);
+}
+
+// The project keeps the JWA file's name in the edition's code page: a name
+// (from a command file in UTF-8) with a character the page cannot hold fails
+// the command file, naming the character, and changes nothing; one the page
+// holds is taken. Both editions.
+TEST_F(SampleProjects, SetJwaCsvRefusesANameTheCodePageCannotHold) {
+    using Platform::Codec::TCodePage;
+    OpenHouse();
+    App::TBatchRunner runner(core_);
+    App::WireYieldCommands(runner, core_, display_, nullptr);
+    Twatt& watt = core_.GetWatt();
+    const std::string commands = Work("jwa.txt");
+    const struct {
+        TCodePage page;
+        const char* name;
+        const char* named; // nullptr: the page holds the whole name
+    } cases[] = {
+        {TCodePage::Cp1252, "\u6e2c\u5b9a.csv", "\u6e2c"},
+        {TCodePage::Cp1252, "m\u00e9sure.csv", nullptr},
+        {TCodePage::Cp932, "m\u00e9sure.csv", "\u00e9"},
+        {TCodePage::Cp932, "\u6e2c\u5b9a.csv", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+        const PlatformTest::TCodePageScope page(c.page);
+        watt.userFileText = Work("station.csv");
+        const std::string path = Work(c.name);
+        std::ofstream(commands, std::ios::binary) << "\xEF\xBB\xBFSetJWACSV " << path << "\r\n";
+        const std::size_t shown = Messages().size();
+        const bool ran = runner.RunFile(commands);
+        if (c.named) {
+            EXPECT_FALSE(ran);
+            EXPECT_GT(Messages().size(), shown);
+            const std::string said = Messages().size() > shown ? Messages().back() : "";
+            EXPECT_NE(said.find(std::string("\"") + c.named + "\""), std::string::npos) << said;
+            EXPECT_EQ(watt.userFileText, Work("station.csv"));
+        } else {
+            EXPECT_TRUE(ran) << (Messages().empty() ? "" : Messages().back());
+            EXPECT_EQ(watt.userFileText, path);
+        }
+    }
 }
 
 // The same day as the report window's 1-hour table: two heading lines, then

@@ -2,6 +2,7 @@
 
 #include "core/tests/recordingsink.h"
 #include "localisation/transstring.h"
+#include "platform/tests/codepagescope.h"
 #include "weather/meteodb.h"
 #include "weather/tests/settingsfixture.h"
 
@@ -342,6 +343,52 @@ TEST_F(DbSelection, MeasuredFileRules) {
     EXPECT_FALSE(empty.engine.useMeasuredFile);
     EXPECT_FALSE(empty.engine.useHaspFile);
     EXPECT_EQ(empty.engine.weatherFilePath, "");
+}
+
+// The measured weather file's name is kept in the project in the edition's
+// code page: a name with a character the page cannot hold is refused where it
+// is chosen, saying which, and the file accepted before stays; a name the
+// page holds is taken. Both editions.
+TEST_F(DbSelection, AMeasuredFileNameTheCodePageCannotHoldIsRefused) {
+    using Platform::Codec::TCodePage;
+    Tsetubi s = Japanese();
+    const std::string plain = (root_ / "meas.csv").string();
+    const std::string japanese = (root_ / "\u6e2c\u5b9a.csv").string();
+    const std::string accented = (root_ / "m\u00e9sure.csv").string();
+    for (const std::string& file : {plain, japanese, accented}) {
+        WriteFile(file, "x");
+    }
+    const struct {
+        TCodePage page;
+        std::string chosen;
+        const char* named; // nullptr: the page holds the whole name
+    } cases[] = {
+        {TCodePage::Cp1252, japanese, "\u6e2c"},
+        {TCodePage::Cp1252, accented, nullptr},
+        {TCodePage::Cp932, accented, "\u00e9"},
+        {TCodePage::Cp932, japanese, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen + (c.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+        const PlatformTest::TCodePageScope page(c.page);
+        TEngineWeatherSettings engine;
+        engine.useMeasuredFile = true;
+        engine.weatherFilePath = plain;
+        TMeteoDBSelection sel(s, engine);
+        TRecordingSink sink;
+        sel.SetMeasuredText(c.chosen);
+        sel.CheckMeasuredFile();
+        ASSERT_TRUE(sel.OK());
+        if (c.named) {
+            EXPECT_EQ(sink.Shown().size(), 1u);
+            EXPECT_NE(Shown(sink).find(c.named), std::string::npos) << Shown(sink);
+            EXPECT_EQ(sel.measuredText, plain);
+            EXPECT_EQ(sel.engine.weatherFilePath, plain);
+        } else {
+            EXPECT_TRUE(sink.Shown().empty());
+            EXPECT_EQ(sel.engine.weatherFilePath, c.chosen);
+        }
+    }
 }
 
 TEST_F(DbSelection, RegionLabelsSelectAndReadTheirMapSettings) {
