@@ -426,7 +426,10 @@ bool BinCommit(HBINFILE file) {
     if (file->tempName.empty()) {
         return BinClose(file);
     }
-    bool ok = !file->error && std::fflush(file->fp) == 0 && fsync(fileno(file->fp)) == 0;
+    // A write the stream lost (its flush before a seek failed, past the
+    // file-size limit or on a full disk) leaves only the stream's error mark.
+    bool ok = !file->error && !std::ferror(file->fp) && std::fflush(file->fp) == 0 &&
+              fsync(fileno(file->fp)) == 0;
     ok = std::fclose(file->fp) == 0 && ok;
     if (ok) {
         Platform::Files::SetNewFilePermissions(file->tempName);

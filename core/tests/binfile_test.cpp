@@ -1,5 +1,6 @@
 #include "core/binfile.h"
 
+#include "core/tests/filesizelimit.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 
@@ -408,6 +409,40 @@ TEST_F(BinFileTest, SaveReplacesTheTargetOnlyOnCommit) {
     BinSetError(f);
     EXPECT_FALSE(BinCommit(f));
     EXPECT_EQ(ReadRaw(), std::string("new\0", 4));
+}
+
+// A save whose bytes the stream lost in the flush of a seek (a section's
+// length written back past the file-size limit, its signal ignored) fails
+// its commit and leaves the file that stood there, whatever the writes after
+// the seek did; under the limit the same save is whole.
+TEST_F(BinFileTest, ASaveWhoseBytesASeekLostIsNotCommitted) {
+    const auto save = [&] {
+        HBINFILE f = BinCreateForSave(name_);
+        if (!f) {
+            return false;
+        }
+        const std::string text(200, 'x');
+        BinWriteInt(f, 0);
+        BinWriteString(f, text, 201);
+        const int32_t end = BinTell(f);
+        BinSeek(f, 0, BIN_BEGIN);
+        BinWriteInt(f, end);
+        BinSeek(f, end, BIN_BEGIN);
+        return BinCommit(f);
+    };
+    WriteRaw("previous");
+    {
+        const TFileSizeLimit limit(16);
+        EXPECT_FALSE(save());
+    }
+    EXPECT_EQ(ReadRaw(), "previous");
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 1); // no temporary file left
+    ASSERT_TRUE(save());
+    EXPECT_EQ(ReadRaw().size(), 205u);
 }
 
 TEST_F(BinFileTest, SectionFieldsTheLimitCutsKeepTheirValues) {
