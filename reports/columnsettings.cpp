@@ -1,6 +1,7 @@
 #include "reports/columnsettings.h"
 
 #include "core/message.h"
+#include "core/writereason.h"
 #include "core/savedtext.h"
 #include "core/textutil.h"
 #include "reports/econochohyo.h"
@@ -8,6 +9,7 @@
 #include "localisation/transstring.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 
 namespace {
@@ -610,9 +612,9 @@ bool TColumnSettingsEditor::ExportSettings(const std::string& path) {
     }
     ClearSettings(copy);
     WriteRows(copy);
+    errno = 0;
     if (!copy.SaveSettingsFile(path, policy_.fileTag)) {
-        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
-        Message::TErrorDialog().Show(UnescapeNewlines(texts.FailToAccess));
+        Message::ShowFileNotWritten(path, errno);
         return false;
     }
     return true;

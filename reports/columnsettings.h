@@ -133,8 +133,8 @@ public:
     // edition's code page (the message shown when refused).
     bool CommitAndCheck();
     // The committed rows as a settings file; the edited report and the grid
-    // stay. False after the FailToAccess message when it could not be
-    // written (a previous file stays whole).
+    // stay. False after saying that the file cannot be written and why (a
+    // previous file stays whole).
     bool ExportSettings(const std::string& path);
     // A settings file into the grid through a copy of the edited report; the
     // report changes only by a later OK. False, the grid unchanged, after the

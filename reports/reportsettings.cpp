@@ -19,6 +19,7 @@
 #include "yield/watt.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -273,7 +274,10 @@ bool Tchohyo::SaveSettingsFile(const std::string& fileName, int16_t tag) const {
         return false;
     }
     if (!WriteSettings(file, tag)) {
+        // The caller says why: the write's error, not the discard's.
+        const int error = errno;
         BinDiscard(file);
+        errno = error;
         return false;
     }
     return BinCommit(file);

@@ -3,9 +3,11 @@
 #include "core/message.h"
 #include "core/recordread.h"
 #include "core/sections.h"
+#include "core/writereason.h"
 #include "localisation/transstring.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace PowerControl {
 
@@ -154,17 +156,25 @@ bool TOutputPowerControl::Read(HBINFILE file) {
 }
 
 bool TOutputPowerControl::SaveToFile(const std::string& path) const {
+    errno = 0;
     HBINFILE file = BinCreateForSave(path);
+    int error = errno;
     if (file) {
+        errno = 0;
         Write(file, true);
+        error = errno;
         // The commit closes the file whether or not it succeeds.
         if (BinFailed(file)) {
             BinDiscard(file);
-        } else if (BinCommit(file)) {
-            return true;
+        } else {
+            errno = 0;
+            if (BinCommit(file)) {
+                return true;
+            }
+            error = errno;
         }
     }
-    ShowFileError(Translation::TransString().GetVesmiraIni()->Message.FailToAccess);
+    Message::ShowFileNotWritten(path, error);
     return false;
 }
 

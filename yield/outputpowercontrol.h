@@ -92,8 +92,8 @@ public:
     // off before its end keeps what was read.
     bool Read(HBINFILE file);
 
-    // .ocp files, written beside a temporary file. False after the error box
-    // when the file cannot be written.
+    // .ocp files, written beside a temporary file. False after saying that
+    // the file cannot be written and why.
     bool SaveToFile(const std::string& path) const;
     // Takes the year, the patterns and the schedule of a whole, sound file;
     // the switch, the targets and the capacities stay the project's. False,

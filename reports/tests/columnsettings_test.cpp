@@ -3,6 +3,7 @@
 // inserting and deleting rows, OK with its gap check, the inverter choice and
 // the settings files.
 
+#include "core/tests/filesizelimit.h"
 #include "core/tests/recordingsink.h"
 #include "core/textutil.h"
 #include "localisation/formattext.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -434,6 +436,50 @@ TEST(ColumnSettingsEditor, ExportAndImportWorkOnCopies) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
     }
     fs::remove_all(file.parent_path());
+}
+
+// A settings file that cannot be written says so once, naming the file and
+// why, and leaves what stood there: a read-only file, a missing folder, a
+// folder in the way, the file-size limit (its signal ignored).
+TEST(ColumnSettingsEditor, AnExportThatCannotBeWrittenNamesItsFileAndWhy) {
+    TFixture f;
+    const fs::path folder = ColumnSettingsTemp("unwritable.wcs").parent_path() / "unwritable";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "taken.wcs" / "inside");
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const std::string locked = (folder / "locked.wcs").string();
+    std::ofstream(locked) << "kept";
+    fs::permissions(locked, fs::perms::owner_read);
+    const struct {
+        std::string file;
+        rlim_t limit; // 0: none
+        std::string reason;
+    } cases[] = {
+        {locked, 0, texts.ReasonPermission},
+        {(folder / "missing" / "power.wcs").string(), 0, texts.ReasonNoFolder},
+        {(folder / "taken.wcs").string(), 0, texts.ReasonIsFolder},
+        {(folder / "big.wcs").string(), 16, texts.ReasonTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TRecordingSink sink;
+        TColumnSettingsEditor editor(PowerReportColumnPolicy(false), &f.edited, &f.standard, -1, 0);
+        editor.FormShow();
+        std::optional<TFileSizeLimit> limit;
+        if (c.limit != 0) {
+            limit.emplace(c.limit);
+        }
+        EXPECT_FALSE(editor.ExportSettings(c.file));
+        limit.reset();
+        EXPECT_EQ(sink.Texts(), std::vector<std::string>{Localisation::FormatText(
+                                    texts.SaveFileNotWritable, c.file, c.reason)});
+    }
+    std::ifstream in(locked, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    EXPECT_TRUE(fs::is_directory(folder / "taken.wcs" / "inside"));
+    EXPECT_FALSE(fs::exists(folder / "big.wcs"));
+    fs::permissions(locked, fs::perms::owner_all);
+    fs::remove_all(folder);
 }
 
 } // namespace reports_columnsettings_test_file

@@ -3,11 +3,17 @@
 #include "bytesfile.h"
 #include "core/sections.h"
 #include "core/tests/recordbytes.h"
+#include "core/tests/filesizelimit.h"
 #include "core/tests/recordingsink.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include <unistd.h>
 
@@ -281,8 +287,53 @@ TEST(OutputPowerControlTest, UnreachableFilesShowTheAccessError) {
     EXPECT_FALSE(control.LoadFromFile(missing));
     EXPECT_EQ(control, before);
     ASSERT_EQ(sink.Shown().size(), 2u);
-    EXPECT_EQ(sink.Shown()[0].text, "プロセスはファイルにアクセスできません");
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(sink.Shown()[0].text,
+              Localisation::FormatText(texts.SaveFileNotWritable, missing, texts.ReasonNoFolder));
     EXPECT_EQ(sink.Shown()[1].text, "プロセスはファイルにアクセスできません");
+}
+
+// A control file that cannot be written says so once, naming the file and
+// why, and leaves what stood there: a read-only file, a folder in the way,
+// the file-size limit (its signal ignored).
+TEST(OutputPowerControlTest, AFileThatCannotBeWrittenIsNamedWithWhy) {
+    namespace fs = std::filesystem;
+    const TOutputPowerControl control = SixtyFromTen();
+    const fs::path folder = fs::temp_directory_path() /
+                            ("vsm_ocp_unwritable_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "taken.ocp" / "inside");
+    const std::string locked = (folder / "locked.ocp").string();
+    std::ofstream(locked) << "kept";
+    fs::permissions(locked, fs::perms::owner_read);
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const struct {
+        std::string file;
+        rlim_t limit; // 0: none
+        std::string reason;
+    } cases[] = {
+        {locked, 0, texts.ReasonPermission},
+        {(folder / "taken.ocp").string(), 0, texts.ReasonIsFolder},
+        {(folder / "big.ocp").string(), 16, texts.ReasonTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TRecordingSink sink;
+        std::optional<TFileSizeLimit> limit;
+        if (c.limit != 0) {
+            limit.emplace(c.limit);
+        }
+        EXPECT_FALSE(control.SaveToFile(c.file));
+        limit.reset();
+        EXPECT_EQ(sink.Texts(), std::vector<std::string>{Localisation::FormatText(
+                                    texts.SaveFileNotWritable, c.file, c.reason)});
+    }
+    std::ifstream in(locked, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    EXPECT_TRUE(fs::is_directory(folder / "taken.ocp" / "inside"));
+    EXPECT_FALSE(fs::exists(folder / "big.ocp"));
+    fs::permissions(locked, fs::perms::owner_all);
+    fs::remove_all(folder);
 }
 
 } // namespace
