@@ -12,7 +12,10 @@
 #include "localisation/transstring.h"
 #include "platform/files.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,6 +122,24 @@ void WriteModuleRecords(HBINFILE file, const Tpvmodule& m, int16_t index) {
     }
 }
 
+// Whether the file was cut at a record boundary inside its last module: the
+// records that module holds are the first of those the module before it
+// holds, and the first it lacks is one the writer writes for every module
+// (a module without the older records another one carries is whole).
+bool LastModuleCut(const std::vector<int16_t>& last, const std::vector<int16_t>& previous) {
+    static constexpr int16_t kEveryModule[] = {
+        kRecModel,      kRecSheet,    kRecDn,       kRecCellCount,   kRecSizes,
+        kRecCellType,   kRecTempCoef, kRecExpectedYield, kRecUsedValues, kRecAdjusted,
+        kRecLowLight,   kRecPhotonIndex, kRecPrice};
+    if (last.empty() || last.size() >= previous.size() ||
+        !std::equal(last.begin(), last.end(), previous.begin())) {
+        return false;
+    }
+    const int16_t lacked = previous[last.size()];
+    return std::find(std::begin(kEveryModule), std::end(kEveryModule), lacked) !=
+           std::end(kEveryModule);
+}
+
 void ShowMessage(const std::string& text) {
     Message::TErrorDialog().Show(UnescapeNewlines(text));
 }
@@ -146,6 +167,9 @@ bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules,
     Tpvmodule working;
     bool started = false;
     bool finite = true;
+    // The record tags of the module being read and of the one before it.
+    std::vector<int16_t> tags;
+    std::vector<int16_t> previousTags;
     auto commit = [&]() {
         // A NaN or an infinity in any entry, of either list, is damage.
         finite = finite && ModuleNumbersFinite(working);
@@ -158,19 +182,25 @@ bool ReadModules(HBINFILE file, bool photon, std::vector<Tpvmodule>& modules,
             if (started) {
                 commit();
                 working.Clear();
+                previousTags = std::move(tags);
+                tags.clear();
             } else {
                 // Before the first maker record: the file's, no module's.
                 leadRead = std::move(working.DatabaseCarried);
                 working.DatabaseCarried.clear();
             }
             started = true;
+            tags.push_back(tag);
             working.Maker = p.Text(2, kText);
             working.Valid = true;
             return;
         }
+        if (started) {
+            tags.push_back(tag);
+        }
         ReadModuleRecord(working, tag, length, p);
     });
-    if (!sound) {
+    if (!sound || LastModuleCut(tags, previousTags)) {
         return false;
     }
     if (started) {

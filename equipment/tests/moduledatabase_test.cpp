@@ -240,6 +240,7 @@ TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
         good + Le16(259) + Le16(202) + "short", // a record running past the end
         good.substr(0, 700),                    // cut inside a record
         good + Le16(258),                       // a header cut in two
+        good.substr(0, 3510),                   // the last module cut after its sizes
     };
     // The user's file, which the next save writes anew, is kept beside
     // itself first, one copy for each damaged form, and the message says
@@ -247,7 +248,7 @@ TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
     const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
     const std::string user = folders_.User + "/MODULE.MDL";
     const std::string copies[] = {user + ".damaged", user + ".damaged2", user + ".damaged3",
-                                  user + ".damaged4"};
+                                  user + ".damaged4", user + ".damaged5"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string& bytes = cases[i];
         Put(user, bytes);
@@ -268,7 +269,21 @@ TEST_F(ModuleDatabaseFile, DamagedFileChangesNothing) {
         Tpv db = Preloaded();
         TRecordingSink sink;
         EXPECT_FALSE(ModuleDatabase::LoadFromFile(db, false, folders_));
-        EXPECT_FALSE(std::filesystem::exists(user + ".damaged5"));
+        EXPECT_FALSE(std::filesystem::exists(user + ".damaged6"));
+    }
+    // The last module without the old records that the one before it holds
+    // after its own (a kind and a record of no module of this writer) is
+    // whole.
+    {
+        std::filesystem::remove(user);
+        const std::string whole = good.substr(0, 1814) + good.substr(3038);
+        Put(user, whole);
+        Tpv db = Preloaded();
+        TRecordingSink sink;
+        EXPECT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
+        // The first three and the last (without the Photon entry before it).
+        EXPECT_EQ(db.Modules.size(), 4u);
+        EXPECT_TRUE(sink.Shown().empty());
     }
     // The program folder's file is never written over: no copy.
     std::filesystem::remove(user);
