@@ -105,6 +105,9 @@ bool Tgraph_ctrl_vsx::SetPowerInfoTexts(const Twatt& results, int periodKind, bo
     }
     SetItemText(kInfoTitle, title);
     SetItemText(kInfoSubtitle, subtitle);
+    // The subtitle, with a stopped run's period, starts after the title
+    // however long that is, and stays within the graph.
+    view_->SetItemFollows(kInfoSubtitle, kInfoTitle);
 
     SetItemText(kInfoLocation, FormatText(ini.WattGraph.Location_s, info.facilities.placeName));
 

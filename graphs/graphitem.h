@@ -100,4 +100,8 @@ public:
     LOGFONT MakeFont(int size) const;
     // The font Draw turns and draws the text in at that mean scale.
     LOGFONT DrawFont(double scale) const;
+    // Where Draw puts the ends of a horizontal text along its box at these
+    // scales, logical units; the canvas's font is left as it was.
+    void HorizontalSpan(TCanvas& canvas, double scaleX, double scaleY, double& from,
+                        double& to) const;
 };

@@ -95,6 +95,18 @@ LOGFONT Tgraph_item_text::DrawFont(double scale) const {
     return font;
 }
 
+void Tgraph_item_text::HorizontalSpan(TCanvas& canvas, double sx, double sy, double& from,
+                                      double& to) const {
+    const LOGFONT before = canvas.Font.Log;
+    canvas.Font.Log = DrawFont((sx + sy) / 2);
+    const double tw = TextItemLogical(canvas.TextExtent(text).cx, sx);
+    canvas.Font.Log = before;
+    int32_t lo = item_rect.left;
+    int32_t hi = item_rect.right;
+    from = TextItemPlaceForward(TextItemCode(align_h, 4), lo, hi, tw);
+    to = from + tw;
+}
+
 bool Tgraph_item_text::Draw(TCanvas& canvas, double sx, double sy) {
     font_scale = (sx + sy) / 2;
     const LOGFONT plain = MakeFont(font_size);

@@ -395,7 +395,9 @@ bool Tgraph_view::DrawItems(TCanvas& canvas) {
     legendBoxes_.clear();
     placingLegends_ = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        DrawUnitTitle(canvas, static_cast<int>(i));
+        if (!DrawFollowingItem(canvas, static_cast<int>(i))) {
+            DrawUnitTitle(canvas, static_cast<int>(i));
+        }
     }
     std::fill(labelEdges_.begin(), labelEdges_.end(), std::numeric_limits<double>::quiet_NaN());
     placingLegends_ = false;
@@ -481,6 +483,17 @@ bool Tgraph_view::SetAxisUnitItem(int jiku, int item) {
         return false;
     }
     unitItems_[static_cast<std::size_t>(jiku)] = item;
+    return true;
+}
+
+bool Tgraph_view::SetItemFollows(int item, int leader) {
+    if (!Item(item)) {
+        return false;
+    }
+    std::erase_if(followers_, [item](const std::pair<int, int>& f) { return f.first == item; });
+    if (leader >= 0) {
+        followers_.emplace_back(item, leader);
+    }
     return true;
 }
 

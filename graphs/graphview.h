@@ -22,6 +22,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Design space of the view: a logical x of 639 is the right edge, y 399 the bottom.
@@ -131,6 +132,11 @@ public:
     // widens the frame's margin when an axis at the frame leaves no room for
     // both. Loading settings unbinds every item.
     bool SetAxisUnitItem(int jiku, int item);
+    // Makes a horizontal text item follow another on its line (leader -1:
+    // none): each drawing starts it no nearer than two spaces after the
+    // other's drawn end, and sets it a size smaller at a time until it ends
+    // within the drawing. Loading settings unbinds every item.
+    bool SetItemFollows(int item, int leader);
     // Line and bar colour.
     virtual bool SetSeriesColor(int jiku, int kei, TColor color);
     virtual int ClearItemLegendRows(int item);
@@ -276,6 +282,10 @@ private:
     // A bound unit title drawn beside its axis' labels.
     void DrawUnitTitle(TCanvas& canvas, int index);
     std::vector<int> unitItems_ = std::vector<int>(kGraphJikuCount, -1);
+    // A following text item drawn after its leader's end: false, with nothing
+    // drawn, for an item that follows none.
+    bool DrawFollowingItem(TCanvas& canvas, int index);
+    std::vector<std::pair<int, int>> followers_; // (item, the item it follows)
     // The outer edge of each axis' labels in the last drawing, logical units;
     // NaN for an axis not drawn (and after the items of that drawing).
     std::vector<double> labelEdges_ =

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +198,50 @@ void Tgraph_view::DrawUnitTitle(TCanvas& canvas, int index) {
     title->item_rect = box;
     title->align_v = alignV;
     title->align_h = alignH;
+}
+
+bool Tgraph_view::DrawFollowingItem(TCanvas& canvas, int index) {
+    const auto bound = std::find_if(followers_.begin(), followers_.end(),
+                                    [index](const std::pair<int, int>& f) { return f.first == index; });
+    if (bound == followers_.end() || !(scale_h > 0.0) || !(scale_v > 0.0)) {
+        return false;
+    }
+    auto* text = UnitTitleText(Item(index));
+    auto* leader = UnitTitleText(Item(bound->second));
+    // Only a text that starts at its box's left follows; a centred or
+    // right-aligned one keeps its place.
+    if (!text || !leader || text->font_direct != 0 || leader->font_direct != 0 ||
+        text->align_h == 1 || text->align_h == 2) {
+        return false;
+    }
+    const TRect box = text->item_rect;
+    const int32_t size = text->font_size;
+    const double mean = (scale_h + scale_v) / 2;
+    const LOGFONT before = canvas.Font.Log;
+    double from = 0.0;
+    double to = 0.0;
+    leader->HorizontalSpan(canvas, scale_h, scale_v, from, to);
+    canvas.Font.Log = text->DrawFont(mean);
+    const double gap = canvas.TextExtent("  ").cx / scale_h;
+    if (!leader->text.empty() && box.left < to + gap && box.right > from) {
+        const int left = static_cast<int>(std::ceil(to + gap));
+        text->item_rect.right = GraphViewSide(static_cast<int64_t>(box.right) + left - box.left);
+        text->item_rect.left = left;
+    }
+    // A size smaller at a time until it ends within the drawing.
+    const double room = draw_rect.right - draw_rect.left - text->item_rect.left * scale_h;
+    for (int smaller = size; smaller > 1; --smaller) {
+        text->font_size = smaller;
+        canvas.Font.Log = text->DrawFont(mean);
+        if (canvas.TextExtent(text->text).cx <= room) {
+            break;
+        }
+    }
+    canvas.Font.Log = before;
+    DrawItem(canvas, index);
+    text->item_rect = box;
+    text->font_size = size;
+    return true;
 }
 
 bool Tgraph_view::DrawYAxes(TCanvas& canvas) {

@@ -128,6 +128,7 @@ void Tgraph_view::LoadFrom(const Platform::Ini::TProfile& ini) {
     const TProgramState& state = ProgramState();
     const char* g = kSettingsGraph;
     std::fill(unitItems_.begin(), unitItems_.end(), -1);
+    followers_.clear();
     auto_scale_flg = ReadBool(ini, g, "auto_scale_flg", true);
     sen_naka_flg = ReadBool(ini, g, "sen_naka_flg", false);
     back_file_flg = ReadBool(ini, g, "back_file_flg", false);

@@ -230,6 +230,59 @@ TEST_F(GraphView, ItemsStayInLogicalUnitsAtAnyOrigin) {
     EXPECT_EQ(view.DrawItem(out.canvas, -1), 0);
 }
 
+// A text that follows another on its line starts two of its spaces after the
+// other's end, and is set a size smaller at a time until it ends within the
+// drawing; its own box and size stay as they were. The recording canvas
+// measures a character as half its height: the title of size 16 at x 10 takes
+// 8 units a character, the subtitle of size 14 at x 150 seven and its two
+// spaces 14.
+TEST_F(GraphView, AFollowingTextStartsAfterItsLeaderAndEndsWithinTheDrawing) {
+    struct TFollowCase {
+        const char* title;
+        int subtitleLength;
+        bool bound;
+        int x;      // where the subtitle is drawn
+        int height; // in what size
+    };
+    const TFollowCase cases[] = {
+        {"AB", 20, true, 150, 14},                   // the title ends at 26
+        {"Annual transition XY", 20, true, 184, 14}, // ends at 170: 170 + 14
+        // 80 characters from 184 in the 455 units left: 80 x 7 and 80 x 6
+        // (sizes 13 and 12) are too wide, 80 x 5 fits.
+        {"Annual transition XY", 80, true, 184, 11},
+        {"Annual transition XY", 80, false, 150, 14}, // unbound: as its settings say
+    };
+    for (const TFollowCase& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " " + std::to_string(c.subtitleLength));
+        view.items.clear();
+        auto title = std::make_unique<Tgraph_item_text>();
+        title->SetRect(10, 6, 10, 6);
+        title->SetFontSize(16);
+        title->SetText(c.title);
+        auto subtitle = std::make_unique<Tgraph_item_text>();
+        subtitle->SetRect(150, 8, 150, 8);
+        subtitle->SetFontSize(14);
+        subtitle->SetText(std::string(static_cast<std::size_t>(c.subtitleLength), 'r'));
+        view.items.push_back(std::move(title));
+        view.items.push_back(std::move(subtitle));
+        ASSERT_TRUE(view.SetItemFollows(1, c.bound ? 0 : -1));
+        out.backend.Clear();
+        view.Draw(out.canvas, 0, 0, 639, 399);
+        const auto& kept = dynamic_cast<const Tgraph_item_text&>(*view.items[1]);
+        const std::vector<TCanvasCall> texts = out.Of(TCanvasCall::Text);
+        const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const TCanvasCall& call) {
+            return call.text == kept.text;
+        });
+        ASSERT_NE(drawn, texts.end());
+        ASSERT_FALSE(drawn->points.empty());
+        EXPECT_EQ(drawn->points[0].x, c.x);
+        EXPECT_EQ(std::abs(drawn->font.Height()), c.height);
+        EXPECT_EQ(kept.item_rect.left, 150);
+        EXPECT_EQ(kept.font_size, 14);
+    }
+    EXPECT_FALSE(view.SetItemFollows(5, 0));
+}
+
 TEST_F(GraphView, SettersCheckTheirIndexes) {
     EXPECT_FALSE(view.SetSeriesColor(8, 0, 1));
     EXPECT_FALSE(view.SetSeriesPattern(0, 5, 1));
