@@ -3,6 +3,7 @@
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Shadow {
@@ -34,10 +35,12 @@ std::string LocusTabCaption(int periodMode, int index, const TCalcTime& day) {
 }
 
 std::vector<std::array<std::string, 4>> ImpactRows(const TReflectionDay& day) {
-    std::vector<std::array<std::string, 4>> rows(kImpactRows);
     const auto& t = Translation::TransString().GetVesmiraIni()->ZuziAnimationOutput;
     // A day not calculated says so first.
     const std::size_t first = day.Calculated ? 0 : 1;
+    // Every result has its row, however many the day holds.
+    std::vector<std::array<std::string, 4>> rows(
+        std::max<std::size_t>(kImpactRows, first + day.Results.size()));
     if (!day.Calculated) {
         rows[0] = {t.GridFailed, t.GridHyphen, t.GridHyphen, t.GridHyphen};
     } else if (day.Results.empty()) {

@@ -43,9 +43,9 @@ std::string FormatHourMinute(int hour, int minute);
 std::string LocusTabCaption(int periodMode, int index, const TCalcTime& day);
 
 constexpr int kImpactRows = 30;
-// The impact table of one day: name, start, end and minutes of the first 30
-// results, or the "no impact" row; a day not calculated has the "not
-// calculated" row first. The rest of the 30 rows empty.
+// The impact table of one day: name, start, end and minutes of every result,
+// or the "no impact" row; a day not calculated has the "not calculated" row
+// first. At least 30 rows, those after the day's empty.
 std::vector<std::array<std::string, 4>> ImpactRows(const TReflectionDay& day);
 
 // The legend line of a step time in minutes of the day: "---- %2d:%02d".

@@ -30,7 +30,7 @@ TEST(LocusResult, TabCaptionsByPeriodMode) {
     }
 }
 
-TEST(LocusResult, ImpactRowsHoldThirtyRows) {
+TEST(LocusResult, ImpactRowsHoldEveryResultInThirtyRowsAtLeast) {
     TReflectionDay empty;
     auto rows = ImpactRows(empty);
     ASSERT_EQ(rows.size(), 30u);
@@ -43,9 +43,16 @@ TEST(LocusResult, ImpactRowsHoldThirtyRows) {
                                 Ttime(2020, 3, 21, 4, k, 0), k});
     }
     rows = ImpactRows(many);
-    ASSERT_EQ(rows.size(), 30u);
+    ASSERT_EQ(rows.size(), 31u);
     EXPECT_EQ(rows[0], (std::array<std::string, 4>{"t0", "04:00", "04:00", "0"}));
     EXPECT_EQ(rows[29], (std::array<std::string, 4>{"t29", "04:00", "04:29", "29"}));
+    EXPECT_EQ(rows[30], (std::array<std::string, 4>{"t30", "04:00", "04:30", "30"}));
+    // Not calculated, its row first, then every result.
+    many.Calculated = false;
+    rows = ImpactRows(many);
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows[0][0], "反射光を計算できませんでした");
+    EXPECT_EQ(rows[31], (std::array<std::string, 4>{"t30", "04:00", "04:30", "30"}));
 
     // A day not calculated: said first, never as no impact.
     TReflectionDay failed;

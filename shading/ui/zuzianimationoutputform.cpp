@@ -276,6 +276,9 @@ void TZuziAnimationOutputForm::PageControl1Change() {
     LabelInterval->setText(QString::number(d.Interval));
     if (recorder.RecordCount() > 0) {
         const auto rows = Shadow::ImpactRows(day);
+        // The grid holds every row of the day, no more: a day of fewer rows
+        // after a longer one leaves none of the other day's behind.
+        StringGrid->SetRowCount(1 + static_cast<int>(rows.size()));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 StringGrid->SetCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1,

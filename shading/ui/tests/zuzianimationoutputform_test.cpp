@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace shading_ui_zuzianimationoutputform_test_file {
 
@@ -142,6 +144,54 @@ TEST_F(LocusOutput, OneTabPerDayWithItsImpactTable) {
     form.PageControl1->setCurrentIndex(1);
     form.resize(960, 640);
     GrabOutputForm(form, "zuzianimationoutputform.png");
+}
+
+// A day of more intervals than the grid's thirty rows lists every one of
+// them; the next day of two shows its two and nothing of the longer day.
+TEST_F(LocusOutput, EveryIntervalOfALongDayHasItsRow) {
+    Tkage many;
+    for (int k = 0; k < 40; ++k) {
+        Tbuild building;
+        building.Name = "wall " + std::to_string(k);
+        building.SetReflectionCheckEnabled(true);
+        many.AddObject(&building);
+    }
+    Shadow::TReflectionRecorder recorderOfMany{many};
+    recorderOfMany.CollectTargets();
+    const std::vector<TCalcTime> two = {Day(6, 21, 9, 0, 15, 0, 30), Day(9, 23, 9, 0, 15, 0, 30)};
+    for (int k = 0; k < 40; ++k) {
+        many.SetTime(Ttime(2020, 6, 21, 9, k, 0));
+        recorderOfMany.AddHit(0, "wall " + std::to_string(k));
+    }
+    recorderOfMany.CloseDay(two[0]);
+    many.SetTime(Ttime(2020, 9, 23, 10, 0, 0));
+    recorderOfMany.AddHit(0, "wall 3");
+    recorderOfMany.AddHit(0, "wall 7");
+    recorderOfMany.CloseDay(two[1]);
+    const std::vector<Cad::Draw::Locus::TKiseki_1day> twoLoci = {Locus(3, 540, 30),
+                                                                 Locus(3, 540, 30)};
+    TZuziAnimationOutputForm form(nullptr, writer, {printer, true, 2, recorderOfMany, two, twoLoci},
+                                  {Picture(Qt::red), Picture(Qt::blue)});
+    ASSERT_EQ(form.PageControl1->count(), 2);
+    ASSERT_EQ(form.StringGrid->RowCount(), 41);
+    for (int k = 0; k < 40; ++k) {
+        char start[8];
+        std::snprintf(start, sizeof start, "09:%02d", k);
+        EXPECT_EQ(form.StringGrid->Cells(1, k + 1), "wall " + std::to_string(k)) << k;
+        EXPECT_EQ(form.StringGrid->Cells(2, k + 1), start) << k;
+        EXPECT_EQ(form.StringGrid->Cells(3, k + 1), start) << k;
+        EXPECT_EQ(form.StringGrid->Cells(4, k + 1), "0") << k;
+    }
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(form.StringGrid->RowCount(), 31);
+    EXPECT_EQ(form.StringGrid->Cells(1, 1), "wall 3");
+    EXPECT_EQ(form.StringGrid->Cells(1, 2), "wall 7");
+    EXPECT_EQ(form.StringGrid->Cells(2, 2), "10:00");
+    for (int r = 3; r <= 30; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_EQ(form.StringGrid->Cells(c, r), "") << r << " " << c;
+        }
+    }
 }
 
 TEST_F(LocusOutput, LegendFollowsTheActiveDayWhileShown) {
