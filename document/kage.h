@@ -492,6 +492,10 @@ public:
     // The document's own record, its capacity text first brought up to the
     // designed plant (two decimals) when the record follows it.
     Report::TFacilityInformation& SyncFacilityCapacity();
+    // The record as a print or a quotation shows it: the document's own with
+    // the capacity text brought up to the designed plant as above, the
+    // document's record left as it stands (a print is no edit).
+    Report::TFacilityInformation FacilityWithCapacity() const;
     // The record as the payload of the project file's facility section; false
     // when the file refused a byte.
     bool WriteFacilityInformation(HBINFILE file) const;

@@ -10,6 +10,14 @@ Report::TFacilityInformation& Tkage::SyncFacilityCapacity() {
     return *FacilityInformation;
 }
 
+Report::TFacilityInformation Tkage::FacilityWithCapacity() const {
+    Report::TFacilityInformation record = *FacilityInformation;
+    if (record.SyncCapacity) {
+        record.SiteCapacity = Capacity::FormatCapacityText(GetSystemCapacity());
+    }
+    return record;
+}
+
 bool Tkage::WriteFacilityInformation(HBINFILE file) const {
     return FacilityInformation->Write(file);
 }

@@ -282,18 +282,18 @@ void TMainForm::RunQuotation(int mode) {
     const TCurrency& currency = econo.GetCurrency(1);
     switch (mode) {
     case kQuotationPrint:
-        Cost::PrintQuotation(cost, grid, document->SyncFacilityCapacity(), &printer, this,
+        Cost::PrintQuotation(cost, grid, document->FacilityWithCapacity(), &printer, this,
                              currency);
         break;
     case kQuotationPreview:
-        Cost::PreviewQuotation(cost, grid, document->SyncFacilityCapacity(), &printer, this,
+        Cost::PreviewQuotation(cost, grid, document->FacilityWithCapacity(), &printer, this,
                                currency);
         break;
     default:
         // The quotation kept with the costs is one step named by the editor.
         document->RunProjectStep(
             [&] {
-                const Report::TFacilityInformation& facility = document->SyncFacilityCapacity();
+                const Report::TFacilityInformation facility = document->FacilityWithCapacity();
                 if (!Cost::EditQuotation(cost, grid, facility, &printer, currency)) {
                     return 2;
                 }

@@ -7,18 +7,28 @@
 #include "app/ui/tests/undowalkwindow.h"
 
 #include "app/yieldcommands.h"
+#include "core/ui/printengine.h"
+#include "core/ui/tests/modalanswers.h"
+#include "document/facilityinformation.h"
+#include "economics/cost.h"
 #include "economics/quotationbridge.h"
 #include "economics/quotationfrontend.h"
 #include "economics/ui/formquotation.h"
+#include "economics/ui/initialcosteditor.h"
 #include "economics/ui/qtquotationbridge.h"
 #include "economics/ui/qtquotationlibrary.h"
+#include "facility/ui/formfacilityinformation.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
+#include "objectdialogs/ui/zuzipanelfrm.h"
 #include "platform/codec.h"
 #include "platform/locale.h"
 #include "yield/settingsdialogs.h"
 #include "yield/ui/settingsdialogs.h"
 #include "yield/ui/wattdatefrm.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace app_ui_undowalkwindow_test_file {
 
@@ -329,6 +339,160 @@ TEST_F(UndoWalkWindow, TheQuotationEditorIsOneStep) {
         [](Quotation::Ui::TQuotationForm& form, bool ok) {
             return ok ? form.ButtonSave : form.ButtonCancel;
         });
+}
+
+// The quotation's print, its preview and its templates are no edit: the
+// editor's Print, Preview, template Save and Load (the template saved just
+// before), then Cancel, and the same then Save, make no step and leave the
+// file; so do Economy > Quotation print and preview. The facility record
+// follows the designed capacity (switched on in its dialog), and the west
+// array was made one module shorter since: the print shows the capacity of
+// now, the saved record keeps its own until an edit stores it. The cost
+// dialog's quotation button saves the editor's change into the dialog's
+// costs: its Cancel leaves the file, its OK is one step named by the dialog,
+// and Undo and Redo give the bytes before and after it.
+TEST_F(UndoWalkWindow, TheQuotationsPrintPreviewAndTemplatesAreNoEdit) {
+    const TQtQuotation quotation;
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Tkage& document = *sample.core.GetDocument();
+    Command<TFormFacilityInformation>(
+        sample, "FacilityInformationItem", [](TFormFacilityInformation& form) {
+            auto* follow =
+                static_cast<QCheckBox*>(form.Control(Facility::TFacilityControl::CheckBoxCapacity));
+            ASSERT_FALSE(follow->isChecked());
+            follow->click();
+            form.ButtonOk->click();
+        });
+    ASSERT_TRUE(document.FacilityInformation->SyncCapacity);
+    const std::string capacity = document.FacilityInformation->SiteCapacity;
+    {
+        ObjectDialogTest::TModalChain chain({[](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            form->Panel_yoko_edt->setText(QStringLiteral("4"));
+            form->Panel_yoko_edtExit();
+            form->OKBtn->click();
+        }});
+        EXPECT_EQ(sample.window.EditObjectOfKind(CAD_PANEL, 0), 1);
+        EXPECT_TRUE(chain.Done());
+    }
+    ASSERT_NE(document.FacilityWithCapacity().SiteCapacity, capacity) << "the plant is smaller";
+    Common::Print::TplPrev& engine = sample.window.PrintDriver().Engine();
+    QPrinter& printer = engine.SetPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = Work("quotation.pdf");
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    int printed = 0;
+    engine.OnExecPrintDialog = [&printed](QPrintDialog&) {
+        ++printed;
+        return static_cast<int>(QDialog::Accepted);
+    };
+    const auto noEdit = [&](const char* name, const std::function<void()>& command) {
+        SCOPED_TRACE(name);
+        const std::size_t steps = document.GetUndoCount();
+        const std::string before = Saved(sample);
+        command();
+        EXPECT_EQ(document.GetUndoCount(), steps) << "no step";
+        const std::string after = Saved(sample);
+        const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        EXPECT_TRUE(after == before)
+            << "the file as it was; first byte that differs: " << (differ.first - before.begin())
+            << " of " << before.size() << " / " << after.size();
+    };
+    // The editor's buttons, then the button that closes it; the preview is
+    // closed, the template dialogs answered with a new template's file.
+    const auto editorButtons =
+        [&](const std::function<QPushButton*(Quotation::Ui::TQuotationForm&)>& close,
+            const QString& templateFile) {
+            return std::vector<std::function<void(QWidget*)>>{
+                [close](QWidget* modal) {
+                    auto* form = dynamic_cast<Quotation::Ui::TQuotationForm*>(modal);
+                    ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                    form->ButtonPrint->click();
+                    form->ButtonPreview->click();
+                    form->ButtonTemplateSave->click();
+                    form->ButtonTemplateLoad->click();
+                    close(*form)->click();
+                },
+                TestDriver::Reject,
+                TestDriver::FileAnswer(templateFile),
+                TestDriver::FileAnswer(templateFile),
+            };
+        };
+    for (const bool save : {false, true}) {
+        noEdit(save ? "the editor's buttons, then Save" : "the editor's buttons, then Cancel", [&] {
+            ObjectDialogTest::TModalChain chain(editorButtons(
+                [save](Quotation::Ui::TQuotationForm& form) {
+                    return save ? form.ButtonSave : form.ButtonCancel;
+                },
+                QString::fromStdString(Work(save ? "saved.sqt" : "cancelled.sqt"))));
+            sample.window.findChild<QAction*>(QStringLiteral("QuotationTemplateItem"))->trigger();
+            EXPECT_TRUE(chain.Done());
+        });
+    }
+    EXPECT_EQ(printed, 2);
+    for (const char* name : {"saved.sqt", "cancelled.sqt"}) {
+        EXPECT_TRUE(std::filesystem::exists(Work(name))) << name;
+    }
+    noEdit("Economy > Quotation print", [&] {
+        sample.window.findChild<QAction*>(QStringLiteral("EcoQuotationPrintItem"))->trigger();
+    });
+    EXPECT_EQ(printed, 3);
+    noEdit("Economy > Quotation preview", [&] {
+        ObjectDialogTest::TModalChain chain({TestDriver::Reject});
+        sample.window.findChild<QAction*>(QStringLiteral("EcoQuotationPreviewItem"))->trigger();
+        EXPECT_TRUE(chain.Done());
+    });
+    EXPECT_EQ(document.FacilityInformation->SiteCapacity, capacity);
+
+    // The cost dialog's quotation button: the page numbers switched and saved.
+    runBeforeSave_ = "CalculateCostItem";
+    TEcono& econo = sample.core.GetEcono();
+    const auto quotationKept = [&econo] {
+        TSystemCost cost;
+        econo.GetSystemCost(cost);
+        return cost.Quotation ? std::string(cost.Quotation->begin(), cost.Quotation->end())
+                              : std::string("none");
+    };
+    const std::string kept0 = quotationKept();
+    const auto costDialog = [&](bool ok) {
+        ObjectDialogTest::TModalChain chain({
+            [&](QWidget* modal) {
+                auto* form = dynamic_cast<TCost_Accounting_frm*>(modal);
+                ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                title_ = form->windowTitle().toStdString();
+                form->PageControl->setCurrentIndex(0);
+                form->Sht_InitCost->ButtonQuotation->click();
+                (ok ? form->BtnOK : form->BtnCancel)->click();
+            },
+            [](QWidget* modal) {
+                auto* form = dynamic_cast<Quotation::Ui::TQuotationForm*>(modal);
+                ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                form->CheckBoxPageNumber->click();
+                form->ButtonSave->click();
+            },
+        });
+        sample.window.findChild<QAction*>(QStringLiteral("CostConfigItem"))->trigger();
+        EXPECT_TRUE(chain.Done());
+    };
+    noEdit("the cost dialog's quotation saved, then Cancel", [&] { costDialog(false); });
+    EXPECT_EQ(quotationKept(), kept0);
+    const std::size_t steps = document.GetUndoCount();
+    const std::string before = Saved(sample);
+    costDialog(true);
+    ASSERT_EQ(document.GetUndoCount(), steps + 1) << "OK is one step";
+    EXPECT_EQ(document.GetUndoNames().front(), title_);
+    const std::string kept1 = quotationKept();
+    EXPECT_NE(kept1, kept0);
+    const std::string after = Saved(sample);
+    ASSERT_TRUE(after != before);
+    document.Undo(1);
+    EXPECT_EQ(quotationKept(), kept0);
+    EXPECT_TRUE(Saved(sample) == before) << "after Undo";
+    document.Redo(1);
+    EXPECT_EQ(quotationKept(), kept1);
+    EXPECT_TRUE(Saved(sample) == after) << "after Redo";
 }
 
 // The yield settings' dialogs as the program installs them.
