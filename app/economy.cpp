@@ -8,9 +8,7 @@
 #include "graphs/ecographsettings.h"
 #include "localisation/transstring.h"
 
-#include "core/folders.h"
 #include "core/moneyscale.h"
-#include "platform/files.h"
 #include "platform/locale.h"
 
 namespace App {
@@ -18,19 +16,14 @@ namespace App {
 namespace {
 namespace economy_detail {
 
-// Reads a settings record's payload through a temporary file.
+// Reads a settings record's payload as kept, from memory: the read needs no
+// room in any folder.
 void ReadPayload(const TCarriedSection& section, const std::function<void(HBINFILE)>& read) {
-    const std::string path = MakeTempFileName();
-    if (path.empty() ||
-        !Platform::Files::WriteFileAtomically(
-            path, std::string_view(section.Payload.data(), section.Payload.size()))) {
-        return;
-    }
-    if (HBINFILE file = BinOpen(path, "rb")) {
+    if (HBINFILE file =
+            BinOpenBytes(std::string_view(section.Payload.data(), section.Payload.size()))) {
         TBinFileCloser closer(file);
         read(file);
     }
-    DeleteFileForced(path);
 }
 
 } // namespace economy_detail

@@ -1,4 +1,5 @@
 #include "app/tests/appfixture.h"
+#include "core/tests/filesizelimit.h"
 #include "localisation/formattext.h"
 #include "platform/tests/codepagescope.h"
 #include "platform/tests/noreadaccess.h"
@@ -537,6 +538,40 @@ TEST_F(SettingFile, RecordsOfUnbuiltOwnersAreWrittenBackUnchanged) {
     TApplicationCore again;
     EXPECT_FALSE(again.GetEcono().TotalLoadFlag);
     EXPECT_EQ(again.GetEcono().GetCurrency(0).CurrencyName, "EUR");
+}
+
+// Outside the Japanese edition a new project's tariff takes the settings
+// file's defaults (record 16), read from the record as kept: a temporary
+// folder that takes no file (past the file-size limit, or full) neither
+// drops them for the built-in prices nor keeps an empty file of the read.
+TEST_F(SettingFile, TheTariffDefaultsOfANewProjectNeedNoRoomInTheTemporaryFolder) {
+    Platform::SetActiveLocale("USA");
+    {
+        TApplicationCore writer;
+        writer.FinishInitialising();
+        writer.GetEcono().Tariff.PurchasePrice = 41.25;
+        writer.GetEcono().Tariff.SellPrice = 17.5;
+        ASSERT_TRUE(writer.WriteSettingFile());
+    }
+    ASSERT_NE(TApplicationCore().SettingCarry.Find(16), nullptr);
+    const auto scratch = [] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(GetTempDir())) {
+            if (entry.path().filename().string().rfind("vsm", 0) == 0) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    };
+    ASSERT_TRUE(scratch().empty());
+    std::optional<TApplicationCore> core;
+    {
+        const TFileSizeLimit full(8);
+        core.emplace();
+    }
+    EXPECT_EQ(core->GetEcono().Tariff.PurchasePrice, 41.25);
+    EXPECT_EQ(core->GetEcono().Tariff.SellPrice, 17.5);
+    EXPECT_TRUE(scratch().empty()) << scratch().front();
 }
 
 // The yield standards of older files (24) are read and not written again; a
