@@ -215,12 +215,29 @@ void TAutoSave::OnTimer() {
 
 std::string TAutoSave::GetBackupName() const {
     const std::string document = GetDocumentName();
-    // A sample of the program folder is never written beside: its backup
-    // goes where the user's documents go.
-    if (IsInProgramFolder(document)) {
-        return ReplaceExtension(JoinPath(GetDocumentDir(), fs::path(document).filename().string()), ".vsm#");
+    if (!IsInProgramFolder(document)) {
+        sampleDocument_.clear();
+        return ReplaceExtension(document, ".vsm#");
     }
-    return ReplaceExtension(document, ".vsm#");
+    // A sample of the program folder is never written beside: its backup
+    // goes where the user's documents go, under the name of a document that
+    // stands nowhere there, as a restore writes that document: never over a
+    // project of the user's of the sample's name. The name chosen stays
+    // until another document is asked about.
+    if (sampleDocument_ != document) {
+        const std::string stem = fs::path(document).stem().string();
+        std::string name = JoinPath(GetDocumentDir(), stem + ".vsm");
+        for (int i = 1; i < 1000; ++i) {
+            std::error_code error;
+            if (fs::symlink_status(name, error).type() == fs::file_type::not_found) {
+                break;
+            }
+            name = JoinPath(GetDocumentDir(), stem + std::to_string(i) + ".vsm");
+        }
+        sampleDocument_ = document;
+        sampleBackup_ = ReplaceExtension(name, ".vsm#");
+    }
+    return sampleBackup_;
 }
 
 bool TAutoSave::OwnsBackup() {

@@ -72,7 +72,8 @@ public:
 
     std::string GetDocumentName() const { return NameSource ? NameSource() : std::string(); }
     // The document name with the extension ".vsm#"; for a sample of the
-    // program folder, that name in the user's documents folder.
+    // program folder, that name in the user's documents folder, numbered
+    // ("roofhouse1.vsm#") past the projects of the user's standing there.
     std::string GetBackupName() const;
 
     // The timer's tick: a fresh backup unless held.
@@ -98,6 +99,10 @@ private:
     uint32_t holdCount_ = 0;
     std::set<std::string> owned_;
     std::set<std::string> kept_;
+    // The sample of the program folder whose backup name was chosen, and
+    // that name.
+    mutable std::string sampleDocument_;
+    mutable std::string sampleBackup_;
 };
 
 // AutoSaveLog.dat in the temporary folder.

@@ -421,6 +421,45 @@ TEST_F(UserFiles, ASampleReachedThroughALinkIsNeverSavedOver) {
     }
 }
 
+// The backup of a sample of the program folder goes among the user's
+// documents under a name that is none of the user's projects there: a window
+// killed with edits of the sample, then a Yes to the restore, writes a new
+// project beside the user's own of the sample's name, which keeps its bytes.
+TEST_F(UserFiles, ASamplesBackupIsNeverRestoredOverTheUsersProjectOfItsName) {
+    fs::create_directories(root_ + "/program/samples");
+    const std::string sample = root_ + "/program/samples/house.vsm";
+    fs::copy_file(house_, sample);
+    EnsureDocumentDir();
+    const std::string own = GetDocumentDir() + "/house.vsm";
+    Put(own, "the user's own project");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        App::TAutoSave service;
+        service.SetEnabled(true);
+        service.NameSource = [sample] { return sample; };
+        service.DocumentWriter = [](const std::string& path) {
+            std::ofstream(path, std::ios::binary) << kEdited;
+            return true;
+        };
+        service.LogDocument();
+        service.Backup();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Bytes(own), "the user's own project");
+
+    sink_.Answer(Message::mrYes);
+    { App::TApplicationCore offering; }
+    EXPECT_EQ(Bytes(own), "the user's own project");
+    EXPECT_EQ(Bytes(GetDocumentDir() + "/house1.vsm"), kEdited);
+    EXPECT_FALSE(Exists(GetDocumentDir() + "/house1.vsm#"));
+    EXPECT_TRUE(Bytes(sample) == saved_);
+}
+
 // The writers of the program's files, each as the program calls it: true
 // when it wrote, else the text it fails with (empty for one that only
 // returns) and the errno it leaves.
