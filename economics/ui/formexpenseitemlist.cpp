@@ -2,6 +2,7 @@
 
 #include "core/currency.h"
 #include "core/numformat.h"
+#include "core/savedtext.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/typedkey.h"
@@ -227,8 +228,16 @@ void TFormExpenseItemList::ButtonResetClick() {
 
 void TFormExpenseItemList::ButtonSaveClick() {
     AmountDelegate->CommitOpenEditor();
+    const std::vector<TExpenseItem> rows = CollectRows(1, StringGrid->RowCount() - 1);
+    // The list is written in the edition's code page: a name holding a
+    // character it cannot hold is said, and nothing is written.
+    for (const TExpenseItem& item : rows) {
+        if (RefuseNotHeldText(item.ItemName)) {
+            return;
+        }
+    }
     // Saved tells the editor to read the file again: only a written file counts.
-    if (SaveExpenseItems(CollectRows(1, StringGrid->RowCount() - 1))) {
+    if (SaveExpenseItems(rows)) {
         saved_ = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "economics/ui/frmcosttemplate.h"
 
 #include "core/message.h"
+#include "core/savedtext.h"
 #include "core/textutil.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
@@ -169,6 +170,11 @@ void TFrmCostTemplate::Btn_saveClick() {
     std::vector<std::string> names;
     for (int row = 1; row <= kCostTemplateRows; ++row) {
         names.push_back(SGrd_template->Cells(0, row));
+        // The template is written in the edition's code page: a name holding
+        // a character it cannot hold is said, and nothing is written.
+        if (RefuseNotHeldText(names.back())) {
+            return;
+        }
     }
     if (!SaveCostTemplateLines(templatePath_, names)) {
         const auto& texts = Translation::TransString().GetVesmiraIni()->Message;

@@ -6,6 +6,7 @@
 #include "core/tests/recordingsink.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/uigrab.h"
+#include "platform/tests/codepagescope.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -174,6 +175,50 @@ TEST_F(ExpenseDialog, SaveWritesTheNamedRowsAndReportsOnlyAWrittenFile) {
     failing.ButtonSaveClick();
     EXPECT_FALSE(failing.Saved());
     EXPECT_FALSE(sink_.Shown().empty());
+}
+
+// The list is written in the edition's code page: a typed name with a
+// character it cannot hold is refused at Save, saying which, and nothing is
+// written; one the page holds is written and read back as typed. Both
+// editions.
+TEST_F(ExpenseDialog, ANameTheCodePageCannotHoldIsRefusedAtSave) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named; // nullptr: the page holds the whole name
+    } cases[] = {
+        {TCodePage::Cp1252, "\u67b6\u53f0 a", "\u67b6"},
+        {TCodePage::Cp1252, "R\u00e9sum\u00e9", nullptr},
+        {TCodePage::Cp932, "M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "\u67b6\u53f0 a", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+        const PlatformTest::TCodePageScope page(c.page);
+        fs::remove(ExpenseItemFilePath());
+        TFormExpenseItemList form(nullptr, &yen_, Items(2));
+        form.StringGrid->SetCells(0, 2, c.typed);
+        const std::size_t shown = sink_.Shown().size();
+        form.ButtonSaveClick();
+        const auto said = sink_.Shown();
+        if (c.named) {
+            EXPECT_EQ(said.size(), shown + 1);
+            if (said.size() > shown) {
+                EXPECT_EQ(said.back().type, Message::mtError);
+                EXPECT_NE(said.back().text.find(c.named), std::string::npos) << said.back().text;
+            }
+            EXPECT_FALSE(form.Saved());
+            EXPECT_FALSE(fs::exists(ExpenseItemFilePath()));
+        } else {
+            EXPECT_EQ(said.size(), shown);
+            EXPECT_TRUE(form.Saved());
+            std::vector<TExpenseItem> back;
+            ASSERT_TRUE(LoadExpenseItems(back, yen_));
+            ASSERT_EQ(back.size(), 2u);
+            EXPECT_EQ(back[1].ItemName, c.typed);
+        }
+    }
 }
 
 } // namespace

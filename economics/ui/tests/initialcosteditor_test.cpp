@@ -545,6 +545,52 @@ TEST_F(InitialCostEditor, TheCostTemplateDialogShowsSavesAndResetsTheTemplates) 
     EXPECT_EQ(form.TemplateKind(), SimpleTemplate);
 }
 
+// The running-cost template is written in the edition's code page: a typed
+// name with a character it cannot hold is refused at Save, saying which, and
+// nothing is written; one the page holds is written and read back as typed.
+// Both editions.
+TEST_F(InitialCostEditor, ACostTemplateNameTheCodePageCannotHoldIsRefusedAtSave) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* typed;
+        const char* named; // nullptr: the page holds the whole name
+    } cases[] = {
+        {TCodePage::Cp1252, "\u4fdd\u5b88 a", "\u4fdd"},
+        {TCodePage::Cp1252, "R\u00e9sum\u00e9", nullptr},
+        {TCodePage::Cp932, "M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "\u4fdd\u5b88 a", nullptr},
+    };
+    WriteText(ProgramDir() / "RunningCostListSpl.tpl", "first\r\n");
+    const fs::path saved = SettingsDir() / "RunningCostListSpl.tpl";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+        const PlatformTest::TCodePageScope page(c.page);
+        fs::remove(saved);
+        TFrmCostTemplate form(nullptr, SimpleTemplate);
+        TestDriver::Activate(&form);
+        form.SGrd_template->SetCells(0, 1, "plain");
+        form.SGrd_template->SetCells(0, 2, c.typed);
+        const std::size_t shown = sink_.Shown().size();
+        form.Btn_save->click();
+        const auto said = sink_.Shown();
+        if (c.named) {
+            EXPECT_EQ(said.size(), shown + 1);
+            if (said.size() > shown) {
+                EXPECT_EQ(said.back().type, Message::mtError);
+                EXPECT_NE(said.back().text.find(c.named), std::string::npos) << said.back().text;
+            }
+            EXPECT_FALSE(fs::exists(saved));
+        } else {
+            EXPECT_EQ(said.size(), shown);
+            std::vector<std::string> lines;
+            ASSERT_TRUE(ReadCostTemplateLines(saved.string(), lines));
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[1], c.typed);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace economics_ui_initialcosteditor_test_file
