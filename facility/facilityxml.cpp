@@ -1,8 +1,7 @@
 #include "facility/facilityxml.h"
 
-#include "platform/codec.h"
+#include "core/cp932xml.h"
 
-#include <cstdio>
 
 namespace Report {
 
@@ -29,51 +28,6 @@ std::string WithCrLfLines(const std::string& text) {
     }
     if (!out.empty() && (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0)) {
         out += "\r\n";
-    }
-    return out;
-}
-
-// The code point of the UTF-8 sequence of n bytes at s (already valid).
-char32_t CodePoint(const char* s, std::size_t n) {
-    const auto b = [s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    switch (n) {
-    case 2:
-        return static_cast<char32_t>(((b(0) & 0x1F) << 6) | (b(1) & 0x3F));
-    case 3:
-        return static_cast<char32_t>(((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F));
-    case 4:
-        return static_cast<char32_t>(((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) |
-                                     ((b(2) & 0x3F) << 6) | (b(3) & 0x3F));
-    default:
-        return b(0);
-    }
-}
-
-// The UTF-8 text in CP932; a character CP932 has no code for becomes a
-// character reference, which the reader turns back into the character.
-std::string ToCp932(const std::string& utf8) {
-    namespace Codec = Platform::Codec;
-    const std::string text = Codec::SanitizeUtf8(utf8);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        const std::size_t n = Codec::Utf8SequenceLength(text, i);
-        const std::string_view character(text.data() + i, n);
-        const std::string bytes = Codec::FromUtf8(character, Codec::TCodePage::Cp932);
-        if (bytes == "?") {
-            char reference[16];
-            std::snprintf(reference, sizeof reference, "&#x%X;",
-                          static_cast<unsigned>(CodePoint(character.data(), n)));
-            out += reference;
-        } else {
-            out += bytes;
-        }
-        i += n;
     }
     return out;
 }
@@ -180,7 +134,7 @@ void SaveXmlToStream(const TFacilityInformation& record, std::vector<char>& stre
     BuildXmlDocument(document, record);
     tinyxml2::XMLPrinter printer(nullptr, false, 0);
     document.Print(&printer);
-    const std::string bytes = ToCp932(WithCrLfLines(printer.CStr()));
+    const std::string bytes = Cp932XmlText(WithCrLfLines(printer.CStr()));
     stream.insert(stream.end(), bytes.begin(), bytes.end());
 }
 

@@ -1,6 +1,6 @@
 #include "reports/informationxml.h"
 
-#include "platform/codec.h"
+#include "core/cp932xml.h"
 
 namespace Report {
 
@@ -44,8 +44,9 @@ std::string TInformationXml::Text() const {
 }
 
 ReportObject InformationRecord(const std::string& text, int32_t status) {
-    ReportObject record =
-        MakeReportObject(Platform::Codec::FromUtf8(text, Platform::Codec::TCodePage::Cp932));
+    // Declared Shift-JIS whatever the edition: a character CP932 cannot hold
+    // goes as a reference.
+    ReportObject record = MakeReportObject(Cp932XmlText(text));
     record.Status = status;
     return record;
 }

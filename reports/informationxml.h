@@ -3,7 +3,8 @@
 // summary, the viewpoint and the track-image information) share one framing:
 // the Shift_JIS declaration, a root element, element lines indented by two
 // tabs, every line ending in CR LF, and the whole text converted to code page
-// 932 (a character it cannot hold becomes "?") in a record that owns its bytes.
+// 932 (a character it cannot hold as a character reference) in a record that
+// owns its bytes.
 
 #include "core/reportobject.h"
 

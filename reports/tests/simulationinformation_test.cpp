@@ -219,17 +219,22 @@ TEST_F(SimulationInformation, StoppedRunNamesItsPeriodBesideTheEnergy) {
     EXPECT_EQ(Element("TotalCo2"), "<![CDATA[2,966 kg-CO<sub>2</sub> (" + period + ")]]>");
 }
 
+// Every user text reads back as typed: the ones code page 932 holds, and
+// those it cannot hold (the English edition's "é", "€" and "ü" among them),
+// which go as character references.
 TEST_F(SimulationInformation, UserTextsReadBackThroughTheLibrary) {
     document.FreeWords = "a < b & c > d";
     document.PrintTitle = "髙橋邸 ①号";            // both in code page 932
     econo.Notes[1] = "emoji \xF0\x9F\x98\x80 out"; // not in code page 932
+    document.FreeTitle = "R\u00e9sum\u00e9 \u20ac5 M\u00fcller"; // typed in the English edition
     const std::string bytes = Bytes();
     const auto read = Report::Custom::ReadSimulationInformation(
         ViewReportObject(bytes.data(), static_cast<int32_t>(bytes.size())));
     ASSERT_FALSE(read.Failed()) << read.Error;
     EXPECT_EQ(read.Record.FreeText, "a < b & c > d");
     EXPECT_EQ(read.Record.PrintTitle, "髙橋邸 ①号");
-    EXPECT_EQ(read.Record.Note2, "emoji ? out");
+    EXPECT_EQ(read.Record.Note2, "emoji \xF0\x9F\x98\x80 out");
+    EXPECT_EQ(read.Record.FreeTitle, "R\u00e9sum\u00e9 \u20ac5 M\u00fcller");
     EXPECT_EQ(read.Record.PrintAddr, "京都市\n左京区");
     EXPECT_EQ(read.Record.ido, "N.L.35度0.6分");
     EXPECT_EQ(read.Record.TotalPower, "5,123 kWh");
