@@ -4,6 +4,7 @@
 #include "core/exportfolder.h"
 #include "core/folders.h"
 #include "core/message.h"
+#include "core/savedtext.h"
 #include "core/numformat.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/filefilters.h"
@@ -872,6 +873,15 @@ bool TInitialCostEditor::ReadCsv(const std::string& path) {
         const auto& texts = Translation::TransString().GetVesmiraIni()->InitialCostEditor;
         Message::TErrorDialog().Show(texts.MsgCsvFormatError);
         return false;
+    }
+    // A file in UTF-8 may hold texts the project, saved in the edition's
+    // code page, cannot keep: such a file is refused, naming the character.
+    for (const TInitialCostItem& item : items) {
+        for (const std::string* text : {&item.Name, &item.Maker, &item.Model}) {
+            if (RefuseNotHeldText(*text)) {
+                return false;
+            }
+        }
     }
     table_->ImportItems(items, shown, percent);
     LayOutTotalRows();

@@ -17,6 +17,7 @@
 #include "core/binfile.h"
 #include "core/documentversion.h"
 #include "platform/codec.h"
+#include "platform/files.h"
 #include "platform/tests/codepagescope.h"
 
 #include <QCheckBox>
@@ -458,6 +459,61 @@ TEST_F(InitialCostEditor, AFiveItemTableExportedAndImportedIntoAnEmptyProjectSho
     EXPECT_EQ(Cell(0, 1), "架台");
     ASSERT_FALSE(sink_.Shown().empty());
     EXPECT_EQ(sink_.Shown().back().text, "指定のファイルは読み込めませんでした");
+}
+
+// A file in UTF-8 can hold texts the edition's code page cannot, which the
+// project would keep as "?": such a file is refused where it is read, saying
+// the character, and the grid stays; one whose texts the page holds comes in
+// as written. Both editions.
+TEST_F(InitialCostEditor, AnImportedTextTheCodePageCannotHoldIsRefused) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* name;
+        const char* named; // nullptr: the page holds the whole text
+    } cases[] = {
+        {TCodePage::Cp1252, "\u592a\u967d a", "\u592a"},
+        {TCodePage::Cp1252, "R\u00e9sum\u00e9", nullptr},
+        {TCodePage::Cp932, "M\u00fcller", "\u00fc"},
+        {TCodePage::Cp932, "\u592a\u967d a", nullptr},
+    };
+    const std::string path = (root_ / "utf8.csv").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+        {
+            // The program's own export of a row named NAMEHERE (its headings
+            // in the test's Japanese texts), in UTF-8 with the row's name
+            // typed in.
+            const PlatformTest::TCodePageScope written(TCodePage::Cp932);
+            Open({Item("NAMEHERE", "100", "2", "200")});
+            editor_->AskCsvPath = [&](bool) { return path; };
+            editor_->ButtonWriteCsvClick();
+            std::string bytes;
+            ASSERT_TRUE(Platform::Files::ReadWholeFile(path, bytes));
+            std::string text = Platform::Codec::ToUtf8(bytes);
+            const std::size_t at = text.find("NAMEHERE");
+            ASSERT_NE(at, std::string::npos) << text;
+            text.replace(at, 8, c.name);
+            WriteText(path, "\xEF\xBB\xBF" + text);
+        }
+        const PlatformTest::TCodePageScope page(c.page);
+        Open({Item("kept", "", "", "5")});
+        editor_->AskCsvPath = [&](bool) { return path; };
+        const std::size_t shown = sink_.Shown().size();
+        editor_->ButtonReadCsvClick();
+        const auto said = sink_.Shown();
+        if (c.named) {
+            EXPECT_EQ(said.size(), shown + 1);
+            if (said.size() > shown) {
+                EXPECT_EQ(said.back().type, Message::mtError);
+                EXPECT_NE(said.back().text.find(c.named), std::string::npos) << said.back().text;
+            }
+            EXPECT_EQ(Cell(0, 1), "kept");
+        } else {
+            EXPECT_EQ(said.size(), shown);
+            EXPECT_EQ(Cell(0, 1), c.name);
+        }
+    }
 }
 
 TEST_F(InitialCostEditor, TheTotalOptionsAcceptPercentagesFromZeroToHundred) {
