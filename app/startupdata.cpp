@@ -14,6 +14,30 @@
 
 namespace App {
 
+namespace {
+
+// What is wrong with a damaged language file, in the edition's words.
+std::string LanguageFileDamageText(const Localisation::TLanguageFileCheck& check) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    switch (check.Damage) {
+    case Localisation::TLanguageFileDamage::None:
+        break;
+    case Localisation::TLanguageFileDamage::Unreadable:
+        return texts.LanguageFileUnreadable;
+    case Localisation::TLanguageFileDamage::Empty:
+        return texts.LanguageFileEmpty;
+    case Localisation::TLanguageFileDamage::Wide:
+        return Localisation::FormatText(texts.LanguageFileWide, check.Form);
+    case Localisation::TLanguageFileDamage::NotText:
+        return texts.LanguageFileNotText;
+    case Localisation::TLanguageFileDamage::CutShort:
+        return texts.LanguageFileCutShort;
+    }
+    return {};
+}
+
+} // namespace
+
 void LoadStartupData(TApplicationCore& core) {
     // A damaged language file was said on standard error when the texts were
     // read, before there was a window; the window says it in a box too, as it
@@ -21,10 +45,11 @@ void LoadStartupData(TApplicationCore& core) {
     const Translation::TTransString& translation = Translation::TransString();
     const std::string& language = translation.LanguageFileInEffect();
     if (!language.empty() && !Message::GetMessageSink().AnswersByItself()) {
-        if (const std::string damage = Localisation::LanguageFileDamage(language);
-            !damage.empty()) {
+        const Localisation::TLanguageFileCheck check = Localisation::CheckLanguageFile(language);
+        if (check.Damage != Localisation::TLanguageFileDamage::None) {
             Message::TErrorDialog().Show(Localisation::FormatText(
-                translation.GetVesmiraIni()->Message.LanguageFileDamaged, language, damage));
+                translation.GetVesmiraIni()->Message.LanguageFileDamaged, language,
+                LanguageFileDamageText(check)));
         }
     }
     // A damaged database has shown its message and leaves the list empty.

@@ -45,10 +45,10 @@ std::string PaddedKeyName(const std::string& key) {
     return padded;
 }
 
-std::string LanguageFileDamage(const std::string& fileName) {
+TLanguageFileCheck CheckLanguageFile(const std::string& fileName) {
     std::string bytes;
     if (!Platform::Files::ReadWholeFile(fileName, bytes)) {
-        return "it cannot be read";
+        return {TLanguageFileDamage::Unreadable, {}};
     }
     // The checks read the text after its byte-order mark: a mark alone is an
     // empty file, and a last line is not cut short by the mark before it.
@@ -57,15 +57,15 @@ std::string LanguageFileDamage(const std::string& fileName) {
     if (bytes.find_first_not_of(form.IsWide() ? std::string_view(" \t\r\n\0", 5)
                                               : std::string_view(" \t\r\n")) ==
         std::string::npos) {
-        return "it is empty";
+        return {TLanguageFileDamage::Empty, {}};
     }
     if (form.IsWide()) {
-        return "it is written in " + form.Name();
+        return {TLanguageFileDamage::Wide, form.Name()};
     }
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 && c != '\t' && c != '\r' && c != '\n') {
-            return "it is no text file";
+            return {TLanguageFileDamage::NotText, {}};
         }
     }
     // A file cut short ends inside a line: a last line without its line end
@@ -74,7 +74,7 @@ std::string LanguageFileDamage(const std::string& fileName) {
     // or inside its last line end: a CR alone at the end of a file whose
     // lines end in CR LF.
     if (bytes.back() == '\r' && bytes.find("\r\n") != std::string::npos) {
-        return "it is cut short";
+        return {TLanguageFileDamage::CutShort, {}};
     }
     const std::size_t end = bytes.find_last_not_of("\r\n");
     if (end + 1 == bytes.size()) {
@@ -83,8 +83,27 @@ std::string LanguageFileDamage(const std::string& fileName) {
         const bool section = !last.empty() && last.front() == '[' && last.back() == ']';
         const bool comment = !last.empty() && (last.front() == ';' || last.front() == '#');
         if (!last.empty() && !section && !comment) {
-            return "it is cut short";
+            return {TLanguageFileDamage::CutShort, {}};
         }
+    }
+    return {TLanguageFileDamage::None, {}};
+}
+
+std::string LanguageFileDamage(const std::string& fileName) {
+    const TLanguageFileCheck check = CheckLanguageFile(fileName);
+    switch (check.Damage) {
+    case TLanguageFileDamage::None:
+        break;
+    case TLanguageFileDamage::Unreadable:
+        return "it cannot be read";
+    case TLanguageFileDamage::Empty:
+        return "it is empty";
+    case TLanguageFileDamage::Wide:
+        return "it is written in " + check.Form;
+    case TLanguageFileDamage::NotText:
+        return "it is no text file";
+    case TLanguageFileDamage::CutShort:
+        return "it is cut short";
     }
     return {};
 }

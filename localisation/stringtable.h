@@ -34,10 +34,18 @@ std::string PaddedKeyName(const std::string& key);
 // its ends or a pair of enclosing quotes would otherwise be lost.
 std::string ProfileValueOf(const std::string& text);
 
-// Why the language file is damaged: it cannot be read, is empty, is written
-// in UTF-16 or UTF-32, holds control bytes (no text file), or ends inside a
-// line that is no section or comment, or between the CR and LF of its last
-// line end (cut short); empty when it is none of these.
+// What is wrong with a language file: it cannot be read, is empty, is
+// written in UTF-16 or UTF-32 (Form names which), holds control bytes (no
+// text file), or ends inside a line that is no section or comment, or between
+// the CR and LF of its last line end (cut short); None when it is whole.
+enum class TLanguageFileDamage { None, Unreadable, Empty, Wide, NotText, CutShort };
+struct TLanguageFileCheck {
+    TLanguageFileDamage Damage = TLanguageFileDamage::None;
+    std::string Form;
+};
+TLanguageFileCheck CheckLanguageFile(const std::string& fileName);
+// The same in the words of standard error, which says it before the string
+// tables are read; empty when the file is whole.
 std::string LanguageFileDamage(const std::string& fileName);
 
 // The Load step of both tables: an empty name means the default file; the name

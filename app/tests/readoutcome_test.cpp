@@ -366,29 +366,49 @@ TEST_F(ReadOutcome, ACutYieldFileIsKeptBeforeTheSaveReplacesIt) {
     }
 }
 
-// A language file cut inside a value gives its built-in texts, and the start
-// of the window says so in a box naming the file, as it says a damaged
-// SETTING.SET or MODULE.MDL (batch mode said it on standard error only).
+// A damaged language file gives its built-in texts, and the start of the
+// window says so in a box naming the file and what is wrong with it in the
+// edition's words, as it says a damaged SETTING.SET or MODULE.MDL (batch mode
+// said it on standard error only).
 TEST_F(ReadOutcome, ADamagedLanguageFileIsSaidInABoxAtStart) {
-    fs::create_directories(ProgramFile("Lang"));
-    Put(ProgramFile("Lang/default.ini"), "[Undo]\nAdd=[Added]\n[Message]\nError=Oo");
-    Translation::ResetTransString(
-        std::make_unique<Translation::TTransString>(root_ + "/program"));
-    const std::string file = Translation::TransString().LanguageFileInEffect();
-    const std::string said = Localisation::FormatText(
-        Translation::Texts().Message.LanguageFileDamaged, file, "it is cut short");
-    EXPECT_NE(Translation::Texts().Undo.Add, "[Added]");
-    std::vector<std::string> shown;
-    {
-        App::TApplicationCore core;
-        core.FinishInitialising();
-        const std::size_t before = Messages().size();
-        App::LoadStartupData(core);
-        shown = MessagesSince(before);
+    using TMessages = Dovuvaz_VesmiraIni::_Message;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::function<std::string(const TMessages&)> cause;
+    } cases[] = {
+        {"cut inside a value", "[Undo]\nAdd=[Added]\n[Message]\nError=Oo",
+         [](const TMessages& m) { return m.LanguageFileCutShort; }},
+        {"empty", "\r\n", [](const TMessages& m) { return m.LanguageFileEmpty; }},
+        {"in UTF-16", std::string("\xFF\xFE[\0U\0]\0\r\0\n\0", 12),
+         [](const TMessages& m) { return Localisation::FormatText(m.LanguageFileWide, "UTF-16"); }},
+        {"no text", "[Undo]\nAdd=\x01\n",
+         [](const TMessages& m) { return m.LanguageFileNotText; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(ProgramFile("Lang"));
+        Put(ProgramFile("Lang/default.ini"), c.bytes);
+        Translation::ResetTransString(
+            std::make_unique<Translation::TTransString>(root_ + "/program"));
+        const std::string file = Translation::TransString().LanguageFileInEffect();
+        const TMessages& texts = Translation::Texts().Message;
+        const std::string said =
+            Localisation::FormatText(texts.LanguageFileDamaged, file, c.cause(texts));
+        EXPECT_NE(Translation::Texts().Undo.Add, "[Added]");
+        std::vector<std::string> shown;
+        {
+            App::TApplicationCore core;
+            core.FinishInitialising();
+            const std::size_t before = Messages().size();
+            App::LoadStartupData(core);
+            shown = MessagesSince(before);
+        }
+        Translation::ResetTransString();
+        EXPECT_NE(file.find("default.ini"), std::string::npos) << file;
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], said);
     }
-    Translation::ResetTransString();
-    EXPECT_NE(file.find("default.ini"), std::string::npos) << file;
-    EXPECT_TRUE(Has(shown, said)) << said;
 }
 
 } // namespace
