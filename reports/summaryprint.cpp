@@ -598,10 +598,11 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
         DrawLabelValueRow(canvas, TRect(x, top, x + map.L(320), top + r), label, value, kFitShrink);
         top += r;
     };
-    // The year's figures of a stopped run are those of its records: the line
-    // above them says which.
+    // The year's figures of a run short of a year are those of its records:
+    // the first line says which (above the rows it would stand on the frame).
     if (const std::string period = econo_.PeriodNotice(); !period.empty()) {
-        DrawFittedText(canvas, x, top - r, x + map.L(320), top, period, kFitShrink, 0, 1);
+        DrawFittedText(canvas, x, top, x + map.L(320), top + r, period, kFitShrink, 0, 1);
+        top += r;
     }
     // "(yearly)" only of a whole year's figures.
     const bool cut = !econo_.PeriodNotice().empty();

@@ -565,14 +565,18 @@ TEST_F(SummaryPage, AStoppedRunNamesItsPeriodAboveTheTableAndTheYearlyFigures) {
     Draw();
     const auto notes = TextsOf(note);
     ASSERT_EQ(notes.size(), 2u);
-    // Above the table (from x 60, y 562) and one row above the first yearly
-    // figure (x 700, y 600).
+    // Above the table (from x 60, y 562) and in the first row of the yearly
+    // figures (x 700, y 600 to 625, inside their frame), the figures a row
+    // lower.
     EXPECT_EQ(notes[0].points[0].x, 60);
     EXPECT_GE(notes[0].points[0].y, 562);
     EXPECT_LT(notes[0].points[0].y, 600);
     EXPECT_EQ(notes[1].points[0].x, 700);
-    EXPECT_GE(notes[1].points[0].y, 575);
-    EXPECT_LT(notes[1].points[0].y, 600);
+    EXPECT_GE(notes[1].points[0].y, 600);
+    EXPECT_LT(notes[1].points[0].y, 625);
+    const auto generated = TextsOf(Translation::Texts().TotalPrint.GeneratedPower);
+    ASSERT_EQ(generated.size(), 1u);
+    EXPECT_GE(generated[0].points[0].y, 625);
     EXPECT_EQ(economy.GetRowCount(), 3);
     // Its figures are not the year's, and part of a year pays nothing back:
     // the row and the cost-recovery graph say a whole year's run is needed.

@@ -10,6 +10,7 @@
 #include "app/ui/tests/editionsample.h"
 #include "core/recordingcanvas.h"
 #include "app/ui/tests/plainenglish.h"
+#include "core/progress.h"
 #include "core/ui/metafile.h"
 #include "core/ui/print.h"
 #include "core/ui/printengine.h"
@@ -27,6 +28,7 @@
 #include "reports/ui/conditionslistform.h"
 #include "reports/ui/ecochohyofrm.h"
 #include "reports/ui/totalprintfrm.h"
+#include "yield/coveredperiod.h"
 #include "yield/headlessrundisplay.h"
 #include "yield/settingsdialogs.h"
 #include "yield/watt.h"
@@ -538,6 +540,125 @@ TEST_F(SummaryPrint, ConditionsListOutsideTheJapaneseEditionHasTwentyRows) {
     EXPECT_EQ(list->RowList()[17], 18);
     UiGrab::Save(list->grab(), "conditions_list_default.png");
 }
+
+} // namespace
+
+} // namespace app_ui_summaryprint_test_file
+
+namespace app_ui_summaryprint_test_file {
+
+namespace {
+
+// Asks for the run to stop as the given step begins.
+class TStopAt final : public THeadlessRunDisplay {
+public:
+    TStopAt(std::FILE* out, int stopStep) : THeadlessRunDisplay(out), left_(stopStep) {}
+    void ShowStepProgress(const Ttime& time) override {
+        THeadlessRunDisplay::ShowStepProgress(time);
+        if (--left_ == 0) {
+            Progress::RequestAbort();
+        }
+    }
+
+private:
+    int left_;
+};
+
+// The summary page of the house's twelve days stopped on the third, drawn as
+// printed over the page's background picture (1351 x 953, one unit a pixel):
+// each line above the economy table and above the year's figures that names
+// the period stands on one colour of the background, inside its frame and on
+// none of its lines, and on no other text, in either edition.
+class SummaryStoppedRun : public SummaryPages {};
+
+TEST_P(SummaryStoppedRun, ThePeriodLinesStandInsideTheirFramesOnNoText) {
+    const std::string locale = std::get<1>(GetParam());
+    OpenInEdition(std::get<0>(GetParam()), locale);
+    CopyPictures();
+    TStopAt stopping(progress, 2 * 144 + 30);
+    App::TCalcCommands commands(*core);
+    commands.Dialogs.RunDisplay = [&]() -> TYieldRunDisplay* { return &stopping; };
+    YieldSettingsDialogs::SetCalcPeriodDialog([](Tsetubi&, Twatt& watt, bool, TOutputControlState) {
+        watt.calcMode = 2;
+        watt.calcYear = 2013;
+        return Message::mrOk;
+    });
+    commands.PowerCalc();
+    YieldSettingsDialogs::SetCalcPeriodDialog(nullptr);
+    Progress::ClearAbort();
+    const std::string period = CutPeriodText(core->GetWatt());
+    ASSERT_FALSE(period.empty());
+    ASSERT_EQ(core->GetEcono().PeriodNotice(), period);
+    if (!UiGrab::PicturePath(QStringLiteral("x")).isEmpty()) {
+        UiGrab::Save(PrintedPage(), QString::fromStdString("summary_print_stopped_" + locale + ".png"));
+    }
+
+    const QImage background(QString::fromStdString(kData + "/Images/report01.bmp"));
+    ASSERT_EQ(background.width(), Report::kSummaryPageWidth);
+    ASSERT_EQ(background.height(), Report::kSummaryPageHeight);
+    Report::TSummaryPrintPage page(*core->GetDocument(), core->GetWatt(), core->GetEcono(),
+                                   core->GetEconomyReport(), window->ResultPages().PowerYearPlot(),
+                                   window->ResultPages().EcoRecoveryPlot(), kData);
+    page.Pictures.backgroundWidth = background.width();
+    page.Pictures.backgroundHeight = background.height();
+    TPictureRecording picture(Report::kSummaryPageWidth, Report::kSummaryPageHeight);
+    TMeasuredRecordingBackend recording(picture.Canvas()->Handle());
+    recording.clipRect = TRect(0, 0, Report::kSummaryPageWidth, Report::kSummaryPageHeight);
+    TCanvas canvas;
+    canvas.SetHandle(&recording);
+    canvas.Font = picture.Canvas()->Font;
+    page.DrawPage(canvas, TRect(0, 0, Report::kSummaryPageWidth, Report::kSummaryPageHeight));
+
+    // The year graph draws its own background, and its subtitle names the
+    // period too.
+    const TRect yearGraph(50, 185, 660, 495);
+    std::vector<std::pair<TRect, std::string>> texts;
+    std::vector<TRect> lines;
+    for (const TCanvasCall& c : recording.Of(TCanvasCall::Text)) {
+        if (c.text.find_first_not_of(' ') == std::string::npos) {
+            continue;
+        }
+        const TRect box = RecordedTextBox(recording, c);
+        texts.emplace_back(box, c.text);
+        const bool inGraph = box.left >= yearGraph.left && box.right <= yearGraph.right &&
+                             box.top >= yearGraph.top && box.bottom <= yearGraph.bottom;
+        if (c.text == period && !inGraph) {
+            lines.push_back(box);
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const TRect& line : lines) {
+        SCOPED_TRACE(std::to_string(line.left) + "," + std::to_string(line.top) + " to " +
+                     std::to_string(line.right) + "," + std::to_string(line.bottom));
+        ASSERT_TRUE(line.left >= 0 && line.top >= 0 && line.right <= background.width() &&
+                    line.bottom <= background.height());
+        const QRgb under = background.pixel(line.left, line.top);
+        int other = 0;
+        int firstOther = -1;
+        for (int y = line.top; y < line.bottom; ++y) {
+            for (int x = line.left; x < line.right; ++x) {
+                if ((background.pixel(x, y) & 0xFFFFFF) != (under & 0xFFFFFF)) {
+                    firstOther = other++ == 0 ? y : firstOther;
+                }
+            }
+        }
+        EXPECT_EQ(other, 0) << "a line of the background under the text at y " << firstOther;
+        for (const auto& [box, text] : texts) {
+            if (box == line) {
+                continue;
+            }
+            const int across = std::min(box.right, line.right) - std::max(box.left, line.left);
+            const int down = std::min(box.bottom, line.bottom) - std::max(box.top, line.top);
+            EXPECT_FALSE(across > 0 && down > 0)
+                << "on \"" << text << "\" " << box.left << "," << box.top << " to " << box.right
+                << "," << box.bottom;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SummaryStoppedRun,
+                         ::testing::Combine(::testing::Values("house"),
+                                            ::testing::Values("JPN", "USA")));
 
 } // namespace
 
