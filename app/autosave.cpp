@@ -159,6 +159,22 @@ bool IsBackupName(const std::string& path) {
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
+// The backup of a document: its name with "#" after its extension ".vsm",
+// written as the document's is (Plan.VSM#), so that the document a restore
+// writes is the one the backup was made of; ".vsm#" in place of any other
+// extension.
+std::string BackupNameOf(const std::string& document) {
+    if (IsBackupName(document + "#")) {
+        return document + "#";
+    }
+    return ReplaceExtension(document, ".vsm#");
+}
+
+// The document a backup restores: its name without the "#".
+std::string DocumentOfBackup(const std::string& backup) {
+    return backup.substr(0, backup.size() - 1);
+}
+
 } // namespace
 
 TAutoSave::~TAutoSave() {
@@ -217,7 +233,7 @@ std::string TAutoSave::GetBackupName() const {
     const std::string document = GetDocumentName();
     if (!IsInProgramFolder(document)) {
         sampleDocument_.clear();
-        return ReplaceExtension(document, ".vsm#");
+        return BackupNameOf(document);
     }
     // A sample of the program folder is never written beside: its backup
     // goes where the user's documents go, under the name of a document that
@@ -235,7 +251,7 @@ std::string TAutoSave::GetBackupName() const {
             name = JoinPath(GetDocumentDir(), stem + std::to_string(i) + ".vsm");
         }
         sampleDocument_ = document;
-        sampleBackup_ = ReplaceExtension(name, ".vsm#");
+        sampleBackup_ = BackupNameOf(name);
     }
     return sampleBackup_;
 }
@@ -351,7 +367,7 @@ bool TAutoSave::Recover() {
             // A backup that a save or a close removed leaves no document
             // behind it; one whose document is gone as well may be lost work
             // that the user should know of.
-            if (!Files::FileExists(ReplaceExtension(backup, ".vsm"))) {
+            if (!Files::FileExists(DocumentOfBackup(backup))) {
                 Message::TInfoDialog().Show(UnescapeNewlines(
                     Localisation::FormatText(texts.RecoveryMissing, backup)));
             }
@@ -360,7 +376,7 @@ bool TAutoSave::Recover() {
         if (std::find(kept.begin(), kept.end(), backup) != kept.end()) {
             continue;
         }
-        const std::string document = ReplaceExtension(backup, ".vsm");
+        const std::string document = DocumentOfBackup(backup);
         Message::TConfirmDialog question;
         if (question.Show(asked + "\n" + document) == Message::mrYes) {
             errno = 0;

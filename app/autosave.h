@@ -71,9 +71,10 @@ public:
     uint32_t GetHoldCount() const { return holdCount_; }
 
     std::string GetDocumentName() const { return NameSource ? NameSource() : std::string(); }
-    // The document name with the extension ".vsm#"; for a sample of the
-    // program folder, that name in the user's documents folder, numbered
-    // ("roofhouse1.vsm#") past the projects of the user's standing there.
+    // The document name with "#" after its extension ".vsm", as the name
+    // writes it (Plan.VSM#; ".vsm#" in place of another extension); for a
+    // sample of the program folder, that name in the user's documents
+    // folder, numbered ("roofhouse1.vsm#") past the user's projects there.
     std::string GetBackupName() const;
 
     // The timer's tick: a fresh backup unless held.

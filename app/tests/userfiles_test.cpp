@@ -460,6 +460,41 @@ TEST_F(UserFiles, ASamplesBackupIsNeverRestoredOverTheUsersProjectOfItsName) {
     EXPECT_TRUE(Bytes(sample) == saved_);
 }
 
+// A project whose extension is written in capitals (Plan.VSM, as older
+// systems name files) has its backup restored over itself, never over the
+// other project whose name differs only in the extension's case.
+TEST_F(UserFiles, ABackupIsRestoredOverTheDocumentItWasMadeOf) {
+    const std::string capitals = Work("Plan.VSM");
+    const std::string other = Work("Plan.vsm");
+    fs::copy_file(house_, capitals);
+    Put(other, "another project");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        App::TAutoSave service;
+        service.SetEnabled(true);
+        service.NameSource = [capitals] { return capitals; };
+        service.DocumentWriter = [](const std::string& path) {
+            std::ofstream(path, std::ios::binary) << kEdited;
+            return true;
+        };
+        service.LogDocument();
+        service.Backup();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    sink_.Answer(Message::mrYes);
+    { App::TApplicationCore offering; }
+    EXPECT_TRUE(Bytes(capitals) == kEdited);
+    EXPECT_EQ(Bytes(other), "another project");
+    EXPECT_FALSE(Exists(capitals + "#"));
+    EXPECT_FALSE(Exists(other + "#"));
+}
+
 // The writers of the program's files, each as the program calls it: true
 // when it wrote, else the text it fails with (empty for one that only
 // returns) and the errno it leaves.
