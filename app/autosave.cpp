@@ -447,10 +447,17 @@ std::string AutoSaveLogPath() {
 }
 
 std::string MakeUntitledName(const std::string& folder, const std::string& base) {
+    // Nothing may stand at either name, a link that leads nowhere included:
+    // a project of the user's there would be written over by the restore of
+    // the new project's backup.
+    const auto taken = [](const std::string& path) {
+        std::error_code error;
+        return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+    };
     for (int i = 1;; ++i) {
-        const std::string candidate = JoinPath(folder, base + std::to_string(i) + ".vsm#");
-        if (!Files::FileExists(candidate)) {
-            return ReplaceExtension(candidate, ".vsm");
+        const std::string candidate = JoinPath(folder, base + std::to_string(i) + ".vsm");
+        if (!taken(candidate) && !taken(candidate + "#")) {
+            return candidate;
         }
     }
 }

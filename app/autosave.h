@@ -110,8 +110,9 @@ private:
 std::string AutoSaveLogPath();
 
 // The name of a new untitled document: folder/base1.vsm, base2.vsm, ... the
-// first whose backup (".vsm#") does not exist, so that two running instances
-// do not choose the same name.
+// first where neither the document nor its backup (".vsm#") stands, so that
+// two running instances do not choose the same name and no restore of its
+// backup writes over a project of the user's.
 std::string MakeUntitledName(const std::string& folder, const std::string& base);
 
 } // namespace App

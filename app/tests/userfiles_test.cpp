@@ -495,6 +495,34 @@ TEST_F(UserFiles, ABackupIsRestoredOverTheDocumentItWasMadeOf) {
     EXPECT_FALSE(Exists(other + "#"));
 }
 
+// File > New with auto-save on names the new project after no document that
+// stands in its folder: a project the user saved under the name a new
+// project had keeps its bytes, and no backup is written under its name for a
+// restore to write over it.
+TEST_F(UserFiles, ANewProjectIsNamedAfterNoProjectOfTheUsers) {
+    std::string first;
+    {
+        App::TApplicationCore window;
+        window.FinishInitialising();
+        ASSERT_TRUE(window.GetAutoSave().IsEnabled());
+        window.FileNew();
+        first = window.GetDocumentPath();
+    }
+    ASSERT_FALSE(first.empty());
+    EXPECT_FALSE(Exists(first + "#"));
+    const std::string own = "the user's project saved under the new project's name";
+    Put(first, own);
+
+    App::TApplicationCore window;
+    window.FinishInitialising();
+    window.FileNew();
+    EXPECT_NE(window.GetDocumentPath(), first);
+    window.GetAutoSave().OnTimer();
+    EXPECT_TRUE(Exists(window.GetDocumentPath() + "#"));
+    EXPECT_FALSE(Exists(first + "#"));
+    EXPECT_EQ(Bytes(first), own);
+}
+
 // The writers of the program's files, each as the program calls it: true
 // when it wrote, else the text it fails with (empty for one that only
 // returns) and the errno it leaves.
