@@ -242,8 +242,9 @@ public:
     // The one-day run of the date (mode 0); the day becomes the report and
     // result-page period.
     bool CalculateSpecificDay(int year, int month, int day, TYieldRunDisplay* display);
-    // The engine's period becomes the one day (mode 0), which also becomes
-    // the report and result-page period.
+    // The engine's period becomes the one day (mode 0), its month selected
+    // (the others keep theirs); the day also becomes the report and
+    // result-page period.
     void SetSpecificDay(int year, int month, int day);
     // What the check before a yield run (iv/yieldruncheck.h) works on: this
     // core's document, I-V system, engine and colours.

@@ -131,6 +131,11 @@ void TApplicationCore::SetSpecificDay(int year, int month, int day) {
     watt_->calcYear = year;
     watt_->calcMonth = month;
     watt_->calcDay = day;
+    // The day's month joins the selection, as the period dialog's day makes
+    // it: the reports show the rows of the months selected for the run.
+    if (month >= 1 && month <= 12) {
+        watt_->monthSelected[static_cast<std::size_t>(month - 1)] = true;
+    }
     // The day becomes the period the reports and the result page show, as the
     // period dialog makes it.
     watt_->SnapshotReportSelection();

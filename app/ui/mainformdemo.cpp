@@ -396,17 +396,12 @@ void TMainForm::DemoYieldStep(int month, int day) {
     SetActivePage(kCadPage);
     SetupPageControls(kCadPage);
     Twatt& watt = core_.GetWatt();
-    watt.calcYear = 1970;
-    watt.calcMonth = month;
-    watt.calcDay = day;
-    watt.calcMode = 0;
+    core_.SetSpecificDay(1970, month, day);
     if (!watt.useMeasuredFile &&
         Meteo::IsInCategory(Document()->GetSetubi().meteoDB, 0)) {
         // Station tables of monthly means: the clear-day pattern.
         watt.averageDayPattern = 0;
     }
-    watt.SnapshotReportSelection();
-    watt.SnapshotPageSelection();
     calc_->RunCheckedPowerCalculation();
     Frame3dCad->update();
 }

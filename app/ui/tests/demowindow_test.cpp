@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -346,6 +347,36 @@ TEST_F(DemoWindow, AYieldStepCommitsTheProjectsOutputControl) {
         EXPECT_NE(bytes.find(Platform::Codec::FromUtf8(line + "\r\n")), std::string::npos)
             << line << "\n"
             << bytes;
+    }
+}
+
+// The demonstration's yield step on a project saved with other months
+// selected (January to March, as a run of those months leaves it): the day's
+// month joins the selection, as it does for the period dialog's day, and the
+// report of the step holds the day's rows.
+TEST_F(DemoWindow, AYieldStepSelectsTheMonthOfItsDay) {
+    ASSERT_TRUE(core.OpenDocumentFile(House()));
+    core.GetWatt().monthSelected = {true, true, true, false, false, false,
+                                    false, false, false, false, false, false};
+    ASSERT_TRUE(core.WriteDocument(House()));
+    core.CloseDocument();
+
+    DemoPlaying = true;
+    Play(DemoStep(App::kDemoDrawPowerSum, 0, House()));
+    const Twatt& watt = core.GetWatt();
+    ASSERT_EQ(watt.results.size(), 144u) << (Messages().empty() ? "" : Messages().back());
+    const int month = watt.results.front().time.GetMonth();
+    const std::array<bool, 12>& months = watt.GetResultMonths();
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(months[static_cast<std::size_t>(m - 1)], m <= 3 || m == month) << m;
+    }
+    const std::string csv = ProgramFile("demo/report.csv");
+    ASSERT_TRUE(App::SavePowerReportCsv(core, csv));
+    std::string bytes;
+    ASSERT_TRUE(Platform::Files::ReadWholeFile(csv, bytes));
+    // One row an hour, from midnight to 23:00.
+    for (const char* hour : {"\r\n00:00,", "\r\n12:00,", "\r\n23:00,"}) {
+        EXPECT_NE(bytes.find(hour), std::string::npos) << hour << "\n" << bytes;
     }
 }
 
