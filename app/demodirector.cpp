@@ -9,6 +9,7 @@
 #include "core/ttime.h"
 #include "localisation/transstring.h"
 #include "platform/codec.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,18 +291,20 @@ void TDemoDirector::Save(const std::string& path) const {
     BinCommit(file);
 }
 
-void TDemoDirector::Load(const std::string& path) {
+bool TDemoDirector::Load(const std::string& path) {
     HBINFILE file = BinOpen(path, "rb");
     if (!file) {
-        return;
+        return !Platform::Files::FileExists(path);
     }
     int32_t count = 0;
     int32_t read = 0;
     bool last = false;
+    bool whole = true;
     while (!last && !BinEof(file)) {
         int16_t tag = 0;
         int32_t end = 0;
         if (!ReadHeader(file, tag, end)) {
+            whole = false;
             break;
         }
         {
@@ -329,6 +332,7 @@ void TDemoDirector::Load(const std::string& path) {
         BinSeek(file, end, BIN_BEGIN);
     }
     BinClose(file);
+    return whole && read >= count;
 }
 
 bool TDemoDirector::Next() {

@@ -129,7 +129,9 @@ public:
     // The file's steps appended to the script and TimerMode from the file;
     // nothing changes when it cannot be opened. Reading stops at a tag
     // outside 0..4096 or a length that does not fit: what came before stays.
-    void Load(const std::string& path);
+    // False when a file stands there and was not read whole: it could not be
+    // opened, reading stopped so, or it holds fewer steps than its count.
+    bool Load(const std::string& path);
     // Takes the next step into Current when one is due: in timer mode only
     // when no step is busy and the wait of Current has passed since
     // LastStepTime. Position wraps after the last step.

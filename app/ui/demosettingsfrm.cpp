@@ -11,6 +11,7 @@
 #include "localisation/ui/formtranslation.h"
 #include "localisation/ui/layouthelpers.h"
 #include "localisation/ui/uifont.h"
+#include "platform/files.h"
 #include "platform/locale.h"
 
 #include <QCheckBox>
@@ -201,7 +202,9 @@ void TDemoSettings_frm::FormShow() {
     ChSelect_CB->hide();
 
     TDemoDirector loaded;
-    loaded.Load(ProgramFolder() + kDemoScriptPath);
+    // The rows hold the first kSteps steps: a longer script is not shown whole.
+    scriptWhole_ = loaded.Load(ProgramFolder() + kDemoScriptPath) &&
+                   loaded.Actions.size() <= static_cast<std::size_t>(kSteps);
     loaded.AppendTo(working_);
     director_.TimerMode = loaded.TimerMode;
     FillGrid();
@@ -255,9 +258,22 @@ bool TDemoSettings_frm::BtnApplyClick() {
         DemoActsGrid->SetRow(row);
         return false;
     }
+    const std::string path = ProgramFolder() + kDemoScriptPath;
+    // What the file held past what could be read is kept before the rows
+    // are written over it; without the copy nothing is written.
+    if (!scriptWhole_) {
+        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+        const std::string kept = Platform::Files::KeepDamagedFile(path);
+        if (kept.empty()) {
+            Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, path));
+            return false;
+        }
+        Message::TInfoDialog().Show(Localisation::FormatText(texts.DamagedKept, path, kept));
+        scriptWhole_ = true;
+    }
     working_ = DemoActionsFromRows(rows);
     director_.Assign(working_);
-    director_.Save(ProgramFolder() + kDemoScriptPath);
+    director_.Save(path);
     return true;
 }
 

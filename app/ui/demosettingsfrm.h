@@ -84,6 +84,9 @@ private:
     std::vector<TDemoAction> working_;
     std::vector<std::string> clipboard_;
     bool shown_ = false;
+    // Whether the script file was read whole (or was not there): one that
+    // was not is kept beside itself before Apply writes it anew.
+    bool scriptWhole_ = true;
 };
 
 } // namespace App

@@ -701,6 +701,70 @@ TEST_F(DemoEditor, ACaptionTheCodePageCannotHoldIsRefusedNotWrittenAsQuestionMar
     }
 }
 
+// A script that stands there and was not read whole (cut inside its last
+// step, or after a whole step, with fewer steps than its count says) or not
+// shown whole (more steps than the editor's rows) shows what could be read,
+// and Apply keeps it as demo.set.damaged before it writes the script anew,
+// and says where; a whole script is written without a copy or a word.
+TEST_F(DemoEditor, AScriptNotReadWholeIsKeptBeforeApplyWritesIt) {
+    TDemoDirector script;
+    script.Actions = {DemoStep(App::kDemoOpenIV, 1, House()),
+                      DemoStep(App::kDemoOpenCAD, 2, House()),
+                      DemoStep(App::kDemoOpenIV, 3, House())};
+    script.Save(Script());
+    const std::string whole = Bytes(Script());
+    // The records: a 16-bit tag and a 16-bit length; the last is the third step.
+    std::size_t lastStep = 0;
+    for (std::size_t at = 0; at + 4 <= whole.size();) {
+        lastStep = at;
+        at += 4 + (static_cast<unsigned char>(whole[at + 2]) |
+                   static_cast<std::size_t>(static_cast<unsigned char>(whole[at + 3])) << 8);
+    }
+    ASSERT_GT(lastStep, 0u);
+    // One step more than the editor's 100 rows: the last is not shown.
+    TDemoDirector longer;
+    for (int i = 0; i < 101; ++i) {
+        const int32_t command = i == 1 ? App::kDemoOpenCAD : App::kDemoOpenIV;
+        longer.Actions.push_back(DemoStep(command, i, House()));
+    }
+    longer.Save(Script());
+    const std::string tooLong = Bytes(Script());
+    const std::string copy = Script() + ".damaged";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t steps;  // shown
+    } cases[] = {
+        {"whole", whole, 3},
+        {"cut after a whole step", whole.substr(0, lastStep), 2},
+        {"cut inside its last step", whole.substr(0, whole.size() - 3), 2},
+        {"more steps than rows", tooLong, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(copy);
+        Put(Script(), c.bytes);
+        auto form = Open();
+        EXPECT_EQ(form->DemoActsGrid->Cells(1, 2), "OpenCAD");
+        EXPECT_EQ(form->DemoActsGrid->Cells(1, 3), c.steps == 2 ? "" : "OpenIV");
+        const std::size_t shown = Messages().size();
+        form->BtnApply->click();
+        TDemoDirector saved;
+        saved.Load(Script());
+        EXPECT_EQ(saved.Actions.size(), c.steps);
+        if (c.bytes == whole) {
+            EXPECT_FALSE(Exists(copy));
+            EXPECT_EQ(Messages().size(), shown);
+        } else {
+            EXPECT_TRUE(Bytes(copy) == c.bytes);
+            ASSERT_EQ(Messages().size(), shown + 1);
+            EXPECT_EQ(Messages().back(),
+                      Localisation::FormatText(Translation::Texts().Message.DamagedKept, Script(),
+                                               copy));
+        }
+    }
+}
+
 TEST_F(DemoEditor, DefaultThenCancelLeavesTheFileAndTheTimerBoxActsAtOnce) {
     TDemoDirector script;
     script.Actions = {DemoStep(App::kDemoOpenIV, 0, House())};
