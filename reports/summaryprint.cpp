@@ -604,7 +604,8 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
         DrawFittedText(canvas, x, top, x + map.L(320), top + r, period, kFitShrink, 0, 1);
         top += r;
     }
-    // "(yearly)" only of a whole year's figures.
+    // "(yearly)", and the Japanese edition's "annual", only of a whole year's
+    // figures.
     const bool cut = !econo_.PeriodNotice().empty();
     row(cut ? ini.TotalPrint.GeneratedPower : ini.TotalPrint.GeneratedPowerYearly,
         GroupedWholeNumber(generation) + " kWh");
@@ -618,14 +619,14 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
             saving += month.values[2];
         }
         const TCurrency& currency = econo_.GetCurrency(1);
-        row(ini.TotalPrint.TotalCostDown,
+        row(cut ? ini.TotalPrint.CostReduction : ini.TotalPrint.TotalCostDown,
             FormatNumber(std::floor(saving + 0.5), 0) + " " +
                 (currency.BeginsWithDigit() ? currency.GetBracketedName() : currency.CurrencyName));
     }
     if (econo_.CostReturnFlag) {
         row(ini.TotalPrint.CostRecovery, PaybackPeriodText(econo_.PaybackMonths));
     }
-    row(ini.TotalPrint.OilReduction,
+    row(cut ? ini.TotalPrint.OilSaved : ini.TotalPrint.OilReduction,
         GroupedWholeNumber(generation * econo_.CrudeOilFactor) + " " + ini.Unit.L);
     // "kg-CO" with its subscript 2 after it, inside the row: the value ends
     // where the subscript begins.
@@ -635,7 +636,8 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
     canvas.Font.SetHeight(rowFont);
     const int co2Top = top;
     const int valueRight = x + map.L(320) - subscriptWidth;
-    DrawLabelValueRow(canvas, TRect(x, top, valueRight, top + r), ini.TotalPrint.CO2Reduction,
+    DrawLabelValueRow(canvas, TRect(x, top, valueRight, top + r),
+                      cut ? ini.TotalPrint.CO2Saved : ini.TotalPrint.CO2Reduction,
                       GroupedWholeNumber(generation * econo_.Co2Factor) + " kg-CO", kFitShrink);
     DrawFittedText(canvas, valueRight, co2Top + detail::Trunc(0.4 * r), x + map.L(320), co2Top + r,
                    "2", kFitShrink, 0, 0);

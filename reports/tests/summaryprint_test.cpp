@@ -585,10 +585,24 @@ TEST_F(SummaryPage, AStoppedRunNamesItsPeriodAboveTheTableAndTheYearlyFigures) {
     econo.CostReturnFlag = true;
     econo.PaybackMonths = TEcono::kNeedsWholeYear;
     Draw();
-    EXPECT_TRUE(HasText(t.TotalPrint.GeneratedPower));
-    EXPECT_TRUE(HasText(t.TotalPrint.Load));
-    EXPECT_FALSE(HasText(t.TotalPrint.GeneratedPowerYearly));
-    EXPECT_FALSE(HasText(t.TotalPrint.LoadYearly));
+    // Each row in the words of part of a year (the Japanese edition's year
+    // rows say "annual").
+    struct TRowWords {
+        const std::string& part;
+        const std::string& year;
+    };
+    const TRowWords rows[] = {{t.TotalPrint.GeneratedPower, t.TotalPrint.GeneratedPowerYearly},
+                              {t.TotalPrint.Load, t.TotalPrint.LoadYearly},
+                              {t.TotalPrint.CostReduction, t.TotalPrint.TotalCostDown},
+                              {t.TotalPrint.OilSaved, t.TotalPrint.OilReduction},
+                              {t.TotalPrint.CO2Saved, t.TotalPrint.CO2Reduction}};
+    econo.CostDownFlag = true;
+    Draw();
+    for (const TRowWords& row : rows) {
+        ASSERT_NE(row.part, row.year);
+        EXPECT_TRUE(HasText(row.part)) << row.part;
+        EXPECT_FALSE(HasText(row.year)) << row.year;
+    }
     EXPECT_TRUE(HasText(t.EcoGraph.NeedsWholeYear));
     EXPECT_TRUE(HasText(t.EcoGraph.PayOffNeedsWholeYear));
     EXPECT_FALSE(HasText(t.EcoGraph.NoCostsEntered));
@@ -598,9 +612,10 @@ TEST_F(SummaryPage, AStoppedRunNamesItsPeriodAboveTheTableAndTheYearlyFigures) {
     Draw();
     EXPECT_FALSE(HasText(note));
     EXPECT_EQ(economy.GetRowCount(), 12);
-    EXPECT_TRUE(HasText(t.TotalPrint.GeneratedPowerYearly));
-    EXPECT_TRUE(HasText(t.TotalPrint.LoadYearly));
-    EXPECT_FALSE(HasText(t.TotalPrint.GeneratedPower));
+    for (const TRowWords& row : rows) {
+        EXPECT_TRUE(HasText(row.year)) << row.year;
+        EXPECT_FALSE(HasText(row.part)) << row.part;
+    }
 }
 
 // A project without costs has no payback period: the page's row and its

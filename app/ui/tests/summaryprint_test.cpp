@@ -568,7 +568,8 @@ private:
 // printed over the page's background picture (1351 x 953, one unit a pixel):
 // each line above the economy table and above the year's figures that names
 // the period stands on one colour of the background, inside its frame and on
-// none of its lines, and on no other text, in either edition.
+// none of its lines, and on no other text, in either edition; the figures
+// below it are not named as a year's.
 class SummaryStoppedRun : public SummaryPages {};
 
 TEST_P(SummaryStoppedRun, ThePeriodLinesStandInsideTheirFramesOnNoText) {
@@ -627,6 +628,20 @@ TEST_P(SummaryStoppedRun, ThePeriodLinesStandInsideTheirFramesOnNoText) {
         }
     }
     ASSERT_EQ(lines.size(), 2u);
+    // The figures below the line are those of the records: in the Japanese
+    // edition no row says "annual" (年間).
+    const TRect figures(700, 600, 1020, 800);
+    int rows = 0;
+    for (const auto& [box, text] : texts) {
+        if (box.left >= figures.left && box.right <= figures.right && box.top >= figures.top &&
+            box.bottom <= figures.bottom) {
+            ++rows;
+            if (locale == "JPN") {
+                EXPECT_EQ(text.find("年間"), std::string::npos) << text;
+            }
+        }
+    }
+    EXPECT_GE(rows, 5);
     for (const TRect& line : lines) {
         SCOPED_TRACE(std::to_string(line.left) + "," + std::to_string(line.top) + " to " +
                      std::to_string(line.right) + "," + std::to_string(line.bottom));
