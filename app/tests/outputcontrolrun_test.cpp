@@ -319,7 +319,10 @@ TEST_F(OutputControlRun, UndoAndRedoAfterTheRunTakeBackOnlyTheStep) {
              capacity.UserCapacities = step ? std::vector<double>{3.0} : *typed;
          }},
     };
-    for (auto [name, edit] : edits) {
+    for (const auto& entry : edits) {
+        // A copy of each edit: it keeps what it took from the first point.
+        const char* name = entry.first;
+        TEdit edit = entry.second;
         SCOPED_TRACE(name);
         App::TApplicationCore core;
         core.FinishInitialising();
