@@ -14,6 +14,7 @@
 #include "core/ui/calabortfrm.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
+#include "document/cadmanager.h"
 #include "document/kage.h"
 #include "economics/econo.h"
 #include "economics/ui/costaccountingfrm.h"
@@ -26,19 +27,28 @@
 #include "iv/iv.h"
 #include "iv/ui/ivgraphfrm.h"
 #include "iv/ui/zuzipatternfrm.h"
+#include "localisation/ui/stdcontrols.h"
 #include "model/cadtype.h"
+#include "model/house.h"
+#include "model/panel.h"
 #include "model/tree.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
+#include "objectdialogs/ui/zuzihousefrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "platform/locale.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/totalprintfrm.h"
+#include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/fszrooffrm.h"
 #include "shading/ui/kagesimulationfrm.h"
 #include "shading/ui/zuzianimationform.h"
+#include "wizard/ui/cadwizardfrm.h"
 #include "yield/ui/outputpowercontrolfrm.h"
 #include "yield/ui/wattsetteifrm.h"
 #include "yield/watt.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -180,6 +190,98 @@ protected:
                     return std::to_string(sample.core.GetDocument()->GetTree(0)->GetPosition().x);
                 }};
     }
+    // The roof-plan editor from the first house's dialog, opened as the view
+    // opens it: the main roof made a hip roof in its shape dialog, the
+    // editor's OK and the house dialog's OK.
+    TLaterEdit RoofPlanEdited() {
+        return {"the roof-plan editor",
+                [](TSampleWindow& sample) {
+                    ObjectDialogTest::TModalChain chain({
+                        [](QWidget* modal) {
+                            auto* form = dynamic_cast<TZuzi_House_frm*>(modal);
+                            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                            ASSERT_TRUE(form->Fsz_set_btn->isEnabled());
+                            form->Fsz_set_btn->click();
+                            form->OKBtn->click();
+                        },
+                        [](QWidget* modal) {
+                            auto* editor = dynamic_cast<TFsz_Input_frm*>(modal);
+                            ASSERT_NE(editor, nullptr) << modal->metaObject()->className();
+                            // As a press on the roof's centre mark runs it.
+                            EXPECT_TRUE(editor->Editor().EditRoofShape(false));
+                            auto* ok = editor->findChild<QPushButton*>(QStringLiteral("Btn_OK"));
+                            ASSERT_NE(ok, nullptr);
+                            ok->click();
+                        },
+                        [](QWidget* modal) {
+                            auto* shape = dynamic_cast<TFsz_roof_frm*>(modal);
+                            ASSERT_NE(shape, nullptr) << modal->metaObject()->className();
+                            shape->Tlbt_2->click();
+                            shape->Btn_OK->click();
+                        },
+                    });
+                    EXPECT_EQ(sample.window.EditObjectOfKind(CAD_HOUSE, 0), 1);
+                    EXPECT_TRUE(chain.Done());
+                },
+                [](TSampleWindow& sample) {
+                    return std::to_string(
+                        sample.core.GetDocument()->GetCadManager().Houses.at(0)->GetRoofShape());
+                }};
+    }
+    // The design wizard's build through its window: a gabled house of two
+    // roof sides of 5 x 3 modules, one inverter of three strings of ten.
+    TLaterEdit WizardBuilt() {
+        return {"the design wizard's build",
+                [this](TSampleWindow& sample) {
+                    Command<TCADwizard_frm>(sample, "CADWizardItem", [](TCADwizard_frm& form) {
+                        const auto enter = [&form](const char* name, const char* text) {
+                            auto* edit = qobject_cast<QLineEdit*>(form.Widget(name));
+                            ASSERT_NE(edit, nullptr) << name;
+                            edit->setFocus();
+                            edit->selectAll();
+                            edit->insert(QString::fromUtf8(text));
+                            form.Model().Leave(name);
+                            form.Refresh();
+                        };
+                        const auto check = [&form](const char* name) {
+                            auto* box = qobject_cast<QAbstractButton*>(form.Widget(name));
+                            ASSERT_NE(box, nullptr) << name;
+                            if (!box->isChecked()) {
+                                box->click();
+                            }
+                        };
+                        form.Model().Activate(2);
+                        form.Refresh();
+                        check("Gable_RdBtn");
+                        form.Next_Btn->click();
+                        check("S_ChkBox");
+                        check("N_ChkBox");
+                        qobject_cast<TRadioGroup*>(form.Widget("cal_frm_RB"))->Button(0)->click();
+                        for (const char* name : {"LblEdt_Sw", "LblEdt_Nw"}) {
+                            enter(name, "5");
+                        }
+                        for (const char* name : {"LblEdt_Sl", "LblEdt_Nl"}) {
+                            enter(name, "3");
+                        }
+                        form.Next_Btn->click();
+                        enter("Azimuth_LblEdt", "0");
+                        enter("Inv_su_LblEdt", "1");
+                        enter("Serial_LblEdt", "10");
+                        enter("Parallel_LblEdt", "3");
+                        ASSERT_TRUE(form.OK_Btn->isEnabled());
+                        form.OK_Btn->click();
+                    });
+                },
+                [](TSampleWindow& sample) {
+                    const Tkage& document = *sample.core.GetDocument();
+                    std::string arrays;
+                    for (unsigned i = 0; i < document.GetPanelCount(); ++i) {
+                        arrays += document.GetPanel(i)->Name + ":" +
+                                  std::to_string(document.GetPanel(i)->GetModuleCount()) + " ";
+                    }
+                    return arrays;
+                }};
+    }
     TLaterEdit CircuitsWired() {
         return {"the circuit configuration",
                 [this](TSampleWindow& sample) {
@@ -265,6 +367,109 @@ protected:
                 << " of " << points[i].saved.size() << " / " << saved.size();
         }
         EXPECT_EQ(later.value(sample), laterValue2) << "the later edit after Redo";
+    }
+
+    // Settings of each kind of part on the sample, each then the later edit:
+    // the locus settings, Yield settings' albedo, the currency, the shade
+    // pattern, Power > Graph settings and the summary print's title.
+    void EachSettingThen(const TLaterEdit& later, const std::string& sampleName) {
+        SCOPED_TRACE(later.name);
+        drawBeforeSave_ = true;
+        {
+            TSampleWindow sample(sampleName);
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            const std::string interval = document.SimStep == 120 ? "180" : "120";
+            StepThenSetting<TZuziAnimationForm>(
+                sample, "ShadowLocusRunItem",
+                [&](TZuziAnimationForm& form) { Type(form.Date_kankaku_edt, interval); },
+                [&document] { return std::to_string(document.SimStep); },
+                [](TZuziAnimationForm& form, bool ok) {
+                    return ok ? form.Save_btn : form.CancelBtn;
+                },
+                later);
+        }
+        {
+            TSampleWindow sample(sampleName);
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            const std::string albedo =
+                sample.core.GetDocument()->GetSetubi().albedo.annualValue == 0.5 ? "0.3" : "0.5";
+            StepThenSetting<TWatt_Settei_frm>(
+                sample, "SettingsForPowerCalcItem",
+                [&](TWatt_Settei_frm& form) { Type(form.Albedo_edt, albedo); },
+                [&sample] {
+                    return std::to_string(
+                        sample.core.GetDocument()->GetSetubi().albedo.annualValue);
+                },
+                [](TWatt_Settei_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; },
+                later);
+        }
+        {
+            TSampleWindow sample(sampleName);
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            TEcono& econo = sample.core.GetEcono();
+            const std::string name =
+                econo.GetCurrency(1).CurrencyName == "Crowns" ? "Marks" : "Crowns";
+            StepThenSetting<TFormCurrencySetting>(
+                sample, "CurrencyItem",
+                [&](TFormCurrencySetting& form) {
+                    form.EditCurrencyName->setText(QString::fromStdString(name));
+                },
+                [&econo] { return econo.GetCurrency(1).CurrencyName; },
+                [](TFormCurrencySetting& form, bool ok) {
+                    return ok ? form.ButtonOK : form.ButtonCancel;
+                },
+                later);
+        }
+        {
+            TSampleWindow sample(sampleName);
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            TIV& iv = sample.core.GetIV();
+            const std::string density = iv.ShadeDensity == 40 ? "60" : "40";
+            StepThenSetting<TIV_Zuzi_Pattern_frm>(
+                sample, "ShadowPatternItem",
+                [&](TIV_Zuzi_Pattern_frm& form) {
+                    Type(form.IV_Zuzi_Nodo_edt, density);
+                    form.IV_Zuzi_Nodo_edtExit();
+                },
+                [&iv] { return std::to_string(iv.ShadeDensity); },
+                [](TIV_Zuzi_Pattern_frm& form, bool ok) {
+                    return ok ? form.OKBtn : form.CancelBtn;
+                },
+                later);
+        }
+        {
+            TSampleWindow sample(sampleName);
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            App::TDocumentPlots& plots = sample.core.GetPlots();
+            StepThenSetting<TWatt_Graph_frm>(
+                sample, "PowerGraphConfigItem",
+                [](TWatt_Graph_frm& form) { form.ChkIs3D->click(); },
+                [&plots] {
+                    return std::to_string(plots.PowerDayPlot.is3D) + "/" +
+                           std::to_string(plots.PowerMonthPlot.is3D) + "/" +
+                           std::to_string(plots.PowerYearPlot.is3D);
+                },
+                [](TWatt_Graph_frm& form, bool ok) { return ok ? form.BtnOK : form.BtnCancel; },
+                later);
+        }
+        {
+            TSampleWindow sample(sampleName);
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            const std::string title =
+                document.PrintTitle == "Walk house" ? "Other house" : "Walk house";
+            StepThenSetting<TTotalPrint_frm>(
+                sample, "TotalPrintSetUpItem",
+                [&](TTotalPrint_frm& form) {
+                    form.Title_edt->setText(QString::fromStdString(title));
+                },
+                [&document] { return document.PrintTitle; },
+                [](TTotalPrint_frm& form, bool ok) {
+                    return ok ? form.Ok_Button : form.Cancel_btn;
+                },
+                later);
+        }
     }
 
     // The model's time and the view are the viewer's state that the project

@@ -20,105 +20,19 @@ using namespace AppTest;
 // circuit configuration. Undo, Undo, Redo, Redo give each point's setting and
 // saved bytes back, and what the later edit set after the last Redo.
 TEST_F(UndoWalkWindow, EachSettingThenARecordingStep) {
-    drawBeforeSave_ = true;
     for (const TLaterEdit& later : {TreeMoved(), CircuitsWired()}) {
-        SCOPED_TRACE(later.name);
-        {
-            TSampleWindow sample("house");
-            ASSERT_TRUE(sample.core.IsDocumentOpen());
-            Tkage& document = *sample.core.GetDocument();
-            const std::string interval = document.SimStep == 120 ? "180" : "120";
-            StepThenSetting<TZuziAnimationForm>(
-                sample, "ShadowLocusRunItem",
-                [&](TZuziAnimationForm& form) { Type(form.Date_kankaku_edt, interval); },
-                [&document] { return std::to_string(document.SimStep); },
-                [](TZuziAnimationForm& form, bool ok) {
-                    return ok ? form.Save_btn : form.CancelBtn;
-                },
-                later);
-        }
-        {
-            TSampleWindow sample("house");
-            ASSERT_TRUE(sample.core.IsDocumentOpen());
-            const std::string albedo =
-                sample.core.GetDocument()->GetSetubi().albedo.annualValue == 0.5 ? "0.3" : "0.5";
-            StepThenSetting<TWatt_Settei_frm>(
-                sample, "SettingsForPowerCalcItem",
-                [&](TWatt_Settei_frm& form) { Type(form.Albedo_edt, albedo); },
-                [&sample] {
-                    return std::to_string(
-                        sample.core.GetDocument()->GetSetubi().albedo.annualValue);
-                },
-                [](TWatt_Settei_frm& form, bool ok) { return ok ? form.OKBtn : form.CancelBtn; },
-                later);
-        }
-        {
-            TSampleWindow sample("house");
-            ASSERT_TRUE(sample.core.IsDocumentOpen());
-            TEcono& econo = sample.core.GetEcono();
-            const std::string name =
-                econo.GetCurrency(1).CurrencyName == "Crowns" ? "Marks" : "Crowns";
-            StepThenSetting<TFormCurrencySetting>(
-                sample, "CurrencyItem",
-                [&](TFormCurrencySetting& form) {
-                    form.EditCurrencyName->setText(QString::fromStdString(name));
-                },
-                [&econo] { return econo.GetCurrency(1).CurrencyName; },
-                [](TFormCurrencySetting& form, bool ok) {
-                    return ok ? form.ButtonOK : form.ButtonCancel;
-                },
-                later);
-        }
-        {
-            TSampleWindow sample("house");
-            ASSERT_TRUE(sample.core.IsDocumentOpen());
-            TIV& iv = sample.core.GetIV();
-            const std::string density = iv.ShadeDensity == 40 ? "60" : "40";
-            StepThenSetting<TIV_Zuzi_Pattern_frm>(
-                sample, "ShadowPatternItem",
-                [&](TIV_Zuzi_Pattern_frm& form) {
-                    Type(form.IV_Zuzi_Nodo_edt, density);
-                    form.IV_Zuzi_Nodo_edtExit();
-                },
-                [&iv] { return std::to_string(iv.ShadeDensity); },
-                [](TIV_Zuzi_Pattern_frm& form, bool ok) {
-                    return ok ? form.OKBtn : form.CancelBtn;
-                },
-                later);
-        }
-        {
-            TSampleWindow sample("house");
-            ASSERT_TRUE(sample.core.IsDocumentOpen());
-            App::TDocumentPlots& plots = sample.core.GetPlots();
-            StepThenSetting<TWatt_Graph_frm>(
-                sample, "PowerGraphConfigItem",
-                [](TWatt_Graph_frm& form) { form.ChkIs3D->click(); },
-                [&plots] {
-                    return std::to_string(plots.PowerDayPlot.is3D) + "/" +
-                           std::to_string(plots.PowerMonthPlot.is3D) + "/" +
-                           std::to_string(plots.PowerYearPlot.is3D);
-                },
-                [](TWatt_Graph_frm& form, bool ok) { return ok ? form.BtnOK : form.BtnCancel; },
-                later);
-        }
-        {
-            TSampleWindow sample("house");
-            ASSERT_TRUE(sample.core.IsDocumentOpen());
-            Tkage& document = *sample.core.GetDocument();
-            const std::string title =
-                document.PrintTitle == "Walk house" ? "Other house" : "Walk house";
-            StepThenSetting<TTotalPrint_frm>(
-                sample, "TotalPrintSetUpItem",
-                [&](TTotalPrint_frm& form) {
-                    form.Title_edt->setText(QString::fromStdString(title));
-                },
-                [&document] { return document.PrintTitle; },
-                [](TTotalPrint_frm& form, bool ok) {
-                    return ok ? form.Ok_Button : form.Cancel_btn;
-                },
-                later);
-        }
+        EachSettingThen(later, "house");
     }
+}
+
+// The same with the roof-plan editor of the roof house's house, and with the
+// design wizard's build on the house, as the later edit.
+TEST_F(UndoWalkWindow, EachSettingThenTheRoofPlanEditor) {
+    EachSettingThen(RoofPlanEdited(), "roofhouse");
+}
+
+TEST_F(UndoWalkWindow, EachSettingThenTheWizardsBuild) {
+    EachSettingThen(WizardBuilt(), "house");
 }
 
 // A print or its preview is no edit: every page the window prints, in both
