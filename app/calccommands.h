@@ -299,6 +299,9 @@ private:
     int ActivePage() const { return Window.ActivePage ? Window.ActivePage() : 0; }
     void ShowPage(int page);
 
+    // The measured day of the file at the period set made the yield result;
+    // false, said, when the file cannot be read (calcimport.cpp).
+    bool ImportMeasuredDay(int mode, const std::string& path);
     // The module database of a command: the user's, then the documents' extra modules.
     Tpv WorkingModules() const;
     // The export path chosen in the export folder, which then follows it.

@@ -64,23 +64,10 @@ std::string TCalcCommands::MeasuredDataFilter(int mode) {
                      : "変換データ（Ver.2) (*.md2) |*.md2|";
 }
 
-bool TCalcCommands::LoadMeasuredData(int mode) {
-    const std::string path =
-        Dialogs.AskMeasuredFile ? Dialogs.AskMeasuredFile(MeasuredDataFilter(mode)) : std::string();
-    if (path.empty()) {
-        return false;
-    }
-    Tkage& document = *core_.GetDocument();
+// The measured day of the file at the period the dialog set made the yield
+// result; false (the result as it was) when the file cannot be read.
+bool TCalcCommands::ImportMeasuredDay(int mode, const std::string& path) {
     Twatt& watt = core_.GetWatt();
-    // The period as saved: one step named by the dialog.
-    if (document.RunProjectStep(
-            [&] {
-                Tsetubi setubi = document.GetSetubi();
-                return YieldSettingsDialogs::ShowCalcPeriod(setubi, watt, true);
-            },
-            [] { return YieldSettingsDialogs::CalcPeriodTitle(); }) != Message::mrOk) {
-        return false;
-    }
     const int month = watt.calcMonth;
     const int day = watt.calcDay;
 
@@ -122,6 +109,35 @@ bool TCalcCommands::LoadMeasuredData(int mode) {
     watt.resultConditions.param.calcMode = 0;
     watt.SnapshotPageSelection();
     watt.pageSelection.valid = false;
+    return true;
+}
+
+bool TCalcCommands::LoadMeasuredData(int mode) {
+    const std::string path =
+        Dialogs.AskMeasuredFile ? Dialogs.AskMeasuredFile(MeasuredDataFilter(mode)) : std::string();
+    if (path.empty()) {
+        return false;
+    }
+    Tkage& document = *core_.GetDocument();
+    Twatt& watt = core_.GetWatt();
+    // The period as saved and what the day read writes of the settings beside
+    // its results (its day, time step and kind of run):
+    // one step named by the dialog, so that its Undo and Redo give the
+    // settings of before and after the import, whatever came between.
+    bool imported = false;
+    if (document.RunProjectStep(
+            [&] {
+                Tsetubi setubi = document.GetSetubi();
+                const int shown = YieldSettingsDialogs::ShowCalcPeriod(setubi, watt, true);
+                if (shown == Message::mrOk) {
+                    imported = ImportMeasuredDay(mode, path);
+                }
+                return shown;
+            },
+            [] { return YieldSettingsDialogs::CalcPeriodTitle(); }) != Message::mrOk ||
+        !imported) {
+        return false;
+    }
     if (ActivePage() != 2) {
         ShowPage(2);
     }

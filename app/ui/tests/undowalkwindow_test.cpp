@@ -603,6 +603,106 @@ TEST_F(UndoWalkWindow, UndoAndRedoOfThePeriodAfterItsRunKeepTheReportOfTheResult
     }
 }
 
+// Power > Measured data > NEDO data: the period dialog before the measured
+// day is read. Cancel with the day chosen leaves the file; OK is one step
+// named by the dialog, holding what the day read writes of the settings (the
+// day, its hourly time step, the kind of run).
+// Then Yield settings' time step: Undo, Undo, Redo, Redo give the settings
+// and the saved bytes of each point, the measured day's results staying as a
+// run's do (so the file at the first point is that after the read).
+TEST_F(UndoWalkWindow, ThePeriodBeforeMeasuredDataIsOneStepWithWhatTheDayRead) {
+    Platform::SetActiveLocale("USA");
+    const TQtYieldDialogs dialogs;
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Tkage& document = *sample.core.GetDocument();
+    Twatt& watt = sample.core.GetWatt();
+    // Hours 1..24 of 15 June 2011 and hour 1 of 16 June.
+    const std::string file = Work("day.hdt");
+    {
+        std::string text;
+        for (int h = 1; h <= 24; ++h) {
+            text += "11,6,15," + std::to_string(h) + ",0," + std::to_string(h) +
+                    ",20.5,x,0,5,300,4,6\n";
+        }
+        Put(file, text + "11,6,16,1,0,1,20,x,0,5,300,4,6\n");
+    }
+    const auto read = [&](bool ok) {
+        ObjectDialogTest::TModalChain chain({
+            TestDriver::FileAnswer(QString::fromStdString(file)),
+            [&](QWidget* modal) {
+                auto* form = dynamic_cast<TWatt_Date_frm*>(modal);
+                ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                title_ = form->windowTitle().toStdString();
+                form->Watt_Date_rbtn[0]->click();
+                // June: the month's list in this edition, its spin box in the
+                // Japanese one.
+                form->CB_Watt_Date_mon->setCurrentIndex(5);
+                form->Watt_Date_mon_csedt->setValue(6);
+                form->Watt_Date_day_csedt->setValue(15);
+                if (ok) {
+                    form->OKBtnClick();
+                } else {
+                    form->CancelBtn->click();
+                }
+            },
+        });
+        sample.window.findChild<QAction*>(QStringLiteral("LoadNEDODataItem"))->trigger();
+        EXPECT_TRUE(chain.Done());
+    };
+    const auto settings = [&watt] {
+        return std::to_string(watt.calcMonth) + "/" + std::to_string(watt.calcDay) + " mode " +
+               std::to_string(watt.calcMode) + " every " + std::to_string(watt.intervalMinutes);
+    };
+    const auto same = [](const std::string& saved, const std::string& expected) {
+        const auto differ =
+            std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end());
+        EXPECT_TRUE(saved == expected)
+            << "the saved bytes; first that differs: " << (differ.first - saved.begin()) << " of "
+            << expected.size() << " / " << saved.size();
+    };
+    const std::size_t steps = document.GetUndoCount();
+    const std::string saved0 = Saved(sample);
+    const std::string settings0 = settings();
+    read(false);
+    EXPECT_EQ(document.GetUndoCount(), steps) << "Cancel makes no step";
+    EXPECT_EQ(settings(), settings0);
+    same(Saved(sample), saved0);
+
+    read(true);
+    ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the period and the day read are one step";
+    EXPECT_EQ(document.GetUndoNames().front(), title_);
+    ASSERT_EQ(watt.results.size(), 24u) << "the measured day";
+    const std::string settings1 = settings();
+    EXPECT_EQ(settings1, "6/15 mode 0 every 60");
+    ASSERT_NE(settings1, settings0);
+    const std::string saved1 = Saved(sample);
+
+    const TLaterEdit later = TimeStep();
+    later.edit(sample);
+    ASSERT_EQ(document.GetUndoCount(), steps + 2);
+    const std::string settings2 = settings();
+    const std::string saved2 = Saved(sample);
+    ASSERT_NE(settings2, settings1);
+
+    document.Undo(1);
+    EXPECT_EQ(settings(), settings1) << "1. Undo";
+    same(Saved(sample), saved1);
+    document.Undo(1);
+    EXPECT_EQ(settings(), settings0) << "2. Undo";
+    EXPECT_EQ(watt.results.size(), 24u) << "the measured day stays, as a run's results";
+    const std::string undone = Saved(sample);
+    document.Redo(1);
+    EXPECT_EQ(settings(), settings1) << "3. Redo";
+    same(Saved(sample), saved1);
+    document.Redo(1);
+    EXPECT_EQ(settings(), settings2) << "4. Redo";
+    same(Saved(sample), saved2);
+    document.Undo(2);
+    EXPECT_EQ(settings(), settings0) << "Undo twice again";
+    same(Saved(sample), undone);
+}
+
 } // namespace
 
 } // namespace app_ui_undowalkwindow_test_file
