@@ -117,8 +117,13 @@ TApplicationCore::TApplicationCore(TOptions options) : options_(std::move(option
         return WriteDocument(path, &backup);
     };
     autoSave_->NameSource = [this] { return documentPath_; };
-    if (!options_.BatchMode && !instanceLock_.IsOtherInstanceRunning()) {
-        autoSave_->Recover();
+    // A run alone removes what ended runs left in the temporary folder, and
+    // a window alone offers their backups.
+    if (!instanceLock_.IsOtherInstanceRunning()) {
+        RemoveScratchFiles();
+        if (!options_.BatchMode) {
+            autoSave_->Recover();
+        }
     }
 
     // The user module database is loaded (and converted) here once the

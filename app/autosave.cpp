@@ -394,14 +394,6 @@ bool TAutoSave::Recover() {
         }
     }
     KeepOnlyInLog(kept);
-    // Scratch files of earlier runs (document copies, half-written saves).
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(GetTempDir(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && name.rfind("vsm", 0) == 0) {
-            RemoveQuietly(entry.path().string());
-        }
-    }
     return true;
 }
 

@@ -42,8 +42,9 @@ public:
     virtual void ClearHold();
     // Offers, once per backup the log names that still exists, to restore it
     // over its document; a restore that cannot be written is said, and its
-    // backup stays listed for the next start. Empties the log of the rest and
-    // deletes the temporary files left behind. False when there was no log,
+    // backup stays listed for the next start. Empties the log of the rest (the
+    // scratch files of ended runs go with RemoveScratchFiles, for a window and
+    // a batch run alike). False when there was no log,
     // or one that cannot be read: that is said, naming it, and left as it is.
     virtual bool Recover();
     // The document file copied to its backup (after a save or an open); false

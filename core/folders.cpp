@@ -43,6 +43,19 @@ std::string MakeTempFileName() {
     return Files::CreateUniqueFile(GetTempDir(), "vsm");
 }
 
+void RemoveScratchFiles() {
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(GetTempDir(), error)) {
+        std::error_code typeError;
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_symlink(typeError) && entry.is_regular_file(typeError) &&
+            name.rfind("vsm", 0) == 0) {
+            std::filesystem::remove(entry.path(), typeError);
+        }
+    }
+}
+
 std::string GetDocumentDir() { return Files::DocumentsFolder() + "/" + ProductFolder(); }
 
 void EnsureDocumentDir() { Files::ForceDirectories(GetDocumentDir()); }

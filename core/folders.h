@@ -13,6 +13,11 @@ void EnsureTempDir();
 // A new file name in the temporary folder; the (empty) file is created so that
 // no other process can take the name.
 std::string MakeTempFileName();
+// Removes the scratch files of earlier runs from the temporary folder: the
+// names MakeTempFileName gives ("vsm..."), and those made from them (a
+// project's read copies). Only while no other run of the program is running,
+// whose files they may be.
+void RemoveScratchFiles();
 // <documents>/Vesmira 4.4[E], without a trailing separator; not created.
 std::string GetDocumentDir();
 void EnsureDocumentDir();

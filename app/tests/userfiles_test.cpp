@@ -318,6 +318,32 @@ TEST_F(UserFiles, TheNextWriteInAFolderTakesTheTemporariesOfAKilledRun) {
     }
 }
 
+// A run killed while it read a project left its copies of the project's
+// files in the program's temporary folder: the next run that runs alone
+// removes them, a batch run as well as a window, and none does while another
+// run, whose copies they may be, is running.
+TEST_F(UserFiles, AKilledRunsReadCopiesGoAtTheNextRunThatRunsAlone) {
+    EnsureTempDir();
+    const std::vector<std::string> copies{GetTempDir() + "/vsmAb12Cd",
+                                          GetTempDir() + "/vsmAb12Cd.vsm",
+                                          GetTempDir() + "/vsmAb12Cd.wdt"};
+    {
+        App::TApplicationCore running;
+        for (const std::string& copy : copies) {
+            Put(copy, saved_);
+        }
+        EXPECT_EQ(Vesmira("OpenVsm " + house_ + "\n"), 0) << stderr_;
+        for (const std::string& copy : copies) {
+            EXPECT_TRUE(Exists(copy)) << copy;
+        }
+    }
+    EXPECT_EQ(Vesmira("OpenVsm " + house_ + "\n"), 0) << stderr_;
+    for (const std::string& copy : copies) {
+        EXPECT_FALSE(Exists(copy)) << copy;
+    }
+    EXPECT_TRUE(Bytes(house_) == saved_);
+}
+
 // A project whose files are links into another folder: a save killed there
 // left its temporaries beside the files the links lead to, and the next open
 // takes them, not the user's look-alike.
