@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QImage>
 #include <QTabWidget>
@@ -402,6 +403,11 @@ TEST_F(ReflectionLocus, TheLocusRunRecordsTheOraclesHitsAndTheViewDrawsThePatch)
     ASSERT_EQ(atNoon.kind, TVerdict::Hit);
     document.SetTime(noon);
     document.FitViewToModel(40);
+    // The pointer off the view: an object under it is drawn highlighted,
+    // over its patch (a test before this one may have left the pointer of
+    // the process anywhere).
+    QCursor::setPos(window.mapToGlobal(QPoint(window.width() + 400, window.height() + 400)));
+    QApplication::processEvents();
     window.Frame3dCad->Control().InvalidatePlates();
     window.Frame3dCad->repaint();
     QApplication::processEvents();
