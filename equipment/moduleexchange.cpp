@@ -8,6 +8,7 @@
 #include "platform/textfile.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -167,8 +168,15 @@ ModuleExchange::TExportCount ExportWhere(const Tpv& database, const std::string&
                                          Select select) {
     ModuleExchange::TExportCount count;
     for (const Tpvmodule& m : database.Modules) {
-        if (m.Valid && select(m)) {
-            ++(ModuleExchange::WriteMD0(folder, m) ? count.written : count.failed);
+        if (!m.Valid || !select(m)) {
+            continue;
+        }
+        errno = 0;
+        if (ModuleExchange::WriteMD0(folder, m)) {
+            ++count.written;
+        } else if (count.failed++ == 0) {
+            count.firstError = errno;
+            count.firstFailed = ModuleExchange::MD0Path(folder, m);
         }
     }
     return count;
@@ -338,13 +346,19 @@ std::string SafeFileName(const std::string& text) {
     return out;
 }
 
+std::string MD0Path(const std::string& folder, const Tpvmodule& module) {
+    return (std::filesystem::path(folder) / SafeFileName(module.Maker) /
+            (SafeFileName(module.Model) + kExtension))
+        .string();
+}
+
 bool WriteMD0(const std::string& folder, const Tpvmodule& module) {
     const std::filesystem::path makerFolder =
         std::filesystem::path(folder) / SafeFileName(module.Maker);
     std::error_code error;
     std::filesystem::create_directory(makerFolder, error);
-    HBINFILE file =
-        BinCreateForSave((makerFolder / (SafeFileName(module.Model) + kExtension)).string());
+    errno = 0;
+    HBINFILE file = BinCreateForSave(MD0Path(folder, module));
     if (!file) {
         return false;
     }

@@ -47,9 +47,15 @@ std::string SafeFileName(const std::string& text);
 // the file could not be written, which leaves a previous file as it was.
 bool WriteMD0(const std::string& folder, const Tpvmodule& module);
 
+// folder/maker/model.MD0, as WriteMD0 names it.
+std::string MD0Path(const std::string& folder, const Tpvmodule& module);
+
 struct TExportCount {
     int written = 0;
     int failed = 0;
+    // The first file that could not be written and the error of its write.
+    std::string firstFailed;
+    int firstError = 0;
 };
 // Every valid entry of the maker and model.
 TExportCount ExportModuleMD0(const Tpv& database, const std::string& folder,

@@ -803,7 +803,7 @@ ModuleExchange::TExportCount TModuleGridEditor::Export(TExportChoice choice,
     if (count.failed == 0) {
         ShowInfo(Texts().ModuleDB.ExptMsg3);
     } else {
-        ShowGridError(Texts().Message.FailToAccess);
+        Message::ShowFileNotWritten(count.firstFailed, count.firstError);
     }
     return count;
 }

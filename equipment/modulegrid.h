@@ -141,7 +141,7 @@ public:
     // The checks before the folder dialog of an export (ExptMsg0, ExptMsg1).
     bool CanExport(TExportChoice choice) const;
     // Exports into the folder; ExptMsg3 when every file was written, else
-    // FailToAccess. The counts.
+    // that the first file that failed cannot be written and why. The counts.
     ModuleExchange::TExportCount Export(TExportChoice choice, const std::string& folder);
     // ChsMakerMsg0 when the maker's list is asked for and none is chosen.
     bool CanWriteList(bool makerOnly) const;

@@ -5,6 +5,7 @@
 
 #include "core/folders.h"
 #include "core/numformat.h"
+#include "core/writereason.h"
 #include "core/tests/filesizelimit.h"
 #include "core/tests/recordingsink.h"
 #include "core/tests/writerrule.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -157,13 +159,53 @@ TEST_F(ModuleEditorFiles, ExportChecksAndReports) {
     EXPECT_EQ(count.written, 4);
     EXPECT_TRUE(fs::exists(Path("out") + "/Zeta/Z-1.MD0"));
 
-    // A folder that cannot be written reports the failure.
+    // A folder that cannot be written reports the failure, naming the first
+    // file that failed and why.
     Put(Path("blocked"), "a file, not a folder");
     count = g.Export(G::TExportChoice::Maker, Path("blocked"));
     EXPECT_EQ(count.written, 0);
     EXPECT_EQ(count.failed, 3);
-    EXPECT_EQ(Texts().back(), "プロセスはファイルにアクセスできません");
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    EXPECT_EQ(Texts().back(), Localisation::FormatText(texts.SaveFileNotWritable,
+                                                       Path("blocked") + "/Acme/A-1.MD0",
+                                                       Message::WriteFailureReason(ENOTDIR)));
     EXPECT_EQ(sink_.Shown().back().type, Message::mtError);
+}
+
+// An export whose files cannot be written says so once, naming the first file
+// and why, and leaves what stood there: a folder in the way of the file, the
+// file-size limit (its signal ignored).
+TEST_F(ModuleEditorFiles, AnExportThatCannotBeWrittenNamesItsFirstFileAndWhy) {
+    G& g = Open({Module("Acme", "A-1"), Module("Acme", "A-2")});
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    fs::create_directories(Path("taken") + "/Acme/A-1.MD0/inside");
+    const struct {
+        const char* folder;
+        rlim_t limit; // 0: none
+        std::string reason;
+        int failed;
+    } cases[] = {
+        {"taken", 0, texts.ReasonIsFolder, 1},
+        {"big", 16, texts.ReasonTooLarge, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        fs::create_directories(Path(c.folder));
+        const std::size_t shown = Texts().size();
+        std::optional<TFileSizeLimit> limit;
+        if (c.limit != 0) {
+            limit.emplace(c.limit);
+        }
+        const auto count = g.Export(G::TExportChoice::All, Path(c.folder));
+        limit.reset();
+        EXPECT_EQ(count.failed, c.failed);
+        const std::vector<std::string> all = Texts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()),
+                  std::vector<std::string>{Localisation::FormatText(
+                      texts.SaveFileNotWritable, Path(c.folder) + "/Acme/A-1.MD0", c.reason)});
+    }
+    EXPECT_TRUE(fs::is_directory(Path("taken") + "/Acme/A-1.MD0/inside"));
+    EXPECT_FALSE(fs::exists(Path("big") + "/Acme/A-1.MD0"));
 }
 
 TEST_F(ModuleEditorFiles, ExportOfAMakerNeedsOne) {
