@@ -1,9 +1,12 @@
 #include "sitetools/mapbrowser.h"
 
+#include "core/message.h"
+#include "core/savedtext.h"
 #include "facility/meteodbnames.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "model/setubi.h"
+#include "platform/codec.h"
 #include "roofplan/draftpicture.h"
 
 #include <cmath>
@@ -154,11 +157,34 @@ TMapBrowser::TCaptureStart TMapBrowser::PrepareCapture(
     return TCaptureStart::kStart;
 }
 
+namespace {
+
+// A note the user reads and closes.
+class TMapTextNote : public Message::TMessageDialog {
+public:
+    Message::TMsgDlgType GetDialogType() const override { return Message::mtWarning; }
+    Message::TMsgDlgButtons GetButtons() const override { return {Message::mbOK}; }
+};
+
+// The project keeps the text in the edition's code page: a character the
+// page cannot hold is said where the text comes in.
+void StoreMapText(std::string& kept, const std::string& text) {
+    const TSavedTextCheck check = CheckSavedText(text);
+    if (!check.notHeld.empty() && text != kept) {
+        TMapTextNote().Show(Localisation::FormatText(
+            Translation::Texts().Message.MapTextNotKept, text, check.notHeld,
+            Platform::Codec::CodePageName(Platform::Codec::AnsiCodePage())));
+    }
+    kept = text;
+}
+
+} // namespace
+
 void TMapBrowser::StoreOnClose(const std::string& address, const std::string& query) {
     searching = false;
     if (site) {
-        site->mapAddress = address;
-        site->mapSearchText = query;
+        StoreMapText(site->mapAddress, address);
+        StoreMapText(site->mapSearchText, query);
     }
 }
 

@@ -76,7 +76,8 @@ public:
     // The parameters of a capture of the page's view.
     TCaptureStart PrepareCapture(IMapPage& page, TMapServiceApi::TStaticMapParameter& parameter) const;
 
-    // Closing: the address and the search text go into the site.
+    // Closing: the address and the search text go into the site; a new one
+    // holding a character the edition's code page cannot hold is said.
     void StoreOnClose(const std::string& address, const std::string& query);
 };
 

@@ -105,10 +105,10 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas126SectionsAnd1727Keys) {
+TEST(Catalogue, ProgramStringTableHas126SectionsAnd1728Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 126u);
-    EXPECT_EQ(c.lines.size(), 1727u);
+    EXPECT_EQ(c.lines.size(), 1728u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "BatchTable");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);

@@ -2,7 +2,11 @@
 // the location change and its two choices, the capture's start and the
 // placement of the captured picture, and the page text.
 #include "core/programstate.h"
+#include "core/tests/recordingsink.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "model/setubi.h"
+#include "platform/tests/codepagescope.h"
 #include "roofplan/draftpicture.h"
 #include "sitetools/mapbrowser.h"
 #include "sitetools/mappage.h"
@@ -352,6 +356,52 @@ TEST(MapPageFile, WrittenForTheUserOnly) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(path.substr(path.size() - 5), ".html");
     std::filesystem::remove(path);
+}
+
+// The project keeps the map window's last address and search text in the
+// edition's code page: a new one with a character the page cannot hold is
+// said at the close, naming it, once; one the page holds comes in without a
+// word. Both editions.
+TEST_F(MapBrowser, ClosingSaysATextTheCodePageCannotHold) {
+    using Platform::Codec::TCodePage;
+    const struct {
+        TCodePage page;
+        const char* text;
+        const char* named; // nullptr: the page holds the whole text
+    } cases[] = {
+        {TCodePage::Cp1252, "\u6771\u4eac\u99c5 1-9", "\u6771"},
+        {TCodePage::Cp1252, "Caf\u00e9 M\u00fcller", nullptr},
+        {TCodePage::Cp932, "Caf\u00e9 M\u00fcller", "\u00e9"},
+        {TCodePage::Cp932, "\u6771\u4eac\u99c5 1-9", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const bool address : {true, false}) {
+            SCOPED_TRACE(std::string(c.text) + (address ? " address" : " search") +
+                         (c.page == TCodePage::Cp932 ? " (CP932)" : " (CP1252)"));
+            const PlatformTest::TCodePageScope page(c.page);
+            site.mapAddress = "old address";
+            site.mapSearchText = "old search";
+            TRecordingSink sink;
+            browser.StoreOnClose(address ? c.text : "new address", address ? "new search" : c.text);
+            const std::string& stored = address ? site.mapAddress : site.mapSearchText;
+            const std::string& other = address ? site.mapSearchText : site.mapAddress;
+            EXPECT_EQ(other, address ? "new search" : "new address");
+            EXPECT_EQ(stored, c.text);
+            if (c.named) {
+                EXPECT_EQ(sink.Texts(),
+                          std::vector<std::string>{Localisation::FormatText(
+                              Translation::Texts().Message.MapTextNotKept, std::string(c.text),
+                              std::string(c.named),
+                              std::string(Platform::Codec::CodePageName(c.page)))});
+                EXPECT_TRUE(sink.Shown().empty() || sink.Shown()[0].type == Message::mtWarning);
+            } else {
+                EXPECT_TRUE(sink.Shown().empty());
+            }
+            // Closed again with the same texts: nothing more is said.
+            browser.StoreOnClose(site.mapAddress, site.mapSearchText);
+            EXPECT_EQ(sink.Shown().size(), c.named ? 1u : 0u);
+        }
+    }
 }
 
 } // namespace sitetools_mapbrowser_test_file

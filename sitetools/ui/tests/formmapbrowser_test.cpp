@@ -11,6 +11,7 @@
 #include "core/tests/recordingsink.h"
 #include "model/setubi.h"
 #include "platform/qt/qthttpget.h"
+#include "platform/tests/codepagescope.h"
 #include "platform/tests/support/localhttpserver.h"
 #include "sitetools/mapservice.h"
 #include "sitetools/ui/formmapbrowser.h"
@@ -270,6 +271,9 @@ TEST_F(MapBrowserForm, BrowserKeysDoNothingOutsideTheSearchEdit) {
 }
 
 TEST_F(MapBrowserForm, WeatherDatabaseMapDecidesTheSitePosition) {
+    // A search in Japanese, whose address and search text the Japanese
+    // edition's code page holds.
+    const PlatformTest::TCodePageScope page(Platform::Codec::TCodePage::Cp932);
     InstallQtMapBrowser();
     // Made beforehand, so that the test answers the location question.
     TMapBrowserForm* form = PrepareMapBrowser(&site, 0.0, 1, {});
