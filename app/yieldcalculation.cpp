@@ -13,6 +13,7 @@
 #include "platform/codec.h"
 #include "reports/powerchohyo.h"
 #include "yield/channels.h"
+#include "yield/coveredperiod.h"
 #include "yield/invertershortfall.h"
 #include "yield/watt.h"
 
@@ -187,7 +188,10 @@ void PrintRun(std::FILE* results, const Twatt& watt, double seconds) {
     if (!results) {
         return;
     }
-    const bool year = watt.calcMode == 2 || watt.calcMode == 3;
+    // The year's energy only of a run that covers a whole year: a run of
+    // some months writes its own.
+    const bool year =
+        (watt.calcMode == 2 || watt.calcMode == 3) && CoversWholeYear(CoveredPeriod(watt));
     std::fprintf(results, "%s: %.3f kWh\nRun time: %.3f s\n",
                  year ? "Annual AC energy" : "AC energy", RunAcEnergy(watt), seconds);
     std::fflush(results);

@@ -2,7 +2,8 @@
 // The batch commands Calculation and CalcSpecificDay on the application
 // core's yield engine, shown on the display given (headless: standard error).
 // A run that did not take place fails the batch run. After a run its AC
-// energy (the year's for a year run) and its run time go to the results file.
+// energy (the year's for a run that covers a whole year) and its run time go
+// to the results file.
 // OutPowerCSV writes the power report of the whole system, OutPowerHourlyCSV
 // its 1-hour table.
 
