@@ -60,6 +60,16 @@ bool LastLineCut(const std::string& bytes) {
            TCsv::SplitQuotedLine(last, true, fields) < 2;
 }
 
+// Whether a line of the text is one that reading skips as a comment: an item
+// whose name begins with the mark, as a writer that does not quote such a
+// name leaves it, would be dropped by the next save.
+bool HoldsACommentLine(const std::string& bytes, char mark) {
+    const std::vector<std::string> lines = Platform::TextFile::Read(bytes).Lines;
+    return std::any_of(lines.begin(), lines.end(), [mark](const std::string& line) {
+        return !line.empty() && line.front() == mark;
+    });
+}
+
 } // namespace expenseitems_detail
 } // namespace
 
@@ -114,7 +124,8 @@ bool ExpenseItemFileIsWhole(const std::string& path) {
     TCsv csv;
     csv.options = {TCsv::TrailingEmptyField, TCsv::Quoted, TCsv::EmptyLinesPassed};
     if (!outcome.IsRead() || !csv.LoadFromFile(path) || csv.linesNotRead > 0 ||
-        expenseitems_detail::LastLineCut(bytes)) {
+        expenseitems_detail::LastLineCut(bytes) ||
+        expenseitems_detail::HoldsACommentLine(bytes, csv.commentChar)) {
         return false;
     }
     int named = 0;

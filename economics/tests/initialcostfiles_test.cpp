@@ -294,8 +294,10 @@ TEST_F(InitialCostFiles, TheEditorsListIsTheStandardOneWithTheOlderNamesAndIsSav
 // stays byte for byte; a file with a line of cells without a name, or one that
 // cannot be read, shows what could be read and is not written on opening
 // (the settings folder is writable for everyone, so that a write would pass),
-// and the list dialog's save keeps it as InitCostList.tpl.damaged before it
-// writes it, or leaves it when the copy cannot be made.
+// nor is one with a line that reading skips as a comment, which the save
+// would drop; the list dialog's save keeps such a file as
+// InitCostList.tpl.damaged before it writes it, or leaves it when the copy
+// cannot be made.
 TEST_F(InitialCostFiles, OpeningTheListWritesNoFileItDidNotReadWhole) {
     const fs::path settings = SettingsDir();
     fs::create_directories(settings);
@@ -317,6 +319,10 @@ TEST_F(InitialCostFiles, OpeningTheListWritesNoFileItDidNotReadWhole) {
         {"an empty line between", "\"Survey\",1\r\n\r\n\r\n\"Scaffolding\",2\r\n", false,
          {{"Survey", "1"}, {"Scaffolding", "2"}}, true},
         {"a line without a name", "\"Survey\",1\r\n,5\r\n", false, {{"Survey", "1"}}, false},
+        // An item whose name begins with the comment mark, as a writer that
+        // does not quote it leaves it: reading skips the line.
+        {"an item read as a comment", "\"Survey\",1\r\n#2 Scaffolding,800\r\n", false,
+         {{"Survey", "1"}}, false},
         {"no permission", "\"Survey\",1\r\n", true, standard, false},
         {"a line without a name, an older template beside it", "\"Survey\",1\r\n,5\r\n", false,
          {{"Survey", "1"}}, false, true},
