@@ -174,13 +174,18 @@ void Tkage::StoreViewPoint(int i) {
     if (!ValidSlot(i)) {
         return;
     }
-    TViewInfo& slot = ViewPoints[static_cast<std::size_t>(i)];
+    ViewPoints[static_cast<std::size_t>(i)] = ViewPointOfNow(i);
+    NotifyViewPoint(i);
+}
+
+TViewInfo Tkage::ViewPointOfNow(int i) const {
+    TViewInfo slot = ValidSlot(i) ? ViewPoints[static_cast<std::size_t>(i)] : TViewInfo();
     slot.SetDirection(View().GetDirection());
     slot.SetElevation(View().GetElevation());
     slot.SetBounds(View().GetXMin(), View().GetYMin(), View().GetXMax(), View().GetYMax());
     slot.SetFrontOffset(View().GetFrontOffset());
     slot.GetTime().SetTotalSeconds(GetTime().GetTotalSeconds());
-    NotifyViewPoint(i);
+    return slot;
 }
 
 bool Tkage::HasViewPoint(int i) const {

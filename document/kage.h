@@ -202,6 +202,8 @@ public:
 
     // ---- view points 0..9; other indexes do nothing ----
     void StoreViewPoint(int i);
+    // The slot as StoreViewPoint would make it, the slot left as it is.
+    TViewInfo ViewPointOfNow(int i) const;
     bool HasViewPoint(int i) const;
     // Slot 0 keeps the view before the jump (when i is not 0).
     void RecallViewPoint(int i);

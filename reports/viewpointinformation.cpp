@@ -45,9 +45,11 @@ std::string LocusText(const TViewInfo& view, const Tkage& document) {
                                     document.SimEnd.GetMinute(), document.SimStep);
 }
 
-TViewInfo SlotView(Tkage& document, int slot) {
+// Slot 0 stands for the view of the moment; the slot itself, the user's way
+// back to the view before the last jump, stays as it is.
+TViewInfo SlotView(const Tkage& document, int slot) {
     if (slot == 0) {
-        document.StoreViewPoint(0);
+        return document.ViewPointOfNow(0);
     }
     if (slot < 0 || slot >= Tkage::kViewPointCount) {
         return TViewInfo();
@@ -56,6 +58,9 @@ TViewInfo SlotView(Tkage& document, int slot) {
 }
 
 bool SlotStored(const Tkage& document, int slot) {
+    if (slot == 0) {
+        return document.ViewPointOfNow(0).IsValid();
+    }
     return slot >= 0 && slot < Tkage::kViewPointCount && document.HasViewPoint(slot);
 }
 

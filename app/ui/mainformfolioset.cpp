@@ -107,7 +107,8 @@ ReportObject* HostGetFacilityInformation(ReportObject* out, void* context) {
         if (!document) {
             return MakeReportObjectStatus(StatusKind);
         }
-        const Report::TFacilityInformation record = document->SyncFacilityCapacity();
+        // As a print shows it: the document's record stays as stored.
+        const Report::TFacilityInformation record = document->FacilityWithCapacity();
         std::vector<char> xml;
         Report::SaveXmlToStream(record, xml);
         return MakeReportObject(std::string_view(xml.data(), xml.size()));

@@ -74,10 +74,17 @@ private:
 // when the picture is done, however it ends.
 class TViewPointReturn {
 public:
-    TViewPointReturn(Tkage& document, const TViewHooks& hooks) : hooks_(hooks) {
+    TViewPointReturn(Tkage& document, const TViewHooks& hooks)
+        : document_(document), hooks_(hooks), kept_(document.CopyViewPoint(0)) {
         document.StoreViewPoint(0);
     }
-    ~TViewPointReturn() { GoTo(0); }
+    // Slot 0 is the user's way back to the view before the last jump, which
+    // the project saves: the picture's visit leaves it as it was.
+    ~TViewPointReturn() {
+        GoTo(0);
+        document_.SetViewPoint(kept_, 0);
+        document_.NotifyViewPoint(0);
+    }
     TViewPointReturn(const TViewPointReturn&) = delete;
     TViewPointReturn& operator=(const TViewPointReturn&) = delete;
     void GoTo(int slot) const {
@@ -87,7 +94,9 @@ public:
     }
 
 private:
+    Tkage& document_;
     const TViewHooks& hooks_;
+    TViewInfo kept_;
 };
 
 // The locus settings a locus picture changes for its computation.

@@ -10,6 +10,7 @@
 #include "app/ui/mainform.h"
 #include "cadview/ui/locussurface.h"
 #include "core/programstate.h"
+#include "document/facilityinformation.h"
 #include "document/kage.h"
 #include "equipment/moduledatabase.h"
 #include "model/setubi.h"
@@ -166,6 +167,25 @@ TEST_F(MainFormFolioset, TextRecordsAndPictureRequests) {
     Host::HostReleaseReportObject(Context(), record);
     Host::HostGetCreateImage(&record, Context(), 120, 80, 4, 7, 0, 0, 0, 0, 0);
     EXPECT_EQ(record.Status, StatusItem);
+}
+
+// The facility record the library is given for a print is the record as a
+// print shows it, the capacity of now where the record follows the design;
+// the document's record stays as stored (a print is no edit).
+TEST_F(MainFormFolioset, TheFacilityRecordGivenToAPrintLeavesTheDocumentsRecord) {
+    Report::TFacilityInformation& stored = *core.GetDocument()->FacilityInformation;
+    stored.SyncCapacity = true;
+    stored.SiteCapacity = "9.99";
+    const std::string now = core.GetDocument()->FacilityWithCapacity().SiteCapacity;
+    ASSERT_NE(now, "9.99");
+    ReportObject record{};
+    Host::HostGetFacilityInformation(&record, Context());
+    EXPECT_EQ(record.Status, StatusOk);
+    const std::string_view xml = ReportObjectBytes(record);
+    EXPECT_NE(xml.find(">" + now + "<"), std::string_view::npos) << xml;
+    EXPECT_EQ(xml.find("9.99"), std::string_view::npos) << xml;
+    Host::HostReleaseReportObject(Context(), record);
+    EXPECT_EQ(stored.SiteCapacity, "9.99");
 }
 
 // The print bridges ask the orientation first: a cancelled question calls

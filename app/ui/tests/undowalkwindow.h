@@ -15,12 +15,14 @@
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "document/cadmanager.h"
+#include "document/facilityinformation.h"
 #include "document/kage.h"
 #include "economics/econo.h"
 #include "economics/ui/costaccountingfrm.h"
 #include "economics/ui/ecofukadenfrm.h"
 #include "economics/ui/formcurrencysetting.h"
 #include "electrical/ui/circuitconfigfrm.h"
+#include "facility/ui/formfacilityinformation.h"
 #include "graphs/graphconfig.h"
 #include "graphs/ui/ecographfrm.h"
 #include "graphs/ui/wattgraphfrm.h"
@@ -34,6 +36,7 @@
 #include "model/tree.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
 #include "objectdialogs/ui/zuzihousefrm.h"
+#include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "platform/locale.h"
 #include "reports/ui/chohyosetteifrm.h"
@@ -590,6 +593,33 @@ protected:
                   ok.template operator()<TCost_Accounting_frm>(&TCost_Accounting_frm::BtnOK));
         unchanged("PowerGraphConfigItem", nullptr,
                   ok.template operator()<TWatt_Graph_frm>(&TWatt_Graph_frm::BtnOK));
+    }
+
+    // The facility record set to follow the designed capacity in its dialog
+    // (a step), then the west array made one module shorter in its dialog (a
+    // step): the capacity of now is no longer the one the record stores.
+    void CapacityChangedSinceTheRecordFollowedIt(TSampleWindow& sample) {
+        Tkage& document = *sample.core.GetDocument();
+        Command<TFormFacilityInformation>(
+            sample, "FacilityInformationItem", [](TFormFacilityInformation& form) {
+                auto* follow = static_cast<QCheckBox*>(
+                    form.Control(Facility::TFacilityControl::CheckBoxCapacity));
+                ASSERT_FALSE(follow->isChecked());
+                follow->click();
+                form.ButtonOk->click();
+            });
+        ASSERT_TRUE(document.FacilityInformation->SyncCapacity);
+        const std::string capacity = document.FacilityInformation->SiteCapacity;
+        ObjectDialogTest::TModalChain chain({[](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            form->Panel_yoko_edt->setText(QStringLiteral("4"));
+            form->Panel_yoko_edtExit();
+            form->OKBtn->click();
+        }});
+        EXPECT_EQ(sample.window.EditObjectOfKind(CAD_PANEL, 0), 1);
+        EXPECT_TRUE(chain.Done());
+        ASSERT_NE(document.FacilityWithCapacity().SiteCapacity, capacity) << "the plant is smaller";
     }
 
     static void Type(QLineEdit* edit, const std::string& text) {

@@ -356,28 +356,9 @@ TEST_F(UndoWalkWindow, TheQuotationsPrintPreviewAndTemplatesAreNoEdit) {
     TSampleWindow sample("house");
     ASSERT_TRUE(sample.core.IsDocumentOpen());
     Tkage& document = *sample.core.GetDocument();
-    Command<TFormFacilityInformation>(
-        sample, "FacilityInformationItem", [](TFormFacilityInformation& form) {
-            auto* follow =
-                static_cast<QCheckBox*>(form.Control(Facility::TFacilityControl::CheckBoxCapacity));
-            ASSERT_FALSE(follow->isChecked());
-            follow->click();
-            form.ButtonOk->click();
-        });
-    ASSERT_TRUE(document.FacilityInformation->SyncCapacity);
+    CapacityChangedSinceTheRecordFollowedIt(sample);
+    // As the record stores it.
     const std::string capacity = document.FacilityInformation->SiteCapacity;
-    {
-        ObjectDialogTest::TModalChain chain({[](QWidget* modal) {
-            auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
-            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
-            form->Panel_yoko_edt->setText(QStringLiteral("4"));
-            form->Panel_yoko_edtExit();
-            form->OKBtn->click();
-        }});
-        EXPECT_EQ(sample.window.EditObjectOfKind(CAD_PANEL, 0), 1);
-        EXPECT_TRUE(chain.Done());
-    }
-    ASSERT_NE(document.FacilityWithCapacity().SiteCapacity, capacity) << "the plant is smaller";
     Common::Print::TplPrev& engine = sample.window.PrintDriver().Engine();
     QPrinter& printer = engine.SetPrinter().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -4,7 +4,9 @@
 // back. Through the shown main window on a bundled sample.
 
 #include "app/ui/tests/undowalkwindow.h"
+#include "core/ui/tests/modalanswers.h"
 
+#include <QFileDialog>
 #include <QTabWidget>
 
 #include <vector>
@@ -143,6 +145,61 @@ TEST_F(UndoWalkWindow, PowerGraphSettingsOkInAFieldWithNothingTypedIsNoStep) {
     }
     ASSERT_EQ(finer, 1) << "the power range as typed";
     eachFieldFocused("3D, the ranges the user's");
+}
+
+// Printing a fixed template of the report library is no edit: the 3D CAD,
+// power and economy templates printed (into the PDF file the print asks
+// for, as on a machine without a printer) and previewed, each with the
+// pictures and records the library asks of the window, make no step and
+// leave the file. The facility record follows the designed capacity and the
+// plant changed since: the library is shown the capacity of now, the saved
+// record keeps its own.
+TEST_F(UndoWalkWindow, PrintingAFixedTemplateIsNoEdit) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Tkage& document = *sample.core.GetDocument();
+    CapacityChangedSinceTheRecordFollowedIt(sample);
+    const std::string capacity = document.FacilityInformation->SiteCapacity;
+    drawBeforeSave_ = true;
+    sample.window.AskOrientation = [](bool& landscape) {
+        landscape = false;
+        return true;
+    };
+    const std::string pdf = Work("template.pdf");
+    // The print's file question or, where a printer is installed, its print
+    // dialog, cancelled; the preview closed.
+    const auto answer = [&](QWidget* modal) {
+        if (qobject_cast<QFileDialog*>(modal)) {
+            std::filesystem::remove(pdf);
+            TestDriver::AnswerFileDialog(modal, QString::fromStdString(pdf));
+        } else {
+            TestDriver::Reject(modal);
+        }
+    };
+    for (const char* item :
+         {"CADPrintItem", "CADPrintPreviewItem", "PowerPrintItem", "PowerPrintPreviewItem",
+          "EcoYearlyPrintItem", "EcoYearlyPrintPreviewItem", "EcoRecoveryPrintItem",
+          "EcoRecoveryPrintPreviewItem", "EcoChargePrintItem", "EcoChargePrintPreviewItem"}) {
+        SCOPED_TRACE(item);
+        QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(item));
+        ASSERT_NE(action, nullptr);
+        sample.window.UpdateMenuStates();
+        ASSERT_TRUE(action->isEnabled());
+        const std::size_t steps = document.GetUndoCount();
+        const std::string before = Saved(sample);
+        {
+            TestDriver::TModalAnswers answers;
+            answers.AnswerEvery(answer);
+            action->trigger();
+        }
+        EXPECT_EQ(document.GetUndoCount(), steps) << "a print makes no step";
+        const std::string after = Saved(sample);
+        const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        EXPECT_TRUE(after == before)
+            << "a print leaves the file; first byte that differs: "
+            << (differ.first - before.begin()) << " of " << before.size() << " / " << after.size();
+        EXPECT_EQ(document.FacilityInformation->SiteCapacity, capacity);
+    }
 }
 
 // OK with nothing changed makes no step and leaves the file, in the Japanese

@@ -244,10 +244,12 @@ TEST_F(LocusPictures, CadViewNeedsAStoredSlot) {
     int frameDrawn = 0;
     hooks.DrawFrameView = [&](TCanvas&, const TRect&) { ++frameDrawn; };
     EXPECT_EQ(StatusOf(CreateCadViewImage(Request(4, 7), document, hooks)), 2);
-    // Slot 0 always holds the view of the moment.
+    // Slot 0 always holds the view of the moment; the slot itself, saved
+    // with the project, is left as it was.
+    const bool stored = document.HasViewPoint(0);
     EXPECT_EQ(StatusOf(CreateCadViewImage(Request(4, 0), document, hooks)), 0);
     EXPECT_EQ(frameDrawn, 1);
-    EXPECT_TRUE(document.HasViewPoint(0));
+    EXPECT_EQ(document.HasViewPoint(0), stored);
     // On white the document draws its view, not the frame.
     EXPECT_EQ(StatusOf(CreateCadViewImage(Request(4, 0, 1), document, hooks)), 0);
     EXPECT_EQ(frameDrawn, 1);
