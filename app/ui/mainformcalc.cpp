@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -179,27 +178,13 @@ void TMainForm::BuildCalcControls() {
         SetupPageControls(ActivePage());
         RepaintActivePage();
     };
+    // The result windows' export question: under the workbook filter the
+    // file written is a workbook, and the question before replacing a file
+    // names the file that is then written.
     calc_->Dialogs.AskExportPath = [this](const std::string& filter, const std::string& extension,
                                           const std::string& folder) {
-        QFileDialog dialog(this);
-        dialog.setObjectName(QStringLiteral("SaveDialog"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilters(QtNameFilters(filter));
-        dialog.setDirectory(QString::fromStdString(Common::ExportStartFolder(folder)));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QString::fromStdString(extension));
-        while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            const QString chosen = dialog.selectedFiles().front();
-            // A read-only file is not written over; the dialog asks again.
-            if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable()) {
-                continue;
-            }
-            const int index =
-                static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
-            return TCalcDialogs::TExportChoice{chosen.toStdString(), index < 1 ? 1 : index};
-        }
-        return TCalcDialogs::TExportChoice{};
+        const TExportChoice choice = RunExportSaveDialog(this, folder, filter, extension);
+        return TCalcDialogs::TExportChoice{choice.path, choice.filterIndex};
     };
     calc_->Dialogs.SaveIvBitmap = [this](const std::string& path) {
         QWidget* box = IV_sht->findChild<QWidget*>(QStringLiteral("IV_Pb"));

@@ -24,7 +24,7 @@ QStringList QtNameFilters(const std::string& filter) {
 }
 
 TExportChoice RunExportSaveDialog(QWidget* parent, const std::string& folder,
-                                  const std::string& filter) {
+                                  const std::string& filter, const std::string& extension) {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -44,7 +44,7 @@ TExportChoice RunExportSaveDialog(QWidget* parent, const std::string& folder,
         if (filterIndex == 2 && !chosen.endsWith(QStringLiteral(".xlsx"))) {
             chosen += QStringLiteral(".xlsx");
         } else if (QFileInfo(chosen).suffix().isEmpty()) {
-            chosen += QStringLiteral(".csv");
+            chosen += QStringLiteral(".") + QString::fromStdString(extension);
         }
         const QFileInfo file(chosen);
         if (file.exists()) {

@@ -10,6 +10,7 @@
 #include "core/programstate.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tests/modalanswers.h"
+#include "localisation/transstring.h"
 #include "core/ui/tests/uigrab.h"
 #include "core/numformat.h"
 #include "economics/econo.h"
@@ -32,7 +33,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -41,6 +44,9 @@
 #include <QToolButton>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace app_ui_mainformcalc_test_file {
 
@@ -83,6 +89,62 @@ protected:
     App::TApplicationCore core;
     std::unique_ptr<App::TMainForm> window;
 };
+
+// The window's export question of the calculation commands (the locus
+// record, the I-V CSV, the bitmap): under the workbook filter the file is a
+// workbook, and the question before replacing a file names the file that is
+// then written; a name without an extension takes its filter's.
+TEST_F(MainFormCalc, TheExportQuestionNamesTheFileThatIsWritten) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(Work("exports"));
+    fs::create_directories(folder);
+    std::ofstream(folder / "a.csv.xlsx") << "kept";
+    const std::string both = Translation::Texts().FileType.CSVAndExcel;
+    const std::string bitmap = "Bitmaps (*.bmp)|*.bmp";
+    const struct {
+        const char* typed;
+        const std::string* filter;
+        int index;
+        const char* extension;
+        const char* written;
+        bool asked;
+    } cases[] = {
+        {"b", &both, 2, "csv", "b.xlsx", false},
+        {"a.csv", &both, 2, "csv", "a.csv.xlsx", true},
+        {"c", &both, 1, "csv", "c.csv", false},
+        {"p", &bitmap, 1, "bmp", "p.bmp", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::size_t shown = Messages().size();
+        sink_.Answer(Message::mrYes);
+        TestDriver::TModalAnswers answers({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(QString::fromStdString(folder.string()));
+            dialog->selectNameFilter(dialog->nameFilters().at(c.index - 1));
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromUtf8(c.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        }});
+        const App::TCalcDialogs::TExportChoice choice =
+            window->CalcCommands().Dialogs.AskExportPath(*c.filter, c.extension, folder.string());
+        EXPECT_TRUE(answers.Done());
+        EXPECT_EQ(choice.path, (folder / c.written).string());
+        EXPECT_EQ(choice.filterIndex, c.index);
+        const std::vector<std::string> all = Messages();
+        const std::vector<std::string> said(all.begin() + static_cast<std::ptrdiff_t>(shown), all.end());
+        if (c.asked) {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find((folder / c.written).string()), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty());
+        }
+    }
+    std::ifstream in(folder / "a.csv.xlsx");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+}
 
 TEST_F(MainFormCalc, CalculationCommandsAreOnWithADocument) {
     Item("FileNewItem")->trigger();
