@@ -15,6 +15,7 @@
 
 #include "app/autosave.h"
 #include "app/instancelock.h"
+#include "app/saveset.h"
 #include "cadview/cadoption.h"
 #include "core/colorsetting.h"
 #include "core/message.h"
@@ -35,6 +36,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,9 +52,6 @@ namespace App {
 
 class TDocumentPlots;
 struct TModuleConversionDisplay;
-namespace SaveSet {
-struct TSaveRecord;
-}
 
 // The parts of a project whose owners are not built yet.
 struct TProjectCarry {
@@ -466,8 +465,11 @@ private:
     // a save leaves them until it can be, or the user agrees.
     std::set<std::string> uncopiedRefused_;
     // Result files beside the document that stood there and could not be
-    // read when it was opened: a save leaves them as they are.
-    std::set<std::string> unreadResults_;
+    // read when it was opened: a save leaves them as they are, and records
+    // each as the save it was opened with recorded it (none when that save
+    // recorded no file of its kind), so that it is the project's own still
+    // once it can be read.
+    std::map<std::string, std::optional<SaveSet::TResultEntry>> unreadResults_;
     // The last save left such a file in place: the project stays unsaved.
     bool lastSaveLeftFiles_ = false;
     // What it said of each file it left, naming it.

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -457,10 +458,12 @@ bool TApplicationCore::SaveDocumentTo(const std::string& path) {
         const std::string target = ReplaceExtension(path, extension);
         // A file that could not be read when the project was opened holds
         // what nobody has seen: it stays until the project is opened again.
+        // Recorded as the save it was opened with recorded it, it is the
+        // project's own once it can be read.
         std::error_code standing;
-        if (unreadResults_.count(target) &&
-            fs::exists(fs::symlink_status(target, standing))) {
-            results.Leave(kind, extension);
+        if (const auto unread = unreadResults_.find(target);
+            unread != unreadResults_.end() && fs::exists(fs::symlink_status(target, standing))) {
+            results.Leave(kind, extension, unread->second ? &*unread->second : nullptr);
             unreadLeft.push_back(target);
             Progress::StepProgress();
             return true;
@@ -761,11 +764,18 @@ bool TApplicationCore::ReadDocument(const std::string& path) {
         {SaveSet::TResultKind::Loci, Text(texts.LostLoci)},
     }};
     Message::TMessageList unreadList;
-    std::set<std::string> unread;
+    std::map<std::string, std::optional<SaveSet::TResultEntry>> unread;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (companions[i + 1].IsUnreadable()) {
             const std::string source = copies.SourcePath(i + 1);
-            unread.insert(source);
+            // What the save recorded of it, when it saved one (a backup's
+            // record saves none).
+            const bool isTrace = kinds[i].first == SaveSet::TResultKind::Loci;
+            const std::optional<SaveSet::TSaveRecord>& record = isTrace ? trace : results;
+            const SaveSet::TResultEntry* entry = record ? record->Find(kinds[i].first) : nullptr;
+            unread[source] = entry && entry->Saved
+                                 ? std::optional<SaveSet::TResultEntry>(*entry)
+                                 : std::nullopt;
             unreadList.Add(Localisation::FormatText(texts.FileNotRead, FileName(source),
                                                     kinds[i].second,
                                                     ReadReasonText(companions[i + 1].Error)));

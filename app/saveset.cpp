@@ -268,12 +268,14 @@ bool TStagedResults::Write(TResultKind kind, const std::string& extension,
     return entry.Saved;
 }
 
-void TStagedResults::Leave(TResultKind kind, const std::string& extension) {
+void TStagedResults::Leave(TResultKind kind, const std::string& extension,
+                           const TResultEntry* recorded) {
     TStaged staged;
     staged.Target = ReplaceExtension(documentPath_, extension);
     staged.Left = true;
     staged_.push_back(std::move(staged));
-    record_.Entries.push_back(TResultEntry{kind, false, 0, 0});
+    record_.Entries.push_back(recorded && recorded->Kind == kind ? *recorded
+                                                                 : TResultEntry{kind, false, 0, 0});
 }
 
 void TStagedResults::Remove(const std::string& extension) {

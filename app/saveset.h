@@ -116,9 +116,12 @@ public:
     // then holds the reason (an errno value).
     bool Write(TResultKind kind, const std::string& extension,
                const std::function<bool(const std::string& path)>& write);
-    // Leaves the file of the kind beside the document as it is: recorded as
-    // not saved (the next open refuses it again), never replaced or removed.
-    void Leave(TResultKind kind, const std::string& extension);
+    // Leaves the file of the kind beside the document as it is, never
+    // replaced or removed: recorded as not saved (the next open refuses it
+    // again), or as the entry given (an earlier save's record of the file,
+    // which stays the document's own).
+    void Leave(TResultKind kind, const std::string& extension,
+               const TResultEntry* recorded = nullptr);
     // A file beside the document that this save does not write and that is
     // not the project's: it goes when the files take their places (nothing
     // recorded), so that no earlier save's file is read as this one's.

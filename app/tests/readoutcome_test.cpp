@@ -127,7 +127,8 @@ std::string CaseName(const TCase& c) {
 // the file cannot be read (no permission), and saved again at once. A file
 // whose copy could not be made is read in place: the save writes the same
 // bytes again. One that could not be read is said by name on opening, and the
-// save leaves it byte for byte, says so and leaves the project unsaved.
+// save leaves it byte for byte, says so and leaves the project unsaved; once
+// it can be read, the project opens with it as its own.
 TEST_F(ReadOutcome, AResultFileThatWasNotReadIsNeverWrittenOver) {
     const std::string folder = Work("house");
     const std::string path = folder + "/house.vsm";
@@ -188,15 +189,24 @@ TEST_F(ReadOutcome, AResultFileThatWasNotReadIsNeverWrittenOver) {
         EXPECT_EQ(core.IsDocumentModified(), unreadable);
         EXPECT_EQ(core.LastSaveLeftFiles().size(), unreadable ? 1u : 0u);
         chmod(file.c_str(), 0644);
-        // Opened again once it can be read, the next save writes it.
+        // Opened again once it can be read, it is the project's own file
+        // still (the save that left it recorded it as it was saved): its
+        // results are read, nothing is refused, and the next save writes
+        // the same bytes again.
         if (unreadable) {
             App::TApplicationCore again;
             again.FinishInitialising();
             ASSERT_TRUE(OpenBundledSample(again, path));
+            EXPECT_FALSE(Exists(file + ".refused")) << name << " was refused as another's";
+            if (c.Copy == 2) {
+                EXPECT_FALSE(again.GetWatt().results.empty());
+            }
             before = Messages().size();
             again.FileSave();
             EXPECT_FALSE(Has(MessagesSince(before), Localisation::FormatText(texts.UnreadLeft, name)));
             EXPECT_FALSE(again.IsDocumentModified());
+            EXPECT_TRUE(Bytes(file) == bytes) << name << " is " << Bytes(file).size()
+                                              << " bytes, was " << bytes.size();
         }
     }
 }
