@@ -35,9 +35,9 @@ Ttime AskedEnd(const Twatt& watt, const Ttime& first) {
                          .GetTotalSeconds() +
                      86400);
     case 2: {
-        const Ttime december(year, 12, 1, 0, 0, 0);
-        return Ttime(Ttime(year, 12, december.GetRepresentativeDay(), 0, 0, 0).GetTotalSeconds() +
-                     86400);
+        const int month = LastSelectedMonth(watt);
+        const int day = Ttime(year, month, 1, 0, 0, 0).GetRepresentativeDay();
+        return Ttime(Ttime(year, month, day, 0, 0, 0).GetTotalSeconds() + 86400);
     }
     default: {
         const int month = LastSelectedMonth(watt);
@@ -48,11 +48,12 @@ Ttime AskedEnd(const Twatt& watt, const Ttime& first) {
 }
 
 // The last record that is a step of the run: a run of selected months keeps a
-// zero record at midnight of every day of the months it passes over, the
-// months after its last selected one among them.
+// zero record at midnight of every day of the months it passes over (of
+// their representative day in a run of those days), the months after its
+// last selected one among them.
 const TDataEachTime& LastRunRecord(const Twatt& watt) {
     const std::vector<TDataEachTime>& records = watt.results;
-    if (watt.GetResultCalcMode() == 3) {
+    if (watt.GetResultCalcMode() == 2 || watt.GetResultCalcMode() == 3) {
         const std::array<bool, 12>& months = watt.GetResultMonths();
         for (auto it = records.rbegin(); it != records.rend(); ++it) {
             const int month = Ttime(it->time.GetTotalSeconds()).GetMonth();
@@ -132,11 +133,14 @@ bool CoversWholeYear(const TCoveredPeriod& period) {
         return true;
     }
     // A run of one day or of one month covers one month (a day stands for
-    // its month); twelve representative days stand for the year.
+    // its month); twelve representative days stand for the year when every
+    // month's day was run, and pass over the months not asked for as a run
+    // of selected months does.
     switch (period.calcMode) {
     case 0:
     case 1:
         return false;
+    case 2:
     case 3:
         return std::all_of(period.months.begin(), period.months.end(),
                            [](bool asked) { return asked; });
@@ -154,13 +158,15 @@ double CoveredShareOfMonth(const TCoveredPeriod& period, int month) {
         case 0:
         case 1:
             return month == period.first.GetMonth() ? 1.0 : 0.0;
+        case 2:
         case 3:
             return period.months[static_cast<std::size_t>(month - 1)] ? 1.0 : 0.0;
         default:
             return 1.0;
         }
     }
-    if (period.calcMode == 3 && !period.months[static_cast<std::size_t>(month - 1)]) {
+    if ((period.calcMode == 2 || period.calcMode == 3) &&
+        !period.months[static_cast<std::size_t>(month - 1)]) {
         return 0.0;
     }
     const Ttime& last = period.last;

@@ -39,6 +39,7 @@ TEST_F(BatchResultLine, OnlyAWholeYearsEnergyIsCalledAnnual) {
         {"March alone", 3, 3, 3, false},
         {"every month selected", 3, 1, 12, true},
         {"the year's transition", 2, 1, 12, true},
+        {"the transition's days of January to March", 2, 1, 3, false},
     };
     for (const TPeriodCase& c : cases) {
         SCOPED_TRACE(c.what);

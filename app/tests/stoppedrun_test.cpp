@@ -301,9 +301,11 @@ TEST_F(StoppedRunNotes, TheRoofHouseStoppedInMarchIsPricedForWhatItsRecordsCover
 
 // A run of less than a year is no year's money, whether it ran to its end or
 // not. The roof house run for January to March (selected months), for March
-// alone and for 15 March alone (its day standing for its month), a step an
-// hour: none tells a payback period, a month not run is not priced (no load
-// charged against no output), the report holds the months run alone and is
+// alone, for 15 March alone (its day standing for its month) and for the
+// representative days of January to March (as the period dialog runs
+// selected months on a monthly weather table), a step an hour: none tells a
+// payback period, a month not run is not priced (no load charged against no
+// output), the report holds the months run alone and is
 // headed with them (the day run with its day) instead of "[Annual]" (the
 // window, the CSV's report-type row), and every row of the integrated report
 // names them.
@@ -319,6 +321,7 @@ TEST_F(StoppedRunNotes, ARunOfSomeMonthsIsPricedForThemAlone) {
         {"January to March", 3, {1, 2, 3}},
         {"March", 1, {3}},
         {"15 March", 0, {3}},
+        {"representative days of January to March", 2, {1, 2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
