@@ -37,7 +37,7 @@ TEST_F(ModuleExchangeFiles, MakerListImportWithoutAnyModuleDatabase) {
     Install("DAYBRK.MDL", true);
     Tpv db;
     // Records of a database read before: the lists' database holds none.
-    db.DatabaseLead = {std::string("\x2c\x01\x02\x00ab", 6)};
+    db.DatabaseLead = {std::string("\x2c\x01\x02\x00" "ab", 6)};
     ASSERT_TRUE(ModuleDatabase::LoadFromFile(db, false, folders_));
     EXPECT_TRUE(db.DatabaseLead.empty());
     EXPECT_EQ(Bytes(folders_.User + "/MODULE.MDL").substr(0, 2), "\x02\x01");
