@@ -101,6 +101,14 @@ int EcoMoneyEdit(int page) {
                                       : kEdtPriceMin;
 }
 
+// A field left (or OK pressed in it) holding the text the settings show was
+// not typed into: its exit takes nothing, as the text may show the value
+// behind it rounded (degrees of an angle kept in radians), and taking it back
+// would store a value nobody entered.
+bool EcoGraphTyped(const std::string& text, const std::string& shown) {
+    return text != shown;
+}
+
 } // namespace
 
 TEco_Graph_frm::TEco_Graph_frm(QWidget* owner, const TCurrency& currency,
@@ -281,7 +289,10 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
         DialogControls::BindNumberEdit(
             e, &focusWatch_, EcoRangeTextValid,
             [this, edit, e] {
-                settings_.RangeExit(edit, DialogControls::Text(e));
+                const std::string text = DialogControls::Text(e);
+                if (EcoGraphTyped(text, settings_.rangeText[static_cast<std::size_t>(edit)])) {
+                    settings_.RangeExit(edit, text);
+                }
                 ShowSettings();
             },
             EcoGraphNumericKey);
@@ -291,7 +302,11 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
         DialogControls::BindNumberEdit(
             e, &focusWatch_, EcoAngleTextValid,
             [this, page, jouge, e] {
-                settings_.AngleExit(page, jouge, DialogControls::Text(e));
+                const std::string text = DialogControls::Text(e);
+                const TEcoGraphPageState& shown = settings_.pages[static_cast<std::size_t>(page)];
+                if (EcoGraphTyped(text, jouge ? shown.angleJouge : shown.angleSayu)) {
+                    settings_.AngleExit(page, jouge, text);
+                }
                 ShowSettings();
             },
             EcoGraphNumericKey);

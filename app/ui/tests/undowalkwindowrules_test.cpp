@@ -202,6 +202,59 @@ TEST_F(UndoWalkWindow, PrintingAFixedTemplateIsNoEdit) {
     }
 }
 
+// Economy > Graph settings, OK pressed in a field with nothing typed into it:
+// no step and the file as it was, for every field the dialog offers, with
+// each page's chart drawn in 3D (a step before).
+TEST_F(UndoWalkWindow, EconomyGraphSettingsOkInAFieldWithNothingTypedIsNoStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    drawBeforeSave_ = true;
+    Tkage& document = *sample.core.GetDocument();
+    const std::size_t steps = document.GetUndoCount();
+    Command<TEco_Graph_frm>(sample, "EcoGraphConfigItem", [](TEco_Graph_frm& form) {
+        for (QCheckBox* box : form.Is3DChecks) {
+            if (!box->isChecked()) {
+                box->click();
+            }
+        }
+        form.BtnOK->click();
+    });
+    ASSERT_EQ(document.GetUndoCount(), steps + 1);
+    std::vector<std::string> fields;
+    Command<TEco_Graph_frm>(sample, "EcoGraphConfigItem", [&](TEco_Graph_frm& form) {
+        for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+            if (edit->isEnabled() && !edit->isHidden()) {
+                fields.push_back(edit->objectName().toStdString());
+            }
+        }
+        form.BtnCancel->click();
+    });
+    ASSERT_FALSE(fields.empty());
+    for (const std::string& field : fields) {
+        SCOPED_TRACE(field);
+        const std::size_t before3d = document.GetUndoCount();
+        const std::string before = Saved(sample);
+        Command<TEco_Graph_frm>(sample, "EcoGraphConfigItem", [&](TEco_Graph_frm& form) {
+            auto* edit = form.findChild<QLineEdit*>(QString::fromStdString(field));
+            ASSERT_NE(edit, nullptr);
+            for (int page = 0; page < form.PageControl->count(); ++page) {
+                if (form.PageControl->widget(page)->isAncestorOf(edit)) {
+                    form.PageControl->setCurrentIndex(page);
+                }
+            }
+            edit->setFocus();
+            EXPECT_EQ(form.focusWidget(), edit);
+            form.BtnOK->click();
+        });
+        EXPECT_EQ(document.GetUndoCount(), before3d) << "no step";
+        const std::string after = Saved(sample);
+        const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        EXPECT_TRUE(after == before)
+            << "the file as it was; first byte that differs: " << (differ.first - before.begin())
+            << " of " << before.size() << " / " << after.size();
+    }
+}
+
 // OK with nothing changed makes no step and leaves the file, in the Japanese
 // edition the fixture sets.
 TEST_F(UndoWalkWindow, OkWithNothingChangedIsNoStep) {
