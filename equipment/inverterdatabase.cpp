@@ -228,6 +228,13 @@ bool Tinv_DataBase::LoadFile(const std::string& path) {
     if (lastTaken && TextEndsInsideALine(bytes) && !HoldsAWholeInverter(lines.back())) {
         ++dropped;
     }
+    // A first line that holds a whole inverter as the table's lines do (its
+    // last field the input type) is no title line (a table written without
+    // one): its inverter is not taken, and the line counts as one not read.
+    if (!lines.empty() && HoldsAWholeInverter(lines.front()) &&
+        ParseLine(lines.front()).Validate()) {
+        ++dropped;
+    }
     Inverters = std::move(records);
     DroppedLines = dropped;
     return true;

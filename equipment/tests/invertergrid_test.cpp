@@ -442,20 +442,29 @@ TEST_F(InverterGrid, OkKeepsADamagedUserTableBesideItselfBeforeWritingIt) {
 }
 
 // The user's table not read whole is not written anew without its copy: a
-// line that is no inverter counts as dropped, so OK keeps the table beside
-// itself first; one that cannot be read (no permission; the folder lets anyone
-// replace it, so that a write would pass) is refused by name and stays.
+// line that is no inverter counts as dropped, and so does a first line that
+// holds an inverter (a table without its title line, whose first line reading
+// passes over as the titles), so OK keeps the table beside itself first; one
+// that cannot be read (no permission; the folder lets anyone replace it, so
+// that a write would pass) is refused by name and stays.
 TEST_F(InverterGrid, OkWritesNoUserTableThatWasNotReadWholeWithoutItsCopy) {
     const std::string user = folders_.User + "/inverters.inv";
     ASSERT_EQ(chmod(folders_.User.c_str(), 0777), 0);
     const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
-    for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked ? "no permission" : "a line that is no inverter");
+    enum class TFault { NoInverter, NoPermission, NoTitleLine };
+    for (const TFault fault : {TFault::NoInverter, TFault::NoPermission, TFault::NoTitleLine}) {
+        const bool locked = fault == TFault::NoPermission;
+        SCOPED_TRACE(locked                        ? "no permission"
+                     : fault == TFault::NoInverter ? "a line that is no inverter"
+                                                   : "no title line");
         std::filesystem::remove(user + ".damaged");
         Write({Inverter("Acme", "A-55"), Inverter("Acme", "A-40")});
         std::string bytes = Bytes(user);
-        if (!locked) {
+        if (fault == TFault::NoInverter) {
             bytes += "not an inverter\n";
+        } else if (fault == TFault::NoTitleLine) {
+            bytes.erase(0, bytes.find('\n') + 1);
+            ASSERT_EQ(bytes.rfind("Acme,A-55,", 0), 0u) << bytes;
         }
         Put(user, bytes);
         ASSERT_EQ(chmod(user.c_str(), locked ? 0200 : 0644), 0);
