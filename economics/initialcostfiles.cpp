@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -365,7 +366,10 @@ bool SaveCostTemplateLines(const std::string& path, const std::vector<std::strin
     // A template that stands there and cannot be read is not written over:
     // its lines past the dialog's rows would be lost.
     std::string standing;
-    if (Platform::Files::ReadFile(Platform::Files::NativePath(path), standing).IsUnreadable()) {
+    const Platform::Files::TFileRead read =
+        Platform::Files::ReadFile(Platform::Files::NativePath(path), standing);
+    if (read.IsUnreadable()) {
+        errno = read.Error; // the caller says why
         return false;
     }
     std::vector<std::string> kept;

@@ -82,7 +82,8 @@ std::string CostTemplateSavePath(int kind);
 // cannot be read.
 bool ReadCostTemplateLines(const std::string& path, std::vector<std::string>& lines);
 // The names become the file's first lines, one each; lines the file holds
-// beyond them are kept. False when the file cannot be written.
+// beyond them are kept. False when the file cannot be written (or stands
+// there and cannot be read), errno saying why.
 bool SaveCostTemplateLines(const std::string& path, const std::vector<std::string>& names);
 
 } // namespace Economy::InitialCost

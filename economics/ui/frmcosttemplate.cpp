@@ -3,6 +3,7 @@
 #include "core/message.h"
 #include "core/savedtext.h"
 #include "core/textutil.h"
+#include "core/writereason.h"
 #include "core/ui/dialogcontrols.h"
 #include "core/ui/stringgrid.h"
 #include "economics/initialcostfiles.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include <cerrno>
 #include <vector>
 
 namespace Economy::InitialCost {
@@ -176,9 +178,9 @@ void TFrmCostTemplate::Btn_saveClick() {
             return;
         }
     }
+    errno = 0;
     if (!SaveCostTemplateLines(templatePath_, names)) {
-        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
-        Message::TErrorDialog().Show(UnescapeNewlines(texts.FailToAccess));
+        Message::ShowFileNotWritten(templatePath_, errno);
     }
 }
 

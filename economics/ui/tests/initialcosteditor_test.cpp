@@ -13,6 +13,8 @@
 #include "economics/ui/formtotaloption.h"
 #include "economics/ui/frmcosttemplate.h"
 #include "economics/ui/initialcostgridmodel.h"
+#include "localisation/formattext.h"
+#include "localisation/transstring.h"
 #include "localisation/ui/uifont.h"
 #include "core/binfile.h"
 #include "core/documentversion.h"
@@ -645,6 +647,25 @@ TEST_F(InitialCostEditor, ACostTemplateNameTheCodePageCannotHoldIsRefusedAtSave)
             EXPECT_EQ(lines[1], c.typed);
         }
     }
+}
+
+// A template that cannot be saved says so once, naming the file and why: a
+// folder in its place, which stays.
+TEST_F(InitialCostEditor, ACostTemplateThatCannotBeSavedIsNamedWithWhy) {
+    WriteText(ProgramDir() / "RunningCostListSpl.tpl", "first\r\n");
+    const fs::path saved = SettingsDir() / "RunningCostListSpl.tpl";
+    fs::create_directories(saved / "inside");
+    TFrmCostTemplate form(nullptr, SimpleTemplate);
+    TestDriver::Activate(&form);
+    form.SGrd_template->SetCells(0, 1, "plain");
+    const std::size_t shown = sink_.Shown().size();
+    form.Btn_save->click();
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const std::vector<std::string> all = sink_.Texts();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()),
+              std::vector<std::string>{Localisation::FormatText(
+                  texts.SaveFileNotWritable, saved.string(), texts.ReasonIsFolder)});
+    EXPECT_TRUE(fs::is_directory(saved / "inside"));
 }
 
 } // namespace
