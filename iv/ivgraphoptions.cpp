@@ -84,6 +84,11 @@ bool RangeTextValid(TRangeEdit edit, const std::string& text) {
 
 std::string CommitRangeText(TIV& iv, TRangeEdit edit, const std::string& text) {
     double& member = RangeValue(iv, edit);
+    if (text == FormatRange(member)) {
+        // The edit still shows the member as the dialog put it there: nothing
+        // was typed, and the rounded text must not replace a finer value.
+        return text;
+    }
     double v = 0.0;
     if (!text.empty() && GlobalUnitConverter().IsValidNumber(text) && ParseText(text, v)) {
         const TRangeLimit limit = RangeLimit(edit);
@@ -114,9 +119,11 @@ bool CheckRanges(std::array<std::string, kRangeEdits>& texts) {
 
 void StoreRanges(TIV& iv, const std::array<std::string, kRangeEdits>& texts) {
     for (int i = 0; i < kRangeEdits; ++i) {
+        const auto edit = static_cast<TRangeEdit>(i);
+        const std::string& text = texts[static_cast<std::size_t>(i)];
         double v = 0.0;
-        if (ParseText(texts[static_cast<std::size_t>(i)], v)) {
-            RangeValue(iv, static_cast<TRangeEdit>(i)) = v;
+        if (text != FormatRange(RangeValue(iv, edit)) && ParseText(text, v)) {
+            RangeValue(iv, edit) = v;
         }
     }
 }

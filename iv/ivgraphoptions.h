@@ -36,13 +36,15 @@ std::string FormatGeneral(double value);
 // A plain number within the edit's limits (the colour while typing).
 bool RangeTextValid(TRangeEdit edit, const std::string& text);
 // Leaving an edit: a non-empty number within the limits becomes the member;
-// returns the text the edit then shows (the member's value).
+// returns the text the edit then shows (the member's value). The text the
+// edit was given (RangeTexts) takes nothing: it may show the member rounded.
 std::string CommitRangeText(TIV& iv, TRangeEdit edit, const std::string& text);
 
 // The six texts, in TRangeEdit order: false when one is not a number.
 // Otherwise each maximum text below its minimum + 0.1 becomes minimum + 0.1.
 bool CheckRanges(std::array<std::string, kRangeEdits>& texts);
-// The six members from parsed texts (CheckRanges must have passed).
+// The six members from parsed texts (CheckRanges must have passed); a text
+// that still shows its member as RangeTexts does leaves the member as it is.
 void StoreRanges(TIV& iv, const std::array<std::string, kRangeEdits>& texts);
 // The members formatted for the edits.
 std::array<std::string, kRangeEdits> RangeTexts(const TIV& iv);

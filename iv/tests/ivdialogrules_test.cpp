@@ -90,6 +90,56 @@ TEST(IvGraphRangesTest, UnparsableTextFailsTheCheck) {
     EXPECT_EQ(texts[MaxAmp], "x");
 }
 
+// Ranges finer than the edits' one decimal (typed so, or read from a file)
+// survive the dialog opened and OK pressed, with or without the focus in an
+// edit: the rounded texts it was given take nothing. A text typed over them
+// still does.
+TEST(IvGraphRangesTest, TheShownTextsLeaveFinerRangesAsTheyAre) {
+    const std::array<double, kRangeEdits> fine{1.25, 612.345, 0.04, 9.87, 12.5, 4321.06};
+    const auto setFine = [&fine](TIV& iv) {
+        for (int i = 0; i < kRangeEdits; ++i) {
+            RangeValue(iv, static_cast<TRangeEdit>(i)) = fine[static_cast<std::size_t>(i)];
+        }
+    };
+    const auto expectFine = [&fine](const TIV& iv, int typed) {
+        for (int i = 0; i < kRangeEdits; ++i) {
+            if (i != typed) {
+                EXPECT_EQ(RangeValue(iv, static_cast<TRangeEdit>(i)),
+                          fine[static_cast<std::size_t>(i)])
+                    << i;
+            }
+        }
+    };
+    for (int focused = -1; focused < kRangeEdits; ++focused) {
+        SCOPED_TRACE(focused);
+        TIV iv;
+        setFine(iv);
+        std::array<std::string, kRangeEdits> texts = RangeTexts(iv);
+        ASSERT_EQ(texts[MaxVolt], "612.3");
+        if (focused >= 0) {
+            const auto edit = static_cast<TRangeEdit>(focused);
+            texts[static_cast<std::size_t>(focused)] =
+                CommitRangeText(iv, edit, texts[static_cast<std::size_t>(focused)]);
+        }
+        ASSERT_TRUE(CheckRanges(texts));
+        StoreRanges(iv, texts);
+        expectFine(iv, -1);
+    }
+    for (int typed = 0; typed < kRangeEdits; ++typed) {
+        SCOPED_TRACE(typed);
+        TIV iv;
+        setFine(iv);
+        const auto edit = static_cast<TRangeEdit>(typed);
+        const double value = fine[static_cast<std::size_t>(typed)] + 0.2;
+        std::array<std::string, kRangeEdits> texts = RangeTexts(iv);
+        texts[static_cast<std::size_t>(typed)] = CommitRangeText(iv, edit, FormatRange(value));
+        ASSERT_TRUE(CheckRanges(texts));
+        StoreRanges(iv, texts);
+        EXPECT_EQ(RangeValue(iv, edit), std::stod(FormatRange(value)));
+        expectFine(iv, typed);
+    }
+}
+
 TEST(IvGraphRangesTest, ControlStates) {
     const struct {
         bool iv, pv, automatic, adjust;
