@@ -147,6 +147,65 @@ TEST_F(UndoWalkWindow, PowerGraphSettingsOkInAFieldWithNothingTypedIsNoStep) {
     eachFieldFocused("3D, the ranges the user's");
 }
 
+// I-V > Graph settings: a range typed finer than the fields' one decimal
+// stays as typed through the dialog opened again and OK pressed, with no
+// field focused and with each field the dialog offers focused: no step, the
+// same file.
+TEST_F(UndoWalkWindow, IvGraphSettingsOkWithNothingTypedIsNoStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    runBeforeSave_ = "IVPVCalculationItem";
+    Tkage& document = *sample.core.GetDocument();
+    TIV& iv = sample.core.GetIV();
+    const std::size_t steps = document.GetUndoCount();
+    Command<TIV_Graph_frm>(sample, "GraphConfigItem", [](TIV_Graph_frm& form) {
+        if (form.ChkAutoRange->isChecked()) {
+            form.ChkAutoRange->click();
+        }
+        QLineEdit* volts = form.RangeEdits[IvGraphOptions::MaxVolt];
+        ASSERT_TRUE(volts->isEnabled());
+        volts->setFocus();
+        volts->selectAll();
+        volts->insert(QStringLiteral("612.345"));
+        form.RangeEdits[IvGraphOptions::MinVolt]->setFocus();
+        form.OKBtn->click();
+    });
+    ASSERT_EQ(document.GetUndoCount(), steps + 1);
+    ASSERT_EQ(iv.VoltMax, 612.345) << "the range as typed";
+    std::vector<std::string> fields{""};
+    Command<TIV_Graph_frm>(sample, "GraphConfigItem", [&](TIV_Graph_frm& form) {
+        EXPECT_EQ(form.RangeEdits[IvGraphOptions::MaxVolt]->text(), QStringLiteral("612.3"));
+        for (const QLineEdit* edit : form.RangeEdits) {
+            if (edit->isEnabled()) {
+                fields.push_back(edit->objectName().toStdString());
+            }
+        }
+        form.CancelBtn->click();
+    });
+    ASSERT_GT(fields.size(), 1u);
+    for (const std::string& field : fields) {
+        SCOPED_TRACE(field);
+        const std::size_t before = document.GetUndoCount();
+        const std::string saved = Saved(sample);
+        Command<TIV_Graph_frm>(sample, "GraphConfigItem", [&](TIV_Graph_frm& form) {
+            if (!field.empty()) {
+                auto* edit = form.findChild<QLineEdit*>(QString::fromStdString(field));
+                ASSERT_NE(edit, nullptr);
+                edit->setFocus();
+                EXPECT_EQ(form.focusWidget(), edit);
+            }
+            form.OKBtn->click();
+        });
+        EXPECT_EQ(document.GetUndoCount(), before) << "no step";
+        EXPECT_EQ(iv.VoltMax, 612.345);
+        const std::string after = Saved(sample);
+        const auto differ = std::mismatch(saved.begin(), saved.end(), after.begin(), after.end());
+        EXPECT_TRUE(after == saved) << "the file as it was; first byte that differs: "
+                                    << (differ.first - saved.begin()) << " of " << saved.size()
+                                    << " / " << after.size();
+    }
+}
+
 // Printing a fixed template of the report library is no edit: the 3D CAD,
 // power and economy templates printed (into the PDF file the print asks
 // for, as on a machine without a printer) and previewed, each with the
