@@ -1,6 +1,7 @@
 // The power report: its standard layout, the offered channels, the column
 // edits in channel numbers, the title texts and copies.
 
+#include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/locale.h"
 #include "reports/powerchohyo.h"
@@ -154,6 +155,86 @@ TEST_F(PowerChohyoTest, TitlesByPeriodDatesAndDaySelection) {
         TPowerChohyo report(&watt, nullptr, nullptr);
         EXPECT_EQ(report.GetTitle(), c.title) << c.name;
         EXPECT_EQ(report.GetSubtitle(), c.subtitle) << c.name;
+    }
+}
+
+// A year's report of a run of less than a year names what its records hold
+// beside its heading, in either edition; a whole year's names nothing.
+TEST_F(PowerChohyoTest, AYearsReportOfPartOfAYearNamesItsPeriod) {
+    const auto tenMinutes = [](Twatt& watt, const Ttime& first, const Ttime& last) {
+        for (int t = first.GetTotalSeconds(); t <= last.GetTotalSeconds(); t += 600) {
+            TDataEachTime step;
+            step.time = Ttime(t);
+            watt.results.push_back(step);
+        }
+    };
+    const auto dailyZeros = [](Twatt& watt, const Ttime& from, const Ttime& to) {
+        for (int t = from.GetTotalSeconds(); t <= to.GetTotalSeconds(); t += 86400) {
+            TDataEachTime step;
+            step.time = Ttime(t);
+            watt.results.push_back(step);
+        }
+    };
+    struct TCase {
+        const char* name;
+        int lastMonth;     // the months 1..lastMonth asked for
+        Ttime last;        // the last ten-minute record
+        int periodKind;    // the report's period: 1 a month, 2 the year
+        bool monthsNamed;  // "Months run: ..." beside the heading
+        bool stopped;      // "Records of ... stopped" beside the heading
+    };
+    const TCase cases[] = {
+        {"January to March, the year", 3, Ttime(1970, 3, 31, 23, 50, 0), 2, true, false},
+        {"March alone, the year", 3, Ttime(1970, 3, 31, 23, 50, 0), 2, true, false},
+        {"January to March, February", 3, Ttime(1970, 3, 31, 23, 50, 0), 1, false, false},
+        {"the whole year", 12, Ttime(1970, 12, 31, 23, 50, 0), 2, false, false},
+        {"stopped in February", 3, Ttime(1970, 2, 10, 11, 50, 0), 2, false, true},
+    };
+    for (const char* locale : {"USA", "JPN"}) {
+        Platform::SetActiveLocale(locale);
+        Translation::ResetTransString();
+        const auto& names = Translation::TransString();
+        const auto& ini = *names.GetVesmiraIni();
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ": " + c.name);
+            const bool marchAlone = std::string(c.name).rfind("March alone", 0) == 0;
+            Twatt watt;
+            watt.calcMode = 3;
+            watt.monthSelected.fill(false);
+            for (int m = marchAlone ? 3 : 1; m <= c.lastMonth; ++m) {
+                watt.monthSelected[static_cast<std::size_t>(m - 1)] = true;
+            }
+            watt.RecordRunMonths();
+            watt.resultConditions.param.calcMode = 3;
+            if (marchAlone) {
+                dailyZeros(watt, Ttime(1970, 1, 1, 0, 0, 0), Ttime(1970, 2, 28, 0, 0, 0));
+            }
+            tenMinutes(watt, Ttime(1970, marchAlone ? 3 : 1, 1, 0, 0, 0), c.last);
+            if (c.lastMonth < 12 && !c.stopped) {
+                dailyZeros(watt, Ttime(1970, 4, 1, 0, 0, 0), Ttime(1970, 12, 31, 0, 0, 0));
+            }
+            watt.reportSelection.periodKind = c.periodKind;
+            watt.reportSelection.month = 2;
+            watt.reportSelection.day = 1;
+            TPowerChohyo report(&watt, nullptr, nullptr);
+            std::string months;
+            for (int m = marchAlone ? 3 : 1; m <= 3; ++m) {
+                months += (months.empty() ? "" : ", ") + names.GetMonthName(m);
+            }
+            const std::string expected =
+                c.monthsNamed ? Localisation::FormatText(ini.CutRun.MonthsRun, months)
+                : c.stopped   ? Localisation::FormatText(
+                                  ini.CutRun.Records,
+                                  Localisation::FormatText(ini.Common.MonDayHourMin_d_d_d_d, 1, 1,
+                                                           0, 0),
+                                  Localisation::FormatText(ini.Common.MonDayHourMin_d_d_d_d, 2,
+                                                           10, 11, 50))
+                              : std::string();
+            EXPECT_EQ(report.GetTitle(), c.periodKind == 1
+                                             ? Localisation::FormatText(ini.Report.MntRep1, 2)
+                                             : ini.Report.Yearlydate);
+            EXPECT_EQ(report.GetSubtitle(), expected);
+        }
     }
 }
 
