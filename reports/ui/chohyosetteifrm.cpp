@@ -49,6 +49,8 @@ std::string ChohyoSetteiFolderOf(const std::string& path) {
 // row's cells; the other cells are drawn sky blue in the fixed-looking
 // columns 0 and 3, the digits right-aligned.
 class TChohyoSetteiSelector : public QStyledItemDelegate {
+    static constexpr const char* kShownChoice = "shownChoice";
+
 public:
     explicit TChohyoSetteiSelector(Tfrm_Chohyosettei* form)
         : QStyledItemDelegate(form->SGrid), form_(form) {}
@@ -73,14 +75,20 @@ public:
             QStyledItemDelegate::setEditorData(editor, index);
             return;
         }
+        // A cell without a choice of the list shows none; the index shown is
+        // kept so that an editor left without a choice made takes nothing.
         const int found = box->findText(index.data().toString());
-        box->setCurrentIndex(found >= 0 ? found : 0);
+        box->setCurrentIndex(found);
+        box->setProperty(kShownChoice, found);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         auto* box = qobject_cast<QComboBox*>(editor);
         if (!box) {
             QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (box->currentIndex() < 0 || box->currentIndex() == box->property(kShownChoice).toInt()) {
             return;
         }
         TColumnSettingsEditor& editorModel = form_->Model();

@@ -6,9 +6,12 @@
 #include "app/ui/tests/undowalkwindow.h"
 #include "core/ui/tests/modalanswers.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QTabWidget>
 
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace app_ui_undowalkwindowrules_test_file {
@@ -204,6 +207,61 @@ TEST_F(UndoWalkWindow, IvGraphSettingsOkWithNothingTypedIsNoStep) {
                                     << (differ.first - saved.begin()) << " of " << saved.size()
                                     << " / " << after.size();
     }
+}
+
+// Power > Report settings and Economy > Report settings: each cell of the
+// items' grid made current (the channel and operation cells open their
+// choice lists) and OK, nothing chosen: no step, the same file. On the house
+// the power grid has empty rows and two items of the same name, the economy
+// grid items of other digits than a newly chosen channel's.
+TEST_F(UndoWalkWindow, ReportSettingsEveryCellCurrentThenOkIsNoStep) {
+    TSampleWindow sample("house");
+    ASSERT_TRUE(sample.core.IsDocumentOpen());
+    Tkage& document = *sample.core.GetDocument();
+    const auto probe = [&](auto* tag, const char* item) {
+        using Form = std::remove_pointer_t<decltype(tag)>;
+        const int rows = [&] {
+            int n = 0;
+            Command<Form>(sample, item, [&](Form& form) {
+                n = form.SGrid->rowCount();
+                form.Cancel_Btn->click();
+            });
+            return n;
+        }();
+        ASSERT_GT(rows, 1);
+        for (int r = 1; r < rows; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                SCOPED_TRACE(std::string(item) + " " + std::to_string(r) + "," + std::to_string(c));
+                const std::size_t steps = document.GetUndoCount();
+                const std::string before = Saved(sample);
+                Command<Form>(sample, item, [&](Form& form) {
+                    if (c < form.SGrid->columnCount()) {
+                        form.SGrid->setFocus();
+                        form.SGrid->setCurrentCell(r, c);
+                    }
+                    form.OK_Btn->click();
+                });
+                EXPECT_EQ(document.GetUndoCount(), steps) << "no step";
+                EXPECT_TRUE(Saved(sample) == before) << "the file as it was";
+            }
+        }
+    };
+    probe(static_cast<Tfrm_Chohyosettei*>(nullptr), "ReportSettingsItem");
+    probe(static_cast<TFrm_EcoChohyosettei*>(nullptr), "Eco_ReportSetingsItem");
+    // A choice made in the list is taken: the first item's channel becomes the second's.
+    const std::size_t steps = document.GetUndoCount();
+    Command<Tfrm_Chohyosettei>(sample, "ReportSettingsItem", [](Tfrm_Chohyosettei& form) {
+        form.SGrid->setFocus();
+        form.SGrid->setCurrentCell(1, 2);
+        auto* box = form.SGrid->findChild<QComboBox*>("ChSelect_CB");
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->currentIndex(), 0);
+        box->setCurrentIndex(1);
+        form.SGrid->setCurrentCell(2, 1);
+        EXPECT_EQ(form.SGrid->item(1, 2)->text(), box->itemText(1));
+        form.OK_Btn->click();
+    });
+    EXPECT_EQ(document.GetUndoCount(), steps + 1);
 }
 
 // Printing a fixed template of the report library is no edit: the 3D CAD,
