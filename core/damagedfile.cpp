@@ -1,5 +1,6 @@
 #include "core/damagedfile.h"
 
+#include "core/message.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "platform/files.h"
@@ -85,4 +86,20 @@ std::string ReadFailureReason(int error) {
     default:
         return error != 0 ? std::string(std::strerror(error)) : texts.ReasonUnknown;
     }
+}
+
+bool KeepBeforeWritingAnew(const std::string& path, bool keptAsError) {
+    const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
+    const std::string kept = Platform::Files::KeepDamagedFile(path);
+    if (kept.empty()) {
+        Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, path));
+        return false;
+    }
+    const std::string said = Localisation::FormatText(texts.DamagedKept, path, kept);
+    if (keptAsError) {
+        Message::TErrorDialog().Show(said);
+    } else {
+        Message::TInfoDialog().Show(said);
+    }
+    return true;
 }

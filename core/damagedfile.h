@@ -11,6 +11,13 @@
 // made.
 std::string DamagedFileNote(const std::string& path);
 
+// Keeps a file that was not read whole as "<name>.damaged" before it is
+// written anew, and says so: where the copy is (as information, or as an
+// error where the caller's other words on the file are errors), or that no
+// copy could be made and the file is left (an error). False when nothing may
+// be written.
+bool KeepBeforeWritingAnew(const std::string& path, bool keptAsError = false);
+
 // Whether a file found damaged may be written anew now: true unless
 // DamagedFileNote could not keep its copy. That copy is tried again here, and
 // while it cannot be made nothing may write the file: what was not read whole

@@ -153,14 +153,8 @@ bool LoadExpenseItems(std::vector<TExpenseItem>& list, const TCurrency& currency
 }
 
 bool SaveExpenseItemFile(const std::string& path, const std::vector<TExpenseItem>& list) {
-    if (!ExpenseItemFileIsWhole(path)) {
-        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
-        const std::string kept = Platform::Files::KeepDamagedFile(path);
-        if (kept.empty()) {
-            Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, path));
-            return false;
-        }
-        Message::TInfoDialog().Show(Localisation::FormatText(texts.DamagedKept, path, kept));
+    if (!ExpenseItemFileIsWhole(path) && !KeepBeforeWritingAnew(path)) {
+        return false;
     }
     TCsv csv;
     csv.options = {TCsv::Quoted};

@@ -302,13 +302,9 @@ bool Tinv_DataBase::Save(const TEquipmentFolders& folders) {
     if (!DamagedFile.empty() && DamagedFile == path) {
         // The lines dropped on reading are not written again: their bytes are
         // kept first, and without the copy the table stays as it is.
-        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
-        const std::string kept = Platform::Files::KeepDamagedFile(path);
-        if (kept.empty()) {
-            Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, path));
+        if (!KeepBeforeWritingAnew(path, true)) {
             return false;
         }
-        Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedKept, path, kept));
     }
     DamagedFile.clear();
     if (!SaveFile(path)) {

@@ -1,6 +1,7 @@
 #include "app/ui/demosettingsfrm.h"
 
 #include "app/programvalues.h"
+#include "core/damagedfile.h"
 #include "core/message.h"
 #include "core/programstate.h"
 #include "core/textutil.h"
@@ -262,13 +263,9 @@ bool TDemoSettings_frm::BtnApplyClick() {
     // What the file held past what could be read is kept before the rows
     // are written over it; without the copy nothing is written.
     if (!scriptWhole_) {
-        const auto& texts = Translation::TransString().GetVesmiraIni()->Message;
-        const std::string kept = Platform::Files::KeepDamagedFile(path);
-        if (kept.empty()) {
-            Message::TErrorDialog().Show(Localisation::FormatText(texts.DamagedNotKept, path));
+        if (!KeepBeforeWritingAnew(path)) {
             return false;
         }
-        Message::TInfoDialog().Show(Localisation::FormatText(texts.DamagedKept, path, kept));
         scriptWhole_ = true;
     }
     working_ = DemoActionsFromRows(rows);
