@@ -713,9 +713,15 @@ void TSummaryPrintPage::DrawRecoveryGraph(TCanvas& canvas, const TRect& rect) {
     std::vector<double> cost;
     std::vector<double> savings;
     const std::size_t count = std::min(series.size(), static_cast<std::size_t>(axis.months));
+    // Savings of part of a year repeated are no year's: the graph that says
+    // a whole year's run is needed draws the costs alone, as the economy
+    // page's does.
+    const bool wholeYear = econo_.PaybackMonths != TEcono::kNeedsWholeYear;
     for (std::size_t i = 0; i < count; ++i) {
         cost.push_back(series[i].values[1]);
-        savings.push_back(series[i].values[2]);
+        if (wholeYear) {
+            savings.push_back(series[i].values[2]);
+        }
     }
     ctrl.SetSeries(0, 0, cost);
     ctrl.SetSeries(0, 1, savings);

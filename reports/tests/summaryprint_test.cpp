@@ -11,6 +11,9 @@
 #include "core/recordingcanvas.h"
 #include "document/kage.h"
 #include "economics/econo.h"
+#include "graphs/economygraphs.h"
+#include "graphs/graphctrlvsx.h"
+#include "graphs/graphview.h"
 #include "graphs/plotchart.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
@@ -549,6 +552,82 @@ TEST_F(SummaryPage, TheRecoveryAxisOfAStoppedRunFollowsItsCosts) {
         Draw();
         EXPECT_EQ(HasText("140"), c.plotRange);
         EXPECT_FALSE(HasText("160"));
+    }
+}
+
+// The cost-recovery graph of a run of part of a year says that a whole
+// year's run is needed: it draws the costs of the hundred years and no bar of
+// the savings of that part repeated, which would cross them; a whole year's
+// graph draws both. The bars are told apart by the colours the page's layout
+// file gives the two series, and stand on the costs' baseline (the legend's
+// samples do not).
+TEST_F(SummaryPage, TheRecoveryGraphOfPartOfAYearDrawsNoSavings) {
+    Tgraph_ctrl_vsx layout;
+    ASSERT_TRUE(layout.Create());
+    ASSERT_TRUE(layout.LoadSettingsFrom(std::string(VSM_SHARED_DATA_DIR) + "/Env_data/recov.ksk"));
+    const auto& series = layout.View()->y_jiku.at(0).keiretsu;
+    const TColor costColour = series.at(0).bou_color;
+    const TColor savingsColour = series.at(1).bou_color;
+    ASSERT_NE(costColour, savingsColour);
+    const struct {
+        const char* name;
+        bool cut;
+        int32_t payback;
+        bool savings;
+    } cases[] = {
+        {"a whole year", false, 120, true},
+        {"a stopped run", true, TEcono::kNeedsWholeYear, false},
+        {"a run of some months", false, TEcono::kNeedsWholeYear, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        econo.CostRecoverySeries.assign(1201, Tch());
+        for (std::size_t i = 0; i < econo.CostRecoverySeries.size(); ++i) {
+            Tch& row = econo.CostRecoverySeries[i];
+            row.chCount = 3;
+            row.values[1] = 106.0;
+            row.values[2] = 20.0 + 0.6 * static_cast<double>(i);
+        }
+        for (Tjiku& axis : recovery.axes) {
+            axis.min = 0.0;
+            axis.max = 140.0;
+        }
+        econo.PricedPeriod.cut = c.cut;
+        econo.PricedPeriod.first = Ttime(2013, 1, 1, 0, 0, 0);
+        econo.PricedPeriod.last = Ttime(2013, 3, 10, 11, 50, 0);
+        econo.PaybackMonths = c.payback;
+        Draw();
+        ASSERT_TRUE(HasText(RecoveryPayOffText(c.payback)));
+        const std::vector<TCanvasCall> boxes = backend.Of(TCanvasCall::Rectangle);
+        // The costs' baseline and the span of their bars; the plot area,
+        // which stands on it too, spans them all and is no bar.
+        int baseline = -1;
+        int left = 1351;
+        int right = 0;
+        for (const TCanvasCall& box : boxes) {
+            if (box.brush.Color == costColour && box.rect.top < box.rect.bottom) {
+                baseline = std::max(baseline, box.rect.bottom);
+                left = std::min(left, box.rect.left);
+                right = std::max(right, box.rect.right);
+            }
+        }
+        int costBars = 0;
+        int savingsBars = 0;
+        for (const TCanvasCall& box : boxes) {
+            if (box.rect.bottom != baseline || box.rect.top >= box.rect.bottom ||
+                2 * (box.rect.right - box.rect.left) > right - left) {
+                continue;
+            }
+            costBars += box.brush.Color == costColour ? 1 : 0;
+            savingsBars += box.brush.Color == savingsColour ? 1 : 0;
+        }
+        // The costs, a bar a month of the years drawn.
+        EXPECT_GT(costBars, 100);
+        if (c.savings) {
+            EXPECT_EQ(savingsBars, costBars);
+        } else {
+            EXPECT_EQ(savingsBars, 0);
+        }
     }
 }
 
