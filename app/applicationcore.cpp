@@ -318,7 +318,11 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
             return std::move(*plots);
         },
         [this](const std::vector<char>& bytes) { plots_->ReadStepImage(bytes); }};
-    return {iv, yield, wizard, report, economyReport, economy, plots};
+    // The integrated report the report library's editor hands back.
+    Tkage::TProjectPart integratedReport{
+        [this] { return IntegratedReportImage(); },
+        [this](const std::vector<char>& bytes) { ReadIntegratedReportImage(bytes); }};
+    return {iv, yield, wizard, report, economyReport, economy, plots, integratedReport};
 }
 
 std::unique_ptr<TIV> TApplicationCore::CreateIV() const {

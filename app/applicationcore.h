@@ -170,6 +170,10 @@ public:
     std::optional<std::string> IntegratedReport() const;
     // Replaces the report; the section is written anew from the bytes.
     void SetIntegratedReport(std::string_view bytes);
+    // The report's section as a save writes it, for the steps that hold it:
+    // empty when the document has none; read back, an empty image removes it.
+    std::vector<char> IntegratedReportImage() const;
+    void ReadIntegratedReportImage(const std::vector<char>& image);
     // The three economy graphs fitted to the tables; for a document older
     // than version 5 their settings rebuilt from the state first.
     void AdjustEconomyGraphs(bool oldDocument = false);

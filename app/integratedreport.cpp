@@ -104,4 +104,37 @@ void TApplicationCore::SetIntegratedReport(std::string_view bytes) {
     }
 }
 
+std::vector<char> TApplicationCore::IntegratedReportImage() const {
+    // The section read is the last of the tag; a present one is marked, so
+    // that an empty payload is told from none.
+    std::vector<char> image;
+    for (const TCarriedSection& section : carry_.Sections) {
+        if (section.Tag == kIntegratedReportSectionTag) {
+            image.assign(1, '\1');
+            image.insert(image.end(), section.Payload.begin(), section.Payload.end());
+        }
+    }
+    return image;
+}
+
+void TApplicationCore::ReadIntegratedReportImage(const std::vector<char>& image) {
+    auto& sections = carry_.Sections;
+    const auto isReport = [](const TCarriedSection& section) {
+        return section.Tag == kIntegratedReportSectionTag;
+    };
+    if (image.empty()) {
+        std::erase_if(sections, isReport);
+        return;
+    }
+    TCarriedSection put{kIntegratedReportSectionTag,
+                        std::vector<char>(image.begin() + 1, image.end())};
+    const auto found = std::find_if(sections.begin(), sections.end(), isReport);
+    if (found == sections.end()) {
+        sections.push_back(std::move(put));
+        return;
+    }
+    *found = std::move(put);
+    sections.erase(std::remove_if(std::next(found), sections.end(), isReport), sections.end());
+}
+
 } // namespace App

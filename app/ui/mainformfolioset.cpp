@@ -270,15 +270,27 @@ ReportObject TMainForm::CreateReportPicture(const ReportPictureDrawer::TPictureR
 }
 
 void TMainForm::FoliosetItemClick() {
+    Tkage* document = Document();
+    if (!document) {
+        return;
+    }
     PrintDriver().SetOrientation(true);
     const std::optional<std::string> report = core_.IntegratedReport();
     const ReportObject record =
         report ? ViewReportObject(report->data(), static_cast<int32_t>(report->size()))
                : ReportObject{nullptr, 0, StatusOk, nullptr};
-    {
-        TMouseMoveEventBackup backup(Frame3dCad);
-        Report::Custom::StartEditor(record);
-    }
+    // What the editor hands back, however often before its window closes,
+    // is one step named by the command; a window that hands nothing back
+    // leaves the project as it was.
+    QString name = Item("FoliosetItem")->text();
+    name.remove('&');
+    document->RunProjectStep(
+        [&] {
+            TMouseMoveEventBackup backup(Frame3dCad);
+            Report::Custom::StartEditor(record);
+            return core_.IntegratedReport() != report ? 1 : 2;
+        },
+        [&name] { return name.toStdString(); });
     setEnabled(true);
     if (Frame3dCad) {
         Frame3dCad->setEnabled(true);

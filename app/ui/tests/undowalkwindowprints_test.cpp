@@ -1,0 +1,190 @@
+// Undo and redo around what the window prints and what the report library
+// hands back: a print or a preview of every page and report the menus offer,
+// after a recording step, leaves the file Save writes at each point of the
+// step's Undo and Redo; the integrated report the library's editor hands
+// back is one step that a later settings edit is undone before. Through the
+// shown main window on a bundled sample, in both editions.
+
+#include "app/ui/tests/undowalkwindow.h"
+
+#include "app/applicationcore.h"
+#include "core/ui/printengine.h"
+#include "core/ui/tests/modalanswers.h"
+#include "platform/locale.h"
+#include "reports/ui/chohyofrm.h"
+#include "reports/ui/ecochohyofrm.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app_ui_undowalkwindowprints_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+class UndoWalkWindowPrints : public UndoWalkWindow {
+protected:
+    // The saved bytes equal those expected, or where they first differ.
+    static void Same(const std::string& saved, const std::string& expected, const char* point) {
+        const auto differ =
+            std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end());
+        EXPECT_TRUE(saved == expected)
+            << point << ": the saved bytes; first that differs: " << (differ.first - saved.begin())
+            << " of " << expected.size() << " / " << saved.size();
+    }
+
+    // A command of the library's editor window, by its name.
+    static QAction* Element(QMainWindow& designer, const char* name) {
+        return designer.findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    // The tree moved to x in its object dialog, opened as the view opens it.
+    static void MoveTree(TSampleWindow& sample, double x) {
+        ObjectDialogTest::TModalChain chain({[x](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Tree_frm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            form->Tree_pos_x_edt->setText(QString::number(x));
+            form->Tree_pos_x_edtExit();
+            form->OKBtn->click();
+        }});
+        EXPECT_EQ(sample.window.EditObjectOfKind(CAD_TREE, 0), 1);
+        EXPECT_TRUE(chain.Done());
+    }
+};
+
+// File > Edit integrated report, the report library's own window: a page
+// added and the window closed with the answer that hands the report back is
+// one step named by the command, and so is the report applied once or twice
+// before the window closes; a page added and the window closed without
+// handing it back leaves the project as it was.
+// After the step, Yield settings' time step: Undo, Undo, Redo, Redo give the
+// integrated report, the time step and the saved bytes of each point.
+TEST_F(UndoWalkWindowPrints, TheIntegratedReportHandedBackIsOneStep) {
+    enum class THandBack { CloseYes, ApplyThenClose, ApplyTwiceThenClose };
+    const struct {
+        const char* name;
+        THandBack how;
+    } cases[] = {{"closed, handed back", THandBack::CloseYes},
+                 {"applied, then closed", THandBack::ApplyThenClose},
+                 {"applied twice, then closed", THandBack::ApplyTwiceThenClose}};
+    // A question of the library answered with the button of that role.
+    const auto press = [](QMessageBox::StandardButton which) {
+        return [which](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+            ASSERT_NE(box->button(which), nullptr);
+            box->button(which)->click();
+        };
+    };
+    for (const char* locale : {"USA", "JPN"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ": " + c.name);
+            Platform::SetActiveLocale(locale);
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            drawBeforeSave_ = true;
+            QAction* command = sample.window.findChild<QAction*>(QStringLiteral("FoliosetItem"));
+            ASSERT_NE(command, nullptr);
+            QString commandName = command->text();
+            commandName.remove('&');
+            // The editor's window with a page added, then the acts on it.
+            const auto edit = [&](std::vector<std::function<void(QWidget*)>> acts,
+                                  const std::function<void(QMainWindow&)>& close) {
+                acts.insert(acts.begin(), [&](QWidget* modal) {
+                    auto* designer = qobject_cast<QMainWindow*>(modal);
+                    ASSERT_NE(designer, nullptr) << modal->metaObject()->className();
+                    ASSERT_EQ(designer->objectName(), QStringLiteral("ReportDesigner"));
+                    ASSERT_NE(Element(*designer, "AddPage"), nullptr);
+                    Element(*designer, "AddPage")->trigger();
+                    close(*designer);
+                });
+                ObjectDialogTest::TModalChain chain(std::move(acts));
+                sample.window.UpdateMenuStates();
+                ASSERT_TRUE(command->isEnabled());
+                command->trigger();
+                EXPECT_TRUE(chain.Done());
+            };
+            const auto closeWindow = [](QMainWindow& designer) { designer.close(); };
+            const std::size_t steps = document.GetUndoCount();
+            const std::optional<std::string> report0 = sample.core.IntegratedReport();
+            const std::string saved0 = Saved(sample);
+
+            // Closed without handing it back: the project as it was.
+            edit({press(QMessageBox::No)}, closeWindow);
+            EXPECT_EQ(document.GetUndoCount(), steps) << "not handed back: no step";
+            EXPECT_EQ(sample.core.IntegratedReport(), report0);
+            Same(Saved(sample), saved0, "closed without handing back");
+
+            switch (c.how) {
+            case THandBack::CloseYes:
+                edit({press(QMessageBox::Yes)}, closeWindow);
+                break;
+            case THandBack::ApplyThenClose:
+            case THandBack::ApplyTwiceThenClose: {
+                const bool twice = c.how == THandBack::ApplyTwiceThenClose;
+                std::vector<std::function<void(QWidget*)>> acts{press(QMessageBox::Yes)};
+                if (twice) {
+                    acts.push_back(press(QMessageBox::Yes));
+                }
+                edit(std::move(acts), [twice](QMainWindow& designer) {
+                    Element(designer, "SaveToVsmFile")->trigger();
+                    if (twice) {
+                        Element(designer, "AddPage")->trigger();
+                        Element(designer, "SaveToVsmFile")->trigger();
+                    }
+                    designer.close();
+                });
+                break;
+            }
+            }
+            const std::optional<std::string> report1 = sample.core.IntegratedReport();
+            ASSERT_TRUE(report1.has_value());
+            ASSERT_NE(report1, report0);
+            ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the report handed back is one step";
+            EXPECT_EQ(document.GetUndoNames().front(), commandName.toStdString());
+            const std::string saved1 = Saved(sample);
+            ASSERT_TRUE(saved1 != saved0);
+
+            const TLaterEdit later = TimeStep();
+            const std::string minutes1 = later.value(sample);
+            later.edit(sample);
+            ASSERT_EQ(document.GetUndoCount(), steps + 2) << "the time step is one step";
+            const std::string minutes2 = later.value(sample);
+            const std::string saved2 = Saved(sample);
+
+            const struct {
+                const char* move;
+                const std::optional<std::string>& report;
+                const std::string& minutes;
+                const std::string& saved;
+            } points[] = {{"1. Undo", report1, minutes1, saved1},
+                          {"2. Undo", report0, minutes1, saved0},
+                          {"3. Redo", report1, minutes1, saved1},
+                          {"4. Redo", report1, minutes2, saved2}};
+            for (std::size_t i = 0; i < std::size(points); ++i) {
+                SCOPED_TRACE(points[i].move);
+                if (i < 2) {
+                    document.Undo(1);
+                } else {
+                    document.Redo(1);
+                }
+                EXPECT_EQ(sample.core.IntegratedReport(), points[i].report);
+                EXPECT_EQ(later.value(sample), points[i].minutes);
+                Same(Saved(sample), points[i].saved, points[i].move);
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace app_ui_undowalkwindowprints_test_file
