@@ -177,6 +177,10 @@ void SetText(QLineEdit* edit, const std::string& text) {
     }
 }
 
+bool Typed(const std::string& text, const std::string& shown) {
+    return text != shown;
+}
+
 void BindNumberEdit(QLineEdit* edit, const QObject* context,
                     std::function<bool(const std::string&)> typing, std::function<void()> exit,
                     void (*filter)(char&), TLeftColour left) {

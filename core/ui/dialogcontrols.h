@@ -101,6 +101,12 @@ std::vector<QRadioButton*> MakeRadioRow(QWidget* parent, int y,
 std::string Text(const QLineEdit* edit);
 // Writes the text only when it differs (no change signal otherwise).
 void SetText(QLineEdit* edit, const std::string& text);
+// Whether a field left (or OK pressed in it) was typed into: one holding the
+// text the settings show was not, and its exit takes nothing, as the text may
+// show the value behind it rounded (two decimals of a range, degrees of an
+// angle kept in radians), and taking it back would store a value nobody
+// entered.
+bool Typed(const std::string& text, const std::string& shown);
 
 // The edit's colour once exit has run.
 enum class TLeftColour {

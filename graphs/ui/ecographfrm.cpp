@@ -101,14 +101,6 @@ int EcoMoneyEdit(int page) {
                                       : kEdtPriceMin;
 }
 
-// A field left (or OK pressed in it) holding the text the settings show was
-// not typed into: its exit takes nothing, as the text may show the value
-// behind it rounded (degrees of an angle kept in radians), and taking it back
-// would store a value nobody entered.
-bool EcoGraphTyped(const std::string& text, const std::string& shown) {
-    return text != shown;
-}
-
 } // namespace
 
 TEco_Graph_frm::TEco_Graph_frm(QWidget* owner, const TCurrency& currency,
@@ -290,7 +282,8 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
             e, &focusWatch_, EcoRangeTextValid,
             [this, edit, e] {
                 const std::string text = DialogControls::Text(e);
-                if (EcoGraphTyped(text, settings_.rangeText[static_cast<std::size_t>(edit)])) {
+                if (DialogControls::Typed(text,
+                                          settings_.rangeText[static_cast<std::size_t>(edit)])) {
                     settings_.RangeExit(edit, text);
                 }
                 ShowSettings();
@@ -304,7 +297,7 @@ void TEco_Graph_frm::BuildPage(QWidget* sheet, int page) {
             [this, page, jouge, e] {
                 const std::string text = DialogControls::Text(e);
                 const TEcoGraphPageState& shown = settings_.pages[static_cast<std::size_t>(page)];
-                if (EcoGraphTyped(text, jouge ? shown.angleJouge : shown.angleSayu)) {
+                if (DialogControls::Typed(text, jouge ? shown.angleJouge : shown.angleSayu)) {
                     settings_.AngleExit(page, jouge, text);
                 }
                 ShowSettings();

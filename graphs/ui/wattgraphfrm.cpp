@@ -75,14 +75,6 @@ void WattGraphWatch(QWidget* control, QEvent::Type type, std::function<void()> a
     control->installEventFilter(new TWattGraphWatcher(control, type, std::move(action)));
 }
 
-// A field left (or OK pressed in it) holding the text the settings show was
-// not typed into: its exit takes nothing, as the text may show the value
-// behind it rounded (two decimals of a range, degrees of an angle kept in
-// radians), and taking it back would store a value nobody entered.
-bool Typed(const std::string& text, const std::string& shown) {
-    return text != shown;
-}
-
 } // namespace
 
 TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart)
@@ -238,8 +230,9 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
                 },
                 [this, g, isMax, edit] {
                     const std::string text = DialogControls::Text(edit);
-                    if (Typed(text, (isMax ? settings_.maxText
-                                           : settings_.minText)[static_cast<std::size_t>(g)])) {
+                    if (DialogControls::Typed(
+                            text, (isMax ? settings_.maxText
+                                         : settings_.minText)[static_cast<std::size_t>(g)])) {
                         settings_.RangeExit(g, isMax, text);
                     }
                     ShowSettings();
@@ -259,7 +252,8 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
             [this](const std::string& text) { return settings_.AngleTextValid(text); },
             [this, vertical, edit] {
                 const std::string text = DialogControls::Text(edit);
-                if (Typed(text, vertical ? settings_.angleJouge : settings_.angleSayu)) {
+                if (DialogControls::Typed(text,
+                                          vertical ? settings_.angleJouge : settings_.angleSayu)) {
                     settings_.AngleExit(vertical, text);
                 }
                 ShowSettings();
@@ -272,7 +266,8 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
             edit, &focusWatch_, WattGraphWholeUpTo(side == 0 || side == 2 ? 640 : 400),
             [this, side, edit] {
                 const std::string text = DialogControls::Text(edit);
-                if (Typed(text, settings_.plotAreaText[static_cast<std::size_t>(side)])) {
+                if (DialogControls::Typed(text,
+                                          settings_.plotAreaText[static_cast<std::size_t>(side)])) {
                     settings_.PlotAreaExit(side, text);
                 }
                 ShowSettings();
@@ -283,7 +278,7 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         EdtLeftAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
             const std::string text = DialogControls::Text(EdtLeftAxisMargin);
-            if (Typed(text, settings_.leftMarginText)) {
+            if (DialogControls::Typed(text, settings_.leftMarginText)) {
                 settings_.LeftMarginExit(text);
             }
             ShowSettings();
@@ -293,7 +288,7 @@ TWatt_Graph_frm::TWatt_Graph_frm(QWidget* owner, Twatt& watt, Tgraph_plot& chart
         EdtRightAxisMargin, &focusWatch_, WattGraphWholeUpTo(640),
         [this] {
             const std::string text = DialogControls::Text(EdtRightAxisMargin);
-            if (Typed(text, settings_.rightMarginText)) {
+            if (DialogControls::Typed(text, settings_.rightMarginText)) {
                 settings_.RightMarginExit(text);
             }
             ShowSettings();
@@ -470,8 +465,9 @@ void TWatt_Graph_frm::BtnSaveClick() {
     errno = 0;
     if (!settings_.SaveKsk(path)) {
         const int error = errno;
-        Message::TErrorDialog().Show(Localisation::FormatText(
-            Translation::Texts().Message.PlotFileNotWritten, path, Message::WriteFailureReason(error)));
+        Message::TErrorDialog().Show(
+            Localisation::FormatText(Translation::Texts().Message.PlotFileNotWritten, path,
+                                     Message::WriteFailureReason(error)));
     }
 }
 
