@@ -1,0 +1,313 @@
+// Every kind of object dialog through the shown main window, as its menu
+// command opens it: a change typed and cancelled leaves the file Save writes
+// and makes no step; OK is one step; then Yield settings' albedo, and Undo,
+// Undo, Redo, Redo give the object, the albedo and the saved bytes of each
+// point. The same with a day of yield run before every save, the first of
+// them between the object's step and the chain: a run is no edit, and the
+// same project is the same file after the same run.
+
+#include "app/ui/tests/undowalkwindow.h"
+
+#include "document/checkareapick.h"
+#include "localisation/transstring.h"
+#include "model/build.h"
+#include "model/hanshamoni.h"
+#include "model/skyline.h"
+#include "objectdialogs/ui/formskyline.h"
+#include "objectdialogs/ui/frameskyline.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
+#include "objectdialogs/ui/zuzifreefrm.h"
+#include "objectdialogs/ui/zuzihanshamonifrm.h"
+#include "objectdialogs/ui/zuzipolyfrm.h"
+#include "objectdialogs/ui/zuzitettofrm.h"
+#include "yield/headlessrundisplay.h"
+
+#include <QFocusEvent>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app_ui_undowalkwindowobjects_test_file {
+
+namespace {
+
+using namespace AppTest;
+
+using TAct = std::function<void(QWidget*)>;
+
+// Types the text into the field and leaves it, as the focus moving on does.
+void Enter(QLineEdit* edit, const std::string& text) {
+    edit->setText(QString::fromStdString(text));
+    edit->setModified(true);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
+// The object dialog of the kind, as a modal act: the change typed, then OK
+// or Cancel.
+template <class TForm>
+std::function<TAct(bool ok)> Dialog(const std::function<void(TForm&)>& change) {
+    return [change](bool ok) -> TAct {
+        return [change, ok](QWidget* modal) {
+            auto* form = dynamic_cast<TForm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            change(*form);
+            (ok ? form->OKBtn : form->CancelBtn)->click();
+        };
+    };
+}
+
+// The field typed with the text that is not the one it shows.
+void Retype(QLineEdit* edit, const char* one, const char* other) {
+    Enter(edit, edit->text().toStdString() == one ? other : one);
+}
+
+struct TObjectKind {
+    const char* name;
+    const char* sample;
+    // The menu command that opens the dialog; none: the dialog opened as the
+    // view opens it on the kind's first object.
+    const char* item;
+    // Makes the first object of the kind where the sample has none (a step
+    // of its own).
+    std::function<void(TSampleWindow&)> make;
+    std::function<TAct(bool ok)> dialog;
+    // What the change sets, as the project holds it.
+    std::function<std::string(const Tkage&)> value;
+    // The kind the view opens where no menu command does.
+    int cadType = -1;
+};
+
+std::string X(const Tbuttai* object) {
+    return object ? std::to_string(object->GetPosition().x) : std::string("none");
+}
+
+// The first object of a kind the sample lacks, made through its menu
+// command: the name the prompt proposes, then the dialog's OK on the
+// defaults.
+std::function<void(TSampleWindow&)> MadeByItsCommand(const char* item, const TAct& ok) {
+    return [item, ok](TSampleWindow& sample) {
+        ObjectDialogTest::TModalChain chain({ObjectDialogTest::AcceptNamePrompt, ok});
+        QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+        EXPECT_TRUE(chain.Done()) << item;
+    };
+}
+
+// A check area on the first face of the sample's building that can hold
+// one, made as a pick in the CAD view makes it, the dialog's OK.
+void MakeCheckArea(TSampleWindow& sample) {
+    Tkage& document = *sample.core.GetDocument();
+    ASSERT_GT(document.GetBuildingCount(), 0u);
+    const Tbuild& host = *document.GetBuilding(0);
+    for (const Tplate& face : host.Plates) {
+        Thansha_moni area;
+        if (!CheckAreaPick::MakeAreaOnFace(document, host, face, &sample.core.ColorSetting, {},
+                                           area)) {
+            continue;
+        }
+        ObjectDialogTest::TModalChain chain({[](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Hansha_moni_frm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            form->OKBtn->click();
+        }});
+        EXPECT_EQ(
+            CheckAreaPick::EditCheckAreaOnFace(document, host, face, &sample.core.ColorSetting), 1);
+        EXPECT_TRUE(chain.Done());
+        return;
+    }
+    FAIL() << "no face of the building holds a check area";
+}
+
+std::vector<TObjectKind> Kinds() {
+    return {
+        {"house", "roofhouse", "HouseItem", nullptr,
+         Dialog<TZuzi_House_frm>(
+             [](TZuzi_House_frm& f) { Retype(f.House_X_iti_edt, "3.00", "4.00"); }),
+         [](const Tkage& d) { return X(d.GetCadManager().Houses.at(0)); }},
+        {"building", "house", "BuildingItem", nullptr,
+         Dialog<TZuzi_Bill_frm>([](TZuzi_Bill_frm& f) { Retype(f.Bil_iti_x_edt, "3.00", "4.00"); }),
+         [](const Tkage& d) { return X(d.GetBuilding(0)); }},
+        {"tower", "house", "TowerItem", nullptr, Dialog<TZuzi_Tetto_frm>([](TZuzi_Tetto_frm& f) {
+             Retype(f.Tetto_iti_x_edt, "3.00", "4.00");
+         }),
+         [](const Tkage& d) { return X(d.GetTower(0)); }},
+        {"tree", "house", "TreeItem", nullptr, Dialog<TZuzi_Tree_frm>([](TZuzi_Tree_frm& f) {
+             Retype(f.Tree_pos_x_edt, "3.00", "4.00");
+         }),
+         [](const Tkage& d) { return X(d.GetTree(0)); }},
+        {"array", "house", "PVArrayItem", nullptr,
+         Dialog<TZuzi_Panel_frm>([](TZuzi_Panel_frm& f) { Retype(f.Panel_yoko_edt, "4", "3"); }),
+         [](const Tkage& d) { return std::to_string(d.GetPanel(0)->ModuleNumberHorizontal); }},
+        {"polyhedron", "house", "PolyItem",
+         MadeByItsCommand("PolyItem", Dialog<TZuzi_Poly_frm>([](TZuzi_Poly_frm&) {})(true)),
+         Dialog<TZuzi_Poly_frm>(
+             [](TZuzi_Poly_frm& f) { Retype(f.Poly_pos_x_edt, "3.00", "4.00"); }),
+         [](const Tkage& d) { return X(d.GetPolyhedron(0)); }},
+        {"free shape", "house", "FreeFormItem",
+         MadeByItsCommand("FreeFormItem", Dialog<TZuzi_Free_frm>([](TZuzi_Free_frm& f) {
+                              // A triangle typed into the outline.
+                              const char* cells[][2] = {{"0", "0"}, {"2", "0"}, {"1", "3"}};
+                              for (int row = 1; row <= 3; ++row) {
+                                  for (int col = 1; col <= 2; ++col) {
+                                      f.StringGrid1->SetCells(col, row, cells[row - 1][col - 1]);
+                                  }
+                              }
+                          })(true)),
+         Dialog<TZuzi_Free_frm>(
+             [](TZuzi_Free_frm& f) { Retype(f.Free_iti_x_edt, "3.00", "4.00"); }),
+         [](const Tkage& d) { return X(d.GetObjectOfKindInList(CAD_FREE, 0)); }},
+        {"skyline", "house", "SkylineItem",
+         MadeByItsCommand("SkylineItem",
+                          [](QWidget* modal) {
+                              auto* form = dynamic_cast<TFormSkyline*>(modal);
+                              ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                              form->ButtonOk->click();
+                          }),
+         [](bool ok) -> TAct {
+             return [ok](QWidget* modal) {
+                 auto* form = dynamic_cast<TFormSkyline*>(modal);
+                 ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                 Retype(form->FrameSkyline1->Skyline_PosX_edt, "3.000", "4.000");
+                 (ok ? form->ButtonOk : form->ButtonCancel)->click();
+             };
+         },
+         [](const Tkage& d) {
+             return d.GetSkylineCount() ? std::to_string(d.GetSkyline(0)->X) : "none";
+         }},
+        // The check areas' menu command is not shown in this edition.
+        {"check area", "house", nullptr, MakeCheckArea,
+         [](bool ok) -> TAct {
+             return [ok](QWidget* modal) {
+                 auto* form = dynamic_cast<TZuzi_Hansha_moni_frm*>(modal);
+                 ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                 form->H_moni_meisyo_chk->click();
+                 (ok ? form->OKBtn : form->CancelBtn)->click();
+             };
+         },
+         [](const Tkage& d) {
+             const TCheckAreas areas = d.GatherCheckAreas();
+             return areas.empty() ? std::string("none")
+                                  : std::to_string(areas[0].NameVisible) + "/" + areas[0].Name;
+         },
+         CAD_HANSHA_MONI},
+    };
+}
+
+class UndoWalkWindowObjects : public UndoWalkWindow {
+protected:
+    ~UndoWalkWindowObjects() override { std::fclose(progress_); }
+
+    // The kind's dialog with the change typed: Cancel, then OK; then the
+    // albedo; Undo, Undo, Redo, Redo.
+    void ObjectThenAlbedo(const TObjectKind& kind, bool runDay) {
+        SCOPED_TRACE(std::string(kind.name) + (runDay ? ", a day run before each save" : ""));
+        drawBeforeSave_ = true;
+        TSampleWindow sample(kind.sample);
+        ASSERT_TRUE(sample.core.IsDocumentOpen());
+        Tkage& document = *sample.core.GetDocument();
+        if (kind.make) {
+            const std::size_t before = document.GetUndoCount();
+            kind.make(sample);
+            ASSERT_EQ(document.GetUndoCount(), before + 1) << "the first object made";
+        }
+        const auto saved = [&] {
+            if (runDay) {
+                sample.core.GetWatt().shadeWorkers = 2;
+                const std::size_t steps = document.GetUndoCount();
+                EXPECT_TRUE(sample.core.CalculateSpecificDay(2013, 6, 21, &display_));
+                EXPECT_EQ(document.GetUndoCount(), steps) << "the run makes no step";
+            }
+            return Saved(sample);
+        };
+        const auto albedo = [&] { return std::to_string(document.GetSetubi().albedo.annualValue); };
+        const auto open = [&](bool ok) {
+            ObjectDialogTest::TModalChain chain({kind.dialog(ok)});
+            if (kind.item) {
+                QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(kind.item));
+                ASSERT_NE(action, nullptr) << kind.item;
+                ASSERT_TRUE(action->isEnabled()) << kind.item;
+                action->trigger();
+            } else {
+                EXPECT_EQ(sample.window.EditObjectOfKind(kind.cadType, 0), ok ? 1 : 2);
+            }
+            EXPECT_TRUE(chain.Done());
+        };
+        const std::size_t steps = document.GetUndoCount();
+        const std::string saved0 = saved();
+        const std::string value0 = kind.value(document);
+        open(false);
+        EXPECT_EQ(document.GetUndoCount(), steps) << "Cancel makes no step";
+        EXPECT_EQ(kind.value(document), value0) << "Cancel leaves the object";
+        EXPECT_TRUE(saved() == saved0) << "Cancel leaves the file";
+        open(true);
+        ASSERT_EQ(document.GetUndoCount(), steps + 1) << "OK is one step";
+        const std::string& edit = Translation::TransString().GetVesmiraIni()->Undo.Edit;
+        EXPECT_EQ(document.GetUndoNames().front().rfind(edit, 0), 0u)
+            << document.GetUndoNames().front();
+        const std::string value1 = kind.value(document);
+        ASSERT_NE(value1, value0) << "the dialog changed the object";
+        const std::string saved1 = saved();
+        ASSERT_TRUE(saved1 != saved0) << "the change is saved";
+        const std::string albedo1 = albedo();
+        const std::string typed = document.GetSetubi().albedo.annualValue == 0.5 ? "0.3" : "0.5";
+        Command<TWatt_Settei_frm>(sample, "SettingsForPowerCalcItem", [&](TWatt_Settei_frm& form) {
+            Type(form.Albedo_edt, typed);
+            form.OKBtn->click();
+        });
+        ASSERT_EQ(document.GetUndoCount(), steps + 2) << "the albedo is one step";
+        const std::string albedo2 = albedo();
+        ASSERT_NE(albedo2, albedo1);
+        EXPECT_EQ(kind.value(document), value1);
+        const std::string saved2 = saved();
+        const struct {
+            const char* move;
+            const std::string& saved;
+            const std::string& value;
+            const std::string& albedo;
+        } points[] = {{"Undo", saved1, value1, albedo1},
+                      {"Undo", saved0, value0, albedo1},
+                      {"Redo", saved1, value1, albedo1},
+                      {"Redo", saved2, value1, albedo2}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::to_string(i + 1) + ". " + points[i].move);
+            if (i < 2) {
+                document.Undo(1);
+            } else {
+                document.Redo(1);
+            }
+            EXPECT_EQ(kind.value(document), points[i].value);
+            EXPECT_EQ(albedo(), points[i].albedo);
+            const std::string now = saved();
+            const auto differ = std::mismatch(now.begin(), now.end(), points[i].saved.begin(),
+                                              points[i].saved.end());
+            EXPECT_TRUE(now == points[i].saved)
+                << "the saved bytes; first that differs: " << (differ.first - now.begin()) << " of "
+                << points[i].saved.size() << " / " << now.size();
+        }
+    }
+
+    std::FILE* progress_ = std::tmpfile();
+    THeadlessRunDisplay display_{progress_};
+};
+
+TEST_F(UndoWalkWindowObjects, EachObjectDialogThenTheAlbedo) {
+    for (const TObjectKind& kind : Kinds()) {
+        ObjectThenAlbedo(kind, false);
+    }
+}
+
+// The samples' site lies in the USA: that edition for the day's weather.
+TEST_F(UndoWalkWindowObjects, EachObjectDialogThenTheAlbedoWithADayRunBetween) {
+    Platform::SetActiveLocale("USA");
+    for (const TObjectKind& kind : Kinds()) {
+        ObjectThenAlbedo(kind, true);
+    }
+}
+
+} // namespace
+
+} // namespace app_ui_undowalkwindowobjects_test_file
