@@ -225,13 +225,26 @@ bool TFszEditor::AddRoof() {
 namespace {
 namespace fszeditoritems_detail {
 
+// A point entered in the editor's view (the face's own frame in the face
+// editor) on the face's outline on the plan.
+bool InsideInView(const TYanemen& face, TPoint2 p, bool faceMode) {
+    return Inside(face, faceMode ? face.TurnedToPlan(p) : p);
+}
+
 // The face of the first roof (or the edited face) that holds the whole
 // rectangle of two opposite corners: all four of its corners (two clicked on
-// one face may stand across a hip line from the other two).
+// one face may stand across a hip line from the other two). The rectangle is
+// the one the item takes, upright in the face's own frame.
 TYanemen* FaceOfCorners(TFusezu& plan, TYanemen* edited, bool faceMode, TPoint2 a, TPoint2 b) {
-    const auto holds = [a, b](const TYanemen& face) {
-        return Inside(face, a) && Inside(face, b) && Inside(face, TPoint2(a.x, b.y)) &&
-               Inside(face, TPoint2(b.x, a.y));
+    const auto holds = [a, b, faceMode](const TYanemen& face) {
+        const TPoint2 p = faceMode ? a : face.PlanToTurned(a);
+        const TPoint2 q = faceMode ? b : face.PlanToTurned(b);
+        for (const TPoint2 corner : {p, q, TPoint2(p.x, q.y), TPoint2(q.x, p.y)}) {
+            if (!Inside(face, face.TurnedToPlan(corner))) {
+                return false;
+            }
+        }
+        return true;
     };
     if (faceMode) {
         return edited && holds(*edited) ? edited : nullptr;
@@ -329,7 +342,7 @@ bool TFszEditor::AddNoInstallArea() {
     // Every point but the closing click on one face.
     const auto onFace = [this](const TYanemen& face) {
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            if (!fszeditoritems_detail::Inside(face, points[i])) {
+            if (!fszeditoritems_detail::InsideInView(face, points[i], face_mode)) {
                 return false;
             }
         }

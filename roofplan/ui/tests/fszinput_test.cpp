@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -179,6 +181,89 @@ TEST(FszInput, ADormerOrChimneyOverAFaceEdgeIsRefusedSayingWhy) {
         EXPECT_TRUE(f.editor.input.Active);
         EXPECT_EQ(f.editor.input.Mode, c.mode);
         EXPECT_TRUE(f.editor.points.empty());
+    }
+}
+
+// The face editor of a hip roof's west end takes the points of its own view,
+// the face's frame (x along the eaves from the face's north end, y the
+// distance from the eaves: the end is the triangle (0, 0), (9, 0), (4.5,
+// 4.5)). A dormer, a chimney or a no-install area wholly on that face is
+// added; one that reaches over the hip line onto the north face is refused
+// saying so, and nothing is added.
+TEST(FszInput, TheFaceEditorJudgesItemsByTheirFootprintInTheFacesOwnFrame) {
+    const auto& texts = Translation::Texts().Fusezu;
+    struct TCase {
+        const char* name;
+        int32_t mode;
+        std::initializer_list<TPoint2> corners; // two for a box, else an outline
+        std::string said;                       // empty: added
+    };
+    const TCase cases[] = {
+        {"chimney on the face", TPlanCommandState::kChimney, {{3.5, 0.5}, {5, 1.5}}, ""},
+        {"dormer on the face", TPlanCommandState::kDormer, {{3, 0.3}, {5.5, 1.2}}, ""},
+        {"area on the face",
+         TPlanCommandState::kNoInstallArea,
+         {{3.5, 0.5}, {3.5, 1.5}, {5, 1.5}, {5, 0.5}},
+         ""},
+        {"chimney over the hip", TPlanCommandState::kChimney, {{1, 3}, {2, 5}},
+         texts.msg_ChimneyOverFaceEdge},
+        {"dormer over the hip", TPlanCommandState::kDormer, {{1, 3}, {2.5, 5}},
+         texts.msg_DormerOverFaceEdge},
+        {"area over the hip",
+         TPlanCommandState::kNoInstallArea,
+         {{1, 3}, {1, 5}, {2, 5}, {2, 3}},
+         texts.msg_AreaOverFaceEdge},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInputFixture f;
+        f.editor.Plan().roof_shape = HUS_YOSEMUNE;
+        f.GableRoof();
+        const TYane* roof = f.editor.Plan().GetYane(0);
+        ASSERT_NE(roof, nullptr);
+        int west = -1;
+        for (int i = 0; i < roof->GetYanemenCount(); ++i) {
+            if (std::fabs(roof->GetYanemen(i)->azimuth - std::numbers::pi / 2) < 1e-6) {
+                west = i;
+            }
+        }
+        ASSERT_GE(west, 0);
+        TFszEditor face(f.editor, west);
+        face.SetViewSize(600, 400);
+        const auto click = [&face](TPoint2 p) {
+            const TPoint at = face.PlanToScreen(p);
+            face.MouseMove(0, at.x, at.y);
+            face.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
+            face.MouseUp(TFszEditor::kLeftButton, at.x, at.y);
+        };
+        face.SetInputMode(c.mode);
+        for (const TPoint2 p : c.corners) {
+            click(p);
+        }
+        if (c.corners.size() > 2) {
+            click(*c.corners.begin());
+        }
+        const int added = c.mode == TPlanCommandState::kChimney ? face.GetChimneyCount()
+                          : c.mode == TPlanCommandState::kDormer ? face.GetDormerCount()
+                                                                 : face.GetNoInstallAreaCount();
+        if (c.said.empty()) {
+            EXPECT_TRUE(f.messages.Shown().empty());
+            EXPECT_EQ(added, 1);
+            if (added != 1) {
+                continue;
+            }
+            const TFusezu& plan = face.Plan();
+            const TPlanItem* item = c.mode == TPlanCommandState::kChimney
+                                        ? static_cast<const TPlanItem*>(plan.GetEntotu(0))
+                                    : c.mode == TPlanCommandState::kDormer
+                                        ? static_cast<const TPlanItem*>(plan.GetDemado(0))
+                                        : static_cast<const TPlanItem*>(plan.GetShogai(0));
+            EXPECT_EQ(item->face_index, west);
+        } else {
+            EXPECT_EQ(added, 0);
+            ASSERT_EQ(f.messages.Shown().size(), 1u);
+            EXPECT_EQ(f.messages.Shown()[0].text, c.said);
+        }
     }
 }
 
@@ -923,3 +1008,4 @@ TEST(FszInput, TheSnapsComeBackWhenAStepFails) {
 }
 
 } // namespace
+
