@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace roofplan_layoutareas_test_file {
 
@@ -218,17 +222,28 @@ TEST(LayoutAreas, CanPlaceAgreesWithBoostGeometry) {
     EXPECT_GT(placeable, 1000);
 }
 
-// A plan with one roof of two faces, as a house hands them in.
+// The edge where a plan's faces meet.
+enum class TFaceEdge { Ridge, Valley, Hip };
+
+// A plan with one roof of two faces, as a house hands them in (four about a
+// hip).
 class PlanObstacles : public ::testing::Test {
 protected:
-    PlanObstacles() { Build(false); }
+    PlanObstacles() { Build(TFaceEdge::Ridge); }
     // The plan anew, its two faces meeting at y 6. Over a ridge the south
     // face rises from y 0 to the ridge and the north face falls from there
-    // to y 12; in a valley both fall to their eaves at y 6.
-    void Build(bool valley) {
+    // to y 12; in a valley both fall to their eaves at y 6. The hip roof
+    // covers (0, 0)-(24, 16), every face of the same pitch: the south face
+    // (0) runs up to the ridge from (8, 8) to (16, 8), the west end (1) is
+    // the triangle (0, 0), (0, 16), (8, 8), then the north face (2) and the
+    // east end (3).
+    void Build(TFaceEdge edge) {
         plan_ = TFusezu();
         auto roof = std::make_unique<TYane>();
-        std::vector<TPoint2> outline = {{0, 0}, {0, 12}, {10, 12}, {10, 0}, {0, 0}};
+        const double length = edge == TFaceEdge::Hip ? 24.0 : 10.0;
+        const double width = edge == TFaceEdge::Hip ? 16.0 : 12.0;
+        std::vector<TPoint2> outline = {
+            {0, 0}, {0, width}, {length, width}, {length, 0}, {0, 0}};
         roof->SetOutline(outline);
         plan_.AddItem(std::move(roof));
         const Tplate ridge[2] = {
@@ -237,7 +252,17 @@ protected:
         const Tplate trough[2] = {
             TurnedRectangleOutline(10, 6, 0.5, std::numbers::pi, 0.0, TPoint2(10, 6)),
             TurnedRectangleOutline(10, 6, 0.5, 0.0, 0.0, TPoint2(0, 6))};
-        plan_.SetRoofFaces(0, valley ? trough : ridge, 2);
+        const double pi = std::numbers::pi;
+        const Tplate hip[4] = {
+            TurnedOutline({{0, 0}, {8, 8}, {16, 8}, {24, 0}}, 0.5, 0.0),
+            TurnedOutline({{0, 0}, {8, 8}, {16, 0}}, 0.5, pi / 2, 0.0, TPoint2(0, 16)),
+            TurnedOutline({{0, 0}, {8, 8}, {16, 8}, {24, 0}}, 0.5, pi, 0.0, TPoint2(24, 16)),
+            TurnedOutline({{0, 0}, {8, 8}, {16, 0}}, 0.5, -pi / 2, 0.0, TPoint2(24, 0))};
+        switch (edge) {
+        case TFaceEdge::Ridge: plan_.SetRoofFaces(0, ridge, 2); break;
+        case TFaceEdge::Valley: plan_.SetRoofFaces(0, trough, 2); break;
+        case TFaceEdge::Hip: plan_.SetRoofFaces(0, hip, 4); break;
+        }
     }
     TYanemen& Face(int i) { return *plan_.GetYane(0)->GetYanemen(i); }
     TEntotu* AddChimney(TPoint2 a, TPoint2 b, int face = 0) {
@@ -307,46 +332,121 @@ TEST_F(PlanObstacles, ViewsClonesAndRefitting) {
 }
 
 // Items of every kind placed on the south face reach over the edge where it
-// meets the north face, a ridge and a valley: each face judges them by the
-// part of their footprint on it. Random cells of each face's plane frame
-// near that edge, taken to the plan by the faces' closed forms; the oracle
-// decides on the plan with Boost.Geometry: a cell may be placed when it lies
-// on its face and meets no item's footprint. The chimney, the structure and
-// the no-install area are the rectangles they were placed as; the dormer is
-// its outline on the plan (the roof it covers, the valley behind it with
-// it). Cells within a millimetre of deciding otherwise are left out.
-TEST_F(PlanObstacles, ItemsReachingOverARidgeOrAValleyAreJudgedOnBothFaces) {
+// meets the next face, a ridge, a valley and a hip line: each face judges
+// them by the part of their footprint on it. Random cells of each face's
+// plane frame near that edge, taken to the plan by the faces' closed forms;
+// the oracle decides on the plan with Boost.Geometry: a cell may be placed
+// when it lies on its face and meets no item's footprint (the footprint seen
+// from above, cut by the face's outline: the plane frame is the plan stood up
+// along the slope). The chimney, the structure and the no-install area are
+// the polygons they were placed as; the dormer is its outline on the plan
+// (the roof it covers, the valley behind it with it). Cells within a
+// millimetre of deciding otherwise are left out.
+TEST_F(PlanObstacles, ItemsReachingOverARidgeAValleyOrAHipAreJudgedOnBothFaces) {
     using TestSupport::TOracleShape;
+    using TestSupport::TOraclePoint;
     const auto rectangle = [](double x1, double y1, double x2, double y2) {
         return TOracleShape::Polygon({{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}});
     };
     const double c = std::cos(0.5);
-    for (const bool valley : {false, true}) {
-        SCOPED_TRACE(valley ? "valley" : "ridge");
-        Build(valley);
-        // Corners on the plan: the valley's south face is seen turned.
+    // A face tried: its outline on the plan, a plane-frame point on the plan
+    // (up the slope by the cosine from the eaves, along them from the face's
+    // left end seen from below it), and where its cells' first corners are
+    // drawn: origin + u along + v across, u and v from 0 to 1.
+    struct TTriedFace {
+        TestSupport::TOracleRing onPlan;
+        std::function<TOraclePoint(double, double)> toPlan;
+        TPoint2 origin, along, across;
+    };
+    struct TCase {
+        const char* name;
+        TFaceEdge edge;
+        TPoint2 chimney[2];   // on the plan
+        TPoint2 structure[2]; // in the south face's view
+        TPoint2 structureOnPlan[2];
+        std::optional<std::array<TPoint2, 2>> dormer; // on the plan
+        std::vector<TPoint2> area;                    // on the plan, closed
+        std::vector<TTriedFace> faces;
+    };
+    // Cells by the ridge at the top of both faces, by the valley at their
+    // eaves, by the hip in a band along it on both faces.
+    const TCase cases[] = {
+        {"ridge",
+         TFaceEdge::Ridge,
+         {{1, 5.4}, {2, 6.7}},
+         {{2.6, 5.0}, {3.6, 6.3}},
+         {{2.6, 5.0}, {3.6, 6.3}},
+         // The dormer's roof reaches up its face over the ridge.
+         std::array<TPoint2, 2>{TPoint2(4.5, 4.6), TPoint2(6.5, 5.8)},
+         {{7.2, 5.5}, {7.2, 6.9}, {8.6, 6.9}, {8.6, 5.5}, {7.2, 5.5}},
+         {{{{0, 0}, {0, 6}, {10, 6}, {10, 0}, {0, 0}},
+           [c](double x, double y) { return TOraclePoint{x, y * c}; },
+           {-0.5, 6.0 / c - 2.5}, {10.5, 0}, {0, 2.5}},
+          {{{0, 6}, {0, 12}, {10, 12}, {10, 6}, {0, 6}},
+           [c](double x, double y) { return TOraclePoint{10.0 - x, 12.0 - y * c}; },
+           {-0.5, 6.0 / c - 2.5}, {10.5, 0}, {0, 2.5}}}},
+        {"valley",
+         TFaceEdge::Valley,
+         {{1, 5.4}, {2, 6.7}},
+         // A structure's corners are always those of its face's view: the
+         // valley's south face is the plan turned half round about its origin.
+         {{-2.6, -5.0}, {-3.6, -6.3}},
+         {{2.6, 5.0}, {3.6, 6.3}},
+         // A dormer's outline ends at its face's eaves: none reaches into a
+         // valley.
+         std::nullopt,
+         {{7.2, 5.5}, {7.2, 6.9}, {8.6, 6.9}, {8.6, 5.5}, {7.2, 5.5}},
+         {{{{0, 0}, {0, 6}, {10, 6}, {10, 0}, {0, 0}},
+           [c](double x, double y) { return TOraclePoint{10.0 - x, 6.0 - y * c}; },
+           {-0.5, -1.0}, {10.5, 0}, {0, 2.5}},
+          {{{0, 6}, {0, 12}, {10, 12}, {10, 6}, {0, 6}},
+           [c](double x, double y) { return TOraclePoint{x, 6.0 + y * c}; },
+           {-0.5, -1.0}, {10.5, 0}, {0, 2.5}}}},
+        {"hip",
+         TFaceEdge::Hip,
+         {{0.4, 0.3}, {1.6, 1.8}},
+         {{2.3, 2.0}, {3.5, 3.5}},
+         {{2.3, 2.0}, {3.5, 3.5}},
+         std::array<TPoint2, 2>{TPoint2(5.8, 5.0), TPoint2(7.2, 6.6)},
+         {{4.0, 3.6}, {4.0, 5.2}, {5.4, 5.2}, {5.4, 3.6}, {4.0, 3.6}},
+         // The hip runs up the south face from (0, 0) to (8, 8 / c) of its
+         // plane frame, and up the west end from (16, 0) to (8, 8 / c).
+         {{{{0, 0}, {8, 8}, {16, 8}, {24, 0}, {0, 0}},
+           [c](double x, double y) { return TOraclePoint{x, y * c}; },
+           {-1.6, -0.6}, {8.0, 8.0 / c}, {2.4, 0}},
+          {{{0, 0}, {0, 16}, {8, 8}, {0, 0}},
+           [c](double x, double y) { return TOraclePoint{y * c, 16.0 - x}; },
+           {14.4, -0.6}, {-8.0, 8.0 / c}, {2.4, 0}}}},
+    };
+    const auto polygon = [](const std::vector<TPoint2>& points) {
+        TestSupport::TOracleRing ring;
+        for (const TPoint2& p : points) {
+            ring.push_back({p.x, p.y});
+        }
+        return TOracleShape::CorrectedPolygon(ring);
+    };
+    for (const TCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        Build(tc.edge);
+        // Corners on the plan.
         faceView_ = false;
-        AddChimney(TPoint2(1, 5.4), TPoint2(2, 6.7));
+        AddChimney(tc.chimney[0], tc.chimney[1]);
         auto structure = std::make_unique<TEntotu>();
-        // A structure's corners are always those of its face's view: the
-        // valley's south face is the plan turned half round about its origin.
-        const double turn = valley ? -1.0 : 1.0;
-        structure->Place(TPoint2(2.6 * turn, 5.0 * turn), TPoint2(3.6 * turn, 6.3 * turn), Face(0),
-                         true, 1, 0.0);
+        structure->Place(tc.structure[0], tc.structure[1], Face(0), true, 1, 0.0);
         plan_.AddItem(std::move(structure));
-        // The dormer's roof reaches up its face over the ridge; a dormer's
-        // outline ends at its face's eaves, so none reaches into a valley.
-        const TDemado* dormer = valley ? nullptr : AddDormer(TPoint2(4.5, 4.6), TPoint2(6.5, 5.8));
+        const TDemado* dormer = tc.dormer ? AddDormer((*tc.dormer)[0], (*tc.dormer)[1]) : nullptr;
         auto area = std::make_unique<TShogai>();
-        std::vector<TPoint2> points = {{7.2, 5.5}, {7.2, 6.9}, {8.6, 6.9}, {8.6, 5.5}, {7.2, 5.5}};
+        std::vector<TPoint2> points = tc.area;
         ASSERT_TRUE(area->Place(points, Face(0), faceView_));
         plan_.AddItem(std::move(area));
         plan_.mdl_set_param = Margins(0.0, 0.0);
         plan_.BuildLayoutAreas();
 
-        std::vector<TOracleShape> items = {rectangle(1, 5.4, 2, 6.7),
-                                           rectangle(2.6, 5.0, 3.6, 6.3),
-                                           rectangle(7.2, 5.5, 8.6, 6.9)};
+        std::vector<TOracleShape> items = {
+            rectangle(tc.chimney[0].x, tc.chimney[0].y, tc.chimney[1].x, tc.chimney[1].y),
+            rectangle(tc.structureOnPlan[0].x, tc.structureOnPlan[0].y, tc.structureOnPlan[1].x,
+                      tc.structureOnPlan[1].y),
+            polygon(tc.area)};
         if (dormer) {
             TestSupport::TOracleRing outline;
             for (int k = 0; k < dormer->OutlinePlanPlate->GetPointCount(); ++k) {
@@ -357,7 +457,10 @@ TEST_F(PlanObstacles, ItemsReachingOverARidgeOrAValleyAreJudgedOnBothFaces) {
             items.push_back(TOracleShape::CorrectedPolygon(outline));
         }
         for (const TOracleShape& item : items) {
-            ASSERT_GT(TestSupport::Intersection(item, rectangle(0, 6, 10, 12)).Area(), 0.01)
+            ASSERT_GT(TestSupport::Intersection(
+                          item, TOracleShape::CorrectedPolygon(tc.faces[1].onPlan))
+                          .Area(),
+                      0.01)
                 << "every item reaches over the edge";
         }
 
@@ -367,21 +470,12 @@ TEST_F(PlanObstacles, ItemsReachingOverARidgeOrAValleyAreJudgedOnBothFaces) {
         int refused = 0;
         for (int f = 0; f < 2; ++f) {
             const TYanemen& face = Face(f);
-            const TOracleShape onPlan = f == 0 ? rectangle(0, 0, 10, 6) : rectangle(0, 6, 10, 12);
-            // A plane-frame point on the plan: up the slope by the cosine from
-            // the eaves, a face whose eaves run westwards turned half round.
-            const auto toPlan = [&](double x, double y) -> TestSupport::TOraclePoint {
-                if (valley) {
-                    return f == 0 ? TestSupport::TOraclePoint{10.0 - x, 6.0 - y * c}
-                                  : TestSupport::TOraclePoint{x, 6.0 + y * c};
-                }
-                return f == 0 ? TestSupport::TOraclePoint{x, y * c}
-                              : TestSupport::TOraclePoint{10.0 - x, 12.0 - y * c};
-            };
+            const TTriedFace& tried = tc.faces[static_cast<std::size_t>(f)];
+            const TOracleShape onPlan = TOracleShape::CorrectedPolygon(tried.onPlan);
             const auto cellOnPlan = [&](double x1, double y1, double x2, double y2) {
-                return TOracleShape::CorrectedPolygon({toPlan(x1, y1), toPlan(x1, y2),
-                                                       toPlan(x2, y2), toPlan(x2, y1),
-                                                       toPlan(x1, y1)});
+                return TOracleShape::CorrectedPolygon(
+                    {tried.toPlan(x1, y1), tried.toPlan(x1, y2), tried.toPlan(x2, y2),
+                     tried.toPlan(x2, y1), tried.toPlan(x1, y1)});
             };
             const auto oracle = [&](const TOracleShape& cell) {
                 bool placeable = TestSupport::Within(cell, onPlan);
@@ -391,10 +485,10 @@ TEST_F(PlanObstacles, ItemsReachingOverARidgeOrAValleyAreJudgedOnBothFaces) {
                 return placeable;
             };
             for (int k = 0; k < 3000; ++k) {
-                // Cells near the edge, where the items reach: by the ridge at
-                // the top of both faces, by the valley at their eaves.
-                const double x = -0.5 + unit(random) * 10.5;
-                const double y = (valley ? -1.0 : 6.0 / c - 2.5) + unit(random) * 2.5;
+                const double u = unit(random);
+                const double v = unit(random);
+                const double x = tried.origin.x + u * tried.along.x + v * tried.across.x;
+                const double y = tried.origin.y + u * tried.along.y + v * tried.across.y;
                 const double w = 0.2 + unit(random) * 1.2;
                 const double h = 0.2 + unit(random) * 1.2;
                 const bool expected = oracle(cellOnPlan(x, y, x + w, y + h));
