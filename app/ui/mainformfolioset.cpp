@@ -210,7 +210,7 @@ ReportObject TMainForm::CreateReportPicture(const ReportPictureDrawer::TPictureR
         return Pictures::CreatePowerGraphImage(
             request, watt, core_.ColorSetting,
             [&pages, &watt](TCanvas& canvas, const TRect& rect) {
-                pages.DrawPowerGraph(canvas, rect, watt);
+                pages.DrawPowerPrintGraph(canvas, rect, watt);
             },
             refreshDates, dates);
     }

@@ -139,6 +139,16 @@ int TResultPages::DrawPowerGraph(TCanvas& canvas, const TRect& rect, Twatt& watt
     return plots.PowerGraphKind;
 }
 
+int TResultPages::DrawPowerPrintGraph(TCanvas& canvas, const TRect& rect, Twatt& watt) {
+    TDocumentPlots& plots = plots_();
+    const TPrintedPlots kept(plots, {kPowerDayPlotTag, kPowerMonthPlotTag, kPowerYearPlotTag,
+                                     kSecondDayPlotTag});
+    const int shown = plots.PowerGraphKind;
+    const int kind = DrawPowerGraph(canvas, rect, watt);
+    plots.PowerGraphKind = shown;
+    return kind;
+}
+
 TRect TResultPages::DrawPowerPrintPage(TCanvas& canvas, const TRect& page, Twatt& watt,
                                        TPowerChohyo& report) {
     TDocumentPlots& plots = plots_();

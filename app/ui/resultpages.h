@@ -48,6 +48,10 @@ public:
     int DrawPowerGraph(TCanvas& canvas, const TRect& rect, Twatt& watt);
     void DrawIVGraph(TCanvas& canvas, const TRect& rect, const TIV& iv, const Tkage& document,
                      int upper, int lower);
+    // The power graph for a print (the report library's pictures): drawn as
+    // the page draws it, the plots and the kind shown left as they were, as
+    // a print is no edit of the project.
+    int DrawPowerPrintGraph(TCanvas& canvas, const TRect& rect, Twatt& watt);
     // The printed I-V chart: its print form on white backgrounds, the legend
     // left to the page.
     void DrawIVPrintGraph(TCanvas& canvas, const TRect& rect, const TIV& iv,

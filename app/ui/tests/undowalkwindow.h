@@ -47,7 +47,9 @@
 #include "shading/ui/kagesimulationfrm.h"
 #include "shading/ui/zuzianimationform.h"
 #include "wizard/ui/cadwizardfrm.h"
+#include "yield/settingsdialogs.h"
 #include "yield/ui/outputpowercontrolfrm.h"
+#include "yield/ui/settingsdialogs.h"
 #include "yield/ui/wattsetteifrm.h"
 #include "yield/watt.h"
 
@@ -72,6 +74,22 @@ namespace AppTest {
 
 class UndoWalkWindow : public TAppFixture {
 protected:
+    // The yield settings' dialogs as the program installs them.
+    class TQtYieldDialogs {
+    public:
+        TQtYieldDialogs() {
+            InstallQtYieldSettingsDialogs();
+            InstallQtProcessEventsHook();
+        }
+        ~TQtYieldDialogs() {
+            YieldSettingsDialogs::SetPowerSettingsDialog({});
+            YieldSettingsDialogs::SetCalcPeriodDialog({});
+            Progress::SetProcessEventsHook(nullptr);
+        }
+        TQtYieldDialogs(const TQtYieldDialogs&) = delete;
+        TQtYieldDialogs& operator=(const TQtYieldDialogs&) = delete;
+    };
+
     // The file Save writes, through the writer Save calls; after the run of
     // runBeforeSave_'s menu command and the drawing of the page it shows
     // when one is named. A run is no edit: it makes no step, and what it

@@ -476,22 +476,6 @@ TEST_F(UndoWalkWindow, TheQuotationsPrintPreviewAndTemplatesAreNoEdit) {
     EXPECT_TRUE(Saved(sample) == after) << "after Redo";
 }
 
-// The yield settings' dialogs as the program installs them.
-class TQtYieldDialogs {
-public:
-    TQtYieldDialogs() {
-        InstallQtYieldSettingsDialogs();
-        InstallQtProcessEventsHook();
-    }
-    ~TQtYieldDialogs() {
-        YieldSettingsDialogs::SetPowerSettingsDialog({});
-        YieldSettingsDialogs::SetCalcPeriodDialog({});
-        Progress::SetProcessEventsHook(nullptr);
-    }
-    TQtYieldDialogs(const TQtYieldDialogs&) = delete;
-    TQtYieldDialogs& operator=(const TQtYieldDialogs&) = delete;
-};
-
 // Power > Calculate: the period dialog's OK with another kind of day is one
 // step named by the dialog, and the run after it is none; Undo gives the
 // kind back, Redo the chosen one.

@@ -11,8 +11,12 @@
 #include "core/ui/printengine.h"
 #include "core/ui/tests/modalanswers.h"
 #include "platform/locale.h"
+#include "reports/econochohyo.h"
+#include "reports/powerchohyo.h"
 #include "reports/ui/chohyofrm.h"
+#include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/ecochohyofrm.h"
+#include "yield/ui/wattdatefrm.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
@@ -41,6 +45,25 @@ protected:
             << " of " << expected.size() << " / " << saved.size();
     }
 
+    // Power > Calculate, the period dialog's OK with one day (the 15th of
+    // the sample's January): a step and the day's run, as the window runs it.
+    void RunADay(TSampleWindow& sample) {
+        Command<TWatt_Date_frm>(sample, "PowerCalcItem", [](TWatt_Date_frm& form) {
+            form.Watt_Date_rbtn[0]->click();
+            form.OKBtnClick();
+        });
+        ASSERT_EQ(sample.core.GetWatt().results.size(), 144u) << "a day of ten-minute steps";
+    }
+
+    // The decimals of each column of a report, as the project holds them.
+    static std::string Decimals(const std::vector<TFieldConfig>& columns) {
+        std::string decimals;
+        for (const TFieldConfig& column : columns) {
+            decimals += std::to_string(column.GetDecimals()) + " ";
+        }
+        return decimals;
+    }
+
     // A command of the library's editor window, by its name.
     static QAction* Element(QMainWindow& designer, const char* name) {
         return designer.findChild<QAction*>(QString::fromLatin1(name));
@@ -59,6 +82,111 @@ protected:
         EXPECT_TRUE(chain.Done());
     }
 };
+
+// Every print and preview of the File menu's print and preview lists, the
+// page printed by the print button, and the power and economy reports'
+// windows with their print buttons, on the house with a day's run (through
+// Power > Calculate), its I-V curves and its economy run. Before each, a recording step (the tree
+// moved in its dialog): the print makes no step and leaves the file; Undo then gives the bytes of
+// before the step, Redo those of after it, as without the print.
+TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
+    const char* prints[] = {"TotalPrintItem",
+                            "TotalPrintPreviewItem",
+                            "CADPrintItem",
+                            "CADPrintPreviewItem",
+                            "IVKessenPrintItem",
+                            "IVKessenPrintPreviewItem",
+                            "PowerPrintItem",
+                            "PowerPrintPreviewItem",
+                            "EcoYearlyPrintItem",
+                            "EcoYearlyPrintPreviewItem",
+                            "EcoRecoveryPrintItem",
+                            "EcoRecoveryPrintPreviewItem",
+                            "EcoChargePrintItem",
+                            "EcoChargePrintPreviewItem",
+                            "EcoQuotationPrintItem",
+                            "EcoQuotationPreviewItem",
+                            "KessenPrintItem",
+                            "KessenPrintPreviewItem",
+                            "TBtnPrint",
+                            "ShowReportItem",
+                            "Eco_ShowReportItem"};
+    for (const char* locale : {"USA", "JPN"}) {
+        SCOPED_TRACE(locale);
+        Platform::SetActiveLocale(locale);
+        TSampleWindow sample("house");
+        ASSERT_TRUE(sample.core.IsDocumentOpen());
+        Tkage& document = *sample.core.GetDocument();
+        drawBeforeSave_ = true;
+        const TQtYieldDialogs dialogs;
+        RunADay(sample);
+        for (const char* run : {"IVPVCalculationItem", "CalculateCostItem"}) {
+            QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(run));
+            ASSERT_NE(action, nullptr) << run;
+            action->trigger();
+        }
+        sample.window.AskOrientation = [](bool& landscape) {
+            landscape = false;
+            return true;
+        };
+        const std::string pdf = Work("print.pdf");
+        Common::Print::TplPrev& engine = sample.window.PrintDriver().Engine();
+        QPrinter& printer = engine.SetPrinter().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        engine.OnExecPrintDialog = [](QPrintDialog&) {
+            return static_cast<int>(QDialog::Accepted);
+        };
+        // The report windows print and close; a print's file question is
+        // answered with the PDF file, every other window (a preview, the
+        // print dialog where a printer is installed, a question) closed.
+        const auto answer = [&](QWidget* modal) {
+            if (auto* report = dynamic_cast<Tfrm_chohyo*>(modal)) {
+                report->btn_print->click();
+                report->reject();
+            } else if (auto* report = dynamic_cast<Tfrm_eco_chohyo*>(modal)) {
+                report->btn_print->click();
+                report->reject();
+            } else if (qobject_cast<QFileDialog*>(modal)) {
+                std::filesystem::remove(pdf);
+                TestDriver::AnswerFileDialog(modal, QString::fromStdString(pdf));
+            } else {
+                TestDriver::Reject(modal);
+            }
+        };
+        double x = 16;
+        for (const char* item : prints) {
+            SCOPED_TRACE(item);
+            const std::string saved0 = Saved(sample);
+            const std::size_t steps = document.GetUndoCount();
+            MoveTree(sample, x += 1);
+            ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the tree moved is one step";
+            const std::string saved1 = Saved(sample);
+            ASSERT_TRUE(saved1 != saved0);
+            QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(item));
+            sample.window.UpdateMenuStates();
+            if (action) {
+                ASSERT_TRUE(action->isEnabled());
+            }
+            {
+                TestDriver::TModalAnswers answers;
+                answers.AnswerEvery(answer);
+                if (action) {
+                    action->trigger();
+                } else {
+                    // The print button prints the page shown: the 3D view.
+                    sample.window.TBtnPrintClick();
+                }
+            }
+            EXPECT_EQ(document.GetUndoCount(), steps + 1) << "a print makes no step";
+            Same(Saved(sample), saved1, "after the print");
+            document.Undo(1);
+            Same(Saved(sample), saved0, "Undo");
+            document.Redo(1);
+            Same(Saved(sample), saved1, "Redo");
+        }
+    }
+}
 
 // File > Edit integrated report, the report library's own window: a page
 // added and the window closed with the answer that hands the report back is
