@@ -642,6 +642,9 @@ private:
     // title, accepted then running inside the step; Cancel leaves the project
     // as it was. The dialog's result.
     int RunDocumentDialog(QDialog& dialog, const std::function<void()>& accepted = {});
+    // A report window, shown by show (which gives its title): the column
+    // settings its button edits are one step with the window.
+    void RunReportWindow(const std::function<void(std::string& title)>& show);
     void BuildCalcControls();
     void BindLocusDialogs();
     // The locus run's day step: the model day's locus with the 3D view's

@@ -41,6 +41,25 @@ int TMainForm::RunDocumentDialog(QDialog& dialog, const std::function<void()>& a
     return result == kOk ? QDialog::Accepted : QDialog::Rejected;
 }
 
+void TMainForm::RunReportWindow(const std::function<void(std::string& title)>& show) {
+    // The window's settings button edits the document's columns: what the
+    // window leaves changed is one step named by the window, none when it
+    // changed nothing.
+    constexpr int kOk = 1;
+    std::string title;
+    Tkage* document = Document();
+    if (!document) {
+        show(title);
+        return;
+    }
+    document->RunProjectStep(
+        [&] {
+            show(title);
+            return kOk;
+        },
+        [&title] { return title; });
+}
+
 void TMainForm::ReportSettingsItemClick() {
     Twatt& watt = core_.GetWatt();
     Tfrm_Chohyosettei dialog(this, &core_.GetPowerReport(), &core_.GetStandardPowerReport(),
@@ -72,11 +91,14 @@ void TMainForm::ShowReportItemClick() {
     if (core_.IsDocumentOpen() && !core_.GetWatt().results.empty()) {
         RecordResultConditions(core_.GetWatt(), *core_.GetDocument(), core_.GetIV(), true);
     }
-    Tfrm_chohyo window(this, &core_.GetStandardPowerReport(), true, &core_.GetPowerReport(),
-                       &ProgramValues().ExportFolder);
-    if (window.exec() == QDialog::Accepted) {
-        core_.SaveSettings();
-    }
+    RunReportWindow([this](std::string& title) {
+        Tfrm_chohyo window(this, &core_.GetStandardPowerReport(), true, &core_.GetPowerReport(),
+                           &ProgramValues().ExportFolder);
+        title = window.windowTitle().toStdString();
+        if (window.exec() == QDialog::Accepted) {
+            core_.SaveSettings();
+        }
+    });
     RepaintActivePage();
 }
 
@@ -96,11 +118,14 @@ void TMainForm::EcoChohyoSettingsItemClick() {
 }
 
 void TMainForm::Eco_ShowReportItemClick() {
-    Tfrm_eco_chohyo window(this, &core_.GetStandardEconomyReport(), true, &core_.GetEconomyReport(),
-                           &ProgramValues().ExportFolder);
-    if (window.exec() == QDialog::Accepted) {
-        core_.SaveSettings();
-    }
+    RunReportWindow([this](std::string& title) {
+        Tfrm_eco_chohyo window(this, &core_.GetStandardEconomyReport(), true,
+                               &core_.GetEconomyReport(), &ProgramValues().ExportFolder);
+        title = window.windowTitle().toStdString();
+        if (window.exec() == QDialog::Accepted) {
+            core_.SaveSettings();
+        }
+    });
     RepaintActivePage();
 }
 

@@ -313,6 +313,135 @@ TEST_F(UndoWalkWindowPrints, TheIntegratedReportHandedBackIsOneStep) {
     }
 }
 
+// The report settings opened from the power and the economy report windows'
+// settings button, and Power > Report settings, on the house with a day's
+// results and its economy run: the digits of the first item changed and the
+// settings dialog cancelled leave the file; changed and OK, then the window
+// closed, is one step, named by the window the command opened. Then Yield
+// settings' time step: Undo, Undo, Redo, Redo give the digits and the saved
+// bytes of each point.
+TEST_F(UndoWalkWindowPrints, TheReportSettingsWithResultsAreOneStep) {
+    // The first item's digits changed in a settings grid, the dialog closed.
+    const auto digitsOf = [](auto& settings, bool ok) {
+        const int digits = settings.Model().Row(1).digits == 2 ? 1 : 2;
+        settings.SGrid->setCurrentCell(1, 4);
+        settings.SGrid->item(1, 4)->setText(QString::number(digits));
+        settings.SGrid->setCurrentCell(2, 1);
+        ASSERT_EQ(settings.Model().Row(1).digits, digits);
+        (ok ? settings.OK_Btn : settings.Cancel_Btn)->click();
+    };
+    const struct TCase {
+        const char* item;
+        // The acts on the windows the command opens: the settings dialog
+        // answered by OK or Cancel.
+        std::function<std::vector<std::function<void(QWidget*)>>(bool ok, std::string& title)> acts;
+        std::function<std::string(TSampleWindow&)> digits;
+    } cases[] = {
+        {"ShowReportItem",
+         [&](bool ok, std::string& title) {
+             return std::vector<std::function<void(QWidget*)>>{
+                 [&title](QWidget* modal) {
+                     auto* window = dynamic_cast<Tfrm_chohyo*>(modal);
+                     ASSERT_NE(window, nullptr) << modal->metaObject()->className();
+                     title = window->windowTitle().toStdString();
+                     window->Chohyo_settei_Btn->click();
+                     window->btn_ok->click();
+                 },
+                 [&digitsOf, ok](QWidget* modal) {
+                     auto* settings = dynamic_cast<Tfrm_Chohyosettei*>(modal);
+                     ASSERT_NE(settings, nullptr) << modal->metaObject()->className();
+                     digitsOf(*settings, ok);
+                 }};
+         },
+         [](TSampleWindow& sample) { return Decimals(sample.core.GetPowerReport().columns); }},
+        {"Eco_ShowReportItem",
+         [&](bool ok, std::string& title) {
+             return std::vector<std::function<void(QWidget*)>>{
+                 [&title](QWidget* modal) {
+                     auto* window = dynamic_cast<Tfrm_eco_chohyo*>(modal);
+                     ASSERT_NE(window, nullptr) << modal->metaObject()->className();
+                     title = window->windowTitle().toStdString();
+                     window->Chohyo_settei_Btn->click();
+                     window->btn_ok->click();
+                 },
+                 [&digitsOf, ok](QWidget* modal) {
+                     auto* settings = dynamic_cast<TFrm_EcoChohyosettei*>(modal);
+                     ASSERT_NE(settings, nullptr) << modal->metaObject()->className();
+                     digitsOf(*settings, ok);
+                 }};
+         },
+         [](TSampleWindow& sample) { return Decimals(sample.core.GetEconomyReport().columns); }},
+        {"ReportSettingsItem",
+         [&](bool ok, std::string& title) {
+             return std::vector<std::function<void(QWidget*)>>{
+                 [&digitsOf, &title, ok](QWidget* modal) {
+                     auto* settings = dynamic_cast<Tfrm_Chohyosettei*>(modal);
+                     ASSERT_NE(settings, nullptr) << modal->metaObject()->className();
+                     title = settings->windowTitle().toStdString();
+                     digitsOf(*settings, ok);
+                 }};
+         },
+         [](TSampleWindow& sample) { return Decimals(sample.core.GetPowerReport().columns); }},
+    };
+    for (const char* locale : {"USA", "JPN"}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ": " + c.item);
+            Platform::SetActiveLocale(locale);
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            drawBeforeSave_ = true;
+            const TQtYieldDialogs dialogs;
+            RunADay(sample);
+            sample.window.findChild<QAction*>(QStringLiteral("CalculateCostItem"))->trigger();
+            const auto run = [&](bool ok) {
+                std::string title;
+                ObjectDialogTest::TModalChain chain(c.acts(ok, title));
+                sample.window.findChild<QAction*>(QString::fromUtf8(c.item))->trigger();
+                EXPECT_TRUE(chain.Done());
+                return title;
+            };
+            const std::size_t steps = document.GetUndoCount();
+            const std::string digits0 = c.digits(sample);
+            const std::string saved0 = Saved(sample);
+            run(false);
+            EXPECT_EQ(document.GetUndoCount(), steps) << "Cancel makes no step";
+            EXPECT_EQ(c.digits(sample), digits0);
+            Same(Saved(sample), saved0, "Cancel");
+
+            const std::string title = run(true);
+            const std::string digits1 = c.digits(sample);
+            ASSERT_NE(digits1, digits0);
+            ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the settings are one step";
+            EXPECT_EQ(document.GetUndoNames().front(), title);
+            const std::string saved1 = Saved(sample);
+
+            const TLaterEdit later = TimeStep();
+            later.edit(sample);
+            ASSERT_EQ(document.GetUndoCount(), steps + 2);
+            const std::string saved2 = Saved(sample);
+            const struct {
+                const char* move;
+                const std::string& digits;
+                const std::string& saved;
+            } points[] = {{"1. Undo", digits1, saved1},
+                          {"2. Undo", digits0, saved0},
+                          {"3. Redo", digits1, saved1},
+                          {"4. Redo", digits1, saved2}};
+            for (std::size_t i = 0; i < std::size(points); ++i) {
+                SCOPED_TRACE(points[i].move);
+                if (i < 2) {
+                    document.Undo(1);
+                } else {
+                    document.Redo(1);
+                }
+                EXPECT_EQ(c.digits(sample), points[i].digits);
+                Same(Saved(sample), points[i].saved, points[i].move);
+            }
+        }
+    }
+}
+
 } // namespace
 
 } // namespace app_ui_undowalkwindowprints_test_file
