@@ -62,6 +62,22 @@ std::vector<std::vector<char>> SplitImages(const std::vector<char>& joined) {
     return images;
 }
 
+// The power report's columns read back from a step's image, the label column's
+// heading staying as it is: every build of the report's rows sets it to the
+// kind of rows built (a run's, a report window's), so it belongs to the
+// rows, as what a run writes beside its results does, and no Undo or Redo
+// of an edit of the columns writes it over.
+void ReadKeepingLabelHeading(std::vector<TFieldConfig>& columns,
+                             const std::function<void()>& read) {
+    const std::optional<TFieldConfig> label =
+        columns.empty() ? std::nullopt : std::optional<TFieldConfig>(columns.front());
+    read();
+    if (label && !columns.empty()) {
+        columns.front().SetTitle(label->GetTitle());
+        columns.front().SetUnit(label->GetUnit());
+    }
+}
+
 } // namespace applicationcore_detail
 } // namespace
 
@@ -249,8 +265,10 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
                 [this](HBINFILE f) { powerReport_->WriteSettings(f, TPowerChohyo::kSettingsTag); });
         },
         [this, read](const std::vector<char>& bytes) {
-            read(bytes, [this](HBINFILE f) {
-                return powerReport_->ReadSettings(f, TPowerChohyo::kSettingsTag);
+            applicationcore_detail::ReadKeepingLabelHeading(powerReport_->columns, [&] {
+                read(bytes, [this](HBINFILE f) {
+                    return powerReport_->ReadSettings(f, TPowerChohyo::kSettingsTag);
+                });
             });
         }};
     Tkage::TProjectPart economyReport{

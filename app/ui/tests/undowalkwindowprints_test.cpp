@@ -442,6 +442,79 @@ TEST_F(UndoWalkWindowPrints, TheReportSettingsWithResultsAreOneStep) {
     }
 }
 
+// A report's columns edited (a step), then a run that builds the report's
+// rows: Power > Report settings then Power > Calculate's day, and Economy >
+// Report settings after a day's run, then Economy > Calculate. Every build of
+// the rows sets the label column's heading, which the saved columns hold;
+// the run is no edit, so Undo of every step since the columns' edit and Redo
+// of them give the file of after the run, and the heading stays the run's.
+TEST_F(UndoWalkWindowPrints, TheColumnsEditedThenARunAreTheRunsAfterUndoAndRedo) {
+    const auto digitsOf = [](auto& settings) {
+        const int digits = settings.Model().Row(1).digits == 2 ? 1 : 2;
+        settings.SGrid->setCurrentCell(1, 4);
+        settings.SGrid->item(1, 4)->setText(QString::number(digits));
+        settings.SGrid->setCurrentCell(2, 1);
+        settings.OK_Btn->click();
+    };
+    const struct TCase {
+        const char* name;
+        bool dayFirst;
+        std::function<void(TSampleWindow&)> columns;
+        const char* run;
+        std::function<std::string(TSampleWindow&)> heading;
+    } cases[] = {
+        {"power report", false,
+         [&](TSampleWindow& sample) {
+             Command<Tfrm_Chohyosettei>(sample, "ReportSettingsItem", digitsOf);
+         },
+         "PowerCalcItem",
+         [](TSampleWindow& sample) {
+             return sample.core.GetPowerReport().columns.front().GetTitle();
+         }},
+        {"economy report", true,
+         [&](TSampleWindow& sample) {
+             Command<TFrm_EcoChohyosettei>(sample, "Eco_ReportSetingsItem", digitsOf);
+         },
+         "CalculateCostItem",
+         [](TSampleWindow& sample) {
+             return sample.core.GetEconomyReport().columns.front().GetTitle();
+         }},
+    };
+    for (const char* locale : {"USA", "JPN"}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ": " + c.name);
+            Platform::SetActiveLocale(locale);
+            const TQtYieldDialogs dialogs;
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            drawBeforeSave_ = true;
+            if (c.dayFirst) {
+                RunADay(sample);
+            }
+            const std::size_t steps = document.GetUndoCount();
+            c.columns(sample);
+            ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the columns are one step";
+            if (std::string(c.run) == "PowerCalcItem") {
+                RunADay(sample);
+            } else {
+                sample.window.findChild<QAction*>(QString::fromUtf8(c.run))->trigger();
+            }
+            const std::size_t made = document.GetUndoCount() - steps;
+            const std::string heading = c.heading(sample);
+            const std::string saved = Saved(sample);
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(round);
+                document.Undo(static_cast<unsigned>(made));
+                EXPECT_EQ(c.heading(sample), heading) << "the rows' heading stays the run's";
+                document.Redo(static_cast<unsigned>(made));
+                EXPECT_EQ(c.heading(sample), heading);
+                Same(Saved(sample), saved, "Undo of every step since the columns, then Redo");
+            }
+        }
+    }
+}
+
 } // namespace
 
 } // namespace app_ui_undowalkwindowprints_test_file
