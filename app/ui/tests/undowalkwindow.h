@@ -30,19 +30,25 @@
 #include "iv/ui/ivgraphfrm.h"
 #include "iv/ui/zuzipatternfrm.h"
 #include "localisation/ui/stdcontrols.h"
+#include "model/build.h"
 #include "model/cadtype.h"
 #include "model/house.h"
 #include "model/panel.h"
 #include "model/tree.h"
 #include "objectdialogs/ui/tests/dialogscript.h"
+#include "objectdialogs/ui/zuzibillfrm.h"
 #include "objectdialogs/ui/zuzihousefrm.h"
 #include "objectdialogs/ui/zuzipanelfrm.h"
 #include "objectdialogs/ui/zuzitreefrm.h"
 #include "platform/locale.h"
 #include "reports/ui/chohyosetteifrm.h"
 #include "reports/ui/totalprintfrm.h"
+#include "roofplan/fusezu.h"
+#include "roofplan/plancommandstate.h"
 #include "roofplan/ui/fszeditor.h"
+#include "roofplan/ui/fszinputbilfrm.h"
 #include "roofplan/ui/fszinputfrm.h"
+#include "roofplan/ui/fszpanelautosetfrm.h"
 #include "roofplan/ui/fszrooffrm.h"
 #include "shading/ui/kagesimulationfrm.h"
 #include "shading/ui/zuzianimationform.h"
@@ -247,6 +253,74 @@ protected:
                 [](TSampleWindow& sample) {
                     return std::to_string(
                         sample.core.GetDocument()->GetCadManager().Houses.at(0)->GetRoofShape());
+                }};
+    }
+    // The building plan editor (rack layout) from the first building's
+    // dialog, opened as the view opens it: the building put to plan input,
+    // a 12 x 9 m roof clicked corner by corner and closed on its first
+    // corner, the first module of the list chosen in its rack settings and
+    // laid by the editor's placement command, the editor's OK and the
+    // building dialog's OK.
+    TLaterEdit BuildingPlanEdited() {
+        return {"the building plan editor",
+                [](TSampleWindow& sample) {
+                    ObjectDialogTest::TModalChain chain({
+                        [](QWidget* modal) {
+                            auto* form = dynamic_cast<TZuzi_Bill_frm*>(modal);
+                            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                            if (!form->Bill_fusezu_rb->isChecked()) {
+                                form->Bill_fusezu_rb->click();
+                            }
+                            ASSERT_TRUE(form->Bill_fusezu_btn->isEnabled());
+                            form->Bill_fusezu_btn->click();
+                            form->OKBtn->click();
+                        },
+                        [](QWidget* modal) {
+                            auto* editor = dynamic_cast<TFsz_Input_Bil_frm*>(modal);
+                            ASSERT_NE(editor, nullptr) << modal->metaObject()->className();
+                            TFszEditor& plan = editor->Editor();
+                            plan.SetInputMode(TPlanCommandState::kRoof);
+                            for (const TPoint2 corner : {TPoint2(0, 0), TPoint2(0, 9),
+                                                         TPoint2(12, 9), TPoint2(12, 0),
+                                                         TPoint2(0, 0)}) {
+                                const TPoint at = plan.PlanToScreen(corner);
+                                plan.MouseMove(0, at.x, at.y);
+                                plan.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
+                                plan.MouseUp(TFszEditor::kLeftButton, at.x, at.y);
+                            }
+                            ASSERT_EQ(plan.GetRoofCount(), 1);
+                            QAction* racks = editor->findChild<QAction*>(
+                                QStringLiteral("Menu_auto_module_settei"));
+                            ASSERT_NE(racks, nullptr);
+                            racks->trigger();
+                            ASSERT_TRUE(plan.AutoPlaceModules());
+                            auto* ok = editor->findChild<QPushButton*>(QStringLiteral("Btn_OK"));
+                            ASSERT_NE(ok, nullptr);
+                            ok->click();
+                        },
+                        // The rack settings: the first module of the list.
+                        [](QWidget* modal) {
+                            auto* form = dynamic_cast<TFsz_Panel_autoset_frm*>(modal);
+                            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                            for (int i = 0; i < form->Panel_Maker_cmb->count() &&
+                                            form->Panel_Kata_cmb->currentText().isEmpty();
+                                 ++i) {
+                                form->Panel_Maker_cmb->setCurrentIndex(i);
+                            }
+                            if (form->Panel_Kata_cmb->currentIndex() < 0) {
+                                form->Panel_Kata_cmb->setCurrentIndex(0);
+                            }
+                            form->OK_Button->click();
+                        },
+                    });
+                    EXPECT_EQ(sample.window.EditObjectOfKind(CAD_BUILDING, 0), 1);
+                    EXPECT_TRUE(chain.Done());
+                },
+                [](TSampleWindow& sample) {
+                    const Tkage& document = *sample.core.GetDocument();
+                    const Tbuild& building = *document.GetCadManager().Buildings.at(0);
+                    return std::to_string(building.Plan.GetPanelCount()) + " plan arrays, " +
+                           std::to_string(document.GetPanelCount()) + " arrays";
                 }};
     }
     // The design wizard's build through its window: a gabled house of two

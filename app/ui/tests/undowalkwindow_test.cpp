@@ -30,6 +30,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cstdint>
+#include <cstring>
+
 namespace app_ui_undowalkwindow_test_file {
 
 namespace {
@@ -666,6 +669,158 @@ TEST_F(UndoWalkWindow, ThePeriodBeforeMeasuredDataIsOneStepWithWhatTheDayRead) {
     document.Undo(2);
     EXPECT_EQ(settings(), settings0) << "Undo twice again";
     same(Saved(sample), undone);
+}
+
+// Power > Measured data, both its formats (NEDO's hourly file and the
+// converted one) in both editions: the period dialog's Cancel leaves the
+// file; its OK and the day read are one step named by the dialog. Undo and
+// Redo twice give the settings of before and after the read each time (the
+// measured day staying, as a run's results do, so the file of the first
+// Undo is the one every Undo gives); then Yield settings' time step, and
+// Undo, Undo, Redo, Redo give the settings and the saved bytes of each point.
+TEST_F(UndoWalkWindow, MeasuredDataOfEachFormatAndEditionThenASettingUndoAndRedo) {
+    // Hours 0..23 of 15 June 2011 and hour 0 of 16 June, as each format
+    // holds them.
+    const auto nedo = [] {
+        std::string text;
+        for (int h = 1; h <= 24; ++h) {
+            text += "11,6,15," + std::to_string(h) + ",0," + std::to_string(h) +
+                    ",20.5,x,0,5,300,4,6\n";
+        }
+        return text + "11,6,16,1,0,1,20,x,0,5,300,4,6\n";
+    };
+    const auto converted = [] {
+        std::string bytes(6, '\0');
+        const auto put16 = [&bytes](int v) {
+            bytes += static_cast<char>(v & 0xFF);
+            bytes += static_cast<char>((v >> 8) & 0xFF);
+        };
+        const auto putFloat = [&bytes](float f) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            for (int i = 0; i < 4; ++i) {
+                bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
+            }
+        };
+        for (int h = 0; h <= 24; ++h) {
+            for (const int v : {2011, 6, h < 24 ? 15 : 16, h % 24, 0}) {
+                put16(v);
+            }
+            for (const float f : {0.5f, 300.0f, 4.0f, 1.2f, 30.0f, 20.5f}) {
+                putFloat(f);
+            }
+        }
+        return bytes;
+    };
+    const struct {
+        const char* item;
+        const char* file;
+        std::function<std::string()> bytes;
+    } formats[] = {{"LoadNEDODataItem", "day.hdt", nedo},
+                   {"LoadMeasuredDataItem", "day.md2", converted}};
+    for (const char* locale : {"USA", "JPN"}) {
+        for (const auto& format : formats) {
+            SCOPED_TRACE(std::string(locale) + ": " + format.item);
+            Platform::SetActiveLocale(locale);
+            const TQtYieldDialogs dialogs;
+            TSampleWindow sample("house");
+            ASSERT_TRUE(sample.core.IsDocumentOpen());
+            Tkage& document = *sample.core.GetDocument();
+            Twatt& watt = sample.core.GetWatt();
+            const std::string file = Work(format.file);
+            Put(file, format.bytes());
+            const auto read = [&](bool ok) {
+                ObjectDialogTest::TModalChain chain({
+                    TestDriver::FileAnswer(QString::fromStdString(file)),
+                    [&](QWidget* modal) {
+                        auto* form = dynamic_cast<TWatt_Date_frm*>(modal);
+                        ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                        title_ = form->windowTitle().toStdString();
+                        form->Watt_Date_rbtn[0]->click();
+                        form->CB_Watt_Date_mon->setCurrentIndex(5);
+                        form->Watt_Date_mon_csedt->setValue(6);
+                        form->Watt_Date_day_csedt->setValue(15);
+                        if (ok) {
+                            form->OKBtnClick();
+                        } else {
+                            form->CancelBtn->click();
+                        }
+                    },
+                });
+                sample.window.findChild<QAction*>(QString::fromUtf8(format.item))->trigger();
+                EXPECT_TRUE(chain.Done());
+            };
+            const auto settings = [&watt] {
+                return std::to_string(watt.calcMonth) + "/" + std::to_string(watt.calcDay) +
+                       " mode " + std::to_string(watt.calcMode) + " every " +
+                       std::to_string(watt.intervalMinutes);
+            };
+            const auto same = [](const std::string& saved, const std::string& expected,
+                                 const char* point) {
+                const auto differ =
+                    std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end());
+                EXPECT_TRUE(saved == expected)
+                    << point
+                    << ": the saved bytes; first that differs: " << (differ.first - saved.begin())
+                    << " of " << expected.size() << " / " << saved.size();
+            };
+            const std::size_t steps = document.GetUndoCount();
+            const std::string saved0 = Saved(sample);
+            const std::string settings0 = settings();
+            read(false);
+            EXPECT_EQ(document.GetUndoCount(), steps) << "Cancel makes no step";
+            EXPECT_EQ(settings(), settings0);
+            same(Saved(sample), saved0, "Cancel");
+
+            read(true);
+            ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the period and the day are one step";
+            EXPECT_EQ(document.GetUndoNames().front(), title_);
+            ASSERT_EQ(watt.results.size(), 24u) << "the measured day";
+            const std::string settings1 = settings();
+            EXPECT_EQ(settings1, "6/15 mode 0 every 60");
+            const std::string saved1 = Saved(sample);
+            std::string undone;
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(round);
+                document.Undo(1);
+                EXPECT_EQ(settings(), settings0) << "Undo";
+                EXPECT_EQ(watt.results.size(), 24u) << "the measured day stays";
+                if (round == 0) {
+                    undone = Saved(sample);
+                } else {
+                    same(Saved(sample), undone, "Undo again");
+                }
+                document.Redo(1);
+                EXPECT_EQ(settings(), settings1) << "Redo";
+                same(Saved(sample), saved1, "Redo");
+            }
+
+            const TLaterEdit later = TimeStep();
+            later.edit(sample);
+            ASSERT_EQ(document.GetUndoCount(), steps + 2);
+            const std::string settings2 = settings();
+            ASSERT_NE(settings2, settings1);
+            const std::string saved2 = Saved(sample);
+            const struct {
+                const char* move;
+                const std::string& settings;
+                const std::string& saved;
+            } points[] = {{"1. Undo", settings1, saved1},
+                          {"2. Undo", settings0, undone},
+                          {"3. Redo", settings1, saved1},
+                          {"4. Redo", settings2, saved2}};
+            for (std::size_t i = 0; i < std::size(points); ++i) {
+                SCOPED_TRACE(points[i].move);
+                if (i < 2) {
+                    document.Undo(1);
+                } else {
+                    document.Redo(1);
+                }
+                EXPECT_EQ(settings(), points[i].settings);
+                same(Saved(sample), points[i].saved, points[i].move);
+            }
+        }
+    }
 }
 
 } // namespace
