@@ -40,6 +40,12 @@ TEST_F(UndoWalkWindow, EachSettingThenTheWizardsBuild) {
     EachSettingThen(WizardBuilt(), "house");
 }
 
+// The same with the building plan editor of the plant's hall as the later
+// edit: its rack layout drawn anew and filled with modules.
+TEST_F(UndoWalkWindow, EachSettingThenTheBuildingPlanEditor) {
+    EachSettingThen(BuildingPlanEdited(), "plant");
+}
+
 // A print or its preview is no edit: every page the window prints, in both
 // orientations, leaves the file Save writes and makes no step.
 TEST_F(UndoWalkWindow, PrintingAPageIsNoEdit) {
