@@ -33,8 +33,9 @@ struct TFaceModulePlaces {
 // module placeable are left out.
 std::vector<TFaceModulePlaces> SurveyModulePlaces(TFusezu& plan);
 
-// "House %s, roof face %d: %d modules stand under a dormer or chimney or off
-// the face ...", one line a face; empty when none. `host` names the house.
+// "House %s, roof face %d: %d modules lie under a dormer, a chimney, a
+// building or a no-install area, or off the face ...", one line a face; empty
+// when none. `host` names the house.
 std::string ModulesCannotRunText(const std::string& host,
                                  const std::vector<TFaceModulePlaces>& places);
 std::string ModulesInMarginText(const std::string& host,

@@ -10,12 +10,13 @@
 #include <vector>
 
 // Where a module lies on its face: the plan draws every module that is not
-// Placeable red, the refit after a roof change takes out those that cannot
-// run, and the check before a run refuses those and asks about the rest.
+// Placeable red, the refit after a roof change takes out those off their
+// face, and the check before a run refuses those under an item or off their
+// face and asks about the rest.
 enum class TModulePlace {
     Placeable, // inside an installable area, touching no obstacle
-    Margin,    // on its face, in a margin kept free or a no-install area
-    UnderItem, // inside or under an item standing on the face (chimney, structure, dormer)
+    Margin,    // on its face, in a margin kept free
+    UnderItem, // under an item on the face (chimney, structure, dormer, no-install area)
     OffFace,   // not wholly on its face
 };
 

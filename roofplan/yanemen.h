@@ -42,7 +42,8 @@ public:
     double azimuth = 0.0;                 // of the normal on the plan, -pi..pi
     std::vector<Tplate> installable_areas; // plane frame
     std::vector<Tplate> obstacles;         // plane frame
-    std::vector<Tplate> items;             // plane frame: chimneys and dormers as they are
+    std::vector<Tplate> items;             // plane frame: chimneys, structures, dormers and
+                                           // no-install areas as they are
 
     TYanemen() = default;
     TYanemen(const TYanemen& other);

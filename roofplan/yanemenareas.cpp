@@ -96,17 +96,25 @@ bool TYanemen::BuildLayoutAreas(const Tmdl_set_param& params, const std::vector<
                         dormer->OutlinePlanPlate.get());
         }
     }
+    // A no-install area keeps no margin free around it; a module on it
+    // stands where none may be, as one under a chimney does.
+    const auto addArea = [&](const Tplate& outline) {
+        obstacles.push_back(outline);
+        Tplate item = ClockwiseCopy(outline);
+        item.OffsetEdges(kTouching, kTouching, kTouching);
+        items.push_back(item);
+    };
     for (const TShogai* area : areas) {
         if (area->RoofNumber < 0) {
             continue;
         }
         if (area->face_index == number) {
             if (area->PlanePlate && area->PlanePlate->GetPointCount() >= 3) {
-                obstacles.push_back(*area->PlanePlate);
+                addArea(*area->PlanePlate);
             }
         } else if (const std::optional<Tplate> reach =
                        ReachOntoFace(area->PlanPlate.get(), *this)) {
-            obstacles.push_back(*reach);
+            addArea(*reach);
         }
     }
     return true;

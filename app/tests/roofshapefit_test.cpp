@@ -31,6 +31,7 @@
 #include "roofplan/fpanel.h"
 #include "roofplan/fusezu.h"
 #include "roofplan/moduleplace.h"
+#include "roofplan/shogai.h"
 #include "roofplan/yane.h"
 #include "roofplan/ui/fszeditor.h"
 #include "roofplan/ui/planinputs.h"
@@ -742,6 +743,122 @@ TEST_F(ModuleRule, AnItemReachingOverAFaceEdgeKeepsModulesOffEveryFaceItCovers) 
         EXPECT_EQ(ModulesUnder(plan, *plan.GetEntotuList().back()->PlanPlate), 0);
         return true;
     }));
+}
+
+// The main roof turned to a hip and filled by the automatic layout, then a
+// no-install area laid across the hip line between the south face and the
+// west end, over modules of both (as a plan made elsewhere may hold it; the
+// editor takes no area over a face's edge). The modules under it are those
+// whose outline shares more than a square centimetre with it on the plan,
+// face by face (by the polygon oracle): the editor's OK says them and the
+// check before a run refuses them, on both faces.
+TEST_F(ModuleRule, ModulesUnderANoInstallAreaOverAHipLineRefuseTheRunOnBothFaces) {
+    const auto& texts = Translation::Texts().Fusezu;
+    std::map<int32_t, int> under;
+    std::size_t shown = 0;
+    ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+        TFusezu& plan = editor.Plan();
+        EXPECT_TRUE(Turn(editor, HUS_YOSEMUNE));
+        EXPECT_TRUE(editor.AutoPlaceModules());
+        const TYane* roof = plan.GetYane(0);
+        const TYanemen* south = nullptr;
+        const TYanemen* west = nullptr;
+        for (int i = 0; i < roof->GetYanemenCount(); ++i) {
+            const TYanemen* face = roof->GetYanemen(i);
+            const long facing = FacingOf(*face);
+            if (facing == 0 && !south) {
+                south = face;
+            } else if (facing == 90 && !west) {
+                west = face;
+            }
+        }
+        if (!south || !west) {
+            ADD_FAILURE() << "no south face or west end";
+            return false;
+        }
+        // The hip line: the vertices the two faces share on the plan.
+        std::vector<TPoint2> hip;
+        for (int a = 0; a < south->outline->GetPointCount(); ++a) {
+            const TPoint3& p = south->outline->GetViewPoint(a);
+            for (int b = 0; b < west->outline->GetPointCount(); ++b) {
+                const TPoint3& q = west->outline->GetViewPoint(b);
+                if (std::hypot(p.x - q.x, p.y - q.y) < 1e-6) {
+                    hip.emplace_back(p.x, p.y);
+                }
+            }
+        }
+        if (hip.size() != 2u) {
+            ADD_FAILURE() << "the hip line of the south face and the west end";
+            return false;
+        }
+        // The area spans the modules of either face nearest the hip line's
+        // middle, 0.3 m inside their outer sides.
+        const TPoint2 m((hip[0].x + hip[1].x) / 2.0, (hip[0].y + hip[1].y) / 2.0);
+        double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+        for (const TYanemen* face : {south, west}) {
+            const Tplate* nearest = nullptr;
+            for (const TF_Panel* array : plan.GetPanelList()) {
+                for (const TPlanModule& cell : array->cells) {
+                    if (!cell.IsUsed() || !cell.plan_plate || array->face_index != face->number) {
+                        continue;
+                    }
+                    const TPoint2 c = MiddleOf(*cell.plan_plate);
+                    if (!nearest || std::hypot(c.x - m.x, c.y - m.y) <
+                                        std::hypot(MiddleOf(*nearest).x - m.x,
+                                                   MiddleOf(*nearest).y - m.y)) {
+                        nearest = cell.plan_plate.get();
+                    }
+                }
+            }
+            if (!nearest) {
+                ADD_FAILURE() << "no module on face " << face->number;
+                return false;
+            }
+            x1 = std::min(x1, nearest->GetMinX());
+            y1 = std::min(y1, nearest->GetMinY());
+            x2 = std::max(x2, nearest->GetMaxX());
+            y2 = std::max(y2, nearest->GetMaxY());
+        }
+        std::vector<TPoint2> points = {{x1 + 0.3, y1 + 0.3}, {x1 + 0.3, y2 - 0.3},
+                                       {x2 - 0.3, y2 - 0.3}, {x2 - 0.3, y1 + 0.3},
+                                       {x1 + 0.3, y1 + 0.3}};
+        auto area = std::make_unique<TShogai>();
+        if (!area->Place(points, *south, false)) {
+            ADD_FAILURE() << "the area";
+            return false;
+        }
+        const TestSupport::TOracleShape covered = OracleOf(*area->PlanPlate);
+        plan.AddItem(std::move(area));
+        for (const TF_Panel* array : plan.GetPanelList()) {
+            for (const TPlanModule& cell : array->cells) {
+                if (cell.IsUsed() && cell.plan_plate &&
+                    TestSupport::Intersection(OracleOf(*cell.plan_plate), covered).Area() >
+                        1e-4) {
+                    ++under[array->face_index];
+                }
+            }
+        }
+        shown = Messages().size();
+        return true;
+    }));
+    ASSERT_EQ(under.size(), 2u) << "modules under the area on both faces";
+    std::string expected;
+    for (const auto& [face, count] : under) {
+        expected += (expected.empty() ? "" : "\n") +
+                    Localisation::FormatText(texts.msg_ModulesCannotRun, HostName(), face + 1, count);
+    }
+    // The editor's OK said it (among the shape's removal and its unwiring).
+    const std::vector<std::string> all = Messages();
+    EXPECT_EQ(std::count(all.begin() + static_cast<long>(shown), all.end(), expected), 1);
+
+    // The check before a run refuses it (its rule alone: the shape's removal
+    // leaves the wiring to be made again first, which the window and the
+    // command file refuse before it).
+    const std::optional<RunCheck::TFinding> finding =
+        RunCheck::CheckYieldRule(core_.RunCheckSubject(), RunCheck::TRule::ModulePlacement);
+    ASSERT_TRUE(finding.has_value());
+    EXPECT_EQ(finding->Verdict, RunCheck::TVerdict::Refuse);
+    EXPECT_EQ(finding->Text, expected);
 }
 
 TEST_F(ModuleRule, TheDrawingAndTheCheckAgreeAfterEveryRoofShape) {

@@ -5,6 +5,7 @@
 #include "roofplan/entotu.h"
 #include "roofplan/fpanel.h"
 #include "roofplan/mdlsetparam.h"
+#include "roofplan/shogai.h"
 #include "roofplan/yanemen.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,10 @@ bool DrawnPlaceable(const TF_Panel& array, const TYanemen& face) {
 }
 
 // A face of 30 degrees with margins of 0.3 m along its edges and around its
-// items, and a chimney of 0.8 m x 0.8 m (plane frame) standing on it; each
-// module judged, and drawn, by the one rule. The hip end is the triangle a
+// items, a chimney of 0.8 m x 0.8 m (plane frame) standing on it and a
+// no-install area of 0.6 m x 0.6 m drawn on it; each module judged, and
+// drawn, by the one rule: a module on the area stands where no module may
+// be, as one under the chimney does. The hip end is the triangle a
 // hip roof has at each end of its ridge.
 TEST(ModulePlace, EveryPlaceOnAFaceOfFourAndOfThreeCorners) {
     const double tilt = 30.0 * 3.14159265358979323846 / 180.0;
@@ -90,7 +93,8 @@ TEST(ModulePlace, EveryPlaceOnAFaceOfFourAndOfThreeCorners) {
         Tplate outline;
         std::vector<TCase> cases;
     };
-    // The chimney at plane x 4.2..5.0, y 1.2..2.0 (turned y times 1/cos).
+    // The chimney at plane x 4.2..5.0, y 1.2..2.0 (turned y times 1/cos), the
+    // area at x 5.6..6.2, y 0.6..1.2.
     const double c = std::cos(tilt);
     const std::vector<TFace> faces = {
         {"a face of four corners 8 m x 4 m",
@@ -104,6 +108,8 @@ TEST(ModulePlace, EveryPlaceOnAFaceOfFourAndOfThreeCorners) {
              {"on the chimney", 4.1, 1.2 * c, TModulePlace::UnderItem},
              {"in the chimney's margin", 3.0, 1.3 * c, TModulePlace::Margin},
              {"beside the chimney's margin", 2.8, 1.3 * c, TModulePlace::Placeable},
+             {"on the no-install area", 5.2, 0.5 * c, TModulePlace::UnderItem},
+             {"beside the no-install area (none kept free)", 6.3, 0.6 * c, TModulePlace::Placeable},
          }},
         {"a hip end of three corners, 8 m along the eaves, 4 m up to its top",
          Outline({{0, 0, 0}, {4, 4, 4 * rise}, {8, 0, 0}}),
@@ -115,6 +121,7 @@ TEST(ModulePlace, EveryPlaceOnAFaceOfFourAndOfThreeCorners) {
              {"over the top", 3.5, 3.2, TModulePlace::OffFace},
              {"on the chimney", 4.1, 1.2 * c, TModulePlace::UnderItem},
              {"in the chimney's margin", 3.0, 1.3 * c, TModulePlace::Margin},
+             {"on the no-install area", 5.2, 0.5 * c, TModulePlace::UnderItem},
          }},
     };
     Tmdl_set_param params;
@@ -130,7 +137,11 @@ TEST(ModulePlace, EveryPlaceOnAFaceOfFourAndOfThreeCorners) {
         chimney.ObstacleKind = 0;
         chimney.face_index = 2;
         chimney.PlaneFramePlate = std::make_unique<Tplate>(Rect(4.2, 1.2, 5.0, 2.0));
-        ASSERT_TRUE(face.BuildLayoutAreas(params, {&chimney}, {}, {}));
+        TShogai area;
+        area.RoofNumber = 0;
+        area.face_index = 2;
+        area.PlanePlate = std::make_unique<Tplate>(Rect(5.6, 0.6, 6.2, 1.2));
+        ASSERT_TRUE(face.BuildLayoutAreas(params, {&chimney}, {}, {&area}));
         for (const TCase& k : f.cases) {
             SCOPED_TRACE(k.name);
             const TF_Panel array = ModuleAt(face, k.x, k.y);
