@@ -1,10 +1,11 @@
 // Every kind of object dialog through the shown main window, as its menu
-// command opens it: a change typed and cancelled leaves the file Save writes
-// and makes no step; OK is one step; then Yield settings' albedo, and Undo,
-// Undo, Redo, Redo give the object, the albedo and the saved bytes of each
-// point. The same with a day of yield run before every save, the first of
-// them between the object's step and the chain: a run is no edit, and the
-// same project is the same file after the same run.
+// command opens it, and the roof-plan editor inside the house's: a change
+// typed and cancelled leaves the file Save writes and makes no step; OK is
+// one step; then a setting of Yield settings, and Undo, Undo, Redo, Redo give
+// the object, the setting and the saved bytes of each point. The same with a
+// day of yield run before every save, the first of them between the object's
+// step and the chain: a run is no edit, and the same project is the same file
+// after the same run.
 
 #include "app/ui/tests/undowalkwindow.h"
 
@@ -78,7 +79,34 @@ struct TObjectKind {
     std::function<std::string(const Tkage&)> value;
     // The kind the view opens where no menu command does.
     int cadType = -1;
+    // The windows the dialog's act opens inside it (a plan editor), in the
+    // order they come up.
+    std::vector<TAct> inside = {};
 };
+
+// A plan editor inside its host's dialog: the automatic layout of modules,
+// then the editor's OK (the host dialog's OK or Cancel follows).
+void LaidOutAutomatically(QWidget* modal) {
+    auto* editor = dynamic_cast<TFsz_Input_frm*>(modal);
+    ASSERT_NE(editor, nullptr) << modal->metaObject()->className();
+    QApplication::processEvents();
+    auto* place = editor->findChild<QPushButton*>(QStringLiteral("Btn_auto_set_module"));
+    ASSERT_NE(place, nullptr);
+    ASSERT_TRUE(place->isEnabled());
+    place->click();
+    auto* ok = editor->findChild<QPushButton*>(QStringLiteral("Btn_OK"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+}
+
+// The PV arrays and their modules, as the document holds them.
+std::string Arrays(const Tkage& d) {
+    std::string arrays;
+    for (unsigned i = 0; i < d.GetPanelCount(); ++i) {
+        arrays += d.GetPanel(i)->Name + ":" + std::to_string(d.GetPanel(i)->GetModuleCount()) + " ";
+    }
+    return arrays;
+}
 
 std::string X(const Tbuttai* object) {
     return object ? std::to_string(object->GetPosition().x) : std::string("none");
@@ -128,6 +156,17 @@ std::vector<TObjectKind> Kinds() {
          Dialog<TZuzi_House_frm>(
              [](TZuzi_House_frm& f) { Retype(f.House_X_iti_edt, "3.00", "4.00"); }),
          [](const Tkage& d) { return X(d.GetCadManager().Houses.at(0)); }},
+        {"the roof-plan editor of the house",
+         "roofhouse",
+         "HouseItem",
+         nullptr,
+         Dialog<TZuzi_House_frm>([](TZuzi_House_frm& f) {
+             ASSERT_TRUE(f.Fsz_set_btn->isEnabled());
+             f.Fsz_set_btn->click();
+         }),
+         Arrays,
+         -1,
+         {LaidOutAutomatically}},
         {"building", "house", "BuildingItem", nullptr,
          Dialog<TZuzi_Bill_frm>([](TZuzi_Bill_frm& f) { Retype(f.Bil_iti_x_edt, "3.00", "4.00"); }),
          [](const Tkage& d) { return X(d.GetBuilding(0)); }},
@@ -201,9 +240,28 @@ class UndoWalkWindowObjects : public UndoWalkWindow {
 protected:
     ~UndoWalkWindowObjects() override { std::fclose(progress_); }
 
+    // Yield settings' albedo, which the site record holds.
+    TLaterEdit Albedo() {
+        return {"the albedo",
+                [this](TSampleWindow& sample) {
+                    const std::string typed =
+                        sample.core.GetDocument()->GetSetubi().albedo.annualValue == 0.5 ? "0.3"
+                                                                                         : "0.5";
+                    Command<TWatt_Settei_frm>(sample, "SettingsForPowerCalcItem",
+                                              [&](TWatt_Settei_frm& form) {
+                                                  Type(form.Albedo_edt, typed);
+                                                  form.OKBtn->click();
+                                              });
+                },
+                [](TSampleWindow& sample) {
+                    return std::to_string(
+                        sample.core.GetDocument()->GetSetubi().albedo.annualValue);
+                }};
+    }
+
     // The kind's dialog with the change typed: Cancel, then OK; then the
-    // albedo; Undo, Undo, Redo, Redo.
-    void ObjectThenAlbedo(const TObjectKind& kind, bool runDay) {
+    // later setting; Undo, Undo, Redo, Redo.
+    void ObjectThenSetting(const TObjectKind& kind, const TLaterEdit& later, bool runDay) {
         SCOPED_TRACE(std::string(kind.name) + (runDay ? ", a day run before each save" : ""));
         drawBeforeSave_ = true;
         TSampleWindow sample(kind.sample);
@@ -223,9 +281,10 @@ protected:
             }
             return Saved(sample);
         };
-        const auto albedo = [&] { return std::to_string(document.GetSetubi().albedo.annualValue); };
         const auto open = [&](bool ok) {
-            ObjectDialogTest::TModalChain chain({kind.dialog(ok)});
+            std::vector<TAct> acts{kind.dialog(ok)};
+            acts.insert(acts.end(), kind.inside.begin(), kind.inside.end());
+            ObjectDialogTest::TModalChain chain(acts);
             if (kind.item) {
                 QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(kind.item));
                 ASSERT_NE(action, nullptr) << kind.item;
@@ -252,26 +311,23 @@ protected:
         ASSERT_NE(value1, value0) << "the dialog changed the object";
         const std::string saved1 = saved();
         ASSERT_TRUE(saved1 != saved0) << "the change is saved";
-        const std::string albedo1 = albedo();
-        const std::string typed = document.GetSetubi().albedo.annualValue == 0.5 ? "0.3" : "0.5";
-        Command<TWatt_Settei_frm>(sample, "SettingsForPowerCalcItem", [&](TWatt_Settei_frm& form) {
-            Type(form.Albedo_edt, typed);
-            form.OKBtn->click();
-        });
-        ASSERT_EQ(document.GetUndoCount(), steps + 2) << "the albedo is one step";
-        const std::string albedo2 = albedo();
-        ASSERT_NE(albedo2, albedo1);
+        SCOPED_TRACE(std::string("then ") + later.name);
+        const std::string setting1 = later.value(sample);
+        later.edit(sample);
+        ASSERT_EQ(document.GetUndoCount(), steps + 2) << "the setting is one step";
+        const std::string setting2 = later.value(sample);
+        ASSERT_NE(setting2, setting1);
         EXPECT_EQ(kind.value(document), value1);
         const std::string saved2 = saved();
         const struct {
             const char* move;
             const std::string& saved;
             const std::string& value;
-            const std::string& albedo;
-        } points[] = {{"Undo", saved1, value1, albedo1},
-                      {"Undo", saved0, value0, albedo1},
-                      {"Redo", saved1, value1, albedo1},
-                      {"Redo", saved2, value1, albedo2}};
+            const std::string& setting;
+        } points[] = {{"Undo", saved1, value1, setting1},
+                      {"Undo", saved0, value0, setting1},
+                      {"Redo", saved1, value1, setting1},
+                      {"Redo", saved2, value1, setting2}};
         for (std::size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE(std::to_string(i + 1) + ". " + points[i].move);
             if (i < 2) {
@@ -280,7 +336,7 @@ protected:
                 document.Redo(1);
             }
             EXPECT_EQ(kind.value(document), points[i].value);
-            EXPECT_EQ(albedo(), points[i].albedo);
+            EXPECT_EQ(later.value(sample), points[i].setting);
             const std::string now = saved();
             const auto differ = std::mismatch(now.begin(), now.end(), points[i].saved.begin(),
                                               points[i].saved.end());
@@ -294,17 +350,23 @@ protected:
     THeadlessRunDisplay display_{progress_};
 };
 
-TEST_F(UndoWalkWindowObjects, EachObjectDialogThenTheAlbedo) {
+// Yield settings' albedo (the site record) and time step (the yield
+// settings' section) as the later edit.
+TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASetting) {
     for (const TObjectKind& kind : Kinds()) {
-        ObjectThenAlbedo(kind, false);
+        for (const TLaterEdit& later : {Albedo(), TimeStep()}) {
+            ObjectThenSetting(kind, later, false);
+        }
     }
 }
 
 // The samples' site lies in the USA: that edition for the day's weather.
-TEST_F(UndoWalkWindowObjects, EachObjectDialogThenTheAlbedoWithADayRunBetween) {
+TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASettingWithADayRunBetween) {
     Platform::SetActiveLocale("USA");
     for (const TObjectKind& kind : Kinds()) {
-        ObjectThenAlbedo(kind, true);
+        for (const TLaterEdit& later : {Albedo(), TimeStep()}) {
+            ObjectThenSetting(kind, later, true);
+        }
     }
 }
 
