@@ -84,10 +84,11 @@ protected:
 };
 
 // Every print and preview of the File menu's print and preview lists, the
-// page printed by the print button, and the power and economy reports'
-// windows with their print buttons, on the house with a day's run (through
-// Power > Calculate), its I-V curves and its economy run. Before each, a recording step (the tree
-// moved in its dialog): the print makes no step and leaves the file; Undo then gives the bytes of
+// page printed by the print button, the summary print's preview and print,
+// and the power and economy reports' windows with their print buttons, on the
+// house with a day's run (through Power > Calculate), its I-V curves and its
+// economy run. Before each, a recording step (the tree moved in its dialog):
+// the print makes no step and leaves the file; Undo then gives the bytes of
 // before the step, Redo those of after it, as without the print.
 TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
     const char* prints[] = {"TotalPrintItem",
@@ -110,7 +111,8 @@ TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
                             "KessenPrintPreviewItem",
                             "TBtnPrint",
                             "ShowReportItem",
-                            "Eco_ShowReportItem"};
+                            "Eco_ShowReportItem",
+                            "TotalPrintSetUpItem"};
     for (const char* locale : {"USA", "JPN"}) {
         SCOPED_TRACE(locale);
         Platform::SetActiveLocale(locale);
@@ -147,6 +149,13 @@ TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
             } else if (auto* report = dynamic_cast<Tfrm_eco_chohyo*>(modal)) {
                 report->btn_print->click();
                 report->reject();
+            } else if (auto* summary = dynamic_cast<TTotalPrint_frm*>(modal)) {
+                summary->Prev_btn->click();
+                for (QPushButton* button : {summary->Print_btn, summary->Cancel_btn}) {
+                    if (summary->isVisible()) {
+                        button->click();
+                    }
+                }
             } else if (qobject_cast<QFileDialog*>(modal)) {
                 std::filesystem::remove(pdf);
                 TestDriver::AnswerFileDialog(modal, QString::fromStdString(pdf));
