@@ -38,6 +38,7 @@
 #include "yield/headlessrundisplay.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -928,6 +929,101 @@ TEST_F(ModuleRule, TheDrawingAndTheCheckAgreeAfterEveryRoofShape) {
     // west face in the margin.
     EXPECT_EQ(judgedTurns, 2);
     EXPECT_GT(triangles_, 0) << "modules on a three-cornered face";
+}
+
+// The roof house's main north face has the wing's two valleys cut into it:
+// its outline on the plan runs (0, 11), (4, 7), (8, 11). A dormer, a chimney
+// or a no-install area whose corners all lie on that face but whose sides
+// pass over the valleys' meeting point onto the wing is refused saying so,
+// and nothing is added; the same shapes below the cut are added to the face.
+TEST_F(ModuleRule, AnItemWhoseSidesLeaveAFaceWithAValleyCutIntoItIsRefused) {
+    const auto& texts = Translation::Texts().Fusezu;
+    struct TCase {
+        const char* name;
+        int32_t kind;
+        double y1, y2; // the item spans x 0.5..7.5
+        std::string said; // empty: added
+    };
+    const TCase cases[] = {
+        {"chimney over the cut", TPlanCommandState::kChimney, 7.5, 8.0,
+         texts.msg_ChimneyOverFaceEdge},
+        {"dormer over the cut", TPlanCommandState::kDormer, 7.5, 8.0, texts.msg_DormerOverFaceEdge},
+        {"area over the cut", TPlanCommandState::kNoInstallArea, 7.5, 8.0,
+         texts.msg_AreaOverFaceEdge},
+        {"chimney below the cut", TPlanCommandState::kChimney, 6.0, 6.5, ""},
+        {"area below the cut", TPlanCommandState::kNoInstallArea, 6.0, 6.5, ""},
+    };
+    ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+        TFusezu& plan = editor.Plan();
+        const TYane* roof = plan.GetYane(0);
+        int32_t cut = -1;
+        for (int i = 0; i < roof->GetYanemenCount(); ++i) {
+            const Tplate& outline = *roof->GetYanemen(i)->outline;
+            for (int k = 0; k < outline.GetPointCount(); ++k) {
+                const TPoint3& p = outline.GetViewPoint(k);
+                if (outline.GetPointCount() == 6 && std::hypot(p.x - 4.0, p.y - 7.0) < 1e-6) {
+                    cut = i;
+                }
+            }
+        }
+        if (cut < 0) {
+            ADD_FAILURE() << "the face with the valleys cut into it";
+            return false;
+        }
+        const TYanemen& face = *roof->GetYanemen(cut);
+        // Clicks land on the plan points they aim at.
+        plan.info.pull_grid = false;
+        plan.info.pull_line = false;
+        plan.info.snap_mode |= INT32_MIN;
+        plan.info.choko = false;
+        editor.SetViewSize(1000, 800);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            // Every corner lies on the face.
+            for (const TPoint2 p : {TPoint2(0.5, c.y1), TPoint2(0.5, c.y2), TPoint2(7.5, c.y2),
+                                    TPoint2(7.5, c.y1)}) {
+                EXPECT_GE(face.outline->ContainsWithMargin(p), 0);
+            }
+            const int dormers = editor.GetDormerCount();
+            const int chimneys = editor.GetChimneyCount();
+            const int areas = editor.GetNoInstallAreaCount();
+            const std::size_t before = Messages().size();
+            bool added = false;
+            if (c.kind == TPlanCommandState::kNoInstallArea) {
+                // Drawn by clicks, the first corner again closing it.
+                editor.SetInputMode(TPlanCommandState::kNoInstallArea);
+                for (const TPoint2 p : {TPoint2(0.5, c.y1), TPoint2(0.5, c.y2), TPoint2(7.5, c.y2),
+                                        TPoint2(7.5, c.y1), TPoint2(0.5, c.y1)}) {
+                    const TPoint at = editor.PlanToScreen(p);
+                    editor.MouseMove(0, at.x, at.y);
+                    editor.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
+                    editor.MouseUp(TFszEditor::kLeftButton, at.x, at.y);
+                }
+                editor.SetInputMode(-1);
+                added = editor.GetNoInstallAreaCount() > areas;
+            } else if (c.kind == TPlanCommandState::kChimney) {
+                added = editor.AddChimney({0.5, c.y1}, {7.5, c.y2});
+            } else {
+                added = editor.AddDormer({0.5, c.y1}, {7.5, c.y2});
+            }
+            const int more = editor.GetDormerCount() - dormers +
+                             editor.GetChimneyCount() - chimneys +
+                             editor.GetNoInstallAreaCount() - areas;
+            if (c.said.empty()) {
+                EXPECT_TRUE(added);
+                EXPECT_EQ(more, 1);
+                EXPECT_EQ(Messages().size(), before);
+                const TPlanItem* item = plan.items.back();
+                EXPECT_EQ(item->face_index, cut);
+            } else {
+                EXPECT_FALSE(added);
+                EXPECT_EQ(more, 0);
+                EXPECT_EQ(Messages().size(), before + 1);
+                EXPECT_EQ(Messages().size() > before ? Messages().back() : "", c.said);
+            }
+        }
+        return true;
+    }));
 }
 
 } // namespace

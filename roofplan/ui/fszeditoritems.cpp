@@ -225,26 +225,36 @@ bool TFszEditor::AddRoof() {
 namespace {
 namespace fszeditoritems_detail {
 
-// A point entered in the editor's view (the face's own frame in the face
-// editor) on the face's outline on the plan.
-bool InsideInView(const TYanemen& face, TPoint2 p, bool faceMode) {
-    return Inside(face, faceMode ? face.TurnedToPlan(p) : p);
+// Whether the polygon of points entered in the editor's view (the face's own
+// frame in the face editor) lies wholly on the face's outline on the plan:
+// its corners on the face and none of its sides across the face's edge (a
+// face with a valley cut into it holds corners whose sides leave it).
+bool HoldsInView(const TYanemen& face, const std::vector<TPoint2>& corners, bool faceMode) {
+    if (!face.outline || corners.size() < 3) {
+        return false;
+    }
+    Tplate onPlan;
+    for (const TPoint2& p : corners) {
+        onPlan.AppendViewPointXY(faceMode ? face.TurnedToPlan(p) : p);
+    }
+    onPlan.CopyViewToPoints();
+    onPlan.UpdateEdgeEquations();
+    return face.outline->IsInside(onPlan);
 }
 
 // The face of the first roof (or the edited face) that holds the whole
-// rectangle of two opposite corners: all four of its corners (two clicked on
-// one face may stand across a hip line from the other two). The rectangle is
-// the one the item takes, upright in the face's own frame.
+// rectangle of two opposite corners (two clicked on one face may stand
+// across a hip line from the other two). The rectangle is the one the item
+// takes, upright in the face's own frame.
 TYanemen* FaceOfCorners(TFusezu& plan, TYanemen* edited, bool faceMode, TPoint2 a, TPoint2 b) {
     const auto holds = [a, b, faceMode](const TYanemen& face) {
         const TPoint2 p = faceMode ? a : face.PlanToTurned(a);
         const TPoint2 q = faceMode ? b : face.PlanToTurned(b);
-        for (const TPoint2 corner : {p, q, TPoint2(p.x, q.y), TPoint2(q.x, p.y)}) {
-            if (!Inside(face, face.TurnedToPlan(corner))) {
-                return false;
-            }
+        std::vector<TPoint2> corners;
+        for (const TPoint2 corner : {p, TPoint2(p.x, q.y), q, TPoint2(q.x, p.y)}) {
+            corners.push_back(faceMode ? corner : face.TurnedToPlan(corner));
         }
-        return true;
+        return HoldsInView(face, corners, faceMode);
     };
     if (faceMode) {
         return edited && holds(*edited) ? edited : nullptr;
@@ -339,14 +349,10 @@ bool TFszEditor::AddNoInstallArea() {
         points.clear();
         return false;
     }
-    // Every point but the closing click on one face.
+    // The outline (every point but the closing click) on one face.
     const auto onFace = [this](const TYanemen& face) {
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            if (!fszeditoritems_detail::InsideInView(face, points[i], face_mode)) {
-                return false;
-            }
-        }
-        return true;
+        return fszeditoritems_detail::HoldsInView(
+            face, std::vector<TPoint2>(points.begin(), points.end() - 1), face_mode);
     };
     TYanemen* face = nullptr;
     if (face_mode) {
