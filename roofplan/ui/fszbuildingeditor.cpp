@@ -282,6 +282,12 @@ bool TFszBuildingEditor::AddChimney(TPoint2 first, TPoint2 second) {
         if (block->ObstacleKind < 0) {
             return false;
         }
+        // Turned by the object angle, the other two corners may stand past
+        // the face although the two clicked ones lie on it: the whole
+        // footprint must.
+        if (!block->PlanPlate || !block->FitsInFace(*block->PlanPlate, *face, false)) {
+            continue;
+        }
         block->SetFace(face);
         fusezu->AddItem(std::move(block));
         UpdateInstallableAreas();

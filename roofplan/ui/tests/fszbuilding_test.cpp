@@ -95,7 +95,7 @@ TEST(FszBuilding, CaptionSettingsAndTheFlatFace) {
 TEST(FszBuilding, StructuresTurnByTheObjectAngle) {
     TBuildingFixture f;
     f.editor.Plan().info.muki = 30.0;
-    ASSERT_TRUE(f.editor.AddChimney({1, 1}, {11, 1}));
+    ASSERT_TRUE(f.editor.AddChimney({1, 5}, {11, 5}));
     const TEntotu& block = *f.editor.Plan().GetEntotu(0);
     EXPECT_EQ(block.ObstacleKind, 1);
     EXPECT_DOUBLE_EQ(block.Angle, 30.0);
@@ -107,29 +107,49 @@ TEST(FszBuilding, StructuresTurnByTheObjectAngle) {
     EXPECT_NEAR(std::min(side1, side2), 5.0, 1e-9);
     EXPECT_NEAR(std::max(side1, side2), 10.0 * std::cos(M_PI / 6), 1e-9);
     f.editor.Plan().info.muki = 0.0;
-    EXPECT_FALSE(f.editor.AddChimney({1, 1}, {11, 1})) << "no depth";
+    EXPECT_FALSE(f.editor.AddChimney({1, 5}, {11, 5})) << "no depth";
     EXPECT_EQ(f.editor.GetChimneyCount(), 1);
 }
 
 // A structure drawn past the building's roof is refused saying so, through
-// the pointer; nothing is added and the tool stays on.
+// the pointer; nothing is added and the tool stays on. So is one turned by
+// the object angle whose two clicked corners lie on the roof while its
+// others stand past the roof's edge.
 TEST(FszBuilding, AStructureOverTheRoofEdgeIsRefusedSayingWhy) {
-    TBuildingFixture f;
-    const std::size_t steps = f.editor.com_manager->GetUndoCount();
-    f.editor.SetInputMode(TPlanCommandState::kChimney);
-    ASSERT_TRUE(f.editor.input.Active);
-    for (const TPoint2 p : {TPoint2(18, 2), TPoint2(22, 4)}) {
-        const TPoint at = f.editor.PlanToScreen(p);
-        f.editor.MouseMove(0, at.x, at.y);
-        f.editor.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
-        f.editor.MouseUp(TFszEditor::kLeftButton, at.x, at.y);
+    struct TCase {
+        const char* name;
+        double angle;
+        TPoint2 first;
+        TPoint2 second;
+    };
+    // Turned by 30 degrees, the structure of (1, 1) and (11, 1) has its
+    // other corners at (3.5, 5.33) and (8.5, -3.33).
+    const TCase cases[] = {
+        {"past the roof's end", 0.0, {18, 2}, {22, 4}},
+        {"turned past the roof's eaves", 30.0, {1, 1}, {11, 1}},
+        {"turned past the roof's back", 30.0, {1, 9}, {11, 9}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBuildingFixture f;
+        f.editor.Plan().info.muki = c.angle;
+        const std::size_t steps = f.editor.com_manager->GetUndoCount();
+        f.editor.SetInputMode(TPlanCommandState::kChimney);
+        ASSERT_TRUE(f.editor.input.Active);
+        for (const TPoint2 p : {c.first, c.second}) {
+            const TPoint at = f.editor.PlanToScreen(p);
+            f.editor.MouseMove(0, at.x, at.y);
+            f.editor.MouseDown(TFszEditor::kLeftButton, at.x, at.y);
+            f.editor.MouseUp(TFszEditor::kLeftButton, at.x, at.y);
+        }
+        EXPECT_EQ(f.editor.GetChimneyCount(), 0);
+        ASSERT_EQ(f.messages.Shown().size(), 1u);
+        EXPECT_EQ(f.messages.Shown()[0].text,
+                  Translation::Texts().Fusezu.msg_StructureOverRoofEdge);
+        EXPECT_EQ(f.messages.Shown()[0].type, Message::mtError);
+        EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps);
+        EXPECT_TRUE(f.editor.input.Active);
     }
-    ASSERT_EQ(f.messages.Shown().size(), 1u);
-    EXPECT_EQ(f.messages.Shown()[0].text, Translation::Texts().Fusezu.msg_StructureOverRoofEdge);
-    EXPECT_EQ(f.messages.Shown()[0].type, Message::mtError);
-    EXPECT_EQ(f.editor.GetChimneyCount(), 0);
-    EXPECT_EQ(f.editor.com_manager->GetUndoCount(), steps);
-    EXPECT_TRUE(f.editor.input.Active);
 }
 
 TEST(FszBuilding, TheObjectAngleField) {

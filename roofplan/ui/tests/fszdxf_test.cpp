@@ -508,7 +508,7 @@ TEST_F(FszDxf, TheBuildingEditorWritesRacksAndStructuresOnItsOwnLayers) {
                               Cad::Fusezu::TInputInfoForBuilding(Defaults(), nullptr), &hours);
     editor.SetViewSize(600, 400);
     editor.Plan().info.muki = 30.0;
-    ASSERT_TRUE(editor.AddChimney({1, 1}, {11, 1}));
+    ASSERT_TRUE(editor.AddChimney({1, 5}, {11, 5}));
     ASSERT_TRUE(editor.AutoPlaceModules());
     ASSERT_GT(editor.GetModuleCount(), 0);
     ShowOnly(editor.Plan().info, true, true, true, false);
