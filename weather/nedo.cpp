@@ -3,6 +3,7 @@
 #include "core/gridtext.h"
 #include "core/message.h"
 #include "core/numformat.h"
+#include "localisation/transstring.h"
 #include "model/weatherfileerror.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
@@ -199,7 +200,7 @@ bool SelectNedoDay(TNedoSeries& series, int month, int day) {
     series.steps = std::move(kept);
     if (series.steps.empty()) {
         TNedoWarningDialog dialog;
-        dialog.Show("指定された日付のデータはありません");
+        dialog.Show(Translation::Texts().MeasuredDay.NoDay);
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "model/pvmodule.h"
 #include "model/setubi.h"
 #include "model/tree.h"
+#include "platform/locale.h"
 #include "localisation/formattext.h"
 #include "localisation/transstring.h"
 #include "weather/stationdistance.h"
@@ -849,6 +850,52 @@ TEST_F(MeasuredImport, ConvertedFileOfAnotherExtensionReadsNothing) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"指定された日付のデータはありません"});
     EXPECT_TRUE(core_.GetWatt().results.empty());
     EXPECT_TRUE(core_.GetWatt().useNedoData);
+}
+
+// A file without the chosen day says so in the edition's words: the English
+// language file's text in the English edition, the built-in Japanese without
+// one; an hourly file of another day and a converted file not read alike.
+TEST_F(MeasuredImport, AFileWithoutTheDaySaysSoInTheEditionsWords) {
+    struct TEditionCase {
+        const char* locale;
+        const char* languageFile;  // under the data folder, or none
+        const char* said;
+    };
+    const TEditionCase editions[] = {
+        {"JPN", nullptr, "指定された日付のデータはありません"},
+        {"USA", "/Lang/default.ini", "The file holds no data for the chosen date."},
+    };
+    const std::string locale = Platform::ActiveLocale();
+    for (const TEditionCase& edition : editions) {
+        Platform::SetActiveLocale(edition.locale);
+        if (edition.languageFile != nullptr) {
+            ASSERT_TRUE(Translation::TransString().GetVesmiraIni()->Load(
+                std::string(VSM_DATA_DIR) + edition.languageFile));
+        }
+        struct TFileCase {
+            int mode;
+            const char* name;
+            std::string text;
+        };
+        std::string otherDay = HourlyText();
+        for (std::size_t at = 0; (at = otherDay.find(",6,15,", at)) != std::string::npos;) {
+            otherDay.replace(at, 6, ",6,10,");
+        }
+        const TFileCase files[] = {{0, "other.hdt", otherDay},
+                                   {1, "day.md3", std::string(6 + 34, '\1')}};
+        for (const TFileCase& file : files) {
+            SCOPED_TRACE(std::string(edition.locale) + " " + file.name);
+            chosen_ = Work(file.name);
+            Put(chosen_, file.text);
+            const std::size_t before = Messages().size();
+            EXPECT_TRUE(commands_.LoadMeasuredData(file.mode));
+            const std::vector<std::string> all = Messages();
+            ASSERT_EQ(all.size(), before + 1);
+            EXPECT_EQ(all.back(), edition.said);
+        }
+        Translation::ResetTransString();
+    }
+    Platform::SetActiveLocale(locale);
 }
 
 TEST_F(MeasuredImport, CancelledOrUnreadableChangesNothing) {

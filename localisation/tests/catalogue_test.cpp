@@ -105,12 +105,12 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas126SectionsAnd1728Keys) {
+TEST(Catalogue, ProgramStringTableHas127SectionsAnd1729Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
-    EXPECT_EQ(c.sections.size(), 126u);
-    EXPECT_EQ(c.lines.size(), 1728u);
+    EXPECT_EQ(c.sections.size(), 127u);
+    EXPECT_EQ(c.lines.size(), 1729u);
     EXPECT_EQ(c.sections.front(), "Quantity");
-    EXPECT_EQ(c.sections.back(), "BatchTable");
+    EXPECT_EQ(c.sections.back(), "MeasuredDay");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);
 }
 
