@@ -16,6 +16,7 @@
 #include "model/skyline.h"
 #include "objectdialogs/ui/formskyline.h"
 #include "objectdialogs/ui/frameskyline.h"
+#include "objectdialogs/ui/objectdialogframe.h"
 #include "objectdialogs/ui/zuzibillfrm.h"
 #include "objectdialogs/ui/zuzifreefrm.h"
 #include "objectdialogs/ui/zuzihanshamonifrm.h"
@@ -24,6 +25,7 @@
 #include "yield/headlessrundisplay.h"
 
 #include <QFocusEvent>
+#include <QToolButton>
 
 #include <cstdio>
 #include <memory>
@@ -125,12 +127,10 @@ std::function<void(TSampleWindow&)> MadeByItsCommand(const char* item, const TAc
     };
 }
 
-// A check area on the first face of the sample's building that can hold
-// one, made as a pick in the CAD view makes it, the dialog's OK.
-void MakeCheckArea(TSampleWindow& sample) {
+// A check area on the first face of the host that can hold one, made as a
+// pick in the CAD view makes it, the dialog's OK.
+void MakeCheckAreaOn(TSampleWindow& sample, const Tbuttai& host) {
     Tkage& document = *sample.core.GetDocument();
-    ASSERT_GT(document.GetBuildingCount(), 0u);
-    const Tbuild& host = *document.GetBuilding(0);
     for (const Tplate& face : host.Plates) {
         Thansha_moni area;
         if (!CheckAreaPick::MakeAreaOnFace(document, host, face, &sample.core.ColorSetting, {},
@@ -147,7 +147,23 @@ void MakeCheckArea(TSampleWindow& sample) {
         EXPECT_TRUE(chain.Done());
         return;
     }
-    FAIL() << "no face of the building holds a check area";
+    FAIL() << "no face of the host holds a check area";
+}
+
+// On the sample's building.
+void MakeCheckArea(TSampleWindow& sample) {
+    ASSERT_GT(sample.core.GetDocument()->GetBuildingCount(), 0u);
+    MakeCheckAreaOn(sample, *sample.core.GetDocument()->GetBuilding(0));
+}
+
+// The object's dialog as the view opens it on the object of the kind at the
+// index: the act, which presses OK.
+std::function<void(TSampleWindow&)> ObjectStep(int cadType, int index, const TAct& act) {
+    return [=](TSampleWindow& sample) {
+        ObjectDialogTest::TModalChain chain({act});
+        EXPECT_EQ(sample.window.EditObjectOfKind(cadType, index), 1);
+        EXPECT_TRUE(chain.Done());
+    };
 }
 
 std::vector<TObjectKind> Kinds() {
@@ -295,6 +311,12 @@ protected:
             }
             EXPECT_TRUE(chain.Done());
         };
+        if (conditionsShown_) {
+            QAction* list = sample.window.findChild<QAction*>(QStringLiteral("ConditionsListItem"));
+            ASSERT_NE(list, nullptr);
+            list->trigger();
+            QApplication::processEvents();
+        }
         const std::size_t steps = document.GetUndoCount();
         const std::string saved0 = saved();
         const std::string value0 = kind.value(document);
@@ -330,7 +352,12 @@ protected:
                       {"Redo", saved2, value1, setting2}};
         for (std::size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE(std::to_string(i + 1) + ". " + points[i].move);
-            if (i < 2) {
+            if (conditionsShown_) {
+                auto* button = sample.window.findChild<QToolButton*>(
+                    i < 2 ? QStringLiteral("TBtnUndo") : QStringLiteral("TBtnRedo"));
+                ASSERT_NE(button, nullptr);
+                button->click();
+            } else if (i < 2) {
                 document.Undo(1);
             } else {
                 document.Redo(1);
@@ -348,6 +375,10 @@ protected:
 
     std::FILE* progress_ = std::tmpfile();
     THeadlessRunDisplay display_{progress_};
+    // The conditions list shown beside the window, which every object
+    // command and the window's Undo and Redo buttons refresh from the
+    // project; the buttons then in place of the document's Undo and Redo.
+    bool conditionsShown_ = false;
 };
 
 // Yield settings' albedo (the site record) and time step (the yield
@@ -366,6 +397,108 @@ TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASettingWithADayRunBetween) {
     for (const TObjectKind& kind : Kinds()) {
         for (const TLaterEdit& later : {Albedo(), TimeStep()}) {
             ObjectThenSetting(kind, later, true);
+        }
+    }
+}
+
+// The same with the conditions list shown, Undo and Redo pressed on the
+// window's tool bar.
+TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASettingUndoneByTheWindowsButtons) {
+    conditionsShown_ = true;
+    for (const TObjectKind& kind : Kinds()) {
+        ObjectThenSetting(kind, Albedo(), false);
+    }
+}
+
+// Chains of object dialogs, the circuit configuration, the roof-plan editor
+// and settings, each of its own step: Undo back to the start, then Redo to
+// the end, give the saved bytes of every point. The array's module count
+// clears the wiring that Wire all lays again; the tree dialog adds a tree and
+// deletes the first inside one step; a check area is made on the tower.
+TEST_F(UndoWalkWindowObjects, ChainsOfStepsUndoneToTheStartAndRedone) {
+    using TStep = std::pair<const char*, std::function<void(TSampleWindow&)>>;
+    const auto modules = [](int index, const char* count) {
+        return ObjectStep(CAD_PANEL, index, [count](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Panel_frm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            Enter(form->Panel_yoko_edt, count);
+            form->OKBtn->click();
+        });
+    };
+    const TStep wired{"Wire all", CircuitsWired().edit};
+    const TStep albedo{"albedo", Albedo().edit};
+    const TStep treeAddedFirstDeleted{
+        "a tree added, the first deleted", ObjectStep(CAD_TREE, 0, [](QWidget* modal) {
+            auto* form = dynamic_cast<TZuzi_Tree_frm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            form->RunNamePrompt = [](TZuzi_Set_Name_frm&) { return std::string("Oak"); };
+            form->AddNewObject();
+            Enter(form->Tree_pos_x_edt, "7");
+            form->SelectionChange(0);
+            form->DeleteObject();
+            form->OKBtn->click();
+        })};
+    const TStep towerArea{"a check area on the tower", [](TSampleWindow& sample) {
+                              MakeCheckAreaOn(sample, *sample.core.GetDocument()->GetTower(0));
+                          }};
+    const TStep buildingHigher{"the building higher",
+                               ObjectStep(CAD_BUILDING, 0, [](QWidget* modal) {
+                                   auto* form = dynamic_cast<TZuzi_Bill_frm*>(modal);
+                                   ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                                   Enter(form->Bil_H_edt, "8");
+                                   form->OKBtn->click();
+                               })};
+    const TStep houseMoved{"the house moved", ObjectStep(CAD_HOUSE, 0, [](QWidget* modal) {
+                               auto* form = dynamic_cast<TZuzi_House_frm*>(modal);
+                               ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+                               Retype(form->House_X_iti_edt, "3.00", "4.00");
+                               form->OKBtn->click();
+                           })};
+    const TStep hipRoof{"a hip roof", RoofPlanEdited().edit};
+    const struct {
+        const char* sample;
+        std::vector<TStep> steps;
+    } chains[] = {
+        {"house", {{"four modules", modules(0, "4")}, wired, albedo}},
+        {"house", {{"the east array four", modules(1, "4")}, albedo, {"six", modules(0, "6")}}},
+        {"house", {wired, {"four modules", modules(0, "4")}, wired}},
+        {"house", {treeAddedFirstDeleted, albedo}},
+        {"house", {towerArea, albedo, buildingHigher}},
+        {"roofhouse", {hipRoof, houseMoved, wired, albedo}},
+        {"roofhouse", {houseMoved, hipRoof, albedo}},
+    };
+    drawBeforeSave_ = true;
+    for (const auto& chain : chains) {
+        TSampleWindow sample(chain.sample);
+        ASSERT_TRUE(sample.core.IsDocumentOpen());
+        Tkage& document = *sample.core.GetDocument();
+        std::string names = chain.sample;
+        std::vector<std::string> points{Saved(sample)};
+        const std::size_t start = document.GetUndoCount();
+        for (const auto& [name, step] : chain.steps) {
+            names += std::string(", ") + name;
+            SCOPED_TRACE(names);
+            step(sample);
+            ASSERT_EQ(document.GetUndoCount(), start + points.size()) << "one step";
+            points.push_back(Saved(sample));
+            ASSERT_TRUE(points.back() != points[points.size() - 2]) << "the step is saved";
+        }
+        SCOPED_TRACE(names);
+        const auto expect = [&](std::size_t point) {
+            const std::string now = Saved(sample);
+            const std::string& then = points[point];
+            const auto differ = std::mismatch(now.begin(), now.end(), then.begin(), then.end());
+            EXPECT_TRUE(now == then) << "the saved bytes of point " << point
+                                     << "; first that differs: " << (differ.first - now.begin())
+                                     << " of " << then.size() << " / " << now.size();
+        };
+        for (std::size_t point = points.size() - 1; point-- > 0;) {
+            document.Undo(1);
+            expect(point);
+        }
+        for (std::size_t point = 1; point < points.size(); ++point) {
+            document.Redo(1);
+            expect(point);
         }
     }
 }
