@@ -104,15 +104,23 @@ TEST(FszInput, ANoInstallAreaOverAFaceEdgeIsRefusedSayingWhy) {
         const char* name;
         std::initializer_list<TPoint2> corners;
         std::string said;
+        bool hip = false;
     };
     const TCase cases[] = {
         {"across the ridge", {{9, 1}, {9, 6}, {11, 6}, {11, 1}}, texts.msg_AreaOverFaceEdge},
+        // The hip roof's south face: y below x and below 12 - x; (1, 1.5)
+        // lies on the west end.
+        {"across a hip line", {{1, 0.5}, {1, 1.5}, {2, 1.5}, {2, 0.5}}, texts.msg_AreaOverFaceEdge,
+         true},
         {"off the roof", {{13, 1}, {13, 3}, {15, 3}, {15, 1}}, texts.msg_AreaOverFaceEdge},
         {"crossing itself", {{9, 1}, {11, 3}, {11, 1}, {9, 3}}, texts.Msg0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TInputFixture f;
+        if (c.hip) {
+            f.editor.Plan().roof_shape = HUS_YOSEMUNE;
+        }
         f.GableRoof();
         f.editor.Plan().info.choko = false;
         f.editor.SetInputMode(TPlanCommandState::kNoInstallArea);
