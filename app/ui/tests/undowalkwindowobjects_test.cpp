@@ -275,10 +275,20 @@ protected:
                 }};
     }
 
+    // Where a day of yield runs in the walk.
+    enum class TRun {
+        None,
+        BeforeEachSave, // the same run before every save
+        OnceBefore,     // once, before the dialog: what it writes stays through the walk
+    };
+
     // The kind's dialog with the change typed: Cancel, then OK; then the
     // later setting; Undo, Undo, Redo, Redo.
-    void ObjectThenSetting(const TObjectKind& kind, const TLaterEdit& later, bool runDay) {
-        SCOPED_TRACE(std::string(kind.name) + (runDay ? ", a day run before each save" : ""));
+    void ObjectThenSetting(const TObjectKind& kind, const TLaterEdit& later, TRun run) {
+        SCOPED_TRACE(std::string(kind.name) +
+                     (run == TRun::BeforeEachSave ? ", a day run before each save"
+                      : run == TRun::OnceBefore   ? ", a day run before the walk"
+                                                  : ""));
         drawBeforeSave_ = true;
         TSampleWindow sample(kind.sample);
         ASSERT_TRUE(sample.core.IsDocumentOpen());
@@ -288,12 +298,18 @@ protected:
             kind.make(sample);
             ASSERT_EQ(document.GetUndoCount(), before + 1) << "the first object made";
         }
+        const auto runDay = [&] {
+            sample.core.GetWatt().shadeWorkers = 2;
+            const std::size_t steps = document.GetUndoCount();
+            EXPECT_TRUE(sample.core.CalculateSpecificDay(2013, 6, 21, &display_));
+            EXPECT_EQ(document.GetUndoCount(), steps) << "the run makes no step";
+        };
+        if (run == TRun::OnceBefore) {
+            runDay();
+        }
         const auto saved = [&] {
-            if (runDay) {
-                sample.core.GetWatt().shadeWorkers = 2;
-                const std::size_t steps = document.GetUndoCount();
-                EXPECT_TRUE(sample.core.CalculateSpecificDay(2013, 6, 21, &display_));
-                EXPECT_EQ(document.GetUndoCount(), steps) << "the run makes no step";
+            if (run == TRun::BeforeEachSave) {
+                runDay();
             }
             return Saved(sample);
         };
@@ -386,7 +402,7 @@ protected:
 TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASetting) {
     for (const TObjectKind& kind : Kinds()) {
         for (const TLaterEdit& later : {Albedo(), TimeStep()}) {
-            ObjectThenSetting(kind, later, false);
+            ObjectThenSetting(kind, later, TRun::None);
         }
     }
 }
@@ -396,7 +412,20 @@ TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASettingWithADayRunBetween) {
     Platform::SetActiveLocale("USA");
     for (const TObjectKind& kind : Kinds()) {
         for (const TLaterEdit& later : {Albedo(), TimeStep()}) {
-            ObjectThenSetting(kind, later, true);
+            ObjectThenSetting(kind, later, TRun::BeforeEachSave);
+        }
+    }
+}
+
+// A day run once before the walk: what it wrote into the project (the sun,
+// each array's fitted module record, the results' records) is no edit, and
+// Cancel, the steps and their Undo and Redo give the bytes of each point with
+// it as it was, without running again.
+TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASettingAfterADayRun) {
+    Platform::SetActiveLocale("USA");
+    for (const TObjectKind& kind : Kinds()) {
+        for (const TLaterEdit& later : {Albedo(), TimeStep()}) {
+            ObjectThenSetting(kind, later, TRun::OnceBefore);
         }
     }
 }
@@ -406,7 +435,7 @@ TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASettingWithADayRunBetween) {
 TEST_F(UndoWalkWindowObjects, EachObjectDialogThenASettingUndoneByTheWindowsButtons) {
     conditionsShown_ = true;
     for (const TObjectKind& kind : Kinds()) {
-        ObjectThenSetting(kind, Albedo(), false);
+        ObjectThenSetting(kind, Albedo(), TRun::None);
     }
 }
 
