@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace App {
 
@@ -62,19 +65,31 @@ std::vector<std::vector<char>> SplitImages(const std::vector<char>& joined) {
     return images;
 }
 
-// The power report's columns read back from a step's image, the label column's
-// heading staying as it is: every build of the report's rows sets it to the
-// kind of rows built (a run's, a report window's), so it belongs to the
-// rows, as what a run writes beside its results does, and no Undo or Redo
-// of an edit of the columns writes it over.
-void ReadKeepingLabelHeading(std::vector<TFieldConfig>& columns,
-                             const std::function<void()>& read) {
-    const std::optional<TFieldConfig> label =
-        columns.empty() ? std::nullopt : std::optional<TFieldConfig>(columns.front());
-    read();
-    if (label && !columns.empty()) {
-        columns.front().SetTitle(label->GetTitle());
-        columns.front().SetUnit(label->GetUnit());
+// A report's columns (the power or the economy report's) put back by Undo or
+// Redo of a step, from the image to put back and the step's other image.
+// Every build of the report's rows (a run's, a report window's) sets the
+// label column's heading, which the saved columns hold: it belongs to the
+// rows, as what a run writes beside its results does. A step whose images
+// hold the same heading did not change it, and the heading stays as it
+// stands (a run since the step set it); a step that changed it (its dialog
+// built the rows) puts its own back.
+void ReadStepKeepingLabelHeading(std::vector<TFieldConfig>& columns,
+                                 const std::function<void(const std::vector<char>&)>& read,
+                                 const std::vector<char>& to, const std::vector<char>& from) {
+    const auto heading = [&columns] {
+        return columns.empty()
+                   ? std::optional<std::pair<std::string, std::string>>()
+                   : std::make_optional(std::make_pair(columns.front().GetTitle(),
+                                                       columns.front().GetUnit()));
+    };
+    const auto now = heading();
+    read(from);
+    const auto stepOther = heading();
+    read(to);
+    const auto stepTo = heading();
+    if (now && stepTo && stepOther == stepTo) {
+        columns.front().SetTitle(now->first);
+        columns.front().SetUnit(now->second);
     }
 }
 
@@ -265,12 +280,15 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
                 [this](HBINFILE f) { powerReport_->WriteSettings(f, TPowerChohyo::kSettingsTag); });
         },
         [this, read](const std::vector<char>& bytes) {
-            applicationcore_detail::ReadKeepingLabelHeading(powerReport_->columns, [&] {
-                read(bytes, [this](HBINFILE f) {
-                    return powerReport_->ReadSettings(f, TPowerChohyo::kSettingsTag);
-                });
+            read(bytes, [this](HBINFILE f) {
+                return powerReport_->ReadSettings(f, TPowerChohyo::kSettingsTag);
             });
         }};
+    report.ReadStep = [this, readReport = report.Read](const std::vector<char>& to,
+                                                       const std::vector<char>& from) {
+        applicationcore_detail::ReadStepKeepingLabelHeading(powerReport_->columns, readReport, to,
+                                                            from);
+    };
     Tkage::TProjectPart economyReport{
         [this, image] {
             return image([this](HBINFILE f) {
@@ -282,6 +300,11 @@ std::vector<Tkage::TProjectPart> TApplicationCore::ProjectParts() {
                 return economyReport_->ReadSettings(f, TEconoChohyo::kSettingsTag);
             });
         }};
+    economyReport.ReadStep = [this, readReport = economyReport.Read](
+                                 const std::vector<char>& to, const std::vector<char>& from) {
+        applicationcore_detail::ReadStepKeepingLabelHeading(economyReport_->columns, readReport,
+                                                            to, from);
+    };
     using applicationcore_detail::JoinedImages;
     using applicationcore_detail::SplitImages;
     // The economy: the project currency, the cost record and tariff and a

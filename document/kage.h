@@ -285,8 +285,18 @@ public:
     // reader that puts such a section back. The owner installs them with
     // every new document; a bare document has none.
     struct TProjectPart {
+        using TReadStep =
+            std::function<void(const std::vector<char>& to, const std::vector<char>& from)>;
+        TProjectPart(std::function<std::vector<char>()> write,
+                     std::function<void(const std::vector<char>&)> read, TReadStep readStep = {})
+            : Write(std::move(write)), Read(std::move(read)), ReadStep(std::move(readStep)) {}
+
         std::function<std::vector<char>()> Write;
         std::function<void(const std::vector<char>&)> Read;
+        // Undo and Redo of a step: the section to put back and the step's
+        // other image, for a part that leaves what the step itself did not
+        // change as it stands; Read when none is given.
+        TReadStep ReadStep;
     };
     using TProjectPartImages = std::vector<std::vector<char>>;
     void SetProjectParts(std::vector<TProjectPart> parts) { ProjectParts = std::move(parts); }

@@ -32,16 +32,25 @@ public:
             return;
         }
         for (const TChange& change : changes_) {
-            change.Part.Read(change.After);
+            Put(change.Part, change.After, change.Before);
         }
     }
     void Undo() override {
         for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
-            it->Part.Read(it->Before);
+            Put(it->Part, it->Before, it->After);
         }
     }
 
 private:
+    static void Put(const Tkage::TProjectPart& part, const std::vector<char>& to,
+                    const std::vector<char>& from) {
+        if (part.ReadStep) {
+            part.ReadStep(to, from);
+        } else {
+            part.Read(to);
+        }
+    }
+
     std::vector<TChange> changes_;
     bool done_ = false;
 };

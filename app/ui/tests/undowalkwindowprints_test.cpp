@@ -452,8 +452,11 @@ TEST_F(UndoWalkWindowPrints, TheReportSettingsWithResultsAreOneStep) {
 }
 
 // A report's columns edited (a step), then a run that builds the report's
-// rows: Power > Report settings then Power > Calculate's day, and Economy >
-// Report settings after a day's run, then Economy > Calculate. Every build of
+// rows: Power > Report settings then Power > Calculate's day, Economy >
+// Report settings after a day's run, then Economy > Calculate, and before any
+// results Economy > Report settings or the economy report window's settings
+// button, then Power > Calculate's day (which builds the economy report's
+// rows too). Every build of
 // the rows sets the label column's heading, which the saved columns hold;
 // the run is no edit, so Undo of every step since the columns' edit and Redo
 // of them give the file of after the run, and the heading stays the run's.
@@ -485,6 +488,35 @@ TEST_F(UndoWalkWindowPrints, TheColumnsEditedThenARunAreTheRunsAfterUndoAndRedo)
              Command<TFrm_EcoChohyosettei>(sample, "Eco_ReportSetingsItem", digitsOf);
          },
          "CalculateCostItem",
+         [](TSampleWindow& sample) {
+             return sample.core.GetEconomyReport().columns.front().GetTitle();
+         }},
+        {"economy report before any results", false,
+         [&](TSampleWindow& sample) {
+             Command<TFrm_EcoChohyosettei>(sample, "Eco_ReportSetingsItem", digitsOf);
+         },
+         "PowerCalcItem",
+         [](TSampleWindow& sample) {
+             return sample.core.GetEconomyReport().columns.front().GetTitle();
+         }},
+        {"economy report window's settings before any results", false,
+         [&](TSampleWindow& sample) {
+             ObjectDialogTest::TModalChain chain(
+                 {[](QWidget* modal) {
+                      auto* window = dynamic_cast<Tfrm_eco_chohyo*>(modal);
+                      ASSERT_NE(window, nullptr) << modal->metaObject()->className();
+                      window->Chohyo_settei_Btn->click();
+                      window->btn_ok->click();
+                  },
+                  [&digitsOf](QWidget* modal) {
+                      auto* settings = dynamic_cast<TFrm_EcoChohyosettei*>(modal);
+                      ASSERT_NE(settings, nullptr) << modal->metaObject()->className();
+                      digitsOf(*settings);
+                  }});
+             sample.window.findChild<QAction*>(QStringLiteral("Eco_ShowReportItem"))->trigger();
+             EXPECT_TRUE(chain.Done());
+         },
+         "PowerCalcItem",
          [](TSampleWindow& sample) {
              return sample.core.GetEconomyReport().columns.front().GetTitle();
          }},
