@@ -229,5 +229,37 @@ std::string PartYearText(const TCoveredPeriod& period) {
 }
 
 std::string PartYearShortText(const TCoveredPeriod& period) {
-    return period.cut ? CutPeriodShortText(period) : PartYearText(period);
+    if (period.cut) {
+        return CutPeriodShortText(period);
+    }
+    if (period.calcMode == 0 || CoversWholeYear(period)) {
+        return PartYearText(period);
+    }
+    // Three months or more in a row go as their first and last.
+    const auto& names = Translation::TransString();
+    const auto& ini = *names.GetVesmiraIni();
+    std::string months;
+    for (int month = 1; month <= 12;) {
+        if (CoveredShareOfMonth(period, month) <= 0.0) {
+            ++month;
+            continue;
+        }
+        int last = month;
+        while (last < 12 && CoveredShareOfMonth(period, last + 1) > 0.0) {
+            ++last;
+        }
+        const auto add = [&months](const std::string& text) {
+            months += (months.empty() ? "" : ", ") + text;
+        };
+        if (last - month >= 2) {
+            add(Localisation::FormatText(ini.CutRun.MonthSpan, names.GetMonthName(month),
+                                         names.GetMonthName(last)));
+        } else {
+            for (int m = month; m <= last; ++m) {
+                add(names.GetMonthName(m));
+            }
+        }
+        month = last + 1;
+    }
+    return Localisation::FormatText(ini.CutRun.MonthsRun, months);
 }

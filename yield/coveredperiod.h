@@ -50,7 +50,8 @@ bool CoversWholeYear(const TCoveredPeriod& period);
 // run ("Months run: January, February, March") or the day ("Day run:
 // 6/21"); empty for a whole year.
 std::string PartYearText(const TCoveredPeriod& period);
-// The same in the few words of an axis title (CutPeriodShortText when cut).
+// The same in the few words of an axis title: CutPeriodShortText when cut,
+// three months or more in a row as their first and last ("Jan-Nov").
 std::string PartYearShortText(const TCoveredPeriod& period);
 
 // The part of the month's asked period (its days; for a run of days its

@@ -105,10 +105,10 @@ template <class TTable> void ExpectTableMatches(const TCatalogue& c) {
     EXPECT_EQ(visited, entries.size());
 }
 
-TEST(Catalogue, ProgramStringTableHas127SectionsAnd1729Keys) {
+TEST(Catalogue, ProgramStringTableHas127SectionsAnd1730Keys) {
     const TCatalogue c = ReadCatalogue("vesmira_strings.txt");
     EXPECT_EQ(c.sections.size(), 127u);
-    EXPECT_EQ(c.lines.size(), 1729u);
+    EXPECT_EQ(c.lines.size(), 1730u);
     EXPECT_EQ(c.sections.front(), "Quantity");
     EXPECT_EQ(c.sections.back(), "MeasuredDay");
     ExpectTableMatches<Dovuvaz_VesmiraIni>(c);

@@ -122,6 +122,8 @@ TEST_P(YieldPageTitle, AYearGraphOfSomeMonthsNamesThemBesideTheTitle) {
     } cases[] = {
         {"January to March", 3, {1, 2, 3}},
         {"representative days of February and May", 2, {2, 5}},
+        {"representative days of every month but December", 2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {"representative days of the whole year", 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     };
     for (const auto& c : cases) {
