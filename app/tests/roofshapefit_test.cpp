@@ -1026,6 +1026,178 @@ TEST_F(ModuleRule, AnItemWhoseSidesLeaveAFaceWithAValleyCutIntoItIsRefused) {
     }));
 }
 
+// An item whose side lies exactly on a module's side does not stand over
+// it; one reaching a centimetre onto it does. On the gable's south face the
+// westmost low module of the array gets a chimney, a dormer or a no-install
+// area west of it, flush with its west side or a centimetre over it; on the
+// roof turned to a hip and laid out, a no-install area standing on the face
+// beyond the west end's hip reaches over it to a module of the west end, flush with its
+// east side or a centimetre over it. The modules under the item are, face by
+// face, those sharing more than a square centimetre with it on the plan (the
+// polygon oracle): the check before a run refuses exactly those, the plan
+// draws them as not placeable, and a module only touching a no-install area
+// is neither refused nor asked about (an area keeps no margin).
+TEST_F(ModuleRule, AModuleOnlyTouchingAnItemsSideIsNotUnderIt) {
+    const auto& texts = Translation::Texts().Fusezu;
+    struct TCase {
+        const char* name;
+        int32_t kind;
+        bool hip;
+        double over; // how far the item reaches onto the module, m
+    };
+    const TCase cases[] = {
+        {"chimney flush", TPlanCommandState::kChimney, false, 0.0},
+        {"chimney over", TPlanCommandState::kChimney, false, 0.01},
+        {"dormer flush", TPlanCommandState::kDormer, false, 0.0},
+        {"dormer over", TPlanCommandState::kDormer, false, 0.01},
+        {"area flush", TPlanCommandState::kNoInstallArea, false, 0.0},
+        {"area over", TPlanCommandState::kNoInstallArea, false, 0.01},
+        {"area over the hip flush", TPlanCommandState::kNoInstallArea, true, 0.0},
+        {"area over the hip over", TPlanCommandState::kNoInstallArea, true, 0.01},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(core_.OpenDocumentFile(kRoofHouse));
+        std::map<int32_t, int> under;
+        std::map<int32_t, int> drawn;
+        int32_t touchedFace = -1;
+        ASSERT_TRUE(InTheEditor([&](TFszEditor& editor) {
+            TFusezu& plan = editor.Plan();
+            if (c.hip) {
+                EXPECT_TRUE(Turn(editor, HUS_YOSEMUNE));
+                EXPECT_TRUE(editor.AutoPlaceModules());
+            }
+            const TYane* roof = plan.GetYane(0);
+            const TYanemen* south = nullptr;
+            const TYanemen* west = nullptr;
+            for (int i = 0; i < roof->GetYanemenCount(); ++i) {
+                const long facing = FacingOf(*roof->GetYanemen(i));
+                if (facing == 0 && !south) {
+                    south = roof->GetYanemen(i);
+                } else if (facing == 90 && !west) {
+                    west = roof->GetYanemen(i);
+                }
+            }
+            const TYanemen* touched = c.hip ? west : south;
+            if (!south || !touched) {
+                ADD_FAILURE() << "no south face or west end";
+                return false;
+            }
+            touchedFace = touched->number;
+            // On the gable the westmost, lowest module; on the hip's west end
+            // the one furthest east.
+            const Tplate* module = nullptr;
+            for (const TF_Panel* array : plan.GetPanelList()) {
+                if (array->face_index != touched->number) {
+                    continue;
+                }
+                for (const TPlanModule& cell : array->cells) {
+                    if (!cell.IsUsed() || !cell.plan_plate) {
+                        continue;
+                    }
+                    const Tplate& p = *cell.plan_plate;
+                    const bool better =
+                        !module ||
+                        (c.hip ? p.GetMaxX() > module->GetMaxX() + 1e-6
+                               : p.GetMinX() < module->GetMinX() - 1e-6 ||
+                                     (std::fabs(p.GetMinX() - module->GetMinX()) < 1e-6 &&
+                                      p.GetMinY() < module->GetMinY()));
+                    if (better) {
+                        module = &p;
+                    }
+                }
+            }
+            if (!module) {
+                ADD_FAILURE() << "no module on face " << touched->number;
+                return false;
+            }
+            const double y = (module->GetMinY() + module->GetMaxY()) / 2.0;
+            const double half = c.hip ? (module->GetMaxY() - module->GetMinY()) / 2.0 - 0.05 : 0.2;
+            // West of the module on the gable, east of it (over the hip) on the hip.
+            const double x1 = c.hip ? module->GetMaxX() - c.over : module->GetMinX() - 0.45;
+            const double x2 = c.hip ? module->GetMaxX() + 2.0 : module->GetMinX() + c.over;
+            plan.info.pull_grid = false;
+            plan.info.pull_line = false;
+            plan.info.snap_mode |= INT32_MIN;
+            plan.info.choko = false;
+            const Tplate* footprint = nullptr;
+            if (c.kind == TPlanCommandState::kChimney) {
+                EXPECT_TRUE(editor.AddChimney({x1, y - half}, {x2, y + half}));
+                footprint = plan.GetEntotuList().back()->PlanPlate.get();
+            } else if (c.kind == TPlanCommandState::kDormer) {
+                EXPECT_TRUE(editor.AddDormer({x1, y - half}, {x2, y + half}));
+                footprint = plan.GetDemadoList().back()->OutlinePlanPlate.get();
+            } else {
+                std::vector<TPoint2> points = {{x1, y - half}, {x1, y + half}, {x2, y + half},
+                                               {x2, y - half}, {x1, y - half}};
+                // The area stands on the face its far end lies on (beyond
+                // the hip on the hip roof), as a plan made elsewhere holds it.
+                const TYanemen* host = south;
+                for (int i = 0; c.hip && i < roof->GetYanemenCount(); ++i) {
+                    const TYanemen* face = roof->GetYanemen(i);
+                    if (face != touched && face->outline->ContainsWithMargin(x2 - 0.1, y) > 0) {
+                        host = face;
+                    }
+                }
+                auto area = std::make_unique<TShogai>();
+                if (!area->Place(points, *host, false)) {
+                    ADD_FAILURE() << "the area";
+                    return false;
+                }
+                plan.AddItem(std::move(area));
+                footprint = plan.GetShogaiList().back()->PlanPlate.get();
+            }
+            if (!footprint) {
+                ADD_FAILURE() << "the item's footprint";
+                return false;
+            }
+            const TestSupport::TOracleShape covered = OracleOf(*footprint);
+            for (const TF_Panel* array : plan.GetPanelList()) {
+                for (const TPlanModule& cell : array->cells) {
+                    if (cell.IsUsed() && cell.plan_plate &&
+                        TestSupport::Intersection(OracleOf(*cell.plan_plate), covered).Area() >
+                            1e-4) {
+                        ++under[array->face_index];
+                    }
+                }
+            }
+            plan.BuildLayoutAreas();
+            drawn = DrawnNotPlaceable(plan);
+            return true;
+        }));
+        // The oracle's count of the touched module's face: one when the item
+        // reaches onto it, none when flush.
+        EXPECT_EQ(under.count(touchedFace) ? under.at(touchedFace) : 0, c.over > 0.0 ? 1 : 0);
+        std::string expected;
+        for (const auto& [face, count] : under) {
+            expected += (expected.empty() ? "" : "\n") +
+                        Localisation::FormatText(texts.msg_ModulesCannotRun, HostName(), face + 1,
+                                                 count);
+        }
+        const std::optional<RunCheck::TFinding> finding =
+            RunCheck::CheckYieldRule(core_.RunCheckSubject(), RunCheck::TRule::ModulePlacement);
+        if (!expected.empty()) {
+            ASSERT_TRUE(finding.has_value());
+            EXPECT_EQ(finding->Verdict, RunCheck::TVerdict::Refuse);
+            EXPECT_EQ(finding->Text, expected);
+            if (c.kind == TPlanCommandState::kNoInstallArea) {
+                // An area keeps no margin: the modules drawn as not
+                // placeable are those under it.
+                EXPECT_EQ(drawn, under);
+            }
+        } else if (c.kind != TPlanCommandState::kNoInstallArea) {
+            // Flush with a chimney or a dormer: in its margin, asked about.
+            ASSERT_TRUE(finding.has_value());
+            EXPECT_EQ(finding->Verdict, RunCheck::TVerdict::Ask) << finding->Text;
+        } else {
+            // Flush with an area: never refused (a side shared to the last
+            // bit may count as touching it, a margin kept free).
+            EXPECT_TRUE(!finding.has_value() || finding->Verdict == RunCheck::TVerdict::Ask)
+                << finding->Text;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace app_roofshapefit_test_file
