@@ -20,6 +20,7 @@
 #include "reports/econochohyo.h"
 #include "reports/simulationinformation.h"
 #include "reports/textmagnifier.h"
+#include "yield/coveredperiod.h"
 #include "yield/watt.h"
 
 #include <algorithm>
@@ -599,8 +600,12 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
         top += r;
     };
     // The year's figures of a run short of a year are those of its records:
-    // the first line says which (above the rows it would stand on the frame).
-    if (const std::string period = econo_.PeriodNotice(); !period.empty()) {
+    // the first line says which (above the rows it would stand on the frame),
+    // months in a row as a span in the frame's narrow room.
+    const std::string framePeriod = econo_.PricedPeriod.cut
+                                        ? econo_.PeriodNotice()
+                                        : PartYearShortText(econo_.PricedPeriod);
+    if (const std::string& period = framePeriod; !period.empty()) {
         DrawFittedText(canvas, x, top, x + map.L(320), top + r, period, kFitShrink, 0, 1);
         top += r;
     }

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -694,6 +695,54 @@ TEST_F(SummaryPage, AStoppedRunNamesItsPeriodAboveTheTableAndTheYearlyFigures) {
     for (const TRowWords& row : rows) {
         EXPECT_TRUE(HasText(row.year)) << row.year;
         EXPECT_FALSE(HasText(row.part)) << row.part;
+    }
+}
+
+// A run of some months names them in the first row of the yearly figures,
+// in the few words that row has room for: three months or more in a row by
+// their first and last, so that every month but December is printed as
+// large as January to March (the list of eleven names shrank the line to
+// about half its height); the line above the table keeps the full list.
+TEST_F(SummaryPage, TheYearlyFiguresNameTheMonthsRunInTheirRowsRoom) {
+    const std::string& monthsRun = Translation::Texts().CutRun.MonthsRun;
+    const std::string partWords = monthsRun.substr(monthsRun.rfind("%s") + 2);
+    ASSERT_FALSE(partWords.empty());
+    const auto& names = Translation::TransString();
+    int firstHeight = 0;
+    for (const int last : {3, 11}) {
+        SCOPED_TRACE(last);
+        econo.PricedPeriod = TCoveredPeriod{};
+        econo.PricedPeriod.records = true;
+        econo.PricedPeriod.calcMode = 2;
+        econo.PricedPeriod.first = Ttime(2013, 1, 15, 0, 0, 0);
+        econo.PricedPeriod.last = Ttime(2013, last, 15, 23, 0, 0);
+        econo.PricedPeriod.step = 3600;
+        std::string months;
+        for (int month = 1; month <= last; ++month) {
+            econo.PricedPeriod.months[static_cast<std::size_t>(month - 1)] = true;
+            months += (months.empty() ? "" : ", ") + names.GetMonthName(month);
+        }
+        ASSERT_EQ(econo.PeriodNotice(), Localisation::FormatText(monthsRun, months));
+        const std::string span = Localisation::FormatText(
+            monthsRun, Localisation::FormatText(Translation::Texts().CutRun.MonthSpan,
+                                                names.GetMonthName(1), names.GetMonthName(last)));
+        Draw();
+        // Above the table the whole list; in the yearly figures' frame (x 700,
+        // y 600 to 625) the span.
+        const auto above = TextsOf(econo.PeriodNotice());
+        ASSERT_EQ(above.size(), 1u);
+        EXPECT_EQ(above[0].points[0].x, 60);
+        const auto inFrame = TextsOf(span);
+        ASSERT_EQ(inFrame.size(), 1u) << span;
+        EXPECT_EQ(inFrame[0].points[0].x, 700);
+        EXPECT_GE(inFrame[0].points[0].y, 600);
+        EXPECT_LT(inFrame[0].points[0].y, 625);
+        const int height = std::abs(inFrame[0].font.Height());
+        if (firstHeight == 0) {
+            firstHeight = height;
+        } else {
+            EXPECT_GE(height, firstHeight);
+        }
     }
 }
 
