@@ -69,6 +69,14 @@ protected:
         return designer.findChild<QAction*>(QString::fromLatin1(name));
     }
 
+    // File > Print > Summary print's title set to title, OK: a step.
+    void SummaryTitle(TSampleWindow& sample, const std::string& title) {
+        Command<TTotalPrint_frm>(sample, "TotalPrintSetUpItem", [&](TTotalPrint_frm& form) {
+            form.Title_edt->setText(QString::fromStdString(title));
+            form.Ok_Button->click();
+        });
+    }
+
     // The tree moved to x in its object dialog, opened as the view opens it.
     static void MoveTree(TSampleWindow& sample, double x) {
         ObjectDialogTest::TModalChain chain({[x](QWidget* modal) {
@@ -85,9 +93,11 @@ protected:
 
 // Every print and preview of the File menu's print and preview lists, the
 // page printed by the print button, the summary print's preview and print,
-// and the power and economy reports' windows with their print buttons, on the
-// house with a day's run (through Power > Calculate), its I-V curves and its
-// economy run. Before each, a recording step (the tree moved in its dialog):
+// and the power and economy reports' windows with their print buttons, on
+// each sample (the house, the plant, the roof house) with a day's run
+// (through Power > Calculate), its I-V curves and its economy run. Before
+// each, a step (the tree moved in its dialog; on a sample without a tree,
+// the summary print's title):
 // the print makes no step and leaves the file; Undo then gives the bytes of
 // before the step, Redo those of after it, as without the print.
 TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
@@ -114,9 +124,10 @@ TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
                             "Eco_ShowReportItem",
                             "TotalPrintSetUpItem"};
     for (const char* locale : {"USA", "JPN"}) {
-        SCOPED_TRACE(locale);
+      for (const char* name : {"house", "plant", "roofhouse"}) {
+        SCOPED_TRACE(std::string(locale) + " " + name);
         Platform::SetActiveLocale(locale);
-        TSampleWindow sample("house");
+        TSampleWindow sample(name);
         ASSERT_TRUE(sample.core.IsDocumentOpen());
         Tkage& document = *sample.core.GetDocument();
         drawBeforeSave_ = true;
@@ -168,8 +179,12 @@ TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
             SCOPED_TRACE(item);
             const std::string saved0 = Saved(sample);
             const std::size_t steps = document.GetUndoCount();
-            MoveTree(sample, x += 1);
-            ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the tree moved is one step";
+            if (document.GetTreeCount() > 0) {
+                MoveTree(sample, x += 1);
+            } else {
+                SummaryTitle(sample, "Walk " + std::to_string(x += 1));
+            }
+            ASSERT_EQ(document.GetUndoCount(), steps + 1) << "the step before the print";
             const std::string saved1 = Saved(sample);
             ASSERT_TRUE(saved1 != saved0);
             QAction* action = sample.window.findChild<QAction*>(QString::fromUtf8(item));
@@ -194,6 +209,7 @@ TEST_F(UndoWalkWindowPrints, APrintAfterARecordingStepLeavesEachPointsBytes) {
             document.Redo(1);
             Same(Saved(sample), saved1, "Redo");
         }
+      }
     }
 }
 
