@@ -98,14 +98,7 @@ bool Tgraph_ctrl_vsx::SetPowerInfoTexts(const Twatt& results, int periodKind, bo
     } else {
         title = ini.Watt.AnnualTransition;
     }
-    // A run stopped midway says what its records cover; the year's graph of
-    // a run of some months names the months it holds (a day's or a month's
-    // view is titled by its day or month).
-    const int mode = results.GetResultCalcMode();
-    const bool yearView = periodKind != 0 && periodKind != 1;
-    const std::string cut = yearView && (mode == 2 || mode == 3)
-                                ? PartYearText(CoveredPeriod(results))
-                                : CutPeriodText(results);
+    const std::string cut = ViewPeriodText(results, periodKind != 0 && periodKind != 1);
     if (!cut.empty()) {
         subtitle += subtitle.empty() ? cut : "  " + cut;
     }

@@ -241,12 +241,7 @@ void TPowerChohyo::MakeTitle() {
         title = dated ? FormatText(report.YearRep, year) : FormatText(report.Yearlydate);
     }
     title_ = detail::TitleText(title);
-    // A run stopped midway says what its records cover; the year's report of
-    // a run of some months names the months (a day's or a month's run is
-    // titled by its day or month).
-    const std::string cut = yearly && (kind == 2 || kind == 3)
-                                ? PartYearText(CoveredPeriod(*watt_))
-                                : CutPeriodText(*watt_);
+    const std::string cut = ViewPeriodText(*watt_, kind == 2 || kind == 3);
     if (!cut.empty()) {
         subtitle_ = detail::TitleText(subtitle_.empty() ? cut : subtitle_ + "  " + cut);
     }

@@ -605,8 +605,8 @@ void TSummaryPrintPage::DrawTotalsAndNotes(TCanvas& canvas, const TSummaryPageMa
     const std::string framePeriod = econo_.PricedPeriod.cut
                                         ? econo_.PeriodNotice()
                                         : PartYearShortText(econo_.PricedPeriod);
-    if (const std::string& period = framePeriod; !period.empty()) {
-        DrawFittedText(canvas, x, top, x + map.L(320), top + r, period, kFitShrink, 0, 1);
+    if (!framePeriod.empty()) {
+        DrawFittedText(canvas, x, top, x + map.L(320), top + r, framePeriod, kFitShrink, 0, 1);
         top += r;
     }
     // "(yearly)", and the Japanese edition's "annual", only of a whole year's

@@ -263,3 +263,9 @@ std::string PartYearShortText(const TCoveredPeriod& period) {
     }
     return Localisation::FormatText(ini.CutRun.MonthsRun, months);
 }
+
+std::string ViewPeriodText(const Twatt& watt, bool yearView) {
+    const int mode = watt.GetResultCalcMode();
+    return yearView && (mode == 2 || mode == 3) ? PartYearText(CoveredPeriod(watt))
+                                                : CutPeriodText(watt);
+}

@@ -53,6 +53,11 @@ std::string PartYearText(const TCoveredPeriod& period);
 // The same in the few words of an axis title: CutPeriodShortText when cut,
 // three months or more in a row as their first and last ("Jan-Nov").
 std::string PartYearShortText(const TCoveredPeriod& period);
+// What a view of the results (the yield page's graph, the power report) says
+// beside its title: a stopped run's records (CutPeriodText); in the year's
+// view of a run of some months or of their representative days, the months it
+// holds (PartYearText). A day's or a month's view is titled by its day or month.
+std::string ViewPeriodText(const Twatt& watt, bool yearView);
 
 // The part of the month's asked period (its days; for a run of days its
 // day) that the records of a cut run cover: 1 before the month of the last

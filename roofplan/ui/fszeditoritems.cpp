@@ -250,11 +250,8 @@ TYanemen* FaceOfCorners(TFusezu& plan, TYanemen* edited, bool faceMode, TPoint2 
     const auto holds = [a, b, faceMode](const TYanemen& face) {
         const TPoint2 p = faceMode ? a : face.PlanToTurned(a);
         const TPoint2 q = faceMode ? b : face.PlanToTurned(b);
-        std::vector<TPoint2> corners;
-        for (const TPoint2 corner : {p, TPoint2(p.x, q.y), q, TPoint2(q.x, p.y)}) {
-            corners.push_back(faceMode ? corner : face.TurnedToPlan(corner));
-        }
-        return HoldsInView(face, corners, faceMode);
+        // Its corners are in the face's own frame, whichever view took them.
+        return HoldsInView(face, {p, TPoint2(p.x, q.y), q, TPoint2(q.x, p.y)}, true);
     };
     if (faceMode) {
         return edited && holds(*edited) ? edited : nullptr;
